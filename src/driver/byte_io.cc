@@ -1,0 +1,18 @@
+#include "driver/byte_io.h"
+
+#include <algorithm>
+
+namespace rdgen {
+
+StringSource::StringSource(std::string_view text) {
+  window_ = reinterpret_cast<const unsigned char*>(text.data());
+  next_ = window_;
+  end_ = window_ + text.size();
+}
+
+void StringSource::SetPosition(int64_t position) {
+  const int64_t offset = std::clamp<int64_t>(position - 1, 0, end_ - window_);
+  next_ = window_ + offset;
+}
+
+}  // namespace rdgen

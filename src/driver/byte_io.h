@@ -1,0 +1,73 @@
+// The translation's only contact with the outside: bytes come from a
+// ByteSource and the output goes to a Sink. The driver backs them with real
+// files; tests back them with strings.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rdgen {
+
+// A grammar file read sequentially, with the end-of-input rule of the tool:
+// the input ends where no byte is left or at the first 0x1A (Ctrl-Z) byte,
+// which is never consumed. Reading goes through an inline window over the
+// implementation's buffer, so a byte costs no virtual call.
+class ByteSource {
+ public:
+  static constexpr int kEnd = -1;
+  static constexpr unsigned char kEndOfFileMark = 0x1A;
+
+  virtual ~ByteSource() = default;
+
+  // The next byte without consuming it, or kEnd.
+  int Peek() {
+    if (next_ == end_ && !Refill()) return kEnd;
+    return *next_ == kEndOfFileMark ? kEnd : *next_;
+  }
+  bool AtEnd() { return Peek() == kEnd; }
+  // Consumes and returns the next byte, or returns kEnd and consumes nothing.
+  int Read() {
+    const int c = Peek();
+    if (c != kEnd) ++next_;
+    return c;
+  }
+
+  // 1-based position of the next byte to be read.
+  int64_t Position() const { return window_offset_ + (next_ - window_) + 1; }
+  virtual void SetPosition(int64_t position) = 0;
+
+ protected:
+  // Makes at least one further byte available in the window; false when
+  // nothing is left.
+  virtual bool Refill() = 0;
+
+  const unsigned char* window_ = nullptr;
+  const unsigned char* next_ = nullptr;
+  const unsigned char* end_ = nullptr;
+  int64_t window_offset_ = 0;  // 0-based offset of window_[0] in the input
+};
+
+// A grammar held in memory; the text must outlive the source.
+class StringSource final : public ByteSource {
+ public:
+  explicit StringSource(std::string_view text);
+  void SetPosition(int64_t position) override;
+
+ protected:
+  bool Refill() override { return false; }
+};
+
+class Sink {
+ public:
+  virtual ~Sink() = default;
+  virtual void Write(std::string_view bytes) = 0;
+};
+
+class StringSink final : public Sink {
+ public:
+  void Write(std::string_view bytes) override { text.append(bytes); }
+  std::string text;
+};
+
+}  // namespace rdgen

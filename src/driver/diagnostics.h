@@ -1,0 +1,62 @@
+// The ways a run can end early, in one place. Deep inside the translation a
+// failure unwinds to the run's top level as one of these two exceptions; the
+// top level turns them into an outcome, and only the driver prints.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rdgen {
+
+// A 1-based place in the grammar file.
+struct SourcePos {
+  int32_t line = 1;
+  int32_t column = 1;
+  bool operator==(const SourcePos&) const = default;
+};
+
+// Error numbers of the run-time error report.
+enum ErrorNumber : int {
+  kOutOfMemory = 7,
+  kSubscriptOutOfRange = 9,
+  kStringTooLong = 15,
+  kNoSuchFile = 53,
+  kDiskFull = 61,
+  kInputPastEnd = 62,
+  kBadFileName = 64,
+  kTooManyFiles = 67,
+  kPermissionDenied = 70,
+  kDeviceUnavailable = 71,
+  kPathAccessError = 75,
+  kPathNotFound = 76,
+};
+
+// A failing operation: ends the run with "Error N" and a location.
+struct RunTimeError {
+  int number;
+  std::string reason;  // e.g. "No such file or directory"
+  // The failing operation and its file, e.g. `opening grammar file "g.txt"`;
+  // empty for a limit met while translating, which the driver locates.
+  std::string where = {};
+};
+
+// A grammar error that stops the run; its message goes into the output file.
+struct FatalStop {
+  std::string message;
+  SourcePos pos;
+};
+
+// Messages of the fatal stop.
+inline constexpr std::string_view kMissingEquals = "Missing \"=\"";
+inline constexpr std::string_view kMissingNonTerminal = "Missing NonTerminal";
+inline constexpr std::string_view kMissingSemicolon = "Missing \";\"";
+inline constexpr std::string_view kMissingParen = "Missing \")\"";
+
+// The run-time error report as printed on the console.
+std::string FormatRunTimeError(const RunTimeError& error);
+
+// `file:line:col: error: message`, the compiler form of a fatal stop.
+std::string FormatGrammarError(std::string_view file, const FatalStop& stop);
+
+}  // namespace rdgen

@@ -1,0 +1,198 @@
+#include "driver/platform.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "driver/diagnostics.h"
+
+namespace rdgen {
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 16;
+
+bool DirectoryOfExists(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return true;
+  const std::string directory = slash == 0 ? "/" : path.substr(0, slash);
+  struct stat info;
+  return stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+RunTimeError OpenError(int errno_value, const std::string& what,
+                       const std::string& path) {
+  return {ErrorNumberForOpen(errno_value, path), std::strerror(errno_value),
+          "opening " + what + " \"" + path + "\""};
+}
+
+void CheckFileName(const std::string& what, const std::string& path) {
+  if (path.find_first_of("*?") != std::string::npos)
+    throw RunTimeError{kBadFileName, "bad file name: \"*\" and \"?\" are wildcards",
+                       "opening " + what + " \"" + path + "\""};
+}
+
+}  // namespace
+
+int ErrorNumberForOpen(int errno_value, const std::string& path) {
+  switch (errno_value) {
+    case ENOENT:
+      return DirectoryOfExists(path) ? kNoSuchFile : kPathNotFound;
+    case ENOTDIR:
+      return kPathNotFound;
+    case ENAMETOOLONG:
+    case EILSEQ:
+    case EINVAL:
+      return kBadFileName;
+    default:
+      return ErrorNumberForTransfer(errno_value);
+  }
+}
+
+int ErrorNumberForTransfer(int errno_value) {
+  switch (errno_value) {
+    case ENOMEM:
+      return kOutOfMemory;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return kDiskFull;
+    case EMFILE:
+    case ENFILE:
+      return kTooManyFiles;
+    case EROFS:
+    case ETXTBSY:
+    case EBUSY:
+      return kPermissionDenied;
+    case EIO:
+    case ENXIO:
+    case ENODEV:
+    case ENOMEDIUM:
+      return kDeviceUnavailable;
+    default:  // EACCES, EPERM, EISDIR and whatever else refuses the file
+      return kPathAccessError;
+  }
+}
+
+FileSource::FileSource(const std::string& path) : path_(path) {
+  CheckFileName("grammar file", path);
+  fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) throw OpenError(errno, "grammar file", path);
+  struct stat info;
+  if (fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
+    close(fd_);
+    fd_ = -1;
+    throw OpenError(EISDIR, "grammar file", path);
+  }
+  buffer_.resize(kBufferSize);
+  window_ = next_ = end_ = buffer_.data();
+}
+
+FileSource::~FileSource() {
+  if (fd_ >= 0) close(fd_);
+}
+
+bool FileSource::Refill() {
+  window_offset_ += end_ - window_;
+  for (;;) {
+    const ssize_t got = read(fd_, buffer_.data(), buffer_.size());
+    if (got >= 0) {
+      window_ = next_ = buffer_.data();
+      end_ = window_ + got;
+      return got > 0;
+    }
+    if (errno == EINTR) continue;
+    const int saved = errno;
+    throw RunTimeError{ErrorNumberForTransfer(saved), std::strerror(saved),
+                       "reading grammar file \"" + path_ + "\""};
+  }
+}
+
+void FileSource::SetPosition(int64_t position) {
+  const int64_t offset = position - 1;
+  if (offset >= window_offset_ && offset <= window_offset_ + (end_ - window_)) {
+    next_ = window_ + (offset - window_offset_);
+    return;
+  }
+  if (lseek(fd_, offset, SEEK_SET) < 0) {
+    const int saved = errno;
+    throw RunTimeError{ErrorNumberForTransfer(saved), std::strerror(saved),
+                       "seeking in grammar file \"" + path_ + "\""};
+  }
+  window_offset_ = offset;
+  window_ = next_ = end_ = buffer_.data();
+}
+
+bool FileSource::IsSameFile(const std::string& path) const {
+  struct stat mine, other;
+  return fstat(fd_, &mine) == 0 && stat(path.c_str(), &other) == 0 &&
+         mine.st_dev == other.st_dev && mine.st_ino == other.st_ino;
+}
+
+FileSink::FileSink(const std::string& path) : path_(path) {
+  CheckFileName("output file", path);
+  fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd_ < 0) throw OpenError(errno, "output file", path);
+  buffer_.reserve(kBufferSize);
+}
+
+FileSink::~FileSink() {
+  if (fd_ >= 0) close(fd_);
+}
+
+void FileSink::Write(std::string_view bytes) {
+  if (buffer_.size() + bytes.size() > kBufferSize) {
+    Flush();
+    if (bytes.size() >= kBufferSize) return WriteThrough(bytes);
+  }
+  buffer_.append(bytes);
+}
+
+void FileSink::Flush() {
+  const std::string pending = std::move(buffer_);
+  buffer_.clear();
+  buffer_.reserve(kBufferSize);
+  WriteThrough(pending);
+}
+
+void FileSink::WriteThrough(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t put = write(fd_, bytes.data(), bytes.size());
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      const int saved = put < 0 ? errno : ENOSPC;
+      throw RunTimeError{ErrorNumberForTransfer(saved), std::strerror(saved),
+                         "writing output file \"" + path_ + "\""};
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
+}
+
+void FileSink::Close() {
+  if (fd_ < 0) return;
+  const int fd = fd_;
+  try {
+    Flush();
+  } catch (...) {
+    close(fd);
+    fd_ = -1;
+    throw;
+  }
+  fd_ = -1;
+  if (close(fd) != 0) {
+    const int saved = errno;
+    throw RunTimeError{ErrorNumberForTransfer(saved), std::strerror(saved),
+                       "closing output file \"" + path_ + "\""};
+  }
+}
+
+bool StandardOutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
+
+void ClearConsole() {
+  std::fputs("\033[H\033[2J", stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace rdgen

@@ -1,0 +1,79 @@
+#include "driver/rule_driver.h"
+
+#include "driver/function_name.h"
+#include "generator/generator.h"
+#include "grammar/tokenizer.h"
+#include "host_interface/host_names.h"
+
+namespace rdgen {
+namespace {
+
+void ResetForRule(RunState& s) {
+  s.TokenList.Clear();
+  s.OutputBuffers.Clear(s.BufferCount);
+  s.TokenCursor = 0;
+  s.IndentLevel = 0;
+  s.BufferCount = 1;
+  s.RuleEnded = false;
+  s.InputExhausted = false;
+  s.TokenPending = false;
+}
+
+// A rule that the end of input cut short before its ";" is an error; blanks,
+// line ends and comments after the last rule are not.
+void CheckRuleComplete(const RunState& s) {
+  if (s.TokenCount() > 0)
+    throw FatalStop{std::string(kMissingSemicolon), s.TokenList.Pos(1)};
+  if (s.TokenPending)
+    throw FatalStop{std::string(kMissingSemicolon), s.PendingPos};
+}
+
+void CheckRuleHead(const RunState& s) {
+  if (s.TokenList[2] == "=") return;
+  const int culprit = s.TokenCount() >= 2 ? 2 : 1;
+  throw FatalStop{std::string(kMissingEquals), s.TokenList.Pos(culprit)};
+}
+
+void TranslateAlternatives(RunState& s) {
+  s.IndentLevel = 2;
+  s.TokenCursor = 2;
+  int alternative = 0;
+  do {
+    ++alternative;
+    bool AlternativeEnded = false;
+    bool GroupClosed = false;
+    if (alternative != 1 && s.BackTrackMode)
+      s.Emit(1, s.IndentLevel, {host::kBackTrack});
+    TranslateSequence(s, AlternativeEnded, GroupClosed, 1);
+  } while (s.TokenCursor < s.TokenCount());
+}
+
+void WriteBuffers(RunState& s) {
+  for (int i = 1; i <= s.BufferCount; ++i) {
+    s.Output.Write(s.OutputBuffers.Text(i));
+    s.Output.Write("\r\n");
+  }
+}
+
+}  // namespace
+
+void ProcessRule(RunState& s) {
+  ResetForRule(s);
+  ReadRule(s);
+  if (s.InputExhausted) {
+    CheckRuleComplete(s);
+    return;
+  }
+  CheckRuleHead(s);
+  s.RuleName = FunctionName(s.TokenList[1]);
+
+  s.Emit(1, 0, {host::kFunctionHead, s.RuleName, host::kIntegerSuffix,
+                host::kFunctionHeadEnd});
+  if (s.BackTrackMode) s.Emit(1, 0, {host::kRuleStoreBeginning});
+  TranslateAlternatives(s);
+  if (s.BackTrackMode) s.Emit(1, 2, {host::kBackTrack});
+  s.Emit(1, 0, {host::kFunctionEnd});
+  WriteBuffers(s);
+}
+
+}  // namespace rdgen

@@ -1,0 +1,149 @@
+// The run over a whole grammar: header skip, rule loop, file layout, the
+// fatal stops and how the end of the input is met.
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace rdgen {
+namespace {
+
+using testing::Block;
+using testing::ErrorNumber;
+using testing::FatalMessage;
+using testing::IsDone;
+using testing::TranslateText;
+
+const std::string kRuleA = Block({{0, "FUNCTION a%()"},
+                                  {2, "IF x% THEN"},
+                                  {8, "FUNCTION = 1"},
+                                  {8, "EXIT FUNCTION"},
+                                  {2, "END IF"},
+                                  {0, "END FUNCTION"}});
+
+struct EndCase {
+  std::string_view name;
+  std::string_view grammar;
+  std::string expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const EndCase& c) {
+  return out << c.name;
+}
+
+class CompleteRunTest : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(CompleteRunTest, WritesTheRules) {
+  const auto result = TranslateText(GetParam().grammar);
+  EXPECT_TRUE(IsDone(result)) << FatalMessage(result);
+  EXPECT_EQ(result.output, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, CompleteRunTest,
+    ::testing::Values(
+        EndCase{"LineEndAfterTheLastRule", "a = x ;\r\n", kRuleA},
+        // A ";" that is the file's last byte still ends its rule.
+        EndCase{"SemicolonIsTheLastByte", "a = x ;", kRuleA},
+        EndCase{"CtrlZAfterTheSemicolon", "a = x ;\x1A garbage", kRuleA},
+        EndCase{"BlanksAndCommentAfterTheLastRule", "a = x ;  ' done\r\n\r\n",
+                kRuleA},
+        EndCase{"CommentWithoutLineEnd", "a = x ; ' done", kRuleA},
+        EndCase{"OnlyBlanksAfterHeader", "%token A\r\n  \r\n", ""},
+        EndCase{"HeaderAndBlankLinesSkipped",
+                "%token A\r\n%token B\r\n\r\na = x ;\r\n", kRuleA},
+        EndCase{"LineFeedHeader", "%token A\n%token B\na = x ;\n", kRuleA},
+        EndCase{"CarriageReturnHeader", "%token A\ra = x ;\r", kRuleA},
+        EndCase{"LineFeedFileWithoutHeader", "a = x ;\nb = y ;\n",
+                kRuleA + Block({{0, "FUNCTION b%()"},
+                                {2, "IF y% THEN"},
+                                {8, "FUNCTION = 1"},
+                                {8, "EXIT FUNCTION"},
+                                {2, "END IF"},
+                                {0, "END FUNCTION"}})},
+        // "%token" is a word of its own, in this letter case only.
+        EndCase{"HeaderWordNeedsABlank", "%tokens = x ;\r\n",
+                Block({{0, "FUNCTION %tokens%()"},
+                       {2, "IF x% THEN"},
+                       {8, "FUNCTION = 1"},
+                       {8, "EXIT FUNCTION"},
+                       {2, "END IF"},
+                       {0, "END FUNCTION"}})}));
+
+struct FatalCase {
+  std::string_view name;
+  std::string_view grammar;
+  std::string_view message;
+  SourcePos pos;
+};
+
+std::ostream& operator<<(std::ostream& out, const FatalCase& c) {
+  return out << c.name;
+}
+
+class FatalStopTest : public ::testing::TestWithParam<FatalCase> {};
+
+// Every fatal stop leaves the complete blocks of the rules before it and
+// then its message line.
+TEST_P(FatalStopTest, KeepsEarlierRulesAndAppendsTheMessage) {
+  const std::string grammar = "a = x ;\r\n" + std::string(GetParam().grammar);
+  const auto result = TranslateText(grammar);
+  ASSERT_EQ(result.outcome.kind, Outcome::Kind::kFatalStop);
+  EXPECT_EQ(result.outcome.fatal.message, GetParam().message);
+  EXPECT_EQ(result.outcome.fatal.pos, GetParam().pos);
+  EXPECT_EQ(result.output, kRuleA + std::string(GetParam().message) + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, FatalStopTest,
+    ::testing::Values(
+        FatalCase{"ColonInsteadOfEquals", "expr : a ;\r\n", "Missing \"=\"",
+                  {2, 6}},
+        FatalCase{"StraySemicolon", "  ;\r\n", "Missing \"=\"", {2, 3}},
+        FatalCase{"PercentAfterBlank", "b = y %\r\n", "Missing NonTerminal",
+                  {2, 7}},
+        FatalCase{"LastRuleWithoutSemicolon", "b = y\r\n", "Missing \";\"",
+                  {2, 1}},
+        FatalCase{"LastRuleCutInAName", "  b", "Missing \";\"", {2, 3}},
+        FatalCase{"LastRuleCutInATerminal", " \"b", "Missing \";\"", {2, 2}},
+        FatalCase{"LastRuleCutBeforeCtrlZ", "b = y\x1A;", "Missing \";\"",
+                  {2, 1}},
+        FatalCase{"NestedGroupsLeftOpen", "r = ( ( \"y\" ;\r\n",
+                  "Missing \")\"", {2, 5}}));
+
+TEST(HeaderTest, BlankLineBeforeTheHeaderEndsTheSkip) {
+  const auto result = TranslateText("\r\n%token A\r\na = x ;\r\n");
+  EXPECT_EQ(FatalMessage(result), "Missing NonTerminal");
+  EXPECT_EQ(result.outcome.fatal.pos, (SourcePos{2, 1}));
+  EXPECT_EQ(result.output, "Missing NonTerminal\r\n");
+}
+
+TEST(HeaderTest, HeaderLinesCountForPositions) {
+  const auto result = TranslateText("%token A\r\n\r\n%token B\nr x ;");
+  EXPECT_EQ(FatalMessage(result), "Missing \"=\"");
+  EXPECT_EQ(result.outcome.fatal.pos, (SourcePos{4, 3}));
+}
+
+TEST(HeaderTest, NoRuleAfterTheHeaderIsError62) {
+  for (std::string_view grammar :
+       {"", "\x1A", "%token A", "%token A\r\n", "%token A\r\n\r\n  \r\n"}) {
+    const auto result = TranslateText(grammar);
+    EXPECT_EQ(ErrorNumber(result), 62) << grammar;
+    EXPECT_EQ(result.output, "") << grammar;
+  }
+}
+
+TEST(HeaderTest, OverlongHeaderLineIsError15) {
+  const std::string grammar = "%token " + std::string(32750, 'A') + "\r\n";
+  EXPECT_EQ(ErrorNumber(TranslateText(grammar)), 15);
+  const std::string fits = "%token " + std::string(32743, 'A') + "\r\na = x ;";
+  EXPECT_EQ(TranslateText(fits).output, kRuleA);
+}
+
+TEST(TranslationTest, RunsAreIndependent) {
+  const auto first = TranslateText("a = ( x ) ;", true);
+  const auto second = TranslateText("a = ( x ) ;", true);
+  EXPECT_EQ(first.output, second.output);
+}
+
+}  // namespace
+}  // namespace rdgen

@@ -1,0 +1,21 @@
+// The program: command tail in, files written, exit code out.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace rdgen {
+
+enum ExitCode : int {
+  kExitSuccess = 0,
+  kExitGrammarError = 1,
+  kExitRunTimeFailure = 2,
+};
+
+// Runs the tool on the program's arguments (without the program name).
+// `out` receives the usage line and the version, `err` every report.
+int Run(const std::vector<std::string>& arguments, std::ostream& out,
+        std::ostream& err, bool clear_console);
+
+}  // namespace rdgen

@@ -1,0 +1,192 @@
+#include "grammar/tokenizer.h"
+
+#include <array>
+
+namespace rdgen {
+namespace {
+
+constexpr std::array<unsigned char, 256> MakeDelimiterTable() {
+  std::array<unsigned char, 256> table{};
+  for (std::size_t i = 0; i < Delimiters.size(); ++i)
+    table[static_cast<unsigned char>(Delimiters[i])] =
+        static_cast<unsigned char>(i + 1);
+  return table;
+}
+
+constexpr std::array<unsigned char, 256> kDelimiterTable = MakeDelimiterTable();
+
+// Positions in Delimiters.
+enum : int {
+  kOrdinary = 0,
+  kQuote = 1,
+  kColon = 2,
+  kBar = 3,
+  kBlank = 4,
+  kSemicolon = 5,
+  kCarriageReturn = 6,
+  kLineFeed = 7,
+  kTab = 8,
+  kPercent = 9,
+  kOpenParen = 10,
+  kCloseParen = 11,
+  kQuestion = 12,
+  kPlus = 13,
+  kStar = 14,
+  kApostrophe = 15,
+  kOpenBrace = 16,
+  kCloseBrace = 17,
+};
+
+// The next byte of the grammar, or kEnd once the input is exhausted. Keeps
+// the line and column of the byte after it for diagnostics; a line ends at
+// CR, at LF, or at CR LF taken together.
+int ReadChar(RunState& s) {
+  const int c = s.Grammar.Read();
+  if (c == ByteSource::kEnd) {
+    s.RuleEnded = true;
+    s.InputExhausted = true;
+    return c;
+  }
+  if (c == '\r' || (c == '\n' && !s.AfterCarriageReturn)) {
+    ++s.ReadPos.line;
+    s.ReadPos.column = 1;
+  } else if (c != '\n') {
+    ++s.ReadPos.column;
+  }
+  s.AfterCarriageReturn = c == '\r';
+  return c;
+}
+
+void AppendChar(std::string& text, int c) {
+  if (text.size() >= kTextLimit) CheckTextLength(text.size() + 1, "a token");
+  text.push_back(static_cast<char>(c));
+}
+
+// The list shorthand `N%` stands for the group `( N ( "," N )* )`.
+void StoreListSuffix(RunState& s, std::string_view name, SourcePos name_pos,
+                     SourcePos percent_pos) {
+  s.TokenList.Store("(", name_pos);
+  s.TokenList.Store(name, name_pos);
+  s.TokenList.Store("(", percent_pos);
+  s.TokenList.Store("\",\"", percent_pos);
+  s.TokenList.Store(name, percent_pos);
+  s.TokenList.Store(")", percent_pos);
+  s.TokenList.Store("*", percent_pos);
+  s.TokenList.Store(")", percent_pos);
+}
+
+// One lexical step: a name, a punctuation token, a quoted terminal, an
+// action block, a list suffix, a comment, the rule's ";", or the end of the
+// input. Every step starts with nothing pending.
+void ScanToken(RunState& s) {
+  std::string& text = s.TokenText;
+  text.clear();
+  SourcePos start;
+  bool InToken = false, InQuote = false, InAction = false, InComment = false;
+  auto store_pending_name = [&] {
+    if (InToken) s.TokenList.Store(text, start);
+    InToken = false;
+  };
+
+  for (;;) {
+    const SourcePos at = s.ReadPos;
+    const int c = ReadChar(s);
+    if (c == ByteSource::kEnd) {
+      // What is unfinished is dropped; the rule driver reports a rule that
+      // the input cut short.
+      if (InToken || InQuote) {
+        s.TokenPending = true;
+        s.PendingPos = start;
+      }
+      return;
+    }
+    if (InQuote) {
+      AppendChar(text, c);
+      if (c == '"') {
+        s.TokenList.Store(text, start);
+        return;
+      }
+      continue;
+    }
+    if (InAction) {
+      if (c == '}') {
+        s.TokenList.Store(text, start);
+        s.TokenList.Store("}", at);
+        return;
+      }
+      AppendChar(text, c);
+      continue;
+    }
+    if (InComment) {
+      if (c == '\r' || c == '\n') return;
+      continue;
+    }
+    switch (FindChar(static_cast<unsigned char>(c))) {
+      case kOrdinary:
+        if (!InToken) start = at;
+        AppendChar(text, c);
+        InToken = true;
+        continue;
+      case kQuote:
+        store_pending_name();
+        text.assign(1, '"');
+        start = at;
+        InQuote = true;
+        continue;
+      case kColon:
+      case kBar:
+      case kOpenParen:
+      case kCloseParen:
+      case kQuestion:
+      case kPlus:
+      case kStar: {
+        store_pending_name();
+        const char punctuation = static_cast<char>(c);
+        s.TokenList.Store(std::string_view(&punctuation, 1), at);
+        return;
+      }
+      case kBlank:
+      case kCarriageReturn:
+      case kLineFeed:
+      case kTab:
+        if (InToken) {
+          store_pending_name();
+          return;
+        }
+        continue;
+      case kSemicolon:
+        store_pending_name();
+        s.TokenList.Store(";", at);
+        s.RuleEnded = true;
+        return;
+      case kPercent:
+        if (!InToken) throw FatalStop{std::string(kMissingNonTerminal), at};
+        StoreListSuffix(s, text, start, at);
+        return;
+      case kApostrophe:
+        store_pending_name();
+        InComment = true;
+        continue;
+      case kOpenBrace:
+      case kCloseBrace:
+        // A "}" outside an action block opens one just as "{" does.
+        store_pending_name();
+        s.TokenList.Store("{", at);
+        text.clear();
+        start = s.ReadPos;
+        InAction = true;
+        continue;
+    }
+  }
+}
+
+}  // namespace
+
+int FindChar(unsigned char c) { return kDelimiterTable[c]; }
+
+void ReadRule(RunState& s) {
+  do ScanToken(s);
+  while (!s.RuleEnded);
+}
+
+}  // namespace rdgen

@@ -1,0 +1,114 @@
+#include "grammar/tokenizer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace rdgen {
+namespace {
+
+using Tokens = std::vector<std::string>;
+
+// Reads rules from `text` the way the rule driver does, one list per rule.
+std::vector<Tokens> ReadRules(std::string_view text, int rules) {
+  StringSource source(text);
+  StringSink sink;
+  RunState s(source, sink, false);
+  std::vector<Tokens> result;
+  for (int r = 0; r < rules; ++r) {
+    s.TokenList.Clear();
+    s.RuleEnded = false;
+    ReadRule(s);
+    Tokens tokens;
+    for (int i = 1; i <= s.TokenCount(); ++i)
+      tokens.emplace_back(s.TokenList[i]);
+    result.push_back(tokens);
+  }
+  return result;
+}
+
+Tokens ReadOneRule(std::string_view text) { return ReadRules(text, 1)[0]; }
+
+TEST(TokenizerTest, ReadsTheWorkedExample) {
+  const auto rules = ReadRules(
+      "Sum = Term ( \"+\" Term )* ;   ' a sum\r\n"
+      "Args = Expr% {n = n + 1} ;\r\n",
+      3);
+  EXPECT_EQ(rules[0], (Tokens{"Sum", "=", "Term", "(", "\"+\"", "Term", ")",
+                              "*", ";"}));
+  EXPECT_EQ(rules[1],
+            (Tokens{"Args", "=", "(", "Expr", "(", "\",\"", "Expr", ")", "*",
+                    ")", "{", "n = n + 1", "}", ";"}));
+  EXPECT_EQ(rules[2], Tokens{});
+}
+
+struct LexCase {
+  std::string_view text;
+  Tokens tokens;
+};
+
+class LexicalFormTest : public ::testing::TestWithParam<LexCase> {};
+
+TEST_P(LexicalFormTest, Tokenizes) {
+  EXPECT_EQ(ReadOneRule(GetParam().text), GetParam().tokens);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, LexicalFormTest,
+    ::testing::Values(
+        LexCase{"a\"b\"c;", {"a", "\"b\"", "c", ";"}},
+        LexCase{"r = {} ;", {"r", "=", "{", "", "}", ";"}},
+        LexCase{"r = {a \"'; { b} ;", {"r", "=", "{", "a \"'; { b", "}", ";"}},
+        LexCase{"r = \"; '{}\r\nx\" ;", {"r", "=", "\"; '{}\r\nx\"", ";"}},
+        LexCase{"<expr> = a=b ;", {"<expr>", "=", "a=b", ";"}},
+        LexCase{"r=x;", {"r=x", ";"}},
+        LexCase{"r :|()?+* ;", {"r", ":", "|", "(", ")", "?", "+", "*", ";"}},
+        LexCase{"r\t=\nx\r;", {"r", "=", "x", ";"}},
+        LexCase{"r = a' comment ; still\r\nb ;", {"r", "=", "a", "b", ";"}},
+        LexCase{"r = } x } ;", {"r", "=", "{", " x ", "}", ";"}},
+        LexCase{"r = x%y ;",
+                {"r", "=", "(", "x", "(", "\",\"", "x", ")", "*", ")", "y",
+                 ";"}},
+        LexCase{"r = \xFF\x01\x80 ;", {"r", "=", "\xFF\x01\x80", ";"}},
+        // Input ends at the first Ctrl-Z: nothing after it is read.
+        LexCase{"r = a ;\x1A", {"r", "=", "a", ";"}},
+        LexCase{"r = a\x1A b ;", {"r", "="}},
+        LexCase{"r = \"abc", {"r", "="}}));
+
+TEST(TokenizerTest, TwoRulesOnOneLineAreTwoRules) {
+  const auto rules = ReadRules("a = x ; b = y ;", 2);
+  EXPECT_EQ(rules[0], (Tokens{"a", "=", "x", ";"}));
+  EXPECT_EQ(rules[1], (Tokens{"b", "=", "y", ";"}));
+}
+
+TEST(TokenizerTest, KeepsTokenPositions) {
+  StringSource source("a =\r\n  \"x\"\n\t{y}\r;");
+  StringSink sink;
+  RunState s(source, sink, false);
+  ReadRule(s);
+  ASSERT_EQ(s.TokenCount(), 7);
+  const std::vector<SourcePos> expected = {{1, 1}, {1, 3}, {2, 3}, {3, 2},
+                                           {3, 3}, {3, 4}, {4, 1}};
+  for (int i = 1; i <= 7; ++i) EXPECT_EQ(s.TokenList.Pos(i), expected[i - 1]);
+}
+
+TEST(TokenizerTest, PercentWithoutANameIsFatal) {
+  for (std::string_view text : {"r = %", "r = x %", "r = ( x )%", "r = \"x\"%",
+                                "r = x%% ;", "%token A"}) {
+    StringSource source(text);
+    StringSink sink;
+    RunState s(source, sink, false);
+    try {
+      ReadRule(s);
+      ReadRule(s);
+      ADD_FAILURE() << "no fatal stop for " << text;
+    } catch (const FatalStop& stop) {
+      EXPECT_EQ(stop.message, "Missing NonTerminal") << text;
+      EXPECT_EQ(text[stop.pos.column - 1], '%') << text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rdgen

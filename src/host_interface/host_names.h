@@ -1,0 +1,47 @@
+// The fixed texts of the emitted BASIC code. Every name here belongs to the
+// user's parser framework or to the emitted FUNCTIONs themselves; rdgen only
+// writes them, it never defines or checks them.
+#pragma once
+
+#include <string_view>
+
+namespace rdgen::host {
+
+// Frame of every emitted FUNCTION.
+inline constexpr std::string_view kFunctionHead = "FUNCTION ";
+inline constexpr std::string_view kFunctionHeadEnd = "()";
+inline constexpr std::string_view kFunctionEnd = "END FUNCTION";
+inline constexpr std::string_view kIntegerSuffix = "%";
+
+// Success lines at the innermost level of an alternative.
+inline constexpr std::string_view kSucceed = "FUNCTION = 1";
+inline constexpr std::string_view kExitFunction = "EXIT FUNCTION";
+
+// Item tests.
+inline constexpr std::string_view kIf = "IF ";
+inline constexpr std::string_view kThen = " THEN";
+inline constexpr std::string_view kThenGetWord = " THEN GetWord";
+inline constexpr std::string_view kEndIf = "END IF";
+inline constexpr std::string_view kWordEquals = "Word$ = ";
+inline constexpr std::string_view kGetWord = "GetWord";
+inline constexpr std::string_view kIdentifierTest = "Identifier%";
+inline constexpr std::string_view kStrayEquals = "Errormsg \": not allowed !\"";
+
+// Loops of the "*" and "+" suffixes.
+inline constexpr std::string_view kWhile = "WHILE ";
+inline constexpr std::string_view kWend = "WEND";
+inline constexpr std::string_view kFoundReset = "Found% = 0";
+inline constexpr std::string_view kFoundSet = "Found% = 1";
+inline constexpr std::string_view kIfFound = "IF Found% THEN";
+
+// Backtracking frame. The rule FUNCTION's StoreBeginning line has no blank
+// after its first comma and the group FUNCTION's line has one; generated
+// files in the field carry both spellings, so both stay exactly as they are.
+inline constexpr std::string_view kRuleStoreBeginning =
+    "  StoreBeginning Word2$,WordPos2%,NextWord2$";
+inline constexpr std::string_view kGroupStoreBeginning =
+    "  StoreBeginning Word2$, WordPos2%,NextWord2$";
+inline constexpr std::string_view kBackTrack =
+    "BackTrack Word2$, WordPos2%,NextWord2$";
+
+}  // namespace rdgen::host

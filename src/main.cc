@@ -1,0 +1,12 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "driver/platform.h"
+#include "driver/run.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  return rdgen::Run(arguments, std::cout, std::cerr,
+                    rdgen::StandardOutputIsTerminal());
+}

@@ -1,0 +1,157 @@
+// End-to-end runs of the real binary in a temporary directory: exit codes,
+// which files exist, what the console shows.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int exit_code;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const fs::path& path, std::string_view text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+class EndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("rdgen-e2e-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(dir_, ignored);
+  }
+
+  // Runs rdgen with `arguments` (shell words) inside the directory.
+  Result Run(const std::string& arguments) {
+    const std::string command = "cd '" + dir_.string() + "' && '" +
+                                RDGEN_BINARY + "' " + arguments +
+                                " >stdout.txt 2>stderr.txt </dev/null";
+    const int status = std::system(command.c_str());
+    Result result{WEXITSTATUS(status), ReadFile(dir_ / "stdout.txt"),
+                  ReadFile(dir_ / "stderr.txt")};
+    fs::remove(dir_ / "stdout.txt");
+    fs::remove(dir_ / "stderr.txt");
+    return result;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(EndToEndTest, UsageLineCreatesNoFile) {
+  for (const char* arguments : {"", "'?'", "/h", "' -H '"}) {
+    const Result result = Run(arguments);
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(result.out, "Syntax: InFile [/BackTrack]\n") << arguments;
+    EXPECT_EQ(result.err, "");
+  }
+  EXPECT_TRUE(fs::is_empty(dir_));
+  const Result help = Run("--help");
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_TRUE(help.out.starts_with("Syntax: InFile [/BackTrack]\n"));
+  EXPECT_TRUE(Run("--version").out.starts_with("rdgen "));
+}
+
+TEST_F(EndToEndTest, TranslatesIntoTheBasFile) {
+  WriteFile(dir_ / "g.txt", "r = \"a\" ;\r\n");
+  const Result result = Run("g.txt /backtrack");
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(ReadFile(dir_ / "g.bas"),
+            "FUNCTION r%()\r\n"
+            "  StoreBeginning Word2$,WordPos2%,NextWord2$\r\n"
+            "  IF Word$ = \"a\" THEN\r\n"
+            "        GetWord\r\n"
+            "        FUNCTION = 1\r\n"
+            "        EXIT FUNCTION\r\n"
+            "  END IF\r\n"
+            "  BackTrack Word2$, WordPos2%,NextWord2$\r\n"
+            "END FUNCTION\r\n"
+            "\r\n");
+}
+
+TEST_F(EndToEndTest, OutputLandsBesideTheGrammar) {
+  fs::create_directories(dir_ / "src.old");
+  WriteFile(dir_ / "src.old" / "g.txt", "r = ;");
+  EXPECT_EQ(Run("src.old/g.txt").exit_code, 0);
+  EXPECT_TRUE(fs::exists(dir_ / "src.old" / "g.bas"));
+  EXPECT_FALSE(fs::exists(dir_ / "src.bas"));
+}
+
+TEST_F(EndToEndTest, GrammarErrorExitsWithOneInCompilerForm) {
+  WriteFile(dir_ / "g.txt", "a = x ;\r\nexpr : a ;\r\n");
+  const Result result = Run("g.txt");
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err, "g.txt:2:6: error: Missing \"=\"\n");
+  EXPECT_TRUE(ReadFile(dir_ / "g.bas").ends_with("\r\n\r\nMissing \"=\"\r\n"));
+}
+
+TEST_F(EndToEndTest, MissingGrammarIsError53AndCreatesNoFile) {
+  const Result result = Run("nothere.txt");
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_EQ(result.err,
+            "\nError 53 opening grammar file \"nothere.txt\": No such file or "
+            "directory\n");
+  EXPECT_FALSE(fs::exists(dir_ / "nothere.bas"));
+}
+
+TEST_F(EndToEndTest, EmptyGrammarIsError62AndLeavesAnEmptyFile) {
+  WriteFile(dir_ / "g.txt", "");
+  const Result result = Run("g.txt");
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_TRUE(result.err.starts_with("\nError 62 ")) << result.err;
+  EXPECT_EQ(ReadFile(dir_ / "g.bas"), "");
+}
+
+TEST_F(EndToEndTest, OutputNamingTheGrammarLeavesItUntouched) {
+  const std::string grammar = "r = x ;\r\n";
+  WriteFile(dir_ / "g.bas", grammar);
+  fs::create_hard_link(dir_ / "g.bas", dir_ / "h.txt");
+  fs::create_hard_link(dir_ / "g.bas", dir_ / "g.txt");
+  for (const char* arguments : {"g.bas", "g.txt"}) {
+    const Result result = Run(arguments);
+    EXPECT_EQ(result.exit_code, 2) << arguments;
+    EXPECT_TRUE(result.err.starts_with("\nError 75 opening output file "
+                                       "\"g.bas\": the output would "
+                                       "overwrite the grammar file"))
+        << result.err;
+    EXPECT_EQ(ReadFile(dir_ / "g.bas"), grammar);
+  }
+}
+
+TEST_F(EndToEndTest, LimitErrorNamesThePlace) {
+  std::string grammar = "a = x ;\r\nr = ";
+  for (int i = 0; i < 2000; ++i) grammar += "a ";
+  WriteFile(dir_ / "g.txt", grammar + ";\r\n");
+  const Result result = Run("g.txt");
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_TRUE(result.err.starts_with("\nError 9 translating grammar file "
+                                     "\"g.txt\" at line 2, column 1: "))
+      << result.err;
+  EXPECT_TRUE(ReadFile(dir_ / "g.bas").starts_with("FUNCTION a%()\r\n"));
+}
+
+}  // namespace

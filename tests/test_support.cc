@@ -1,0 +1,38 @@
+#include "test_support.h"
+
+namespace rdgen::testing {
+
+Translated TranslateText(std::string_view grammar, bool back_track) {
+  StringSource source(grammar);
+  StringSink sink;
+  Translated result;
+  result.outcome = Translate(source, sink, back_track);
+  result.output = std::move(sink.text);
+  return result;
+}
+
+std::string Block(std::initializer_list<Line> lines) {
+  std::string text;
+  for (const auto& [blanks, line] : lines) {
+    text.append(static_cast<std::size_t>(blanks), ' ');
+    text.append(line);
+    text.append("\r\n");
+  }
+  return text + "\r\n";
+}
+
+bool IsDone(const Translated& t) {
+  return t.outcome.kind == Outcome::Kind::kDone;
+}
+
+std::string FatalMessage(const Translated& t) {
+  return t.outcome.kind == Outcome::Kind::kFatalStop ? t.outcome.fatal.message
+                                                     : "(no fatal stop)";
+}
+
+int ErrorNumber(const Translated& t) {
+  return t.outcome.kind == Outcome::Kind::kRunTimeError ? t.outcome.error.number
+                                                        : 0;
+}
+
+}  // namespace rdgen::testing

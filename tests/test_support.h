@@ -1,0 +1,32 @@
+// In-memory translation and expected-output builders for the tests.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "driver/translation.h"
+
+namespace rdgen::testing {
+
+struct Translated {
+  Outcome outcome;
+  std::string output;
+};
+
+Translated TranslateText(std::string_view grammar, bool back_track = false);
+
+// One emitted line: its leading blanks and the text after them.
+using Line = std::pair<int, std::string_view>;
+
+// The lines, each ended by CR LF, followed by the empty line that ends a
+// FUNCTION block.
+std::string Block(std::initializer_list<Line> lines);
+
+// Outcome helpers for assertions.
+bool IsDone(const Translated& t);
+std::string FatalMessage(const Translated& t);
+int ErrorNumber(const Translated& t);
+
+}  // namespace rdgen::testing
