@@ -32,7 +32,8 @@ void ExpectOutcome(const std::string& rule, int number) {
     EXPECT_GT(result.output.size(), FirstRuleOutput().size());
   } else {
     EXPECT_EQ(ErrorNumber(result), number);
-    EXPECT_EQ(result.output, FirstRuleOutput());
+    // Compared as a flag: a mismatch here is far too long to print.
+    EXPECT_TRUE(result.output == FirstRuleOutput());
   }
 }
 
@@ -41,19 +42,21 @@ TEST(LimitsTest, TwoThousandTokensAreStoredAndOneMoreIsError9) {
   ExpectOutcome("r = " + Repeat("a * ", 998) + "x ;\r\n", 0);
   ExpectOutcome("r = " + Repeat("a * ", 998) + "x y ;\r\n", 9);
   // The list shorthand counts as its eight tokens.
-  ExpectOutcome("r = " + Repeat("a * ", 994) + "x y% ;\r\n", 9);
+  ExpectOutcome("r = " + Repeat("a * ", 994) + "x% ;\r\n", 0);
+  ExpectOutcome("r = " + Repeat("a * ", 995) + "x% ;\r\n", 9);
 }
 
 TEST(LimitsTest, LookAheadPastTheLastTokenIsError9) {
   // An open group that runs into the ";" of a 2,000-token rule makes the
   // item step look at element 2001.
-  ExpectOutcome("r = ( " + Repeat("a * ", 997) + "x ;\r\n", 9);
+  ExpectOutcome("r = ( " + Repeat("a * ", 997) + "x y ;\r\n", 9);
 }
 
 TEST(LimitsTest, OneHundredNinetyNineGroupsFitAndTheNextIsError9) {
-  ExpectOutcome("r = " + Repeat("( ) ", 199) + ";\r\n", 0);
-  ExpectOutcome("r = " + Repeat("( ) ", 200) + ";\r\n", 9);
-  ExpectOutcome("r = " + Repeat("x% ", 100) + ";\r\n", 9);
+  ExpectOutcome("r = " + Repeat("( ) * ", 199) + ";\r\n", 0);
+  ExpectOutcome("r = " + Repeat("( ) * ", 200) + ";\r\n", 9);
+  ExpectOutcome("r = " + Repeat("( x% ) * ", 66) + ";\r\n", 0);
+  ExpectOutcome("r = " + Repeat("( x% ) * ", 67) + ";\r\n", 9);
 }
 
 // The rule FUNCTION of `r = {TEXT} ;` takes 67 bytes besides TEXT.

@@ -48,7 +48,6 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"BlanksAndCommentAfterTheLastRule", "a = x ;  ' done\r\n\r\n",
                 kRuleA},
         EndCase{"CommentWithoutLineEnd", "a = x ; ' done", kRuleA},
-        EndCase{"OnlyBlanksAfterHeader", "%token A\r\n  \r\n", ""},
         EndCase{"HeaderAndBlankLinesSkipped",
                 "%token A\r\n%token B\r\n\r\na = x ;\r\n", kRuleA},
         EndCase{"LineFeedHeader", "%token A\n%token B\na = x ;\n", kRuleA},
@@ -59,15 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {8, "FUNCTION = 1"},
                                 {8, "EXIT FUNCTION"},
                                 {2, "END IF"},
-                                {0, "END FUNCTION"}})},
-        // "%token" is a word of its own, in this letter case only.
-        EndCase{"HeaderWordNeedsABlank", "%tokens = x ;\r\n",
-                Block({{0, "FUNCTION %tokens%()"},
-                       {2, "IF x% THEN"},
-                       {8, "FUNCTION = 1"},
-                       {8, "EXIT FUNCTION"},
-                       {2, "END IF"},
-                       {0, "END FUNCTION"}})}));
+                                {0, "END FUNCTION"}})}));
 
 struct FatalCase {
   std::string_view name;
@@ -115,6 +106,17 @@ TEST(HeaderTest, BlankLineBeforeTheHeaderEndsTheSkip) {
   EXPECT_EQ(FatalMessage(result), "Missing NonTerminal");
   EXPECT_EQ(result.outcome.fatal.pos, (SourcePos{2, 1}));
   EXPECT_EQ(result.output, "Missing NonTerminal\r\n");
+}
+
+// "%token" is a word of its own, in this letter case only; any other line
+// is grammar text, where its "%" follows no name.
+TEST(HeaderTest, OnlyTheExactWordIsAHeader) {
+  for (std::string_view grammar :
+       {"%token\tA\r\na = x ;", "%TOKEN A\r\na = x ;", "%tokens\r\na = x ;"}) {
+    const auto result = TranslateText(grammar);
+    EXPECT_EQ(FatalMessage(result), "Missing NonTerminal") << grammar;
+    EXPECT_EQ(result.outcome.fatal.pos, (SourcePos{1, 1})) << grammar;
+  }
 }
 
 TEST(HeaderTest, HeaderLinesCountForPositions) {
