@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -44,10 +45,16 @@ class EndToEndTest : public ::testing::Test {
     fs::remove_all(dir_, ignored);
   }
 
-  // Runs rdgen with `arguments` (shell words) inside the directory.
-  Result Run(const std::string& arguments) {
-    const std::string command = "cd '" + dir_.string() + "' && '" +
-                                RDGEN_BINARY + "' " + arguments +
+  // Runs rdgen with `arguments` (shell words) inside the directory. An
+  // unprivileged run drops root's rights, so that permission faults show.
+  Result Run(const std::string& arguments, bool unprivileged = false) {
+    std::string runner;
+    if (unprivileged && ::geteuid() == 0) {
+      fs::permissions(dir_, fs::perms::all);
+      runner = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    }
+    const std::string command = "cd '" + dir_.string() + "' && " + runner +
+                                "'" + RDGEN_BINARY + "' " + arguments +
                                 " >stdout.txt 2>stderr.txt </dev/null";
     const int status = std::system(command.c_str());
     Result result{WEXITSTATUS(status), ReadFile(dir_ / "stdout.txt"),
@@ -152,6 +159,86 @@ TEST_F(EndToEndTest, LimitErrorNamesThePlace) {
                                      "\"g.txt\" at line 2, column 1: "))
       << result.err;
   EXPECT_TRUE(ReadFile(dir_ / "g.bas").starts_with("FUNCTION a%()\r\n"));
+}
+
+struct FaultCase {
+  std::string_view name;
+  std::string_view setup;  // shell commands run in the directory first
+  std::string_view arguments;
+  std::string_view report;  // how stderr begins
+  bool output_exists;
+  bool unprivileged = false;
+};
+
+std::ostream& operator<<(std::ostream& out, const FaultCase& c) {
+  return out << c.name;
+}
+
+class FileFaultTest : public EndToEndTest,
+                      public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(FileFaultTest, ReportsTheErrorNumberAndExitsWithTwo) {
+  const FaultCase& fault = GetParam();
+  const std::string setup =
+      "cd '" + dir_.string() + "' && " + std::string(fault.setup);
+  ASSERT_EQ(std::system(setup.c_str()), 0);
+  const Result result = Run(std::string(fault.arguments), fault.unprivileged);
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_TRUE(result.err.starts_with(fault.report)) << result.err;
+  EXPECT_EQ(fs::exists(fs::symlink_status(dir_ / "g.bas")), fault.output_exists);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FileFaultTest,
+    ::testing::Values(
+        FaultCase{"DirectoryMissing", "true", "nodir/g.txt",
+                  "\nError 76 opening grammar file \"nodir/g.txt\"", false},
+        FaultCase{"GrammarIsADirectory", "mkdir g.txt", "g.txt",
+                  "\nError 75 opening grammar file \"g.txt\"", false},
+        FaultCase{"OutputIsADirectory", "echo 'r = ;' >g.txt && mkdir g.bas",
+                  "g.txt", "\nError 75 opening output file \"g.bas\"", true},
+        FaultCase{"WildcardInName", "true", "'g*.txt'",
+                  "\nError 64 opening grammar file \"g*.txt\"", false},
+        FaultCase{"OutputReadOnly",
+                  "echo 'r = ;' >g.txt && touch g.bas && chmod 444 g.bas",
+                  "g.txt", "\nError 75 opening output file \"g.bas\"", true,
+                  true},
+        FaultCase{"GrammarUnreadable", "echo 'r = ;' >g.txt && chmod 000 g.txt",
+                  "g.txt", "\nError 75 opening grammar file \"g.txt\"", false,
+                  true},
+        FaultCase{"DiskFull", "echo 'r = ;' >g.txt && ln -s /dev/full g.bas",
+                  "g.txt",
+                  "\nError 61 writing output file \"g.bas\": No space left "
+                  "on device",
+                  true}));
+
+// A failure in the third rule leaves exactly the first two rules' blocks,
+// and for a fatal stop its message line after them.
+TEST_F(EndToEndTest, FailureInTheThirdRuleKeepsTheFirstTwo) {
+  const std::string two_rules = "a = x ;\r\nb = \"y\" ;\r\n";
+  WriteFile(dir_ / "ok.txt", two_rules);
+  ASSERT_EQ(Run("ok.txt").exit_code, 0);
+  const std::string blocks = ReadFile(dir_ / "ok.bas");
+
+  std::string many_tokens = "c = ";
+  for (int i = 0; i < 2000; ++i) many_tokens += "z* ";
+  const struct {
+    std::string third_rule;
+    int exit_code;
+    std::string tail;
+  } cases[] = {
+      {"c : y ;\r\n", 1, "Missing \"=\"\r\n"},
+      {"c = y\r\n", 1, "Missing \";\"\r\n"},
+      {"c = x%%\r\n", 1, "Missing NonTerminal\r\n"},
+      {many_tokens + ";\r\n", 2, ""},
+      {"c = {" + std::string(40000, 'x') + "} ;\r\n", 2, ""},
+  };
+  for (const auto& c : cases) {
+    WriteFile(dir_ / "g.txt", two_rules + c.third_rule);
+    const Result result = Run("g.txt");
+    EXPECT_EQ(result.exit_code, c.exit_code) << result.err;
+    EXPECT_TRUE(ReadFile(dir_ / "g.bas") == blocks + c.tail) << result.err;
+  }
 }
 
 }  // namespace

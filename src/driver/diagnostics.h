@@ -34,7 +34,7 @@ enum ErrorNumber : int {
 
 // A failing operation: ends the run with "Error N" and a location.
 struct RunTimeError {
-  int number;
+  int number = 0;
   std::string reason;  // e.g. "No such file or directory"
   // The failing operation and its file, e.g. `opening grammar file "g.txt"`;
   // empty for a limit met while translating, which the driver locates.
