@@ -112,3 +112,43 @@ TEST(TokenizerTest, PercentWithoutANameIsFatal) {
 
 }  // namespace
 }  // namespace rdgen
+
+namespace rdgen {
+namespace {
+
+// All byte values except those in `excluded`.
+std::string BytesExcept(std::string_view excluded) {
+  std::string bytes;
+  for (int c = 0; c < 256; ++c)
+    if (excluded.find(static_cast<char>(c)) == std::string_view::npos)
+      bytes.push_back(static_cast<char>(c));
+  return bytes;
+}
+
+TEST(TokenizerBytesTest, EveryByteValueSurvivesInItsToken) {
+  const std::string ctrl_z(1, '\x1A');
+  const std::string name = BytesExcept(std::string(Delimiters) + ctrl_z);
+  const std::string quoted = BytesExcept("\"" + ctrl_z);
+  const std::string action = BytesExcept("}" + ctrl_z);
+  const std::string comment = BytesExcept("\r\n" + ctrl_z);
+  EXPECT_EQ(ReadOneRule("r = " + name + " ;"), (Tokens{"r", "=", name, ";"}));
+  EXPECT_EQ(ReadOneRule("r = \"" + quoted + "\" ;"),
+            (Tokens{"r", "=", "\"" + quoted + "\"", ";"}));
+  EXPECT_EQ(ReadOneRule("r = {" + action + "} ;"),
+            (Tokens{"r", "=", "{", action, "}", ";"}));
+  EXPECT_EQ(ReadOneRule("r = '" + comment + "\r\nx ;"),
+            (Tokens{"r", "=", "x", ";"}));
+}
+
+TEST(TokenizerBytesTest, LineEndsOfEveryKindAreWhiteSpace) {
+  const Tokens expected = {"r", "=", "a", "|", "b", ";"};
+  for (std::string_view end : {"\r", "\n", "\r\n", "\n\r"}) {
+    std::string text = "r =";
+    for (std::string_view piece : {"a", "|", "b", ";"})
+      text.append(end).append(piece);
+    EXPECT_EQ(ReadOneRule(text), expected);
+  }
+}
+
+}  // namespace
+}  // namespace rdgen
