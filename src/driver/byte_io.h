@@ -33,6 +33,17 @@ class ByteSource {
     return c;
   }
 
+  // The bytes that can be read now without a further refill; empty only
+  // when no byte is left. It may hold the 0x1A end mark, at which a bulk
+  // scan must stop.
+  std::string_view Window() {
+    if (next_ == end_) Refill();
+    return {reinterpret_cast<const char*>(next_),
+            static_cast<std::size_t>(end_ - next_)};
+  }
+  // Consumes `count` bytes of Window().
+  void Skip(std::size_t count) { next_ += count; }
+
   // 1-based position of the next byte to be read.
   int64_t Position() const { return window_offset_ + (next_ - window_) + 1; }
   virtual void SetPosition(int64_t position) = 0;

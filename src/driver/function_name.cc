@@ -56,15 +56,17 @@ std::string UpperCase(std::string_view text) {
 
 void AppendFunctionName(std::string_view name, std::string& out) {
   const std::size_t start = out.size();
-  for (char c : name) out.push_back(LowerCaseChar(c));
+  out.resize(start + name.size());
+  char* result = out.data() + start;
   // A word starts at the first character and after every separator; its
   // first character is capitalised unless it is the name's last one. A
   // separator at a word start is left as it is and starts the next word.
   bool word_start = true;
-  for (std::size_t i = 0; i + 1 < name.size(); ++i) {
-    char& c = out[start + i];
-    if (word_start) c = UpperCaseChar(c);
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    char c = LowerCaseChar(name[i]);
+    if (word_start && i + 1 < name.size()) c = UpperCaseChar(c);
     word_start = IsSeparator(c);
+    result[i] = c;
   }
 }
 

@@ -12,7 +12,7 @@
 namespace rdgen {
 namespace {
 
-constexpr std::size_t kBufferSize = 1 << 16;
+constexpr std::size_t kBufferSize = 1 << 18;
 
 bool DirectoryOfExists(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -135,26 +135,55 @@ FileSink::FileSink(const std::string& path) : path_(path) {
   CheckFileName("output file", path);
   fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd_ < 0) throw OpenError(errno, "output file", path);
-  buffer_.reserve(kBufferSize);
+  filling_.reserve(kBufferSize);
+  writing_.reserve(kBufferSize);
+  writer_ = std::thread(&FileSink::WriterLoop, this);
 }
 
 FileSink::~FileSink() {
-  if (fd_ >= 0) close(fd_);
+  try {
+    Close();
+  } catch (const RunTimeError&) {
+    // Only reached when unwinding; the run already reports a failure.
+  }
 }
 
 void FileSink::Write(std::string_view bytes) {
-  if (buffer_.size() + bytes.size() > kBufferSize) {
-    Flush();
-    if (bytes.size() >= kBufferSize) return WriteThrough(bytes);
-  }
-  buffer_.append(bytes);
+  filling_.append(bytes);
+  if (filling_.size() >= kBufferSize) HandOver();
 }
 
-void FileSink::Flush() {
-  const std::string pending = std::move(buffer_);
-  buffer_.clear();
-  buffer_.reserve(kBufferSize);
-  WriteThrough(pending);
+void FileSink::WaitForWriter(std::unique_lock<std::mutex>& lock) {
+  changed_.wait(lock, [this] { return !busy_; });
+  if (failure_) throw *failure_;
+}
+
+void FileSink::HandOver() {
+  std::unique_lock lock(mutex_);
+  WaitForWriter(lock);
+  filling_.swap(writing_);
+  busy_ = true;
+  changed_.notify_all();
+}
+
+void FileSink::WriterLoop() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return busy_ || stopping_; });
+    if (!busy_) return;
+    lock.unlock();
+    std::optional<RunTimeError> failure;
+    try {
+      WriteThrough(writing_);
+    } catch (RunTimeError& error) {
+      failure = std::move(error);
+    }
+    writing_.clear();
+    lock.lock();
+    if (failure && !failure_) failure_ = std::move(failure);
+    busy_ = false;
+    changed_.notify_all();
+  }
 }
 
 void FileSink::WriteThrough(std::string_view bytes) {
@@ -171,21 +200,29 @@ void FileSink::WriteThrough(std::string_view bytes) {
 }
 
 void FileSink::Close() {
-  if (fd_ < 0) return;
-  const int fd = fd_;
-  try {
-    Flush();
-  } catch (...) {
-    close(fd);
-    fd_ = -1;
-    throw;
+  if (!writer_.joinable()) return;
+  std::optional<RunTimeError> failure;
+  {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !busy_; });
+    if (!failure_ && !filling_.empty()) {
+      filling_.swap(writing_);
+      busy_ = true;
+      changed_.notify_all();
+      changed_.wait(lock, [this] { return !busy_; });
+    }
+    stopping_ = true;
+    changed_.notify_all();
+    failure = failure_;
+  }
+  writer_.join();
+  if (close(fd_) != 0 && !failure) {
+    const int saved = errno;
+    failure = RunTimeError{ErrorNumberForTransfer(saved), std::strerror(saved),
+                           "closing output file \"" + path_ + "\""};
   }
   fd_ = -1;
-  if (close(fd) != 0) {
-    const int saved = errno;
-    throw RunTimeError{ErrorNumberForTransfer(saved), std::strerror(saved),
-                       "closing output file \"" + path_ + "\""};
-  }
+  if (failure) throw *failure;
 }
 
 bool StandardOutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }

@@ -2,11 +2,16 @@
 // Everything here throws RunTimeError with the tool's error numbers.
 #pragma once
 
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <sys/types.h>
+#include <thread>
 #include <vector>
 
 #include "driver/byte_io.h"
+#include "driver/diagnostics.h"
 
 namespace rdgen {
 
@@ -37,8 +42,11 @@ class FileSource final : public ByteSource {
   std::vector<unsigned char> buffer_;
 };
 
-// An output file written through a buffer. Close() flushes; every path that
-// ends a run calls it, so what was written before a failure stays.
+// An output file written through a double buffer: while the translation
+// fills one buffer, a writer thread hands the other to the kernel, so that
+// generating and copying into the page cache overlap. Close() writes what is
+// left and reports the first failure; every path that ends a run calls it,
+// so what was written before a failure stays.
 class FileSink final : public Sink {
  public:
   explicit FileSink(const std::string& path);
@@ -50,12 +58,22 @@ class FileSink final : public Sink {
   void Close();
 
  private:
-  void Flush();
+  // Waits for the writer, then gives it the filled buffer.
+  void HandOver();
+  void WaitForWriter(std::unique_lock<std::mutex>& lock);
+  void WriterLoop();
   void WriteThrough(std::string_view bytes);
 
   std::string path_;
   int fd_ = -1;
-  std::string buffer_;
+  std::string filling_;
+  std::string writing_;  // the writer's while `busy_`
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool busy_ = false;
+  bool stopping_ = false;
+  std::optional<RunTimeError> failure_;
+  std::thread writer_;
 };
 
 bool StandardOutputIsTerminal();

@@ -43,7 +43,7 @@ void TranslateAlternatives(RunState& s) {
     bool AlternativeEnded = false;
     bool GroupClosed = false;
     if (alternative != 1 && s.BackTrackMode)
-      s.Emit(1, s.IndentLevel, {host::kBackTrack});
+      s.Emit(1, s.IndentLevel, host::kBackTrack);
     TranslateSequence(s, AlternativeEnded, GroupClosed, 1);
   } while (s.TokenCursor < s.TokenCount());
 }
@@ -67,12 +67,12 @@ void ProcessRule(RunState& s) {
   CheckRuleHead(s);
   s.RuleName = FunctionName(s.TokenList[1]);
 
-  s.Emit(1, 0, {host::kFunctionHead, s.RuleName, host::kIntegerSuffix,
-                host::kFunctionHeadEnd});
-  if (s.BackTrackMode) s.Emit(1, 0, {host::kRuleStoreBeginning});
+  s.Emit(1, 0, host::kFunctionHead, s.RuleName, host::kIntegerSuffix,
+                host::kFunctionHeadEnd);
+  if (s.BackTrackMode) s.Emit(1, 0, host::kRuleStoreBeginning);
   TranslateAlternatives(s);
-  if (s.BackTrackMode) s.Emit(1, 2, {host::kBackTrack});
-  s.Emit(1, 0, {host::kFunctionEnd});
+  if (s.BackTrackMode) s.Emit(1, 2, host::kBackTrack);
+  s.Emit(1, 0, host::kFunctionEnd);
   WriteBuffers(s);
 }
 

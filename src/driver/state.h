@@ -4,7 +4,7 @@
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,21 +32,36 @@ class TokenStore {
   static constexpr int kLastIndex = 2000;
 
   void Clear();
-  int TokenCount() const { return static_cast<int>(ends_.size()); }
+  int TokenCount() const { return static_cast<int>(ends_.size()) - 1; }
 
   // Appends a token at index TokenCount() + 1.
-  void Store(std::string_view text, SourcePos pos);
+  void Store(std::string_view text, SourcePos pos) {
+    CheckIndex(TokenCount() + 1);
+    arena_.append(text);
+    ends_.push_back(static_cast<uint32_t>(arena_.size()));
+    positions_.push_back(pos);
+  }
 
   // The token at `index`; an index outside 0 to kLastIndex is a run-time
   // error, as in an array of that size.
-  std::string_view operator[](int index) const;
+  std::string_view operator[](int index) const {
+    CheckIndex(index);
+    if (index > TokenCount()) return {};
+    const uint32_t begin = ends_[index - 1];
+    return std::string_view(arena_).substr(begin, ends_[index] - begin);
+  }
   SourcePos Pos(int index) const;
 
  private:
-  static void CheckIndex(int index);
+  static void CheckIndex(int index) {
+    if (index < 0 || index > kLastIndex) [[unlikely]]
+      ThrowIndexError();
+  }
+  [[noreturn]] static void ThrowIndexError();
 
   std::string arena_;
-  std::vector<uint32_t> ends_;  // ends_[i]: end in arena_ of token i + 1
+  // ends_[i]: end in arena_ of token i; ends_[0] is 0, the empty token 0.
+  std::vector<uint32_t> ends_ = {0};
   std::vector<SourcePos> positions_;
 };
 
@@ -60,14 +75,62 @@ class FunctionBuffers {
   void Clear(int used);
 
   // Appends one line made of `indent` blanks and `parts`, ended by CR LF.
-  // A line that is empty or blanks only is never added.
-  void Emit(int BufferIndex, int indent,
-            std::initializer_list<std::string_view> parts);
+  // A line that is empty or blanks only is never added. Inline, since the
+  // output is mostly made of these lines.
+  template <typename... Parts>
+  void Emit(int BufferIndex, int indent, const Parts&... parts) {
+    const std::string_view views[] = {std::string_view(parts)...};
+    std::size_t length = static_cast<std::size_t>(indent) + 2;
+    bool blank = true;
+    for (std::string_view view : views) {
+      length += view.size();
+      blank = blank && IsBlankOnly(view);
+    }
+    if (blank) return;
+    char* out = Extend(BufferIndex, length);
+    std::memset(out, ' ', static_cast<std::size_t>(indent));
+    out += indent;
+    for (std::string_view view : views) {
+      std::memcpy(out, view.data(), view.size());
+      out += view.size();
+    }
+    out[0] = '\r';
+    out[1] = '\n';
+  }
 
-  std::string_view Text(int index) const { return texts_[index]; }
+  std::string_view Text(int index) const {
+    return std::string_view(texts_[index].bytes).substr(0, texts_[index].size);
+  }
 
  private:
-  std::array<std::string, kLastIndex + 1> texts_;
+  static bool IsBlankOnly(std::string_view text) {
+    for (char c : text)
+      if (c != ' ') return false;
+    return true;
+  }
+  // Makes room for `length` more bytes in a buffer and returns where they go.
+  char* Extend(int BufferIndex, std::size_t length) {
+    if (BufferIndex >= 0 && BufferIndex <= kLastIndex) [[likely]] {
+      Lines& text = texts_[BufferIndex];
+      const std::size_t new_size = text.size + length;
+      if (new_size <= text.bytes.size() && new_size <= kTextLimit) [[likely]] {
+        char* out = text.bytes.data() + text.size;
+        text.size = new_size;
+        return out;
+      }
+    }
+    return ExtendSlowly(BufferIndex, length);
+  }
+  // The same when the buffer must grow, or for a failure.
+  char* ExtendSlowly(int BufferIndex, std::size_t length);
+
+  // `bytes` only grows, so that a line is appended with plain copies; the
+  // text is its first `size` bytes.
+  struct Lines {
+    std::string bytes;
+    std::size_t size = 0;
+  };
+  std::array<Lines, kLastIndex + 1> texts_;
 };
 
 struct RunState {
@@ -75,9 +138,9 @@ struct RunState {
       : Grammar(grammar), Output(output), BackTrackMode(back_track_mode) {}
 
   int TokenCount() const { return TokenList.TokenCount(); }
-  void Emit(int BufferIndex, int indent,
-            std::initializer_list<std::string_view> parts) {
-    OutputBuffers.Emit(BufferIndex, indent, parts);
+  template <typename... Parts>
+  void Emit(int BufferIndex, int indent, const Parts&... parts) {
+    OutputBuffers.Emit(BufferIndex, indent, parts...);
   }
 
   ByteSource& Grammar;

@@ -9,7 +9,7 @@ void CopyAction(RunState& s, int BufferIndex) {
     ++s.TokenCursor;
     const std::string_view T = s.TokenList[s.TokenCursor];
     if (T == "\r\n" || T == "}") {
-      s.Emit(BufferIndex, 0, {ActionLine});
+      s.Emit(BufferIndex, 0, ActionLine);
       ActionLine.assign(indent, ' ');
     } else {
       CheckTextLength(ActionLine.size() + T.size() + 1, "an action line");

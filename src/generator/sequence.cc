@@ -10,8 +10,8 @@ bool IsQuotedTerminal(std::string_view token) {
 }
 
 void EmitSuccess(RunState& s, int BufferIndex) {
-  s.Emit(BufferIndex, s.IndentLevel, {host::kSucceed});
-  s.Emit(BufferIndex, s.IndentLevel, {host::kExitFunction});
+  s.Emit(BufferIndex, s.IndentLevel, host::kSucceed);
+  s.Emit(BufferIndex, s.IndentLevel, host::kExitFunction);
 }
 
 // The item's own lines, then the rest of the sequence inside them.
@@ -23,14 +23,14 @@ void TranslateItem(RunState& s, std::string_view Condition, bool IsTerminal,
                       IsTerminal)) {
     ++s.TokenCursor;
   } else {
-    s.Emit(BufferIndex, s.IndentLevel, {host::kIf, Condition, host::kThen});
+    s.Emit(BufferIndex, s.IndentLevel, host::kIf, Condition, host::kThen);
     if (NeedsWordAdvance(Condition, IsTerminal))
-      s.Emit(BufferIndex, s.IndentLevel + 6, {host::kGetWord});
+      s.Emit(BufferIndex, s.IndentLevel + 6, host::kGetWord);
   }
   if (NestRest) s.IndentLevel += 6;
   TranslateSequence(s, AlternativeEnded, GroupClosed, BufferIndex);
   if (NestRest) s.IndentLevel -= 6;
-  s.Emit(BufferIndex, s.IndentLevel, {CloseLine});
+  s.Emit(BufferIndex, s.IndentLevel, CloseLine);
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ void TranslateSequence(RunState& s, bool& AlternativeEnded, bool& GroupClosed,
   }
   if (T == "=") {
     AlternativeEnded = true;
-    s.Emit(BufferIndex, s.IndentLevel, {host::kStrayEquals});
+    s.Emit(BufferIndex, s.IndentLevel, host::kStrayEquals);
     return;
   }
 

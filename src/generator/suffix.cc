@@ -31,10 +31,9 @@ bool TranslateSuffix(RunState& s, std::string_view Condition,
 void TranslateOptional(RunState& s, std::string_view Condition, int BufferIndex,
                        bool IsTerminal) {
   if (NeedsWordAdvance(Condition, IsTerminal))
-    s.Emit(BufferIndex, s.IndentLevel,
-           {host::kIf, Condition, host::kThenGetWord});
+    s.Emit(BufferIndex, s.IndentLevel, host::kIf, Condition, host::kThenGetWord);
   else
-    s.Emit(BufferIndex, s.IndentLevel, {Condition});
+    s.Emit(BufferIndex, s.IndentLevel, Condition);
 }
 
 namespace {
@@ -44,11 +43,11 @@ namespace {
 void EmitLoop(RunState& s, std::string_view Condition, int BufferIndex,
               bool IsTerminal, std::string_view body) {
   const int I = s.IndentLevel;
-  s.Emit(BufferIndex, I, {host::kWhile, Condition});
+  s.Emit(BufferIndex, I, host::kWhile, Condition);
   if (NeedsWordAdvance(Condition, IsTerminal))
-    s.Emit(BufferIndex, I + 6, {host::kGetWord});
-  s.Emit(BufferIndex, I + 6, {body});
-  s.Emit(BufferIndex, I, {host::kWend});
+    s.Emit(BufferIndex, I + 6, host::kGetWord);
+  s.Emit(BufferIndex, I + 6, body);
+  s.Emit(BufferIndex, I, host::kWend);
 }
 
 }  // namespace
@@ -60,9 +59,9 @@ void TranslateZeroOrMore(RunState& s, std::string_view Condition,
 
 void TranslateOneOrMore(RunState& s, std::string_view Condition,
                         int BufferIndex, bool IsTerminal) {
-  s.Emit(BufferIndex, s.IndentLevel, {host::kFoundReset});
+  s.Emit(BufferIndex, s.IndentLevel, host::kFoundReset);
   EmitLoop(s, Condition, BufferIndex, IsTerminal, host::kFoundSet);
-  s.Emit(BufferIndex, s.IndentLevel, {host::kIfFound});
+  s.Emit(BufferIndex, s.IndentLevel, host::kIfFound);
 }
 
 }  // namespace rdgen

@@ -62,6 +62,38 @@ void AppendChar(std::string& text, int c) {
   text.push_back(static_cast<char>(c));
 }
 
+// Appends the bytes after the one just read, as long as `belongs` holds
+// for them, in bulk. None of them may be a line end.
+template <typename Predicate>
+void AppendRun(RunState& s, std::string& text, Predicate belongs) {
+  for (;;) {
+    const std::string_view window = s.Grammar.Window();
+    std::size_t n = 0;
+    while (n < window.size() && belongs(static_cast<unsigned char>(window[n])))
+      ++n;
+    if (n > 0) {
+      CheckTextLength(text.size() + n, "a token");
+      text.append(window.substr(0, n));
+      s.Grammar.Skip(n);
+      s.ReadPos.column += static_cast<int32_t>(n);
+      s.AfterCarriageReturn = false;
+    }
+    if (n < window.size() || window.empty()) return;
+  }
+}
+
+bool IsNameByte(unsigned char c) {
+  return FindChar(c) == kOrdinary && c != ByteSource::kEndOfFileMark;
+}
+
+// Inside a quoted terminal or an action block: everything up to the closing
+// byte, except the line ends, which go the slow way for the line count.
+template <char kClose>
+bool IsPlainTextByte(unsigned char c) {
+  return c != kClose && c != '\r' && c != '\n' &&
+         c != ByteSource::kEndOfFileMark;
+}
+
 // The list shorthand `N%` stands for the group `( N ( "," N )* )`.
 void StoreListSuffix(RunState& s, std::string_view name, SourcePos name_pos,
                      SourcePos percent_pos) {
@@ -106,6 +138,7 @@ void ScanToken(RunState& s) {
         s.TokenList.Store(text, start);
         return;
       }
+      AppendRun(s, text, IsPlainTextByte<'"'>);
       continue;
     }
     if (InAction) {
@@ -115,6 +148,7 @@ void ScanToken(RunState& s) {
         return;
       }
       AppendChar(text, c);
+      AppendRun(s, text, IsPlainTextByte<'}'>);
       continue;
     }
     if (InComment) {
@@ -125,6 +159,7 @@ void ScanToken(RunState& s) {
       case kOrdinary:
         if (!InToken) start = at;
         AppendChar(text, c);
+        AppendRun(s, text, IsNameByte);
         InToken = true;
         continue;
       case kQuote:
@@ -132,6 +167,7 @@ void ScanToken(RunState& s) {
         text.assign(1, '"');
         start = at;
         InQuote = true;
+        AppendRun(s, text, IsPlainTextByte<'"'>);
         continue;
       case kColon:
       case kBar:
@@ -175,6 +211,7 @@ void ScanToken(RunState& s) {
         text.clear();
         start = s.ReadPos;
         InAction = true;
+        AppendRun(s, text, IsPlainTextByte<'}'>);
         continue;
     }
   }

@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Times build/rdgen on synthetic grammars against `cp` of its own output."""
+import os
+import resource
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RDGEN = os.path.join(HERE, "..", "build", "rdgen")
+MAKE = os.path.join(HERE, "make_grammar.py")
+QUICK = "--quick" in sys.argv
+RUNS = 3 if QUICK else 7
+
+
+def make(kind, megabytes, path, yacc=False):
+    args = [sys.executable, MAKE, kind, str(megabytes), path]
+    subprocess.run(args + (["--yacc"] if yacc else []), check=True)
+
+
+def timed(command, cwd):
+    """Wall time and peak resident KiB of one run of `command`, measured by
+    /usr/bin/time so that the child's memory is its own."""
+    report = os.path.join(cwd, "time.txt")
+    start = time.perf_counter()
+    subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report] + command,
+                   cwd=cwd, check=True, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+    elapsed = time.perf_counter() - start
+    with open(report) as f:
+        peak = int(f.read().split()[-1])
+    return elapsed, peak
+
+
+def median_run(command, cwd):
+    runs = [timed(command, cwd) for _ in range(RUNS)]
+    return statistics.median(t for t, _ in runs), max(m for _, m in runs)
+
+
+def row(label, grammar, work):
+    bas = os.path.splitext(grammar)[0] + ".bas"
+    seconds, peak = median_run([RDGEN, os.path.basename(grammar)], work)
+    copy = os.path.join(work, "copy.bas")
+    cp_seconds, _ = median_run(["cp", bas, copy], work)
+    os.remove(copy)
+    size_in = os.path.getsize(grammar) / 1e6
+    size_out = os.path.getsize(bas) / 1e6
+    os.remove(bas)
+    print("| %-22s | %8.1f | %9.1f | %7.3f | %7.3f | %8.0f | %9.0f | %5.2f | %8.1f |" % (
+        label, size_in, size_out, seconds, cp_seconds, size_in / seconds,
+        size_out / seconds, seconds / cp_seconds, peak / 1024))
+    sys.stdout.flush()
+    return seconds / size_in
+
+
+def main():
+    work = tempfile.mkdtemp(prefix="rdgen-bench-")
+    try:
+        print("rdgen benchmark, %s, %d cores, median of %d runs" % (
+            time.strftime("%Y-%m-%d"), os.cpu_count(), RUNS))
+        print()
+        print("| grammar                | in MB    | out MB    | rdgen s | cp s    | in MB/s  | out MB/s  | ratio | peak MiB |")
+        print("|------------------------|----------|-----------|---------|---------|----------|-----------|-------|----------|")
+        per_mb = {}
+        sizes = [1, 10] if QUICK else [1, 10, 100]
+        for megabytes in sizes:
+            path = os.path.join(work, "mixed%d.txt" % megabytes)
+            make("mixed", megabytes, path)
+            per_mb[megabytes] = row("mixed %d MB" % megabytes, path, work)
+            os.remove(path)
+        for kind, label in [("long", "2,000-token rules"), ("groups", "200-group rules"),
+                            ("actions", "32,000-byte actions"), ("empty", "empty rules")]:
+            path = os.path.join(work, kind + ".txt")
+            make(kind, 10, path)
+            per_mb[kind] = row("%s 10 MB" % label, path, work)
+            os.remove(path)
+        print()
+        print("time per input MB relative to mixed 10 MB: " + ", ".join(
+            "%s %.2f" % (key, value / per_mb[10]) for key, value in per_mb.items()))
+        print()
+        compare_with_yacc(work)
+    finally:
+        shutil.rmtree(work)
+
+
+def compare_with_yacc(work):
+    tools = [t for t in ("byacc", "bison") if shutil.which(t)]
+    print("| plain BNF rules | rdgen s | " + " | ".join("%s s" % t for t in tools) + " |")
+    print("|-----------------|---------|" + "|".join("-" * (len(t) + 4) for t in tools) + "|")
+    for rules in (2000, 20000):
+        ours = os.path.join(work, "bnf.txt")
+        theirs = os.path.join(work, "bnf.y")
+        make("bnf", rules, ours)
+        make("bnf", rules, theirs, yacc=True)
+        times = [median_run([RDGEN, "bnf.txt"], work)[0]]
+        for tool in tools:
+            command = {"byacc": ["byacc", "-o", "out.c", "bnf.y"],
+                       "bison": ["bison", "-o", "out.c", "bnf.y"]}[tool]
+            times.append(median_run(command, work)[0])
+        print("| %15d | " % rules + " | ".join("%7.3f" % t for t in times) + " |")
+
+
+if __name__ == "__main__":
+    main()
