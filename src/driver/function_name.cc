@@ -1,6 +1,5 @@
 #include "driver/function_name.h"
 
-#include <array>
 #include <utility>
 
 namespace rdgen {
@@ -12,41 +11,31 @@ constexpr std::pair<unsigned char, unsigned char> kCodePageLetters[] = {
     {0x86, 0x8F}, {0x94, 0x99}, {0xA4, 0xA5},
 };
 
-struct CaseTables {
-  std::array<unsigned char, 256> upper{};
-  std::array<unsigned char, 256> lower{};
-};
-
-constexpr CaseTables MakeCaseTables() {
-  CaseTables tables;
-  for (int c = 0; c < 256; ++c) {
-    tables.upper[c] = static_cast<unsigned char>(c);
-    tables.lower[c] = static_cast<unsigned char>(c);
-  }
+constexpr CaseTable MakeCaseTable(bool capital) {
+  CaseTable table{};
+  for (int c = 0; c < 256; ++c) table.bytes[c] = static_cast<unsigned char>(c);
   for (int c = 'a'; c <= 'z'; ++c) {
-    tables.upper[c] = static_cast<unsigned char>(c - 'a' + 'A');
-    tables.lower[c - 'a' + 'A'] = static_cast<unsigned char>(c);
+    const int upper = c - 'a' + 'A';
+    if (capital)
+      table.bytes[c] = static_cast<unsigned char>(upper);
+    else
+      table.bytes[upper] = static_cast<unsigned char>(c);
   }
-  for (auto [small, capital] : kCodePageLetters) {
-    tables.upper[small] = capital;
-    tables.lower[capital] = small;
+  for (auto [small, big] : kCodePageLetters) {
+    if (capital)
+      table.bytes[small] = big;
+    else
+      table.bytes[big] = small;
   }
-  return tables;
+  return table;
 }
-
-constexpr CaseTables kCase = MakeCaseTables();
 
 bool IsSeparator(char c) { return c == '.' || c == '_'; }
 
 }  // namespace
 
-char UpperCaseChar(char c) {
-  return static_cast<char>(kCase.upper[static_cast<unsigned char>(c)]);
-}
-
-char LowerCaseChar(char c) {
-  return static_cast<char>(kCase.lower[static_cast<unsigned char>(c)]);
-}
+constinit const CaseTable kUpperCaseTable = MakeCaseTable(true);
+constinit const CaseTable kLowerCaseTable = MakeCaseTable(false);
 
 std::string UpperCase(std::string_view text) {
   std::string result(text);

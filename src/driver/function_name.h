@@ -6,10 +6,20 @@
 
 namespace rdgen {
 
+struct CaseTable {
+  unsigned char bytes[256];
+};
+extern const CaseTable kUpperCaseTable;
+extern const CaseTable kLowerCaseTable;
+
 // Case mapping over bytes: A to Z and seven letter pairs of code page 437;
 // every other byte is left alone.
-char UpperCaseChar(char c);
-char LowerCaseChar(char c);
+inline char UpperCaseChar(char c) {
+  return static_cast<char>(kUpperCaseTable.bytes[static_cast<unsigned char>(c)]);
+}
+inline char LowerCaseChar(char c) {
+  return static_cast<char>(kLowerCaseTable.bytes[static_cast<unsigned char>(c)]);
+}
 std::string UpperCase(std::string_view text);
 
 // The FUNCTION name of a grammar symbol, without its "%": all lower case,

@@ -69,7 +69,7 @@ void AppendRun(RunState& s, std::string& text, Predicate belongs) {
   for (;;) {
     const std::string_view window = s.Grammar.Window();
     std::size_t n = 0;
-    while (n < window.size() && belongs(static_cast<unsigned char>(window[n])))
+    while (n < window.size() && belongs(window[n]))
       ++n;
     if (n > 0) {
       CheckTextLength(text.size() + n, "a token");
@@ -82,16 +82,17 @@ void AppendRun(RunState& s, std::string& text, Predicate belongs) {
   }
 }
 
-bool IsNameByte(unsigned char c) {
-  return FindChar(c) == kOrdinary && c != ByteSource::kEndOfFileMark;
+bool IsNameByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return kDelimiterTable[byte] == kOrdinary && byte != ByteSource::kEndOfFileMark;
 }
 
 // Inside a quoted terminal or an action block: everything up to the closing
 // byte, except the line ends, which go the slow way for the line count.
 template <char kClose>
-bool IsPlainTextByte(unsigned char c) {
+bool IsPlainTextByte(char c) {
   return c != kClose && c != '\r' && c != '\n' &&
-         c != ByteSource::kEndOfFileMark;
+         c != static_cast<char>(ByteSource::kEndOfFileMark);
 }
 
 // The list shorthand `N%` stands for the group `( N ( "," N )* )`.
