@@ -11,15 +11,16 @@
 
 namespace {
 
-// A grammar of `rules` rules in the full notation.
-std::string MixedGrammar(int rules) {
+// A grammar of `rules` rules in the full notation, with a "%token" header
+// when `header` is set.
+std::string MixedGrammar(int rules, bool header) {
   static const char* const kBodies[] = {
       "term ( ( \"+\" | \"-\" ) term )* ;",
       "\"if\" cond \"then\" stmt+ ( \"else\" stmt+ )? \"end\" ;",
       "identifier ( \"(\" expr% \")\" )? | number | \"(\" expr \")\" ;",
       "\"var\" name% \":\" type \";\" {Declared = Declared + 1} ;   ' count",
   };
-  std::string text = "%token NUMBER\r\n\r\n";
+  std::string text = header ? "%token NUMBER\r\n\r\n" : "";
   for (int i = 0; i < rules; ++i)
     text += "rule_" + std::to_string(i) + " = " + kBodies[i % 4] + "\r\n";
   return text;
@@ -33,7 +34,8 @@ class NullSink final : public rdgen::Sink {
 };
 
 void BM_Tokenizer(benchmark::State& state) {
-  const std::string grammar = MixedGrammar(static_cast<int>(state.range(0)));
+  const std::string grammar =
+      MixedGrammar(static_cast<int>(state.range(0)), false);
   for (auto _ : state) {
     rdgen::StringSource source(grammar);
     NullSink sink;
@@ -53,7 +55,8 @@ void BM_Tokenizer(benchmark::State& state) {
 BENCHMARK(BM_Tokenizer)->Arg(1000)->Arg(100000);
 
 void BM_Translate(benchmark::State& state) {
-  const std::string grammar = MixedGrammar(static_cast<int>(state.range(0)));
+  const std::string grammar =
+      MixedGrammar(static_cast<int>(state.range(0)), true);
   const bool back_track = state.range(1) != 0;
   std::size_t written = 0;
   for (auto _ : state) {
