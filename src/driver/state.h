@@ -42,6 +42,29 @@ class TokenStore {
     positions_.push_back(pos);
   }
 
+  // A token built in place, byte by byte: OpenToken() starts it after the
+  // stored tokens, AppendToToken() grows it, CommitToken() stores it as the
+  // next token, DropToken() forgets it. No other token is stored while one
+  // is open.
+  void OpenToken() { open_start_ = arena_.size(); }
+  void AppendToToken(char c) {
+    if (OpenSize() >= kTextLimit) CheckTextLength(OpenSize() + 1, "a token");
+    arena_.push_back(c);
+  }
+  void AppendToToken(std::string_view bytes) {
+    CheckTextLength(OpenSize() + bytes.size(), "a token");
+    arena_.append(bytes);
+  }
+  std::string_view OpenText() const {
+    return std::string_view(arena_).substr(open_start_);
+  }
+  void CommitToken(SourcePos pos) {
+    CheckIndex(TokenCount() + 1);
+    ends_.push_back(static_cast<uint32_t>(arena_.size()));
+    positions_.push_back(pos);
+  }
+  void DropToken() { arena_.resize(open_start_); }
+
   // The token at `index`; an index outside 0 to kLastIndex is a run-time
   // error, as in an array of that size.
   std::string_view operator[](int index) const {
@@ -59,7 +82,10 @@ class TokenStore {
   }
   [[noreturn]] static void ThrowIndexError();
 
+  std::size_t OpenSize() const { return arena_.size() - open_start_; }
+
   std::string arena_;
+  std::size_t open_start_ = 0;
   // ends_[i]: end in arena_ of token i; ends_[0] is 0, the empty token 0.
   std::vector<uint32_t> ends_ = {0};
   std::vector<SourcePos> positions_;
@@ -165,9 +191,6 @@ struct RunState {
   int BufferCount = 1;
   int IndentLevel = 0;
   std::string RuleName;
-
-  // Scratch text of the tokenizer, kept here so that its capacity is reused.
-  std::string TokenText;
 };
 
 }  // namespace rdgen

@@ -57,34 +57,10 @@ int ReadChar(RunState& s) {
   return c;
 }
 
-void AppendChar(std::string& text, int c) {
-  if (text.size() >= kTextLimit) CheckTextLength(text.size() + 1, "a token");
-  text.push_back(static_cast<char>(c));
-}
-
-// Appends the bytes after the one just read, as long as `belongs` holds
-// for them, in bulk. None of them may be a line end.
-template <typename Predicate>
-void AppendRun(RunState& s, std::string& text, Predicate belongs) {
-  for (;;) {
-    const std::string_view window = s.Grammar.Window();
-    std::size_t n = 0;
-    while (n < window.size() && belongs(window[n]))
-      ++n;
-    if (n > 0) {
-      CheckTextLength(text.size() + n, "a token");
-      text.append(window.substr(0, n));
-      s.Grammar.Skip(n);
-      s.ReadPos.column += static_cast<int32_t>(n);
-      s.AfterCarriageReturn = false;
-    }
-    if (n < window.size() || window.empty()) return;
-  }
-}
-
 bool IsNameByte(char c) {
   const auto byte = static_cast<unsigned char>(c);
-  return kDelimiterTable[byte] == kOrdinary && byte != ByteSource::kEndOfFileMark;
+  return kDelimiterTable[byte] == kOrdinary &&
+         byte != ByteSource::kEndOfFileMark;
 }
 
 // Inside a quoted terminal or an action block: everything up to the closing
@@ -95,9 +71,29 @@ bool IsPlainTextByte(char c) {
          c != static_cast<char>(ByteSource::kEndOfFileMark);
 }
 
-// The list shorthand `N%` stands for the group `( N ( "," N )* )`.
-void StoreListSuffix(RunState& s, std::string_view name, SourcePos name_pos,
-                     SourcePos percent_pos) {
+// Appends to the open token the bytes after the one just read, in bulk, as
+// long as `belongs` holds for them. None of them may be a line end.
+template <bool (*belongs)(char)>
+void AppendRun(RunState& s) {
+  for (;;) {
+    const std::string_view window = s.Grammar.Window();
+    std::size_t n = 0;
+    while (n < window.size() && belongs(window[n])) ++n;
+    if (n > 0) {
+      s.TokenList.AppendToToken(window.substr(0, n));
+      s.Grammar.Skip(n);
+      s.ReadPos.column += static_cast<int32_t>(n);
+      s.AfterCarriageReturn = false;
+    }
+    if (n < window.size() || window.empty()) return;
+  }
+}
+
+// The list shorthand `N%` stands for the group `( N ( "," N )* )`. The
+// name N is the open token.
+void StoreListSuffix(RunState& s, SourcePos name_pos, SourcePos percent_pos) {
+  const std::string name(s.TokenList.OpenText());
+  s.TokenList.DropToken();
   s.TokenList.Store("(", name_pos);
   s.TokenList.Store(name, name_pos);
   s.TokenList.Store("(", percent_pos);
@@ -110,14 +106,14 @@ void StoreListSuffix(RunState& s, std::string_view name, SourcePos name_pos,
 
 // One lexical step: a name, a punctuation token, a quoted terminal, an
 // action block, a list suffix, a comment, the rule's ";", or the end of the
-// input. Every step starts with nothing pending.
+// input. Every step starts with nothing pending. Names, quoted terminals
+// and action texts are built in place as the open token of the token list.
 void ScanToken(RunState& s) {
-  std::string& text = s.TokenText;
-  text.clear();
+  TokenStore& tokens = s.TokenList;
   SourcePos start;
   bool InToken = false, InQuote = false, InAction = false, InComment = false;
   auto store_pending_name = [&] {
-    if (InToken) s.TokenList.Store(text, start);
+    if (InToken) tokens.CommitToken(start);
     InToken = false;
   };
 
@@ -131,25 +127,26 @@ void ScanToken(RunState& s) {
         s.TokenPending = true;
         s.PendingPos = start;
       }
+      if (InToken || InQuote || InAction) tokens.DropToken();
       return;
     }
     if (InQuote) {
-      AppendChar(text, c);
+      tokens.AppendToToken(static_cast<char>(c));
       if (c == '"') {
-        s.TokenList.Store(text, start);
+        tokens.CommitToken(start);
         return;
       }
-      AppendRun(s, text, IsPlainTextByte<'"'>);
+      AppendRun<IsPlainTextByte<'"'>>(s);
       continue;
     }
     if (InAction) {
       if (c == '}') {
-        s.TokenList.Store(text, start);
-        s.TokenList.Store("}", at);
+        tokens.CommitToken(start);
+        tokens.Store("}", at);
         return;
       }
-      AppendChar(text, c);
-      AppendRun(s, text, IsPlainTextByte<'}'>);
+      tokens.AppendToToken(static_cast<char>(c));
+      AppendRun<IsPlainTextByte<'}'>>(s);
       continue;
     }
     if (InComment) {
@@ -158,17 +155,21 @@ void ScanToken(RunState& s) {
     }
     switch (FindChar(static_cast<unsigned char>(c))) {
       case kOrdinary:
-        if (!InToken) start = at;
-        AppendChar(text, c);
-        AppendRun(s, text, IsNameByte);
-        InToken = true;
+        if (!InToken) {
+          start = at;
+          tokens.OpenToken();
+          InToken = true;
+        }
+        tokens.AppendToToken(static_cast<char>(c));
+        AppendRun<IsNameByte>(s);
         continue;
       case kQuote:
         store_pending_name();
-        text.assign(1, '"');
         start = at;
+        tokens.OpenToken();
+        tokens.AppendToToken('"');
         InQuote = true;
-        AppendRun(s, text, IsPlainTextByte<'"'>);
+        AppendRun<IsPlainTextByte<'"'>>(s);
         continue;
       case kColon:
       case kBar:
@@ -179,7 +180,7 @@ void ScanToken(RunState& s) {
       case kStar: {
         store_pending_name();
         const char punctuation = static_cast<char>(c);
-        s.TokenList.Store(std::string_view(&punctuation, 1), at);
+        tokens.Store(std::string_view(&punctuation, 1), at);
         return;
       }
       case kBlank:
@@ -193,12 +194,12 @@ void ScanToken(RunState& s) {
         continue;
       case kSemicolon:
         store_pending_name();
-        s.TokenList.Store(";", at);
+        tokens.Store(";", at);
         s.RuleEnded = true;
         return;
       case kPercent:
         if (!InToken) throw FatalStop{std::string(kMissingNonTerminal), at};
-        StoreListSuffix(s, text, start, at);
+        StoreListSuffix(s, start, at);
         return;
       case kApostrophe:
         store_pending_name();
@@ -208,11 +209,11 @@ void ScanToken(RunState& s) {
       case kCloseBrace:
         // A "}" outside an action block opens one just as "{" does.
         store_pending_name();
-        s.TokenList.Store("{", at);
-        text.clear();
+        tokens.Store("{", at);
         start = s.ReadPos;
+        tokens.OpenToken();
         InAction = true;
-        AppendRun(s, text, IsPlainTextByte<'}'>);
+        AppendRun<IsPlainTextByte<'}'>>(s);
         continue;
     }
   }
