@@ -32,7 +32,7 @@ FUNCTION Declaration%()
         IF Declaration2% THEN
               IF Word$ = ":" THEN
                     GetWord
-                    IF Type% THEN
+                    IF Datatype% THEN
                           IF Word$ = ";" THEN
                                 GetWord
                                 Declared = Declared + 1 
@@ -71,7 +71,7 @@ FUNCTION Declaration3%()
   BackTrack Word2$, WordPos2%,NextWord2$
 END FUNCTION
 
-FUNCTION Type%()
+FUNCTION Datatype%()
   StoreBeginning Word2$,WordPos2%,NextWord2$
   IF Word$ = "integer" THEN
         GetWord
@@ -94,7 +94,7 @@ FUNCTION Type%()
                           GetWord
                           IF Word$ = "of" THEN
                                 GetWord
-                                IF Type% THEN
+                                IF Datatype% THEN
                                       FUNCTION = 1
                                       EXIT FUNCTION
                                 END IF

@@ -8,6 +8,27 @@
 namespace rdgen {
 namespace {
 
+// One header line: the bytes up to CR (with one LF after it), up to a lone
+// LF, or up to the end of input.
+void ReadHeaderLine(ByteSource& grammar, std::string& line) {
+  if (grammar.AtEnd())
+    throw RunTimeError{kInputPastEnd,
+                       "input past end of file: the grammar holds no rule "
+                       "after its \"%token\" header"};
+  line.clear();
+  for (;;) {
+    const int c = grammar.Read();
+    if (c == ByteSource::kEnd || c == '\n') return;
+    if (c == '\r') {
+      if (grammar.Peek() == '\n') grammar.Read();
+      return;
+    }
+    if (line.size() >= kTextLimit)
+      CheckTextLength(line.size() + 1, "a header line");
+    line.push_back(static_cast<char>(c));
+  }
+}
+
 void ResetForRule(RunState& s) {
   s.TokenList.Clear();
   s.OutputBuffers.Clear(s.BufferCount);
@@ -57,15 +78,36 @@ void WriteBuffers(RunState& s) {
 
 }  // namespace
 
-void ProcessRule(RunState& s) {
+void SkipHeader(RunState& s) {
+  std::string line;
+  std::string FirstWord;
+  for (int32_t skipped = 0;; ++skipped) {
+    const int64_t CharPosition = s.Grammar.Position();
+    ReadHeaderLine(s.Grammar, line);
+    const std::string_view LineText = TrimBlanks(line);
+    if (!LineText.empty()) FirstWord = LineText.substr(0, LineText.find(' '));
+    if (FirstWord != "%token") {
+      s.Grammar.SetPosition(CharPosition);
+      s.ReadPos = {skipped + 1, 1};
+      return;
+    }
+  }
+}
+
+bool ReadNextRule(RunState& s) {
   ResetForRule(s);
   ReadRule(s);
   if (s.InputExhausted) {
     CheckRuleComplete(s);
-    return;
+    return false;
   }
   CheckRuleHead(s);
   s.RuleName = FunctionName(s.TokenList[1]);
+  return true;
+}
+
+void ProcessRule(RunState& s) {
+  if (!ReadNextRule(s)) return;
 
   s.Emit(1, 0, host::kFunctionHead, s.RuleName, host::kIntegerSuffix,
                 host::kFunctionHeadEnd);

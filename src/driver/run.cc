@@ -1,6 +1,10 @@
 #include "driver/run.h"
 
+#include "check/checks.h"
+#include "check/model.h"
+#include "check/report.h"
 #include "driver/command_line.h"
+#include "driver/function_name.h"
 #include "driver/diagnostics.h"
 #include "driver/platform.h"
 #include "driver/translation.h"
@@ -16,14 +20,39 @@ constexpr std::string_view kHelpText =
     "Reads a grammar in extended BNF and writes a BASIC recogniser with one\n"
     "FUNCTION per rule and per parenthesised group.\n"
     "\n"
-    "  InFile       the grammar; the output is InFile's name up to the first\n"
-    "               \".\" of its file name, followed by \".bas\"\n"
-    "  /BackTrack   every FUNCTION saves the reading state on entry and\n"
-    "               restores it before each further alternative\n"
-    "  --help       this text\n"
-    "  --version    the version\n"
+    "  rdgen InFile [/BackTrack]\n"
+    "      Translates InFile. The output is InFile's name up to the first\n"
+    "      \".\" of its file name, followed by \".bas\".\n"
+    "      /BackTrack   every FUNCTION saves the reading state on entry and\n"
+    "                   restores it before each further alternative\n"
+    "  rdgen --check InFile [/BackTrack] [-Werror] [-Wno-NAME]... "
+    "[--start RULE]...\n"
+    "      Reports the faults of the grammar on standard error; writes no\n"
+    "      file.\n"
+    "      -Werror      treat warnings as errors\n"
+    "      -Wno-NAME    turn the check NAME off\n"
+    "      --start RULE an entry rule (repeatable; default: the first rule)\n"
+    "  rdgen --help     this text\n"
+    "  rdgen --version  the version\n"
     "\n"
-    "Exit status: 0 success, 1 grammar error, 2 run-time failure.\n";
+    "Checks of --check:\n";
+
+constexpr std::string_view kExitText =
+    "\n"
+    "Exit status: 0 success, 1 grammar error (for --check: an error was\n"
+    "reported), 2 run-time failure or bad command line.\n";
+
+void PrintHelp(std::ostream& out) {
+  out << kUsageLine << "\n\n" << kHelpText;
+  for (const check::CheckInfo& info : check::Checks()) {
+    std::string name(info.name);
+    name.resize(22, ' ');
+    out << "  " << name
+        << (info.severity == check::Severity::kError ? "error    " : "warning  ")
+        << info.summary << '\n';
+  }
+  out << kExitText;
+}
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
@@ -63,17 +92,102 @@ int TranslateFile(const Invocation& run, std::ostream& err) {
   return kExitSuccess;
 }
 
+struct CheckCommand {
+  std::string grammar;
+  check::CheckOptions options;
+  check::ReportOptions report;
+  std::string error;  // a fault of the command line
+};
+
+CheckCommand ParseCheckCommand(const std::vector<std::string>& arguments) {
+  CheckCommand command;
+  for (std::size_t i = 1; i < arguments.size() && command.error.empty(); ++i) {
+    const std::string& argument = arguments[i];
+    if (UpperCase(argument) == "/BACKTRACK") {
+      command.options.back_track = true;
+    } else if (argument == "-Werror") {
+      command.report.warnings_are_errors = true;
+    } else if (argument.starts_with("-Wno-")) {
+      const std::string name = argument.substr(5);
+      if (!check::FindCheck(name))
+        command.error = "unknown check '" + name + "'";
+      command.report.disabled.insert(name);
+    } else if (argument == "--start") {
+      if (i + 1 == arguments.size())
+        command.error = "--start needs a rule name";
+      else
+        command.options.start_rules.push_back(arguments[++i]);
+    } else if (argument.starts_with("--start=")) {
+      command.options.start_rules.push_back(argument.substr(8));
+    } else if (argument.starts_with("-")) {
+      command.error = "unknown option '" + argument + "'";
+    } else if (command.grammar.empty()) {
+      command.grammar = argument;
+    } else {
+      command.error = "more than one grammar file: '" + argument + "'";
+    }
+  }
+  if (command.error.empty() && command.grammar.empty())
+    command.error = "--check needs a grammar file";
+  return command;
+}
+
+std::map<int32_t, std::string> SourceLines(const std::string& file,
+                                           const std::set<int32_t>& wanted) {
+  FileSource grammar(file);
+  return check::ReadLines(grammar, wanted);
+}
+
+int RunCheck(const std::vector<std::string>& arguments, std::ostream& err) {
+  const CheckCommand command = ParseCheckCommand(arguments);
+  if (!command.error.empty()) {
+    err << "rdgen: error: " << command.error << "\n" << kUsageLine
+        << "  (see rdgen --help)\n";
+    return kExitRunTimeFailure;
+  }
+  check::ModelOutcome built;
+  {
+    FileSource grammar(command.grammar);
+    built = check::BuildModel(grammar);
+  }
+  const Outcome& outcome = built.outcome;
+  if (outcome.kind == Outcome::Kind::kRunTimeError) {
+    RunTimeError error = outcome.error;
+    if (error.where.empty())
+      error.where = TranslationPlace(command.grammar, outcome.pos);
+    return ReportRunTimeError(err, error);
+  }
+  if (outcome.kind == Outcome::Kind::kFatalStop) {
+    const auto lines = SourceLines(command.grammar, {outcome.fatal.pos.line});
+    check::PrintDiagnostic(err, command.grammar, outcome.fatal.pos, "error",
+                           outcome.fatal.message, lines);
+    return kExitGrammarError;
+  }
+  const auto diagnostics = check::RunChecks(built.model, command.options);
+  const auto lines = SourceLines(command.grammar, check::LinesOf(diagnostics));
+  const check::ReportCounts counts = check::PrintDiagnostics(
+      err, command.grammar, diagnostics, lines, command.report);
+  return counts.errors > 0 ? kExitGrammarError : kExitSuccess;
+}
+
 }  // namespace
 
 int Run(const std::vector<std::string>& arguments, std::ostream& out,
         std::ostream& err, bool clear_console) {
+  if (!arguments.empty() && arguments[0] == "--check") {
+    try {
+      return RunCheck(arguments, err);
+    } catch (const RunTimeError& error) {
+      return ReportRunTimeError(err, error);
+    }
+  }
   const Invocation run = ParseCommandTail(CommandTail(arguments));
   switch (run.mode) {
     case Invocation::Mode::kVersion:
       out << "rdgen " << RDGEN_VERSION << '\n';
       return kExitSuccess;
     case Invocation::Mode::kHelp:
-      out << kUsageLine << "\n\n" << kHelpText;
+      PrintHelp(out);
       return kExitSuccess;
     case Invocation::Mode::kUsage:
     case Invocation::Mode::kTranslate:

@@ -8,45 +8,6 @@
 namespace rdgen {
 namespace {
 
-// One header line: the bytes up to CR (with one LF after it), up to a lone
-// LF, or up to the end of input.
-void ReadHeaderLine(ByteSource& grammar, std::string& line) {
-  if (grammar.AtEnd())
-    throw RunTimeError{kInputPastEnd,
-                       "input past end of file: the grammar holds no rule "
-                       "after its \"%token\" header"};
-  line.clear();
-  for (;;) {
-    const int c = grammar.Read();
-    if (c == ByteSource::kEnd || c == '\n') return;
-    if (c == '\r') {
-      if (grammar.Peek() == '\n') grammar.Read();
-      return;
-    }
-    if (line.size() >= kTextLimit)
-      CheckTextLength(line.size() + 1, "a header line");
-    line.push_back(static_cast<char>(c));
-  }
-}
-
-// Skips the leading lines whose first word is "%token", and the blank lines
-// among and after them, leaving the grammar at the first other line.
-void SkipHeader(RunState& s) {
-  std::string line;
-  std::string FirstWord;
-  for (int32_t skipped = 0;; ++skipped) {
-    const int64_t CharPosition = s.Grammar.Position();
-    ReadHeaderLine(s.Grammar, line);
-    const std::string_view LineText = TrimBlanks(line);
-    if (!LineText.empty()) FirstWord = LineText.substr(0, LineText.find(' '));
-    if (FirstWord != "%token") {
-      s.Grammar.SetPosition(CharPosition);
-      s.ReadPos = {skipped + 1, 1};
-      return;
-    }
-  }
-}
-
 SourcePos RulePos(const RunState& s) {
   return s.TokenCount() > 0 ? s.TokenList.Pos(1) : s.ReadPos;
 }

@@ -1,0 +1,663 @@
+#include "check/checks.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <map>
+#include <unordered_map>
+
+#include "driver/function_name.h"
+
+namespace rdgen::check {
+namespace {
+
+using Kind = Element::Kind;
+
+const std::vector<CheckInfo> kChecks = {
+    {"left-recursion", Severity::kError,
+     "a rule or group that can call itself again before consuming a word"},
+    {"nullable-loop", Severity::kError,
+     "an item under \"*\" or \"+\" that can succeed without input"},
+    {"duplicate", Severity::kError, "two FUNCTIONs with the same name"},
+    {"host-clash", Severity::kError,
+     "a FUNCTION named like a name the emitted code already uses"},
+    {"stray-equals", Severity::kError,
+     "a \"=\" inside a rule body, usually after a missing \";\""},
+    {"undefined", Severity::kWarning,
+     "a non-terminal with no rule (a note names the host FUNCTION it needs)"},
+    {"no-base-case", Severity::kWarning,
+     "a rule that can never succeed on finite input"},
+    {"unreachable-rule", Severity::kWarning,
+     "a rule that no entry rule reaches"},
+    {"shadowed-alternative", Severity::kWarning,
+     "an alternative after one that always succeeds"},
+    {"first-conflict", Severity::kWarning,
+     "two alternatives that can start with the same word (not with "
+     "/BackTrack)"},
+    {"unclosed-group", Severity::kWarning,
+     "a \"(\" whose group runs into the rule's \";\""},
+    {"stray-paren", Severity::kWarning, "a \")\" at rule level"},
+    {"suffix-as-name", Severity::kWarning,
+     "\"?\", \"+\", \"*\" or \":\" that follows no item and becomes a name"},
+    {"basic-name", Severity::kWarning,
+     "a FUNCTION name that is not a BASIC identifier or is a keyword"},
+};
+
+constexpr std::string_view kHostNames[] = {
+    "Found",     "GetWord",  "Errormsg",  "StoreBeginning", "BackTrack",
+    "Word",      "Word2",    "WordPos2",  "NextWord2",      "Identifier",
+};
+
+// The classic BASIC keywords, upper case.
+constexpr std::string_view kKeywords[] = {
+    "ABS",      "ACCESS",   "AND",      "ANY",     "APPEND",   "AS",
+    "ASC",      "ATN",      "BASE",     "BEEP",    "BINARY",   "BLOAD",
+    "BSAVE",    "CALL",     "CASE",     "CDBL",    "CHAIN",    "CHDIR",
+    "CHR",      "CINT",     "CIRCLE",   "CLEAR",   "CLNG",     "CLOSE",
+    "CLS",      "COLOR",    "COM",      "COMMAND", "COMMON",   "CONST",
+    "COS",      "CSNG",     "CSRLIN",   "CVD",     "CVDMBF",   "CVI",
+    "CVL",      "CVS",      "CVSMBF",   "DATA",    "DATE",     "DECLARE",
+    "DEF",      "DEFDBL",   "DEFINT",   "DEFLNG",  "DEFSNG",   "DEFSTR",
+    "DIM",      "DO",       "DOUBLE",   "DRAW",    "ELSE",     "ELSEIF",
+    "END",      "ENVIRON",  "EOF",      "EQV",     "ERASE",    "ERDEV",
+    "ERL",      "ERR",      "ERROR",    "EXIT",    "EXP",      "FIELD",
+    "FILEATTR", "FILES",    "FIX",      "FOR",     "FRE",      "FREEFILE",
+    "FUNCTION", "GET",      "GOSUB",    "GOTO",    "HEX",      "IF",
+    "IMP",      "INKEY",    "INP",      "INPUT",   "INSTR",    "INT",
+    "INTEGER",  "IOCTL",    "IS",       "KEY",     "KILL",     "LBOUND",
+    "LCASE",    "LEFT",     "LEN",      "LET",     "LINE",     "LIST",
+    "LOC",      "LOCATE",   "LOCK",     "LOF",     "LOG",      "LONG",
+    "LOOP",     "LPOS",     "LPRINT",   "LSET",    "LTRIM",    "MID",
+    "MKD",      "MKDIR",    "MKDMBF",   "MKI",     "MKL",      "MKS",
+    "MKSMBF",   "MOD",      "NAME",     "NEXT",    "NOT",      "OCT",
+    "OFF",      "ON",       "OPEN",     "OPTION",  "OR",       "OUT",
+    "OUTPUT",   "PAINT",    "PALETTE",  "PCOPY",   "PEEK",     "PEN",
+    "PLAY",     "PMAP",     "POINT",    "POKE",    "POS",      "PRESET",
+    "PRINT",    "PSET",     "PUT",      "RANDOM",  "RANDOMIZE", "READ",
+    "REDIM",    "REM",      "RESET",    "RESTORE", "RESUME",   "RETURN",
+    "RIGHT",    "RMDIR",    "RND",      "RSET",    "RTRIM",    "RUN",
+    "SCREEN",   "SEEK",     "SEG",      "SELECT",  "SGN",      "SHARED",
+    "SHELL",    "SIN",      "SINGLE",   "SLEEP",   "SOUND",    "SPACE",
+    "SPC",      "SQR",      "STATIC",   "STEP",    "STICK",    "STOP",
+    "STR",      "STRIG",    "STRING",   "SUB",     "SWAP",     "SYSTEM",
+    "TAB",      "TAN",      "THEN",     "TIME",    "TIMER",    "TO",
+    "TROFF",    "TRON",     "TYPE",     "UBOUND",  "UCASE",    "UNLOCK",
+    "UNTIL",    "USING",    "VAL",      "VARPTR",  "VARSEG",   "VIEW",
+    "WAIT",     "WEND",     "WHILE",    "WIDTH",   "WINDOW",   "WRITE",
+    "XOR",
+};
+
+constexpr std::size_t kLongestBasicName = 40;
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsBasicIdentifier(std::string_view name) {
+  if (name.empty() || name.size() > kLongestBasicName || !IsAsciiLetter(name[0]))
+    return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '.' || c == '_';
+  });
+}
+
+bool IsKeyword(std::string_view upper_name) {
+  return std::find(std::begin(kKeywords), std::end(kKeywords), upper_name) !=
+         std::end(kKeywords);
+}
+
+// Edits between two texts, a swap of neighbours counting as one.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<std::vector<std::size_t>> d(a.size() + 1,
+                                          std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i)
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  return d[a.size()][b.size()];
+}
+
+std::string Quote(std::string_view text) {
+  std::string quoted(1, '\'');
+  quoted.append(text).push_back('\'');
+  return quoted;
+}
+
+class Checker {
+ public:
+  Checker(const Model& m, const CheckOptions& o) : m_(m), o_(o) {}
+
+  std::vector<Diagnostic> Run() {
+    ComputeNullable();
+    ComputeProductive();
+    CheckSyntaxFindings();
+    CheckNames();
+    CheckLeftRecursion();
+    CheckLoops();
+    CheckUndefined();
+    CheckNoBaseCase();
+    CheckReachable();
+    CheckAlternatives();
+    std::stable_sort(out_.begin(), out_.end(),
+                     [](const Diagnostic& a, const Diagnostic& b) {
+                       return std::pair(a.pos.line, a.pos.column) <
+                              std::pair(b.pos.line, b.pos.column);
+                     });
+    return std::move(out_);
+  }
+
+ private:
+  int Size() const { return static_cast<int>(m_.functions.size()); }
+  const Function& F(int f) const { return m_.functions[f]; }
+
+  Diagnostic& Add(std::string_view check, Severity severity, SourcePos pos,
+                  std::string message) {
+    out_.push_back({pos, severity, std::move(message), check, {}});
+    return out_.back();
+  }
+
+  std::string Describe(int f) const {
+    if (!F(f).is_group) return "rule " + Quote(F(f).symbol);
+    return "group " + F(f).name + "% of rule " + Quote(F(f).symbol);
+  }
+
+  // --- what elements and alternatives can do ---
+
+  static bool Refers(const Element& e) {
+    return (e.kind == Kind::kGroup || e.kind == Kind::kNonTerminal) &&
+           e.function != kHost;
+  }
+
+  bool ElementNullable(const Element& e) const {
+    if (e.kind == Kind::kAction) return true;
+    if (e.kind == Kind::kStrayEquals) return false;
+    if (e.suffix == '?' || e.suffix == '*') return true;
+    return Refers(e) && nullable_[e.function];
+  }
+
+  // In this recogniser such an alternative always succeeds.
+  bool AlwaysSucceeds(const Alternative& a) const {
+    return std::all_of(a.elements.begin(), a.elements.end(),
+                       [this](const Element& e) { return ElementNullable(e); });
+  }
+
+  bool ElementProductive(const Element& e) const {
+    if (e.kind == Kind::kStrayEquals) return false;
+    if (e.suffix == '?' || e.suffix == '*') return true;
+    return !Refers(e) || productive_[e.function];
+  }
+
+  // Least fixpoint of `holds` over the FUNCTIONs, given what holds already.
+  template <typename Holds>
+  void FixPoint(std::vector<char>& set, Holds holds) {
+    set.assign(Size(), 0);
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (int f = Size() - 1; f >= 0; --f)
+        if (!set[f] && holds(F(f))) set[f] = changed = true;
+    }
+  }
+
+  void ComputeNullable() {
+    FixPoint(nullable_, [this](const Function& f) {
+      return std::any_of(f.alternatives.begin(), f.alternatives.end(),
+                         [this](const Alternative& a) { return AlwaysSucceeds(a); });
+    });
+  }
+
+  void ComputeProductive() {
+    FixPoint(productive_, [this](const Function& f) {
+      return std::any_of(f.alternatives.begin(), f.alternatives.end(),
+                         [this](const Alternative& a) {
+                           return std::all_of(a.elements.begin(), a.elements.end(),
+                                              [this](const Element& e) {
+                                                return ElementProductive(e);
+                                              });
+                         });
+    });
+  }
+
+  // --- the walk's findings ---
+
+  void CheckSyntaxFindings() {
+    for (const SyntaxFinding& finding : m_.findings) {
+      switch (finding.kind) {
+        case SyntaxFinding::Kind::kStrayEquals:
+          if (finding.has_semicolon_place) {
+            Add("stray-equals", Severity::kError, finding.pos,
+                "\"=\" inside a rule body: a \";\" is probably missing before "
+                "the rule " + Quote(finding.text))
+                .notes.push_back({finding.semicolon_place, "insert \";\" here"});
+          } else {
+            Add("stray-equals", Severity::kError, finding.pos,
+                "\"=\" inside a rule body: the emitted code reports it with "
+                "Errormsg and the alternative never succeeds");
+          }
+          break;
+        case SyntaxFinding::Kind::kStrayParen:
+          Add("stray-paren", Severity::kWarning, finding.pos,
+              "\")\" closes no group: it ends an alternative of " +
+                  Describe(finding.function) +
+                  ", and the tokens after it form another");
+          break;
+        case SyntaxFinding::Kind::kSuffixAsName:
+          Add("suffix-as-name", Severity::kWarning, finding.pos,
+              "\"" + finding.text +
+                  "\" follows no item, so it becomes a call of FUNCTION " +
+                  finding.text + "%");
+          break;
+        case SyntaxFinding::Kind::kUnclosedGroup:
+          Add("unclosed-group", Severity::kWarning, finding.pos,
+              Describe(finding.function) + " is not closed: it runs into the "
+              "\";\" of the rule");
+          break;
+      }
+    }
+  }
+
+  // --- names ---
+
+  void CheckNames() {
+    std::unordered_map<std::string, int> first;
+    for (int f = 0; f < Size(); ++f) {
+      const std::string upper = UpperCase(F(f).name);
+      const auto [at, inserted] = first.emplace(upper, f);
+      if (!inserted) {
+        Add("duplicate", Severity::kError, F(f).pos,
+            "FUNCTION " + F(f).name + "% is defined twice: " + Describe(f) +
+                " has the name of " + Describe(at->second))
+            .notes.push_back({F(at->second).pos, "the other definition is here"});
+      }
+      CheckHostClash(f, upper);
+      if (!F(f).is_group) {
+        CheckBasicName(F(f).name, F(f).pos);
+      } else if (F(f).name.size() > kLongestBasicName &&
+                 IsBasicIdentifier(F(F(f).rule).name)) {
+        CheckBasicName(F(f).name, F(f).pos);
+      }
+    }
+  }
+
+  void CheckHostClash(int f, const std::string& upper) {
+    for (std::string_view host : kHostNames) {
+      if (upper != UpperCase(host)) continue;
+      const bool variable = host.starts_with("Word") || host == "NextWord2" ||
+                            host == "Found";
+      Add("host-clash", Severity::kError, F(f).pos,
+          "FUNCTION " + F(f).name + "% clashes with " +
+              (variable ? "the variable " : "the host routine ") +
+              std::string(host) + " that the emitted code uses");
+    }
+  }
+
+  void CheckBasicName(const std::string& name, SourcePos pos) {
+    if (!IsBasicIdentifier(name)) {
+      Add("basic-name", Severity::kWarning, pos,
+          "FUNCTION name " + Quote(name + "%") +
+              " is not a BASIC identifier (a letter first, then letters, "
+              "digits, \".\" or \"_\", at most 40 characters)");
+    } else if (IsKeyword(UpperCase(name))) {
+      Add("basic-name", Severity::kWarning, pos,
+          "FUNCTION name " + Quote(name + "%") + " is the BASIC keyword " +
+              UpperCase(name));
+    }
+  }
+
+  // --- left recursion ---
+
+  struct Edge {
+    int to;
+    SourcePos pos;
+  };
+
+  // Calls a FUNCTION makes before it has consumed a word.
+  std::vector<std::vector<Edge>> LeftCalls() const {
+    std::vector<std::vector<Edge>> calls(Size());
+    for (int f = 0; f < Size(); ++f)
+      for (const Alternative& a : F(f).alternatives)
+        for (const Element& e : a.elements) {
+          if (Refers(e)) calls[f].push_back({e.function, e.pos});
+          if (!ElementNullable(e)) break;
+        }
+    return calls;
+  }
+
+  // Strongly connected components, iteratively (grammars can be deep).
+  static std::vector<int> Components(const std::vector<std::vector<Edge>>& g) {
+    const int n = static_cast<int>(g.size());
+    std::vector<int> index(n, -1), low(n, 0), component(n, -1), stack;
+    std::vector<char> on_stack(n, 0);
+    int next_index = 0, next_component = 0;
+    std::vector<std::pair<int, std::size_t>> work;
+    for (int root = 0; root < n; ++root) {
+      if (index[root] != -1) continue;
+      work.push_back({root, 0});
+      while (!work.empty()) {
+        auto& [v, edge] = work.back();
+        if (edge == 0 && index[v] == -1) {
+          index[v] = low[v] = next_index++;
+          stack.push_back(v);
+          on_stack[v] = 1;
+        }
+        if (edge < g[v].size()) {
+          const int w = g[v][edge++].to;
+          if (index[w] == -1) {
+            work.push_back({w, 0});
+          } else if (on_stack[w]) {
+            low[v] = std::min(low[v], index[w]);
+          }
+          continue;
+        }
+        const int done = v;
+        work.pop_back();
+        if (!work.empty()) low[work.back().first] = std::min(low[work.back().first], low[done]);
+        if (low[done] == index[done]) {
+          int w;
+          do {
+            w = stack.back();
+            stack.pop_back();
+            on_stack[w] = 0;
+            component[w] = next_component;
+          } while (w != done);
+          ++next_component;
+        }
+      }
+    }
+    return component;
+  }
+
+  void CheckLeftRecursion() {
+    const auto calls = LeftCalls();
+    const auto component = Components(calls);
+    std::vector<char> reported(Size(), 0);
+    for (int start = 0; start < Size(); ++start) {
+      const int c = component[start];
+      if (reported[c]) continue;
+      const auto cycle = CycleThrough(start, calls, component);
+      if (cycle.empty()) continue;
+      reported[c] = 1;
+      std::string path = F(start).name + "%";
+      for (const auto& [from, edge] : cycle) path += " -> " + F(edge.to).name + "%";
+      Diagnostic& d = Add("left-recursion", Severity::kError, F(start).pos,
+                          "left recursion: " + Describe(start) +
+                              " can call itself before consuming a word: " + path);
+      for (const auto& [from, edge] : cycle)
+        d.notes.push_back({edge.pos, F(from).name + "% calls " + F(edge.to).name +
+                                         "% here before consuming a word"});
+    }
+  }
+
+  // A shortest path of left calls from `start` back to itself within its
+  // component, as (caller, call) steps; empty when there is none.
+  std::vector<std::pair<int, Edge>> CycleThrough(
+      int start, const std::vector<std::vector<Edge>>& calls,
+      const std::vector<int>& component) const {
+    std::vector<int> parent(Size(), -2);
+    std::vector<Edge> via(Size());
+    std::deque<int> queue = {start};
+    while (!queue.empty()) {
+      const int v = queue.front();
+      queue.pop_front();
+      for (const Edge& e : calls[v]) {
+        if (component[e.to] != component[start]) continue;
+        if (e.to == start) {
+          std::vector<std::pair<int, Edge>> cycle = {{v, e}};
+          for (int w = v; w != start; w = parent[w]) cycle.push_back({parent[w], via[w]});
+          std::reverse(cycle.begin(), cycle.end());
+          return cycle;
+        }
+        if (parent[e.to] != -2) continue;
+        parent[e.to] = v;
+        via[e.to] = e;
+        queue.push_back(e.to);
+      }
+    }
+    return {};
+  }
+
+  // --- loops ---
+
+  void CheckLoops() {
+    for (int f = 0; f < Size(); ++f)
+      for (const Alternative& a : F(f).alternatives)
+        for (const Element& e : a.elements) {
+          if ((e.suffix != '*' && e.suffix != '+') || !Refers(e) ||
+              !nullable_[e.function])
+            continue;
+          Add("nullable-loop", Severity::kError, e.suffix_pos,
+              "this loop never ends: " + F(e.function).name +
+                  "% can succeed without consuming input, so the WHILE " +
+                  F(e.function).name + "% keeps succeeding");
+        }
+  }
+
+  // --- undefined names ---
+
+  void CheckUndefined() {
+    // First use of every host name, in source order.
+    std::map<std::string, const Element*> first_use;
+    for (const Function& f : m_.functions)
+      for (const Alternative& a : f.alternatives)
+        for (const Element& e : a.elements) {
+          if (e.kind != Kind::kNonTerminal || e.function != kHost) continue;
+          if (e.text == "?" || e.text == "+" || e.text == "*" || e.text == ":")
+            continue;
+          const Element*& use = first_use[UpperCase(FunctionName(e.text))];
+          if (!use || std::pair(e.pos.line, e.pos.column) <
+                          std::pair(use->pos.line, use->pos.column))
+            use = &e;
+        }
+    for (const auto& [upper, use] : first_use) {
+      const std::string name = FunctionName(use->text);
+      const int rule = ClosestRule(upper);
+      if (rule != kHost) {
+        Add("undefined", Severity::kWarning, use->pos,
+            Quote(use->text) + " has no rule; did you mean " +
+                Quote(F(rule).symbol) + "?")
+            .notes.push_back({F(rule).pos, Quote(F(rule).symbol) + " is defined here"});
+      } else {
+        Add("undefined", Severity::kNote, use->pos,
+            Quote(use->text) + " has no rule: the host framework must supply "
+            "FUNCTION " + name + "%");
+      }
+      CheckBasicName(name, use->pos);
+    }
+  }
+
+  // The rule whose name is nearest to `upper`, if near enough to be a
+  // misspelling: two edits for names of five characters and more, one for
+  // shorter ones.
+  int ClosestRule(const std::string& upper) const {
+    const std::size_t limit = upper.size() >= 5 ? 2 : upper.size() >= 3 ? 1 : 0;
+    int best = kHost;
+    std::size_t best_distance = limit + 1;
+    for (int f = 0; f < Size(); ++f) {
+      if (F(f).is_group) continue;
+      const std::string other = UpperCase(F(f).name);
+      const std::size_t gap = other.size() > upper.size() ? other.size() - upper.size()
+                                                          : upper.size() - other.size();
+      if (gap > limit) continue;
+      const std::size_t distance = EditDistance(upper, other);
+      if (distance < best_distance) {
+        best = f;
+        best_distance = distance;
+      }
+    }
+    return best;
+  }
+
+  // --- rules that cannot succeed or are not used ---
+
+  void CheckNoBaseCase() {
+    for (int f = 0; f < Size(); ++f) {
+      if (F(f).is_group || productive_[f]) continue;
+      Add("no-base-case", Severity::kWarning, F(f).pos,
+          Describe(f) + " can never succeed on finite input: every "
+          "alternative needs a rule that never succeeds, itself included");
+    }
+  }
+
+  std::vector<int> EntryRules() {
+    std::vector<int> entries;
+    for (const std::string& start : o_.start_rules) {
+      const std::string upper = UpperCase(FunctionName(start));
+      int found = kHost;
+      for (int f = 0; f < Size() && found == kHost; ++f)
+        if (!F(f).is_group && UpperCase(F(f).name) == upper) found = f;
+      if (found == kHost)
+        Add("", Severity::kError, {0, 0}, "--start " + start + ": no rule of that name");
+      else
+        entries.push_back(found);
+    }
+    if (o_.start_rules.empty() && Size() > 0) entries.push_back(0);
+    return entries;
+  }
+
+  void CheckReachable() {
+    const std::vector<int> entries = EntryRules();
+    std::vector<char> reached(Size(), 0);
+    std::vector<int> work = entries;
+    for (int f : work) reached[f] = 1;
+    while (!work.empty()) {
+      const int f = work.back();
+      work.pop_back();
+      for (const Alternative& a : F(f).alternatives)
+        for (const Element& e : a.elements)
+          if (Refers(e) && !reached[e.function]) {
+            reached[e.function] = 1;
+            work.push_back(e.function);
+          }
+    }
+    if (entries.empty()) return;
+    const std::string from = entries.size() == 1 ? "the entry rule " + Quote(F(entries[0]).symbol)
+                                                 : std::string("any entry rule");
+    for (int f = 0; f < Size(); ++f)
+      if (!F(f).is_group && !reached[f])
+        Add("unreachable-rule", Severity::kWarning, F(f).pos,
+            Describe(f) + " is never used: " + from + " does not reach it");
+  }
+
+  // --- alternatives ---
+
+  void CheckAlternatives() {
+    if (!o_.back_track) ComputeFirstSets();
+    for (int f = 0; f < Size(); ++f) {
+      const auto& alternatives = F(f).alternatives;
+      const int n = static_cast<int>(alternatives.size());
+      int always = -1;
+      for (int i = 0; i < n && always < 0; ++i)
+        if (AlwaysSucceeds(alternatives[i])) always = i;
+      if (always >= 0 && always + 1 < n) {
+        Add("shadowed-alternative", Severity::kWarning, alternatives[always + 1].pos,
+            "alternative " + std::to_string(always + 2) + " of " + Describe(f) +
+                " is never tried: alternative " + std::to_string(always + 1) +
+                " before it always succeeds")
+            .notes.push_back({alternatives[always].pos,
+                              "this alternative succeeds without consuming input"});
+      }
+      if (!o_.back_track) CheckFirstConflicts(f, always < 0 ? n : always + 1);
+    }
+  }
+
+  int Symbol(const std::string& text) {
+    const auto [at, inserted] = symbols_.emplace(text, static_cast<int>(names_.size()));
+    if (inserted) names_.push_back(text);
+    return at->second;
+  }
+
+  // The words an element can start with: terminals, and host recognisers
+  // named by their FUNCTION.
+  void AddFirst(const Element& e, std::vector<int>& into) {
+    if (e.kind == Kind::kTerminal) {
+      into.push_back(Symbol(e.text));
+    } else if (e.kind == Kind::kNonTerminal && e.function == kHost) {
+      into.push_back(Symbol(FunctionName(e.text) + "%"));
+    } else if (Refers(e)) {
+      into.insert(into.end(), first_[e.function].begin(), first_[e.function].end());
+    }
+  }
+
+  std::vector<int> FirstOf(const Alternative& a) {
+    std::vector<int> first;
+    for (const Element& e : a.elements) {
+      AddFirst(e, first);
+      if (!ElementNullable(e)) break;
+    }
+    std::sort(first.begin(), first.end());
+    first.erase(std::unique(first.begin(), first.end()), first.end());
+    return first;
+  }
+
+  void ComputeFirstSets() {
+    first_.assign(Size(), {});
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (int f = Size() - 1; f >= 0; --f) {
+        std::vector<int> first;
+        for (const Alternative& a : F(f).alternatives) {
+          const std::vector<int> more = FirstOf(a);
+          first.insert(first.end(), more.begin(), more.end());
+        }
+        std::sort(first.begin(), first.end());
+        first.erase(std::unique(first.begin(), first.end()), first.end());
+        if (first != first_[f]) {
+          first_[f] = std::move(first);
+          changed = true;
+        }
+      }
+    }
+  }
+
+  // Alternatives up to `count` (those that are tried at all) that share a
+  // first word: one warning for each later alternative.
+  void CheckFirstConflicts(int f, int count) {
+    const auto& alternatives = F(f).alternatives;
+    std::vector<std::vector<int>> firsts;
+    for (int i = 0; i < count; ++i) firsts.push_back(FirstOf(alternatives[i]));
+    for (int j = 1; j < count; ++j)
+      for (int i = 0; i < j; ++i) {
+        std::vector<int> common;
+        std::set_intersection(firsts[i].begin(), firsts[i].end(), firsts[j].begin(),
+                              firsts[j].end(), std::back_inserter(common));
+        if (common.empty()) continue;
+        const std::string word = names_[common.front()];
+        Add("first-conflict", Severity::kWarning, alternatives[j].pos,
+            "alternatives " + std::to_string(i + 1) + " and " + std::to_string(j + 1) +
+                " of " + Describe(f) + " can both start with " + word +
+                ": without /BackTrack, alternative " + std::to_string(j + 1) +
+                " is tried after alternative " + std::to_string(i + 1) +
+                " has already consumed it")
+            .notes.push_back({alternatives[i].pos,
+                              "alternative " + std::to_string(i + 1) + " starts here"});
+        break;
+      }
+  }
+
+  const Model& m_;
+  const CheckOptions& o_;
+  std::vector<Diagnostic> out_;
+  std::vector<char> nullable_, productive_;
+  std::vector<std::vector<int>> first_;
+  std::unordered_map<std::string, int> symbols_;
+  std::vector<std::string> names_;
+};
+
+}  // namespace
+
+const std::vector<CheckInfo>& Checks() { return kChecks; }
+
+const CheckInfo* FindCheck(std::string_view name) {
+  for (const CheckInfo& check : kChecks)
+    if (check.name == name) return &check;
+  return nullptr;
+}
+
+std::vector<Diagnostic> RunChecks(const Model& model, const CheckOptions& options) {
+  return Checker(model, options).Run();
+}
+
+}  // namespace rdgen::check

@@ -1,0 +1,48 @@
+// The checks of `rdgen --check`: faults of a grammar that make the emitted
+// recogniser hang, misparse or fail to compile.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/model.h"
+
+namespace rdgen::check {
+
+enum class Severity { kError, kWarning, kNote };
+
+struct Note {
+  SourcePos pos;
+  std::string message;
+};
+
+struct Diagnostic {
+  SourcePos pos;
+  Severity severity = Severity::kWarning;
+  std::string message;
+  std::string_view check;  // its name, as in -Wno-NAME; empty for none
+  std::vector<Note> notes;
+};
+
+struct CheckInfo {
+  std::string_view name;
+  Severity severity;
+  std::string_view summary;
+};
+
+// Every check, in the order of the help text.
+const std::vector<CheckInfo>& Checks();
+const CheckInfo* FindCheck(std::string_view name);
+
+struct CheckOptions {
+  bool back_track = false;
+  std::vector<std::string> start_rules;  // empty: the first rule
+};
+
+// The diagnostics of all checks on `model`, in source order. A --start name
+// that names no rule gives an error without a position (line 0).
+std::vector<Diagnostic> RunChecks(const Model& model,
+                                  const CheckOptions& options);
+
+}  // namespace rdgen::check

@@ -1,0 +1,178 @@
+// The checks of --check on small grammars: each case gives the diagnostics
+// one check must report (or, for a near miss, that it reports nothing).
+#include "check/checks.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <tuple>
+
+#include "check/model.h"
+
+namespace rdgen::check {
+namespace {
+
+struct Expected {
+  int32_t line;
+  int32_t column;
+  Severity severity;
+  bool operator==(const Expected&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Expected& e) {
+  return out << e.line << ':' << e.column << ' '
+             << (e.severity == Severity::kError     ? "error"
+                 : e.severity == Severity::kWarning ? "warning"
+                                                    : "note");
+}
+
+struct CheckCase {
+  std::string_view name;
+  std::string_view grammar;
+  std::string_view check;
+  std::vector<Expected> expected;
+  bool back_track = false;
+  std::vector<std::string> start_rules = {};
+};
+
+std::ostream& operator<<(std::ostream& out, const CheckCase& c) {
+  return out << c.name;
+}
+
+std::vector<Diagnostic> Diagnose(std::string_view grammar, bool back_track,
+                                 std::vector<std::string> start_rules = {}) {
+  StringSource source(grammar);
+  const ModelOutcome built = BuildModel(source);
+  EXPECT_EQ(built.outcome.kind, Outcome::Kind::kDone);
+  return RunChecks(built.model, {back_track, std::move(start_rules)});
+}
+
+class CheckTest : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(CheckTest, ReportsExactlyTheseFaults) {
+  const CheckCase& c = GetParam();
+  std::vector<Expected> found;
+  for (const Diagnostic& d : Diagnose(c.grammar, c.back_track, c.start_rules))
+    if (d.check == c.check) found.push_back({d.pos.line, d.pos.column, d.severity});
+  EXPECT_EQ(found, c.expected);
+}
+
+constexpr Severity E = Severity::kError;
+constexpr Severity W = Severity::kWarning;
+constexpr Severity N = Severity::kNote;
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, CheckTest,
+    ::testing::Values(
+        CheckCase{"LeftRecursionThroughANullablePrefix",
+                  "a = b? a ;\nb = \"x\" ;", "left-recursion", {{1, 1, E}}},
+        CheckCase{"LeftRecursionThroughRulesOnce",
+                  "a = b \"x\" ;\nb = c ;\nc = a | \"y\" ;", "left-recursion",
+                  {{1, 1, E}}},
+        CheckCase{"LeftRecursionThroughAGroup", "e = ( e \"+\" )? \"x\" ;",
+                  "left-recursion", {{1, 1, E}}},
+        CheckCase{"RightRecursionIsFine", "list = \"x\" list | \"y\" ;",
+                  "left-recursion", {}},
+        CheckCase{"LoopOverAnOptionalItem", "r = ( x? )* ;\nx = \"x\" ;",
+                  "nullable-loop", {{1, 11, E}}},
+        CheckCase{"LoopOverAnActionOnlyRule", "r = e+ ;\ne = {n = 1} ;",
+                  "nullable-loop", {{1, 6, E}}},
+        CheckCase{"LoopOverAConsumingItemIsFine", "r = ( x )* ;\nx = \"x\" ;",
+                  "nullable-loop", {}},
+        CheckCase{"ListShorthandIsFine", "r = x% ;\nx = \"x\" ;",
+                  "nullable-loop", {}},
+        CheckCase{"DuplicateInOtherLetterCase",
+                  "expr = \"a\" ;\nEXPR = \"b\" ;", "duplicate", {{2, 1, E}}},
+        CheckCase{"RuleNamedLikeAGroup",
+                  "expr = ( \"a\" ) expr2 ;\nexpr2 = \"b\" ;", "duplicate",
+                  {{2, 1, E}}},
+        CheckCase{"DistinctNamesAreFine", "expr = \"a\" ;\nexpr_2 = \"b\" ;",
+                  "duplicate", {}},
+        CheckCase{"HostNames", "found = \"a\" ;\nWORD2 = \"b\" ;\nwords = \"c\" ;",
+                  "host-clash", {{1, 1, E}, {2, 1, E}}},
+        CheckCase{"StrayEqualsAfterAMissingSemicolon", "a = x y\nb = z ;",
+                  "stray-equals", {{2, 3, E}}},
+        CheckCase{"StrayEqualsRightAfterTheHead", "a = = b ;", "stray-equals",
+                  {{1, 5, E}}},
+        CheckCase{"MisspeltRule", "r = expresion ;\nexpression = \"x\" ;",
+                  "undefined", {{1, 5, W}}},
+        CheckCase{"HostRecogniserOnceAtFirstUse",
+                  "r = number number ;\ns = number ;", "undefined", {{1, 5, N}}},
+        CheckCase{"ShortNamesAreNotGuessed", "r = ab ;\nxy = \"x\" ;",
+                  "undefined", {{1, 5, N}}},
+        CheckCase{"NoBaseCase", "r = \"(\" r ;", "no-base-case", {{1, 1, W}}},
+        CheckCase{"BaseCaseIsFine", "r = \"(\" r | \"x\" ;", "no-base-case",
+                  {}},
+        CheckCase{"UnreachableRule", "a = \"x\" ;\nb = \"y\" ;",
+                  "unreachable-rule", {{2, 1, W}}},
+        CheckCase{"UnreachableFromTheStartRule", "a = \"x\" ;\nb = \"y\" ;",
+                  "unreachable-rule", {{1, 1, W}}, false, {"B"}},
+        CheckCase{"ShadowedAlternative", "r = x? | \"y\" ;", "shadowed-alternative",
+                  {{1, 10, W}}},
+        CheckCase{"ConsumingFirstAlternativeIsFine", "r = x | \"y\" ;",
+                  "shadowed-alternative", {}},
+        CheckCase{"FirstConflict", "r = \"a\" \"b\" | \"a\" \"c\" ;",
+                  "first-conflict", {{1, 15, W}}},
+        CheckCase{"FirstConflictThroughRules",
+                  "r = s | \"a\" ;\ns = \"a\" \"b\" ;", "first-conflict",
+                  {{1, 9, W}}},
+        CheckCase{"BackTrackMakesConflictsHarmless",
+                  "r = \"a\" \"b\" | \"a\" \"c\" ;", "first-conflict", {}, true},
+        CheckCase{"UnclosedGroup", "r = ( a ;", "unclosed-group", {{1, 5, W}}},
+        CheckCase{"ClosedGroupIsFine", "r = ( a ) ;", "unclosed-group", {}},
+        CheckCase{"StrayParen", "r = a ) b ;", "stray-paren", {{1, 7, W}}},
+        CheckCase{"SuffixFollowingNoItem", "r = * a ;\ns = a * ? ;",
+                  "suffix-as-name", {{1, 5, W}, {2, 9, W}}},
+        CheckCase{"BasicNames",
+                  "print = \"p\" ;\nmy-rule = \"x\" ;\nmy_rule.x = \"y\" ;",
+                  "basic-name", {{1, 1, W}, {2, 1, W}}}));
+
+TEST(CheckReportTest, StrayEqualsSaysWhereTheSemicolonBelongs) {
+  const auto diagnostics = Diagnose("a = x y\r\nb = z ;", false);
+  const auto stray = std::find_if(diagnostics.begin(), diagnostics.end(),
+                                  [](const Diagnostic& d) { return d.check == "stray-equals"; });
+  ASSERT_NE(stray, diagnostics.end());
+  ASSERT_EQ(stray->notes.size(), 1u);
+  EXPECT_EQ(stray->notes[0].pos, (SourcePos{1, 8}));
+}
+
+TEST(CheckReportTest, CycleHasANoteForEveryStep) {
+  const auto diagnostics =
+      Diagnose("a = b \"x\" ;\nb = c ;\nc = a | \"y\" ;", true);
+  ASSERT_FALSE(diagnostics.empty());
+  const Diagnostic& cycle = diagnostics.front();
+  EXPECT_EQ(cycle.check, "left-recursion");
+  EXPECT_NE(cycle.message.find("a% -> b% -> c% -> a%"), std::string::npos)
+      << cycle.message;
+  std::vector<SourcePos> steps;
+  for (const Note& note : cycle.notes) steps.push_back(note.pos);
+  EXPECT_EQ(steps, (std::vector<SourcePos>{{1, 5}, {2, 5}, {3, 5}}));
+}
+
+TEST(CheckReportTest, DiagnosticsComeInSourceOrder) {
+  const auto diagnostics = Diagnose("r = ( a ;\ns = * x ) ;\nprint = \"p\" ;", false);
+  for (std::size_t i = 1; i < diagnostics.size(); ++i)
+    EXPECT_LE(std::tie(diagnostics[i - 1].pos.line, diagnostics[i - 1].pos.column),
+              std::tie(diagnostics[i].pos.line, diagnostics[i].pos.column));
+}
+
+std::string ReadExample(const std::string& name) {
+  std::ifstream in(std::string(RDGEN_SOURCE_DIR) + "/examples/" + name,
+                   std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(CheckExamplesTest, ExamplesCheckCleanExceptHostNotes) {
+  for (const char* example : {"expr.txt", "stmt.txt"})
+    for (bool back_track : {false, true})
+      for (const Diagnostic& d : Diagnose(ReadExample(example), back_track)) {
+        EXPECT_EQ(d.severity, Severity::kNote) << example << ": " << d.message;
+        EXPECT_EQ(d.check, "undefined") << example << ": " << d.message;
+      }
+}
+
+}  // namespace
+}  // namespace rdgen::check

@@ -1,0 +1,45 @@
+// Printing diagnostics the way compilers do: the place, the severity, the
+// message and the check's name, then the source line with a caret.
+#pragma once
+
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/checks.h"
+#include "driver/byte_io.h"
+
+namespace rdgen::check {
+
+// The texts of the lines numbered in `wanted`, line ends as the tokenizer
+// counts them (CR, LF, or CR LF).
+std::map<int32_t, std::string> ReadLines(ByteSource& grammar,
+                                         const std::set<int32_t>& wanted);
+
+// The lines that `diagnostics` point at, notes included.
+std::set<int32_t> LinesOf(const std::vector<Diagnostic>& diagnostics);
+
+struct ReportOptions {
+  bool warnings_are_errors = false;
+  std::set<std::string, std::less<>> disabled;  // check names
+};
+
+struct ReportCounts {
+  int errors = 0;
+  int warnings = 0;
+};
+
+ReportCounts PrintDiagnostics(std::ostream& err, std::string_view file,
+                              const std::vector<Diagnostic>& diagnostics,
+                              const std::map<int32_t, std::string>& lines,
+                              const ReportOptions& options);
+
+// One diagnostic without a check name, e.g. a fatal grammar error.
+void PrintDiagnostic(std::ostream& err, std::string_view file, SourcePos pos,
+                     std::string_view severity, std::string_view message,
+                     const std::map<int32_t, std::string>& lines);
+
+}  // namespace rdgen::check
