@@ -161,6 +161,51 @@ TEST_F(EndToEndTest, LimitErrorNamesThePlace) {
   EXPECT_TRUE(ReadFile(dir_ / "g.bas").starts_with("FUNCTION a%()\r\n"));
 }
 
+TEST_F(EndToEndTest, CheckReportsInCompilerFormAndWritesNoFile) {
+  WriteFile(dir_ / "g.txt", "r = x? | \"y\" ;\nx = \"x\" ;\n");
+  const Result result = Run("--check g.txt");
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err,
+            "g.txt:1:10: warning: alternative 2 of rule 'r' is never tried: "
+            "alternative 1 before it always succeeds [-Wshadowed-alternative]\n"
+            "r = x? | \"y\" ;\n"
+            "         ^\n"
+            "g.txt:1:5: note: this alternative succeeds without consuming "
+            "input\n"
+            "r = x? | \"y\" ;\n"
+            "    ^\n");
+  EXPECT_FALSE(fs::exists(dir_ / "g.bas"));
+}
+
+TEST_F(EndToEndTest, CheckExitCodes) {
+  WriteFile(dir_ / "clean.txt", "r = \"a\" r | \"b\" ;\n");
+  WriteFile(dir_ / "warning.txt", "r = \"a\" ) \"b\" ;\n");
+  WriteFile(dir_ / "error.txt", "r = r \"a\" | \"b\" ;\n");
+  WriteFile(dir_ / "fatal.txt", "r : \"a\" ;\n");
+  const struct {
+    const char* arguments;
+    int exit_code;
+  } cases[] = {
+      {"--check clean.txt", 0},
+      {"--check warning.txt", 0},
+      {"--check warning.txt -Werror", 1},
+      {"--check warning.txt -Werror -Wno-stray-paren", 0},
+      {"--check error.txt", 1},
+      {"--check error.txt -Wno-left-recursion", 0},
+      {"--check fatal.txt", 1},
+      {"--check clean.txt --start r", 0},
+      {"--check clean.txt --start nothere", 1},
+      {"--check nothere.txt", 2},
+      {"--check clean.txt -Wno-nonsense", 2},
+      {"--check", 2},
+  };
+  for (const auto& c : cases) {
+    const Result result = Run(c.arguments);
+    EXPECT_EQ(result.exit_code, c.exit_code) << c.arguments << "\n" << result.err;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "clean.bas"));
+}
+
 struct FaultCase {
   std::string_view name;
   std::string_view setup;  // shell commands run in the directory first

@@ -373,6 +373,7 @@ class Checker {
   void CheckLeftRecursion() {
     const auto calls = LeftCalls();
     const auto component = Components(calls);
+    left_recursive_.assign(Size(), 0);
     std::vector<char> reported(Size(), 0);
     for (int start = 0; start < Size(); ++start) {
       const int c = component[start];
@@ -380,6 +381,8 @@ class Checker {
       const auto cycle = CycleThrough(start, calls, component);
       if (cycle.empty()) continue;
       reported[c] = 1;
+      for (int f = 0; f < Size(); ++f)
+        if (component[f] == c) left_recursive_[f] = 1;
       std::string path = F(start).name + "%";
       for (const auto& [from, edge] : cycle) path += " -> " + F(edge.to).name + "%";
       Diagnostic& d = Add("left-recursion", Severity::kError, F(start).pos,
@@ -559,7 +562,9 @@ class Checker {
             .notes.push_back({alternatives[always].pos,
                               "this alternative succeeds without consuming input"});
       }
-      if (!o_.back_track) CheckFirstConflicts(f, always < 0 ? n : always + 1);
+      // Left recursion already makes every alternative start alike.
+      if (!o_.back_track && !left_recursive_[f])
+        CheckFirstConflicts(f, always < 0 ? n : always + 1);
     }
   }
 
@@ -640,7 +645,7 @@ class Checker {
   const Model& m_;
   const CheckOptions& o_;
   std::vector<Diagnostic> out_;
-  std::vector<char> nullable_, productive_;
+  std::vector<char> nullable_, productive_, left_recursive_;
   std::vector<std::vector<int>> first_;
   std::unordered_map<std::string, int> symbols_;
   std::vector<std::string> names_;
