@@ -113,8 +113,9 @@ class RuleWalker {
       element.pos = s_.TokenList.Pos(index);
       if (T == "{") {
         element.kind = Element::Kind::kAction;
-        while (s_.TokenList[++s_.TokenCursor] != "}") {
-        }
+        element.text.clear();
+        for (std::string_view text; (text = s_.TokenList[++s_.TokenCursor]) != "}";)
+          element.text.append(text);
         alternative.elements.push_back(std::move(element));
         continue;
       }

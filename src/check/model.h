@@ -19,7 +19,9 @@ inline constexpr int kHost = -1;  // a non-terminal without a rule
 struct Element {
   enum class Kind { kTerminal, kNonTerminal, kGroup, kAction, kStrayEquals };
   Kind kind = Kind::kNonTerminal;
-  std::string text;  // the token: a terminal with its quotes, a name as written
+  // The token: a terminal with its quotes, a name as written; for an
+  // action block its text.
+  std::string text;
   SourcePos pos;
   char suffix = 0;  // '?', '+', '*', or 0 for none
   SourcePos suffix_pos;

@@ -3,6 +3,7 @@
 #include "check/checks.h"
 #include "check/model.h"
 #include "check/report.h"
+#include "diagram/page.h"
 #include "driver/command_line.h"
 #include "driver/function_name.h"
 #include "driver/diagnostics.h"
@@ -32,6 +33,10 @@ constexpr std::string_view kHelpText =
     "      -Werror      treat warnings as errors\n"
     "      -Wno-NAME    turn the check NAME off\n"
     "      --start RULE an entry rule (repeatable; default: the first rule)\n"
+    "  rdgen --diagram InFile\n"
+    "      Writes railroad diagrams of every rule to InFile's name up to the\n"
+    "      first \".\" of its file name, followed by \".html\": one page\n"
+    "      that needs nothing else.\n"
     "  rdgen --help     this text\n"
     "  rdgen --version  the version\n"
     "\n"
@@ -138,6 +143,31 @@ std::map<int32_t, std::string> SourceLines(const std::string& file,
   return check::ReadLines(grammar, wanted);
 }
 
+// Builds the model of `file`; on a fatal stop or run-time error reports it
+// and sets `exit_code`.
+bool BuildModelOf(const std::string& file, check::ModelOutcome& built,
+                  std::ostream& err, int& exit_code) {
+  {
+    FileSource grammar(file);
+    built = check::BuildModel(grammar);
+  }
+  const Outcome& outcome = built.outcome;
+  if (outcome.kind == Outcome::Kind::kRunTimeError) {
+    RunTimeError error = outcome.error;
+    if (error.where.empty()) error.where = TranslationPlace(file, outcome.pos);
+    exit_code = ReportRunTimeError(err, error);
+    return false;
+  }
+  if (outcome.kind == Outcome::Kind::kFatalStop) {
+    const auto lines = SourceLines(file, {outcome.fatal.pos.line});
+    check::PrintDiagnostic(err, file, outcome.fatal.pos, "error",
+                           outcome.fatal.message, lines);
+    exit_code = kExitGrammarError;
+    return false;
+  }
+  return true;
+}
+
 int RunCheck(const std::vector<std::string>& arguments, std::ostream& err) {
   const CheckCommand command = ParseCheckCommand(arguments);
   if (!command.error.empty()) {
@@ -146,23 +176,8 @@ int RunCheck(const std::vector<std::string>& arguments, std::ostream& err) {
     return kExitRunTimeFailure;
   }
   check::ModelOutcome built;
-  {
-    FileSource grammar(command.grammar);
-    built = check::BuildModel(grammar);
-  }
-  const Outcome& outcome = built.outcome;
-  if (outcome.kind == Outcome::Kind::kRunTimeError) {
-    RunTimeError error = outcome.error;
-    if (error.where.empty())
-      error.where = TranslationPlace(command.grammar, outcome.pos);
-    return ReportRunTimeError(err, error);
-  }
-  if (outcome.kind == Outcome::Kind::kFatalStop) {
-    const auto lines = SourceLines(command.grammar, {outcome.fatal.pos.line});
-    check::PrintDiagnostic(err, command.grammar, outcome.fatal.pos, "error",
-                           outcome.fatal.message, lines);
-    return kExitGrammarError;
-  }
+  int exit_code = kExitSuccess;
+  if (!BuildModelOf(command.grammar, built, err, exit_code)) return exit_code;
   const auto diagnostics = check::RunChecks(built.model, command.options);
   const auto lines = SourceLines(command.grammar, check::LinesOf(diagnostics));
   const check::ReportCounts counts = check::PrintDiagnostics(
@@ -170,13 +185,43 @@ int RunCheck(const std::vector<std::string>& arguments, std::ostream& err) {
   return counts.errors > 0 ? kExitGrammarError : kExitSuccess;
 }
 
+int RunDiagram(const std::vector<std::string>& arguments, std::ostream& err) {
+  if (arguments.size() != 2) {
+    err << "rdgen: error: --diagram needs exactly one grammar file\n"
+        << kUsageLine << "  (see rdgen --help)\n";
+    return kExitRunTimeFailure;
+  }
+  const std::string& file = arguments[1];
+  const std::string page = DeriveBaseName(file) + ".html";
+  check::ModelOutcome built;
+  int exit_code = kExitSuccess;
+  if (!BuildModelOf(file, built, err, exit_code)) return exit_code;
+  const auto diagnostics = check::RunChecks(built.model, {});
+  {
+    FileSource grammar(file);
+    if (grammar.IsSameFile(page))
+      throw RunTimeError{kPathAccessError,
+                         "the page would overwrite the grammar file",
+                         "opening output file " + Quoted(page)};
+  }
+  FileSink out(page);
+  const std::size_t slash = file.rfind('/');
+  diagram::WritePage(built.model, diagnostics,
+                     slash == std::string::npos ? file : file.substr(slash + 1),
+                     out);
+  out.Close();
+  return kExitSuccess;
+}
+
 }  // namespace
 
 int Run(const std::vector<std::string>& arguments, std::ostream& out,
         std::ostream& err, bool clear_console) {
-  if (!arguments.empty() && arguments[0] == "--check") {
+  if (!arguments.empty() &&
+      (arguments[0] == "--check" || arguments[0] == "--diagram")) {
     try {
-      return RunCheck(arguments, err);
+      return arguments[0] == "--check" ? RunCheck(arguments, err)
+                                       : RunDiagram(arguments, err);
     } catch (const RunTimeError& error) {
       return ReportRunTimeError(err, error);
     }

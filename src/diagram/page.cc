@@ -1,0 +1,257 @@
+#include "diagram/page.h"
+
+#include <map>
+
+#include "driver/function_name.h"
+
+namespace rdgen::diagram {
+namespace {
+
+using check::Alternative;
+using check::Element;
+using check::Function;
+using check::Model;
+using Kind = Element::Kind;
+
+// Long top-level alternatives are cut into rows of about this width.
+constexpr double kRowWidth = 900;
+
+constexpr std::string_view kStyle = R"(
+body { font-family: sans-serif; color: #222; max-width: 1100px; margin: 2em auto; padding: 0 1em; }
+h1 { font-size: 1.5em; }
+h2 { font-size: 1.2em; margin: 1.5em 0 .3em; }
+h2 code, li code { color: #555; font-weight: normal; }
+nav ol { columns: 3 14em; }
+svg.diagram { display: block; max-width: 100%; height: auto; margin: .4em 0 1em; }
+svg.diagram path { fill: none; stroke: #333; stroke-width: 1.5; }
+svg.diagram rect { stroke: #333; stroke-width: 1.5; }
+svg.diagram text { font: 14px monospace; text-anchor: middle; fill: #111; }
+g.terminal rect { fill: #e6f4e6; }
+g.rule rect { fill: #e6edfa; }
+g.rule a:hover rect, g.host a:hover rect { fill: #c9d8f5; }
+g.host rect { fill: #fff; stroke-dasharray: 5 3; }
+g.action rect { fill: #fbf1d3; }
+g.error rect { fill: #f9dcdc; stroke: #b00; }
+.badge { background: #f9dcdc; border-left: 4px solid #b00; padding: .3em .6em; font-family: monospace; white-space: pre-wrap; }
+@media print { section { break-inside: avoid; } a { color: inherit; text-decoration: none; } }
+)";
+
+std::string RuleId(int function) { return "rule-" + std::to_string(function); }
+
+std::string Href(std::string_view id) {
+  std::string href(1, '#');
+  href.append(id);
+  return href;
+}
+
+std::string Shown(std::string_view bytes) {
+  std::size_t characters = 0;
+  return ShownText(bytes, characters, 0, false);
+}
+
+class Builder {
+ public:
+  explicit Builder(const Model& m) : m_(m) {}
+
+  NodePtr Body(int f, bool top) const {
+    std::vector<NodePtr> alternatives;
+    for (const Alternative& a : m_.functions[f].alternatives) {
+      std::vector<NodePtr> elements;
+      for (const Element& e : a.elements) elements.push_back(ElementNode(e));
+      if (elements.empty()) elements.push_back(Skip());
+      alternatives.push_back(top ? Wrapped(std::move(elements), kRowWidth)
+                                 : Sequence(std::move(elements)));
+    }
+    return Choice(std::move(alternatives));
+  }
+
+  // The host names in the order of their first use, with the rules using
+  // them.
+  const std::map<std::string, int>& HostIds() const { return host_ids_; }
+  void CollectHosts() {
+    for (const Function& f : m_.functions)
+      for (const Alternative& a : f.alternatives)
+        for (const Element& e : a.elements)
+          if (e.kind == Kind::kNonTerminal && e.function == check::kHost)
+            host_ids_.emplace(FunctionName(e.text), 0);
+    int next = 0;
+    for (auto& [name, id] : host_ids_) id = ++next;
+  }
+  std::string HostId(const std::string& name) const {
+    return "host-" + std::to_string(host_ids_.at(name));
+  }
+
+ private:
+  static bool Plain(const Element& e, Kind kind) {
+    return e.kind == kind && e.suffix == 0;
+  }
+
+  // The list shorthand N% arrives as ( N ( "," N )* ): a loop back through
+  // a "," box.
+  bool IsList(int group, std::string& name) const {
+    const auto& outer = m_.functions[group].alternatives;
+    if (outer.size() != 1 || outer[0].elements.size() != 2) return false;
+    const Element& first = outer[0].elements[0];
+    const Element& loop = outer[0].elements[1];
+    if (!Plain(first, Kind::kNonTerminal) || loop.kind != Kind::kGroup ||
+        loop.suffix != '*')
+      return false;
+    const auto& inner = m_.functions[loop.function].alternatives;
+    if (inner.size() != 1 || inner[0].elements.size() != 2) return false;
+    const Element& comma = inner[0].elements[0];
+    const Element& again = inner[0].elements[1];
+    if (!Plain(comma, Kind::kTerminal) || comma.text != "\",\"" ||
+        !Plain(again, Kind::kNonTerminal) || again.text != first.text)
+      return false;
+    name = first.text;
+    return true;
+  }
+
+  NodePtr NameBox(const Element& e) const {
+    if (e.function == check::kHost)
+      return MakeBox(BoxKind::kHost, e.text, Href(HostId(FunctionName(e.text))));
+    return MakeBox(BoxKind::kRule, e.text, Href(RuleId(e.function)));
+  }
+
+  NodePtr Item(const Element& e) const {
+    switch (e.kind) {
+      case Kind::kTerminal: {
+        const std::string_view text = e.text;
+        return MakeBox(BoxKind::kTerminal,
+                       text.size() > 2 ? text.substr(1, text.size() - 2) : text);
+      }
+      case Kind::kNonTerminal:
+        return NameBox(e);
+      case Kind::kGroup: {
+        std::string name;
+        if (IsList(e.function, name)) {
+          const Element& first =
+              m_.functions[e.function].alternatives[0].elements[0];
+          return Loop(NameBox(first), MakeBox(BoxKind::kTerminal, ","));
+        }
+        return Body(e.function, false);
+      }
+      case Kind::kAction:
+        return MakeBox(BoxKind::kAction, "{...}", {},
+                       e.text.empty() ? std::string_view("(empty action)")
+                                      : std::string_view(e.text));
+      case Kind::kStrayEquals:
+        break;
+    }
+    return MakeBox(BoxKind::kError, "= Errormsg", {},
+                   "a stray \"=\": the emitted code calls Errormsg here");
+  }
+
+  NodePtr ElementNode(const Element& e) const {
+    NodePtr item = Item(e);
+    switch (e.suffix) {
+      case '?': {
+        std::vector<NodePtr> choice;
+        choice.push_back(std::move(item));
+        choice.push_back(Skip());
+        return Choice(std::move(choice));
+      }
+      case '*': {
+        std::vector<NodePtr> choice;
+        choice.push_back(Loop(std::move(item), Skip()));
+        choice.push_back(Skip());
+        return Choice(std::move(choice));
+      }
+      case '+':
+        return Loop(std::move(item), Skip());
+      default:
+        return item;
+    }
+  }
+
+  const Model& m_;
+  std::map<std::string, int> host_ids_;
+};
+
+// The rule each error diagnostic stands in: the last rule that starts
+// before it.
+std::map<int, std::vector<std::string>> BadgesByRule(
+    const Model& m, const std::vector<check::Diagnostic>& diagnostics) {
+  std::map<int, std::vector<std::string>> badges;
+  for (const check::Diagnostic& d : diagnostics) {
+    if (d.severity != check::Severity::kError || d.pos.line == 0) continue;
+    int rule = -1;
+    for (int f = 0; f < static_cast<int>(m.functions.size()); ++f) {
+      const Function& fn = m.functions[f];
+      if (fn.is_group) continue;
+      if (std::pair(fn.pos.line, fn.pos.column) > std::pair(d.pos.line, d.pos.column))
+        break;
+      rule = f;
+    }
+    if (rule < 0) continue;
+    badges[rule].push_back("error: " + d.message + " [-W" + std::string(d.check) +
+                           "] (line " + std::to_string(d.pos.line) + ")");
+  }
+  return badges;
+}
+
+std::string Heading(const Function& f) {
+  return Shown(f.symbol) + " <code>" + Shown(f.name) + "%</code>";
+}
+
+}  // namespace
+
+RuleDrawing DrawRule(const Model& model, int function) {
+  Builder builder(model);
+  builder.CollectHosts();
+  RuleDrawing drawing;
+  const NodePtr body = builder.Body(function, true);
+  drawing.svg = Svg(*body, drawing.canvas,
+                    "railroad diagram of " + model.functions[function].symbol);
+  return drawing;
+}
+
+void WritePage(const Model& model,
+               const std::vector<check::Diagnostic>& diagnostics,
+               std::string_view grammar_name, Sink& out) {
+  Builder builder(model);
+  builder.CollectHosts();
+  const auto badges = BadgesByRule(model, diagnostics);
+  const std::string title = "Railroad diagrams of " + Shown(grammar_name);
+
+  out.Write("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+            "<title>" + title + "</title>\n<style>" + std::string(kStyle) +
+            "</style>\n</head>\n<body>\n<h1>" + title + "</h1>\n");
+  std::string contents = "<nav>\n<h2>Rules</h2>\n<ol>\n";
+  for (int f = 0; f < static_cast<int>(model.functions.size()); ++f)
+    if (!model.functions[f].is_group)
+      contents += "<li><a href=\"#" + RuleId(f) + "\">" + Heading(model.functions[f]) +
+                  "</a></li>\n";
+  if (!builder.HostIds().empty())
+    contents += "</ol>\n<p><a href=\"#host\">Host framework must supply</a></p>\n";
+  else
+    contents += "</ol>\n";
+  out.Write(contents + "</nav>\n");
+
+  for (int f = 0; f < static_cast<int>(model.functions.size()); ++f) {
+    const Function& rule = model.functions[f];
+    if (rule.is_group) continue;
+    std::string section = "<section class=\"rule\" id=\"" + RuleId(f) + "\">\n<h2>" +
+                          Heading(rule) + "</h2>\n";
+    if (const auto found = badges.find(f); found != badges.end())
+      for (const std::string& badge : found->second)
+        section += "<p class=\"badge\">" + Shown(badge) + "</p>\n";
+    Canvas canvas;
+    const NodePtr body = builder.Body(f, true);
+    section += Svg(*body, canvas, "railroad diagram of " + rule.symbol) +
+               "\n</section>\n";
+    out.Write(section);
+  }
+
+  if (!builder.HostIds().empty()) {
+    std::string hosts =
+        "<section id=\"host\">\n<h2>Host framework must supply</h2>\n<ul>\n";
+    for (const auto& [name, id] : builder.HostIds())
+      hosts += "<li id=\"host-" + std::to_string(id) + "\"><code>FUNCTION " +
+               Shown(name) + "%</code></li>\n";
+    out.Write(hosts + "</ul>\n</section>\n");
+  }
+  out.Write("</body>\n</html>\n");
+}
+
+}  // namespace rdgen::diagram

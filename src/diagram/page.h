@@ -1,0 +1,29 @@
+// The page of `rdgen --diagram`: one railroad diagram per rule, a table of
+// contents, and the names the host framework must supply.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/checks.h"
+#include "check/model.h"
+#include "diagram/railroad.h"
+#include "driver/byte_io.h"
+
+namespace rdgen::diagram {
+
+// Writes the page section by section. Rules that `diagnostics` find errors
+// in get a badge with the message.
+void WritePage(const check::Model& model,
+               const std::vector<check::Diagnostic>& diagnostics,
+               std::string_view grammar_name, Sink& out);
+
+// One rule's diagram: the SVG and what it holds.
+struct RuleDrawing {
+  std::string svg;
+  Canvas canvas;
+};
+RuleDrawing DrawRule(const check::Model& model, int function);
+
+}  // namespace rdgen::diagram

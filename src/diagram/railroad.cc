@@ -1,0 +1,402 @@
+#include "diagram/railroad.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace rdgen::diagram {
+namespace {
+
+constexpr double kBoxHeight = 24;
+constexpr double kCharWidth = 9;  // 14px monospace is at most 8.5px wide
+constexpr double kTextPadding = 12;
+constexpr double kGap = 14;     // between boxes of a sequence
+constexpr double kRadius = 10;  // of the turns
+constexpr double kRail = 2 * kRadius;
+constexpr double kVerticalGap = 12;
+constexpr double kMargin = 14;
+constexpr std::size_t kLongestLabel = 40;
+
+std::string Num(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+// An SVG path, built by appending: Move first, then lines and turns.
+class Path {
+ public:
+  Path& Move(double x, double y) { return Add("M", x, y); }
+  Path& H(double x) { return Add(" H", x); }
+  Path& V(double y) { return Add(" V", y); }
+  // A quarter turn to (x, y); `clockwise` as seen on the page.
+  Path& Turn(double x, double y, bool clockwise) {
+    Add(" A", kRadius, kRadius);
+    d_.append(clockwise ? " 0 0 1 " : " 0 0 0 ");
+    return Add("", x, y);
+  }
+  std::string Take() { return std::move(d_); }
+
+ private:
+  Path& Add(std::string_view op, double a) {
+    d_.append(op).append(Num(a));
+    return *this;
+  }
+  Path& Add(std::string_view op, double a, double b) {
+    d_.append(op).append(Num(a)).push_back(' ');
+    d_.append(Num(b));
+    return *this;
+  }
+  std::string d_;
+};
+
+void Straight(Canvas& canvas, double x1, double x2, double y) {
+  if (x2 > x1) canvas.Line(Path().Move(x1, y).H(x2).Take());
+}
+
+class SkipNode final : public Node {
+ public:
+  void Draw(double, double, Canvas&) const override {}
+};
+
+class BoxNode final : public Node {
+ public:
+  BoxNode(BoxKind kind, std::string label, std::size_t characters,
+          std::string href, std::string title)
+      : kind_(kind),
+        label_(std::move(label)),
+        href_(std::move(href)),
+        title_(std::move(title)) {
+    width = static_cast<double>(characters) * kCharWidth + 2 * kTextPadding;
+    up = down = kBoxHeight / 2;
+  }
+  void Draw(double x, double y, Canvas& canvas) const override {
+    canvas.Box({kind_, x, y - kBoxHeight / 2, width, kBoxHeight, label_, href_},
+               title_);
+  }
+
+ private:
+  BoxKind kind_;
+  std::string label_, href_, title_;
+};
+
+class SequenceNode final : public Node {
+ public:
+  explicit SequenceNode(std::vector<NodePtr> children)
+      : children_(std::move(children)) {
+    for (const NodePtr& child : children_) {
+      width += child->width;
+      up = std::max(up, child->up);
+      down = std::max(down, child->down);
+    }
+    if (children_.size() > 1)
+      width += kGap * static_cast<double>(children_.size() - 1);
+  }
+  void Draw(double x, double y, Canvas& canvas) const override {
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+      if (i > 0) {
+        Straight(canvas, x, x + kGap, y);
+        x += kGap;
+      }
+      children_[i]->Draw(x, y, canvas);
+      x += children_[i]->width;
+    }
+  }
+
+ private:
+  std::vector<NodePtr> children_;
+};
+
+class ChoiceNode final : public Node {
+ public:
+  explicit ChoiceNode(std::vector<NodePtr> alternatives)
+      : alternatives_(std::move(alternatives)) {
+    double inner = 0;
+    for (const NodePtr& a : alternatives_) inner = std::max(inner, a->width);
+    width = inner + 2 * kRail;
+    up = alternatives_.front()->up;
+    double below = alternatives_.front()->down;
+    offsets_.push_back(0);
+    for (std::size_t i = 1; i < alternatives_.size(); ++i) {
+      const double offset = std::max(below + kVerticalGap + alternatives_[i]->up,
+                                     offsets_.back() + 2 * kRadius);
+      offsets_.push_back(offset);
+      below = offset + alternatives_[i]->down;
+    }
+    down = below;
+  }
+  void Draw(double x, double y, Canvas& canvas) const override {
+    const double right = x + width;
+    for (std::size_t i = 0; i < alternatives_.size(); ++i) {
+      const Node& a = *alternatives_[i];
+      const double yi = y + offsets_[i];
+      canvas.CountTrack();
+      if (i == 0) {
+        Straight(canvas, x, x + kRail, y);
+      } else {
+        canvas.Line(Path()
+                        .Move(x, y)
+                        .Turn(x + kRadius, y + kRadius, true)
+                        .V(yi - kRadius)
+                        .Turn(x + kRail, yi, false)
+                        .Take());
+      }
+      a.Draw(x + kRail, yi, canvas);
+      if (i == 0) {
+        Straight(canvas, x + kRail + a.width, right, y);
+      } else {
+        canvas.Line(Path()
+                        .Move(x + kRail + a.width, yi)
+                        .H(right - kRail)
+                        .Turn(right - kRadius, yi - kRadius, false)
+                        .V(y + kRadius)
+                        .Turn(right, y, true)
+                        .Take());
+      }
+    }
+  }
+
+ private:
+  std::vector<NodePtr> alternatives_;
+  std::vector<double> offsets_;
+};
+
+class LoopNode final : public Node {
+ public:
+  LoopNode(NodePtr body, NodePtr back) : body_(std::move(body)), back_(std::move(back)) {
+    inner_ = std::max(body_->width, back_->width);
+    width = inner_ + 2 * kRail;
+    up = body_->up;
+    back_offset_ = std::max(body_->down + kVerticalGap + back_->up, 2 * kRadius);
+    down = back_offset_ + back_->down;
+  }
+  void Draw(double x, double y, Canvas& canvas) const override {
+    canvas.CountLoop();
+    const double left = x + kRail, right = x + kRail + inner_;
+    const double yb = y + back_offset_;
+    Straight(canvas, x, left, y);
+    body_->Draw(left + (inner_ - body_->width) / 2, y, canvas);
+    Straight(canvas, left, left + (inner_ - body_->width) / 2, y);
+    Straight(canvas, left + (inner_ + body_->width) / 2, x + width, y);
+    canvas.Line(Path()
+                    .Move(right, y)
+                    .Turn(right + kRadius, y + kRadius, true)
+                    .V(yb - kRadius)
+                    .Turn(right, yb, true)
+                    .H(left)
+                    .Turn(left - kRadius, yb - kRadius, true)
+                    .V(y + kRadius)
+                    .Turn(left, y, true)
+                    .Take());
+    back_->Draw(left + (inner_ - back_->width) / 2, yb, canvas);
+  }
+
+ private:
+  NodePtr body_, back_;
+  double inner_ = 0;
+  double back_offset_ = 0;
+};
+
+// Rows of a long sequence, each joined to the next by a line that runs back
+// to the left below it.
+class StackNode final : public Node {
+ public:
+  explicit StackNode(std::vector<NodePtr> rows) : rows_(std::move(rows)) {
+    double inner = 0;
+    for (const NodePtr& row : rows_) inner = std::max(inner, row->width);
+    width = inner + 2 * kRail;
+    up = rows_.front()->up;
+    offsets_.push_back(0);
+    for (std::size_t i = 1; i < rows_.size(); ++i) {
+      const double offset = offsets_.back() + rows_[i - 1]->down +
+                            2 * kVerticalGap + rows_[i]->up;
+      offsets_.push_back(std::max(offset, offsets_.back() + 4 * kRadius));
+    }
+    down = offsets_.back() + rows_.back()->down;
+  }
+  void Draw(double x, double y, Canvas& canvas) const override {
+    const double right = x + width;
+    Straight(canvas, x, x + kRail, y);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+      const double yi = y + offsets_[i];
+      rows_[i]->Draw(x + kRail, yi, canvas);
+      const double end = x + kRail + rows_[i]->width;
+      if (i + 1 == rows_.size()) {
+        Straight(canvas, end, right, yi);
+        break;
+      }
+      const double next = y + offsets_[i + 1];
+      const double middle = (yi + rows_[i]->down + next - rows_[i + 1]->up) / 2;
+      canvas.Line(Path()
+                      .Move(end, yi)
+                      .H(right - kRail)
+                      .Turn(right - kRadius, yi + kRadius, true)
+                      .V(middle - kRadius)
+                      .Turn(right - kRail, middle, true)
+                      .H(x + kRail)
+                      .Turn(x + kRadius, middle + kRadius, false)
+                      .V(next - kRadius)
+                      .Turn(x + kRail, next, false)
+                      .Take());
+    }
+  }
+
+ private:
+  std::vector<NodePtr> rows_;
+  std::vector<double> offsets_;
+};
+
+const char* BoxClass(BoxKind kind) {
+  switch (kind) {
+    case BoxKind::kTerminal:
+      return "terminal";
+    case BoxKind::kRule:
+      return "rule";
+    case BoxKind::kHost:
+      return "host";
+    case BoxKind::kAction:
+      return "action";
+    case BoxKind::kError:
+      return "error";
+  }
+  return "rule";
+}
+
+}  // namespace
+
+std::string EscapeHtml(std::string_view text) {
+  std::string escaped;
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+std::string ShownText(std::string_view bytes, std::size_t& characters,
+                      std::size_t limit, bool keep_line_ends) {
+  std::string shown;
+  characters = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (limit > 0 && characters >= limit) {
+      shown += "\xE2\x80\xA6";  // an ellipsis
+      ++characters;
+      break;
+    }
+    if (keep_line_ends && (byte == '\r' || byte == '\n')) {
+      if (byte == '\n' && i > 0 && bytes[i - 1] == '\r') continue;
+      shown += '\n';
+    } else if (byte < 0x20 || byte >= 0x7F) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+      shown += hex;
+      characters += 4;
+    } else {
+      shown += static_cast<char>(byte);
+      ++characters;
+    }
+  }
+  return EscapeHtml(shown);
+}
+
+void Canvas::Box(DrawnBox box, std::string title) {
+  const bool rounded = box.kind == BoxKind::kTerminal;
+  std::string svg = "<g class=\"" + std::string(BoxClass(box.kind)) + "\">";
+  if (!box.href.empty()) svg += "<a href=\"" + EscapeHtml(box.href) + "\">";
+  if (!title.empty()) svg += "<title>" + title + "</title>";
+  svg += "<rect x=\"" + Num(box.x) + "\" y=\"" + Num(box.y) + "\" width=\"" +
+         Num(box.width) + "\" height=\"" + Num(box.height) + "\" rx=\"" +
+         Num(rounded ? box.height / 2 : 3) + "\"/>";
+  svg += "<text x=\"" + Num(box.x + box.width / 2) + "\" y=\"" +
+         Num(box.y + box.height / 2 + 5) + "\">" + box.label + "</text>";
+  if (!box.href.empty()) svg += "</a>";
+  svg += "</g>";
+  box_svg_.push_back(std::move(svg));
+  boxes_.push_back(std::move(box));
+}
+
+std::string Canvas::Elements() const {
+  std::string svg = "<g class=\"track\">";
+  for (const std::string& line : lines_) svg += "<path d=\"" + line + "\"/>";
+  svg += "</g>";
+  for (const std::string& box : box_svg_) svg += box;
+  return svg;
+}
+
+NodePtr Skip() { return std::make_unique<SkipNode>(); }
+
+NodePtr MakeBox(BoxKind kind, std::string_view text, std::string href,
+                std::string_view title) {
+  std::size_t characters = 0;
+  std::string label = ShownText(text, characters, kLongestLabel, false);
+  std::size_t title_characters = 0;
+  std::string full_title = ShownText(title, title_characters, 0, true);
+  return std::make_unique<BoxNode>(kind, std::move(label), characters,
+                                   std::move(href), std::move(full_title));
+}
+
+NodePtr Sequence(std::vector<NodePtr> children) {
+  if (children.size() == 1) return std::move(children.front());
+  return std::make_unique<SequenceNode>(std::move(children));
+}
+
+NodePtr Choice(std::vector<NodePtr> alternatives) {
+  if (alternatives.size() == 1) return std::move(alternatives.front());
+  return std::make_unique<ChoiceNode>(std::move(alternatives));
+}
+
+NodePtr Loop(NodePtr body, NodePtr back) {
+  return std::make_unique<LoopNode>(std::move(body), std::move(back));
+}
+
+NodePtr Wrapped(std::vector<NodePtr> children, double max_width) {
+  std::vector<NodePtr> rows, row;
+  double width = 0;
+  for (NodePtr& child : children) {
+    if (!row.empty() && width + kGap + child->width > max_width) {
+      rows.push_back(Sequence(std::move(row)));
+      row.clear();
+      width = 0;
+    }
+    width += (row.empty() ? 0 : kGap) + child->width;
+    row.push_back(std::move(child));
+  }
+  if (!row.empty() || rows.empty()) rows.push_back(Sequence(std::move(row)));
+  if (rows.size() == 1) return std::move(rows.front());
+  return std::make_unique<StackNode>(std::move(rows));
+}
+
+std::string Svg(const Node& body, Canvas& canvas, std::string_view label) {
+  constexpr double kMark = 6;  // the start and end marks
+  const double width = body.width + 2 * (kMargin + kMark + kGap);
+  const double height = body.up + body.down + 2 * kMargin;
+  const double y = kMargin + body.up;
+  const double x = kMargin + kMark + kGap;
+  for (double mark : {kMargin, kMargin + kMark / 2, width - kMargin - kMark / 2,
+                      width - kMargin})
+    canvas.Line(Path().Move(mark, y - kMark).V(y + kMark).Take());
+  Straight(canvas, kMargin, x, y);
+  body.Draw(x, y, canvas);
+  Straight(canvas, x + body.width, width - kMargin, y);
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"diagram\" "
+         "role=\"img\" aria-label=\"" +
+         EscapeHtml(std::string(label)) + "\" width=\"" + Num(width) +
+         "\" height=\"" + Num(height) + "\" viewBox=\"0 0 " + Num(width) + " " +
+         Num(height) + "\">" + canvas.Elements() + "</svg>";
+}
+
+}  // namespace rdgen::diagram

@@ -1,0 +1,80 @@
+// Railroad diagrams: a small layout tree of boxes, sequences, choices and
+// loops that measures itself and draws itself as SVG.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rdgen::diagram {
+
+enum class BoxKind { kTerminal, kRule, kHost, kAction, kError };
+
+// What a drawing holds, for the page and for tests.
+struct DrawnBox {
+  BoxKind kind;
+  double x, y, width, height;
+  std::string label;  // as shown, HTML-escaped
+  std::string href;
+};
+
+class Canvas {
+ public:
+  void Line(std::string path) { lines_.push_back(std::move(path)); }
+  void Box(DrawnBox box, std::string title);
+  void CountTrack() { ++tracks_; }
+  void CountLoop() { ++loops_; }
+
+  const std::vector<DrawnBox>& boxes() const { return boxes_; }
+  int tracks() const { return tracks_; }
+  int loops() const { return loops_; }
+  // The drawing as SVG elements: lines first, boxes over them.
+  std::string Elements() const;
+
+ private:
+  std::vector<std::string> lines_;
+  std::vector<DrawnBox> boxes_;
+  std::vector<std::string> box_svg_;
+  int tracks_ = 0;
+  int loops_ = 0;
+};
+
+class Node {
+ public:
+  virtual ~Node() = default;
+  // Draws the node with the left end of its main line at (x, y).
+  virtual void Draw(double x, double y, Canvas& canvas) const = 0;
+
+  double width = 0;
+  double up = 0;    // extent above the main line
+  double down = 0;  // extent below it
+};
+
+using NodePtr = std::unique_ptr<Node>;
+
+// Text as shown on the page, HTML-escaped: control bytes and bytes above 127
+// as \xNN (line ends kept as such when `keep_line_ends`), cut with an
+// ellipsis after `limit` characters unless it is 0. `characters` is set to
+// the number of characters shown.
+std::string ShownText(std::string_view bytes, std::size_t& characters,
+                      std::size_t limit, bool keep_line_ends);
+std::string EscapeHtml(std::string_view text);
+
+NodePtr Skip();
+// A box showing `text`, linking to `href` if given, with `title` as the
+// text shown on hover (an action's full text, say).
+NodePtr MakeBox(BoxKind kind, std::string_view text, std::string href = {},
+                std::string_view title = {});
+NodePtr Sequence(std::vector<NodePtr> children);
+// The first alternative runs on the main line, the others below it.
+NodePtr Choice(std::vector<NodePtr> alternatives);
+// `body` on the main line, `back` on the way back below it.
+NodePtr Loop(NodePtr body, NodePtr back);
+// A sequence cut into rows no wider than `max_width`.
+NodePtr Wrapped(std::vector<NodePtr> children, double max_width);
+
+// A whole diagram: start and end marks around `body`, as an <svg>.
+std::string Svg(const Node& body, Canvas& canvas, std::string_view label);
+
+}  // namespace rdgen::diagram
