@@ -206,6 +206,28 @@ TEST_F(EndToEndTest, CheckExitCodes) {
   EXPECT_FALSE(fs::exists(dir_ / "clean.bas"));
 }
 
+TEST_F(EndToEndTest, DiagramWritesOnePageBesideTheGrammar) {
+  fs::create_directories(dir_ / "src.old");
+  WriteFile(dir_ / "src.old" / "g.txt", "r = \"a\" r | b ;\n");
+  const Result result = Run("--diagram src.old/g.txt");
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  const std::string page = ReadFile(dir_ / "src.old" / "g.html");
+  EXPECT_TRUE(page.starts_with("<!DOCTYPE html>"));
+  EXPECT_NE(page.find("<svg"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir_ / "src.old" / "g.bas"));
+
+  WriteFile(dir_ / "fatal.txt", "r : a ;\n");
+  EXPECT_EQ(Run("--diagram fatal.txt").exit_code, 1);
+  EXPECT_FALSE(fs::exists(dir_ / "fatal.html"));
+  EXPECT_EQ(Run("--diagram nothere.txt").exit_code, 2);
+  EXPECT_EQ(Run("--diagram src.old/g.txt extra").exit_code, 2);
+  WriteFile(dir_ / "self.html", "r = ;\n");
+  const Result self = Run("--diagram self.html");
+  EXPECT_EQ(self.exit_code, 2);
+  EXPECT_EQ(ReadFile(dir_ / "self.html"), "r = ;\n");
+}
+
 struct FaultCase {
   std::string_view name;
   std::string_view setup;  // shell commands run in the directory first

@@ -207,7 +207,7 @@ ModelOutcome BuildModel(ByteSource& grammar) {
   } catch (RunTimeError& error) {
     result.outcome.kind = Outcome::Kind::kRunTimeError;
     result.outcome.error = std::move(error);
-    result.outcome.pos = s.TokenCount() > 0 ? s.TokenList.Pos(1) : s.ReadPos;
+    result.outcome.pos = s.TokenCount() > 0 ? s.TokenList.Pos(1) : s.ReadPos();
   } catch (std::bad_alloc&) {
     result.outcome.kind = Outcome::Kind::kRunTimeError;
     result.outcome.error = {kOutOfMemory, "out of memory"};

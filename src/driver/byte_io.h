@@ -41,6 +41,8 @@ class ByteSource {
     return {reinterpret_cast<const char*>(next_),
             static_cast<std::size_t>(end_ - next_)};
   }
+  // Gives back the byte that Read() has just returned.
+  void Unread() { --next_; }
   // Consumes `count` bytes of Window().
   void Skip(std::size_t count) { next_ += count; }
 

@@ -88,7 +88,8 @@ void SkipHeader(RunState& s) {
     if (!LineText.empty()) FirstWord = LineText.substr(0, LineText.find(' '));
     if (FirstWord != "%token") {
       s.Grammar.SetPosition(CharPosition);
-      s.ReadPos = {skipped + 1, 1};
+      s.Line = skipped + 1;
+      s.LineStart = CharPosition;
       return;
     }
   }

@@ -30,6 +30,7 @@ constexpr std::string_view kHelpText =
     "[--start RULE]...\n"
     "      Reports the faults of the grammar on standard error; writes no\n"
     "      file.\n"
+    "      /BackTrack   check the grammar as translated with /BackTrack\n"
     "      -Werror      treat warnings as errors\n"
     "      -Wno-NAME    turn the check NAME off\n"
     "      --start RULE an entry rule (repeatable; default: the first rule)\n"

@@ -173,9 +173,15 @@ struct RunState {
   Sink& Output;
   const bool BackTrackMode;
 
-  // Where the next byte of the grammar stands, for diagnostics.
-  SourcePos ReadPos;
-  bool AfterCarriageReturn = false;
+  // Where the grammar is being read, for diagnostics: the current line and
+  // the position of its first byte, so that a column is a subtraction.
+  int32_t Line = 1;
+  int64_t LineStart = 1;
+  int64_t AfterCarriageReturn = 0;  // the position after the last CR
+  SourcePos PosAt(int64_t position) const {
+    return {Line, static_cast<int32_t>(position - LineStart + 1)};
+  }
+  SourcePos ReadPos() const { return PosAt(Grammar.Position()); }
 
   TokenStore TokenList;
   int TokenCursor = 0;

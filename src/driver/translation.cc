@@ -9,7 +9,7 @@ namespace rdgen {
 namespace {
 
 SourcePos RulePos(const RunState& s) {
-  return s.TokenCount() > 0 ? s.TokenList.Pos(1) : s.ReadPos;
+  return s.TokenCount() > 0 ? s.TokenList.Pos(1) : s.ReadPos();
 }
 
 Outcome RunTimeOutcome(RunTimeError error, SourcePos pos) {

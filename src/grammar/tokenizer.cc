@@ -37,9 +37,16 @@ enum : int {
   kCloseBrace = 17,
 };
 
-// The next byte of the grammar, or kEnd once the input is exhausted. Keeps
-// the line and column of the byte after it for diagnostics; a line ends at
-// CR, at LF, or at CR LF taken together.
+// Counts a line end just read: CR, LF, or CR LF taken together.
+void NoteLineEnd(RunState& s, int c) {
+  const int64_t next = s.Grammar.Position();
+  s.LineStart = next;
+  if (c == '\n' && next - 1 == s.AfterCarriageReturn) return;
+  ++s.Line;
+  if (c == '\r') s.AfterCarriageReturn = next;
+}
+
+// The next byte of the grammar, or kEnd once the input is exhausted.
 int ReadChar(RunState& s) {
   const int c = s.Grammar.Read();
   if (c == ByteSource::kEnd) {
@@ -47,13 +54,8 @@ int ReadChar(RunState& s) {
     s.InputExhausted = true;
     return c;
   }
-  if (c == '\r' || (c == '\n' && !s.AfterCarriageReturn)) {
-    ++s.ReadPos.line;
-    s.ReadPos.column = 1;
-  } else if (c != '\n') {
-    ++s.ReadPos.column;
-  }
-  s.AfterCarriageReturn = c == '\r';
+  if (c == '\r' || c == '\n') [[unlikely]]
+    NoteLineEnd(s, c);
   return c;
 }
 
@@ -82,8 +84,6 @@ void AppendRun(RunState& s) {
     if (n > 0) {
       s.TokenList.AppendToToken(window.substr(0, n));
       s.Grammar.Skip(n);
-      s.ReadPos.column += static_cast<int32_t>(n);
-      s.AfterCarriageReturn = false;
     }
     if (n < window.size() || window.empty()) return;
   }
@@ -118,7 +118,10 @@ void ScanToken(RunState& s) {
   };
 
   for (;;) {
-    const SourcePos at = s.ReadPos;
+    // Only bytes that are not line ends ask for their place, so the line
+    // cannot have changed in between.
+    const int64_t position = s.Grammar.Position();
+    auto at = [&] { return s.PosAt(position); };
     const int c = ReadChar(s);
     if (c == ByteSource::kEnd) {
       // What is unfinished is dropped; the rule driver reports a rule that
@@ -142,7 +145,7 @@ void ScanToken(RunState& s) {
     if (InAction) {
       if (c == '}') {
         tokens.CommitToken(start);
-        tokens.Store("}", at);
+        tokens.Store("}", at());
         return;
       }
       tokens.AppendToToken(static_cast<char>(c));
@@ -156,16 +159,16 @@ void ScanToken(RunState& s) {
     switch (FindChar(static_cast<unsigned char>(c))) {
       case kOrdinary:
         if (!InToken) {
-          start = at;
+          start = at();
           tokens.OpenToken();
           InToken = true;
         }
-        tokens.AppendToToken(static_cast<char>(c));
+        s.Grammar.Unread();
         AppendRun<IsNameByte>(s);
         continue;
       case kQuote:
         store_pending_name();
-        start = at;
+        start = at();
         tokens.OpenToken();
         tokens.AppendToToken('"');
         InQuote = true;
@@ -180,7 +183,7 @@ void ScanToken(RunState& s) {
       case kStar: {
         store_pending_name();
         const char punctuation = static_cast<char>(c);
-        tokens.Store(std::string_view(&punctuation, 1), at);
+        tokens.Store(std::string_view(&punctuation, 1), at());
         return;
       }
       case kBlank:
@@ -194,12 +197,12 @@ void ScanToken(RunState& s) {
         continue;
       case kSemicolon:
         store_pending_name();
-        tokens.Store(";", at);
+        tokens.Store(";", at());
         s.RuleEnded = true;
         return;
       case kPercent:
-        if (!InToken) throw FatalStop{std::string(kMissingNonTerminal), at};
-        StoreListSuffix(s, start, at);
+        if (!InToken) throw FatalStop{std::string(kMissingNonTerminal), at()};
+        StoreListSuffix(s, start, at());
         return;
       case kApostrophe:
         store_pending_name();
@@ -209,8 +212,8 @@ void ScanToken(RunState& s) {
       case kCloseBrace:
         // A "}" outside an action block opens one just as "{" does.
         store_pending_name();
-        tokens.Store("{", at);
-        start = s.ReadPos;
+        tokens.Store("{", at());
+        start = s.ReadPos();
         tokens.OpenToken();
         InAction = true;
         AppendRun<IsPlainTextByte<'}'>>(s);
