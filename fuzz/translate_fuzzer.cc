@@ -6,7 +6,9 @@
 //    "END FUNCTION" CR LF; a fatal stop adds its message and CR LF last;
 //  - translating the same bytes twice gives the same result;
 //  - after a successful run, rules appended to the grammar only append to
-//    the output.
+//    the output;
+//  - the model of --check and --diagram sees the same grammar errors as the
+//    generator, and the checks and the page work on whatever it holds.
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
@@ -14,6 +16,9 @@
 #include <string_view>
 #include <vector>
 
+#include "check/checks.h"
+#include "check/model.h"
+#include "diagram/page.h"
 #include "driver/byte_io.h"
 #include "driver/translation.h"
 
@@ -73,6 +78,32 @@ bool SameOutcome(const Outcome& a, const Outcome& b) {
          a.fatal.pos == b.fatal.pos && a.error.number == b.error.number;
 }
 
+// The model mirrors the generator's walk, except that it does not build
+// the FUNCTION texts and so never meets their length limit.
+void CheckModel(const std::string& grammar, bool back_track,
+                const Outcome& translated) {
+  rdgen::StringSource source(grammar);
+  const rdgen::check::ModelOutcome built = rdgen::check::BuildModel(source);
+  if (translated.kind == Outcome::Kind::kDone)
+    Check(built.outcome.kind == Outcome::Kind::kDone,
+          "the model reads what the generator reads");
+  if (translated.kind == Outcome::Kind::kFatalStop)
+    Check(built.outcome.kind == Outcome::Kind::kFatalStop &&
+              built.outcome.fatal.message == translated.fatal.message &&
+              built.outcome.fatal.pos == translated.fatal.pos,
+          "the model stops where the generator stops");
+  if (built.outcome.kind != Outcome::Kind::kDone) return;
+  const auto diagnostics =
+      rdgen::check::RunChecks(built.model, {back_track, {}});
+  for (std::size_t i = 1; i < diagnostics.size(); ++i)
+    Check(std::pair(diagnostics[i - 1].pos.line, diagnostics[i - 1].pos.column) <=
+              std::pair(diagnostics[i].pos.line, diagnostics[i].pos.column),
+          "diagnostics come in source order");
+  rdgen::StringSink page;
+  rdgen::diagram::WritePage(built.model, diagnostics, "fuzz.txt", page);
+  Check(page.text.ends_with("</html>\n"), "the page is complete");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -98,5 +129,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(longer.sink.text.starts_with(first.sink.text),
           "appended rules only append to the output");
   }
+  CheckModel(grammar, back_track, first.outcome);
   return 0;
 }
