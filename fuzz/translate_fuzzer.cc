@@ -10,8 +10,8 @@
 //  - the model of --check and --diagram sees the same grammar errors as the
 //    generator, and the checks and the page work on whatever it holds.
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,9 +96,10 @@ void CheckModel(const std::string& grammar, bool back_track,
   const auto diagnostics =
       rdgen::check::RunChecks(built.model, {back_track, {}});
   for (std::size_t i = 1; i < diagnostics.size(); ++i)
-    Check(std::pair(diagnostics[i - 1].pos.line, diagnostics[i - 1].pos.column) <=
-              std::pair(diagnostics[i].pos.line, diagnostics[i].pos.column),
-          "diagnostics come in source order");
+    Check(
+        std::pair(diagnostics[i - 1].pos.line, diagnostics[i - 1].pos.column) <=
+            std::pair(diagnostics[i].pos.line, diagnostics[i].pos.column),
+        "diagnostics come in source order");
   rdgen::StringSink page;
   rdgen::diagram::WritePage(built.model, diagnostics, "fuzz.txt", page);
   Check(page.text.ends_with("</html>\n"), "the page is complete");

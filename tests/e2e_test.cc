@@ -1,13 +1,13 @@
 // End-to-end runs of the real binary in a temporary directory: exit codes,
 // which files exist, what the console shows.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -141,9 +141,10 @@ TEST_F(EndToEndTest, OutputNamingTheGrammarLeavesItUntouched) {
   for (const char* arguments : {"g.bas", "g.txt"}) {
     const Result result = Run(arguments);
     EXPECT_EQ(result.exit_code, 2) << arguments;
-    EXPECT_TRUE(result.err.starts_with("\nError 75 opening output file "
-                                       "\"g.bas\": the output would "
-                                       "overwrite the grammar file"))
+    EXPECT_TRUE(
+        result.err.starts_with("\nError 75 opening output file "
+                               "\"g.bas\": the output would "
+                               "overwrite the grammar file"))
         << result.err;
     EXPECT_EQ(ReadFile(dir_ / "g.bas"), grammar);
   }
@@ -155,8 +156,9 @@ TEST_F(EndToEndTest, LimitErrorNamesThePlace) {
   WriteFile(dir_ / "g.txt", grammar + ";\r\n");
   const Result result = Run("g.txt");
   EXPECT_EQ(result.exit_code, 2);
-  EXPECT_TRUE(result.err.starts_with("\nError 9 translating grammar file "
-                                     "\"g.txt\" at line 2, column 1: "))
+  EXPECT_TRUE(
+      result.err.starts_with("\nError 9 translating grammar file "
+                             "\"g.txt\" at line 2, column 1: "))
       << result.err;
   EXPECT_TRUE(ReadFile(dir_ / "g.bas").starts_with("FUNCTION a%()\r\n"));
 }
@@ -201,7 +203,8 @@ TEST_F(EndToEndTest, CheckExitCodes) {
   };
   for (const auto& c : cases) {
     const Result result = Run(c.arguments);
-    EXPECT_EQ(result.exit_code, c.exit_code) << c.arguments << "\n" << result.err;
+    EXPECT_EQ(result.exit_code, c.exit_code) << c.arguments << "\n"
+                                             << result.err;
   }
   EXPECT_FALSE(fs::exists(dir_ / "clean.bas"));
 }
@@ -252,7 +255,8 @@ TEST_P(FileFaultTest, ReportsTheErrorNumberAndExitsWithTwo) {
   const Result result = Run(std::string(fault.arguments), fault.unprivileged);
   EXPECT_EQ(result.exit_code, 2);
   EXPECT_TRUE(result.err.starts_with(fault.report)) << result.err;
-  EXPECT_EQ(fs::exists(fs::symlink_status(dir_ / "g.bas")), fault.output_exists);
+  EXPECT_EQ(fs::exists(fs::symlink_status(dir_ / "g.bas")),
+            fault.output_exists);
 }
 
 INSTANTIATE_TEST_SUITE_P(

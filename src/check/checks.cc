@@ -44,56 +44,59 @@ const std::vector<CheckInfo> kChecks = {
 };
 
 constexpr std::string_view kHostNames[] = {
-    "Found",     "GetWord",  "Errormsg",  "StoreBeginning", "BackTrack",
-    "Word",      "Word2",    "WordPos2",  "NextWord2",      "Identifier",
+    "Found", "GetWord", "Errormsg", "StoreBeginning", "BackTrack",
+    "Word",  "Word2",   "WordPos2", "NextWord2",      "Identifier",
 };
 
 // The classic BASIC keywords, upper case.
 constexpr std::string_view kKeywords[] = {
-    "ABS",      "ACCESS",   "AND",      "ANY",     "APPEND",   "AS",
-    "ASC",      "ATN",      "BASE",     "BEEP",    "BINARY",   "BLOAD",
-    "BSAVE",    "CALL",     "CASE",     "CDBL",    "CHAIN",    "CHDIR",
-    "CHR",      "CINT",     "CIRCLE",   "CLEAR",   "CLNG",     "CLOSE",
-    "CLS",      "COLOR",    "COM",      "COMMAND", "COMMON",   "CONST",
-    "COS",      "CSNG",     "CSRLIN",   "CVD",     "CVDMBF",   "CVI",
-    "CVL",      "CVS",      "CVSMBF",   "DATA",    "DATE",     "DECLARE",
-    "DEF",      "DEFDBL",   "DEFINT",   "DEFLNG",  "DEFSNG",   "DEFSTR",
-    "DIM",      "DO",       "DOUBLE",   "DRAW",    "ELSE",     "ELSEIF",
-    "END",      "ENVIRON",  "EOF",      "EQV",     "ERASE",    "ERDEV",
-    "ERL",      "ERR",      "ERROR",    "EXIT",    "EXP",      "FIELD",
-    "FILEATTR", "FILES",    "FIX",      "FOR",     "FRE",      "FREEFILE",
-    "FUNCTION", "GET",      "GOSUB",    "GOTO",    "HEX",      "IF",
-    "IMP",      "INKEY",    "INP",      "INPUT",   "INSTR",    "INT",
-    "INTEGER",  "IOCTL",    "IS",       "KEY",     "KILL",     "LBOUND",
-    "LCASE",    "LEFT",     "LEN",      "LET",     "LINE",     "LIST",
-    "LOC",      "LOCATE",   "LOCK",     "LOF",     "LOG",      "LONG",
-    "LOOP",     "LPOS",     "LPRINT",   "LSET",    "LTRIM",    "MID",
-    "MKD",      "MKDIR",    "MKDMBF",   "MKI",     "MKL",      "MKS",
-    "MKSMBF",   "MOD",      "NAME",     "NEXT",    "NOT",      "OCT",
-    "OFF",      "ON",       "OPEN",     "OPTION",  "OR",       "OUT",
-    "OUTPUT",   "PAINT",    "PALETTE",  "PCOPY",   "PEEK",     "PEN",
-    "PLAY",     "PMAP",     "POINT",    "POKE",    "POS",      "PRESET",
-    "PRINT",    "PSET",     "PUT",      "RANDOM",  "RANDOMIZE", "READ",
-    "REDIM",    "REM",      "RESET",    "RESTORE", "RESUME",   "RETURN",
-    "RIGHT",    "RMDIR",    "RND",      "RSET",    "RTRIM",    "RUN",
-    "SCREEN",   "SEEK",     "SEG",      "SELECT",  "SGN",      "SHARED",
-    "SHELL",    "SIN",      "SINGLE",   "SLEEP",   "SOUND",    "SPACE",
-    "SPC",      "SQR",      "STATIC",   "STEP",    "STICK",    "STOP",
-    "STR",      "STRIG",    "STRING",   "SUB",     "SWAP",     "SYSTEM",
-    "TAB",      "TAN",      "THEN",     "TIME",    "TIMER",    "TO",
-    "TROFF",    "TRON",     "TYPE",     "UBOUND",  "UCASE",    "UNLOCK",
-    "UNTIL",    "USING",    "VAL",      "VARPTR",  "VARSEG",   "VIEW",
-    "WAIT",     "WEND",     "WHILE",    "WIDTH",   "WINDOW",   "WRITE",
+    "ABS",      "ACCESS",  "AND",     "ANY",     "APPEND",    "AS",
+    "ASC",      "ATN",     "BASE",    "BEEP",    "BINARY",    "BLOAD",
+    "BSAVE",    "CALL",    "CASE",    "CDBL",    "CHAIN",     "CHDIR",
+    "CHR",      "CINT",    "CIRCLE",  "CLEAR",   "CLNG",      "CLOSE",
+    "CLS",      "COLOR",   "COM",     "COMMAND", "COMMON",    "CONST",
+    "COS",      "CSNG",    "CSRLIN",  "CVD",     "CVDMBF",    "CVI",
+    "CVL",      "CVS",     "CVSMBF",  "DATA",    "DATE",      "DECLARE",
+    "DEF",      "DEFDBL",  "DEFINT",  "DEFLNG",  "DEFSNG",    "DEFSTR",
+    "DIM",      "DO",      "DOUBLE",  "DRAW",    "ELSE",      "ELSEIF",
+    "END",      "ENVIRON", "EOF",     "EQV",     "ERASE",     "ERDEV",
+    "ERL",      "ERR",     "ERROR",   "EXIT",    "EXP",       "FIELD",
+    "FILEATTR", "FILES",   "FIX",     "FOR",     "FRE",       "FREEFILE",
+    "FUNCTION", "GET",     "GOSUB",   "GOTO",    "HEX",       "IF",
+    "IMP",      "INKEY",   "INP",     "INPUT",   "INSTR",     "INT",
+    "INTEGER",  "IOCTL",   "IS",      "KEY",     "KILL",      "LBOUND",
+    "LCASE",    "LEFT",    "LEN",     "LET",     "LINE",      "LIST",
+    "LOC",      "LOCATE",  "LOCK",    "LOF",     "LOG",       "LONG",
+    "LOOP",     "LPOS",    "LPRINT",  "LSET",    "LTRIM",     "MID",
+    "MKD",      "MKDIR",   "MKDMBF",  "MKI",     "MKL",       "MKS",
+    "MKSMBF",   "MOD",     "NAME",    "NEXT",    "NOT",       "OCT",
+    "OFF",      "ON",      "OPEN",    "OPTION",  "OR",        "OUT",
+    "OUTPUT",   "PAINT",   "PALETTE", "PCOPY",   "PEEK",      "PEN",
+    "PLAY",     "PMAP",    "POINT",   "POKE",    "POS",       "PRESET",
+    "PRINT",    "PSET",    "PUT",     "RANDOM",  "RANDOMIZE", "READ",
+    "REDIM",    "REM",     "RESET",   "RESTORE", "RESUME",    "RETURN",
+    "RIGHT",    "RMDIR",   "RND",     "RSET",    "RTRIM",     "RUN",
+    "SCREEN",   "SEEK",    "SEG",     "SELECT",  "SGN",       "SHARED",
+    "SHELL",    "SIN",     "SINGLE",  "SLEEP",   "SOUND",     "SPACE",
+    "SPC",      "SQR",     "STATIC",  "STEP",    "STICK",     "STOP",
+    "STR",      "STRIG",   "STRING",  "SUB",     "SWAP",      "SYSTEM",
+    "TAB",      "TAN",     "THEN",    "TIME",    "TIMER",     "TO",
+    "TROFF",    "TRON",    "TYPE",    "UBOUND",  "UCASE",     "UNLOCK",
+    "UNTIL",    "USING",   "VAL",     "VARPTR",  "VARSEG",    "VIEW",
+    "WAIT",     "WEND",    "WHILE",   "WIDTH",   "WINDOW",    "WRITE",
     "XOR",
 };
 
 constexpr std::size_t kLongestBasicName = 40;
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsBasicIdentifier(std::string_view name) {
-  if (name.empty() || name.size() > kLongestBasicName || !IsAsciiLetter(name[0]))
+  if (name.empty() || name.size() > kLongestBasicName ||
+      !IsAsciiLetter(name[0]))
     return false;
   return std::all_of(name.begin(), name.end(), [](char c) {
     return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '.' || c == '_';
@@ -107,14 +110,15 @@ bool IsKeyword(std::string_view upper_name) {
 
 // Edits between two texts, a swap of neighbours counting as one.
 std::size_t EditDistance(std::string_view a, std::string_view b) {
-  std::vector<std::vector<std::size_t>> d(a.size() + 1,
-                                          std::vector<std::size_t>(b.size() + 1));
+  std::vector<std::vector<std::size_t>> d(
+      a.size() + 1, std::vector<std::size_t>(b.size() + 1));
   for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
   for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
   for (std::size_t i = 1; i <= a.size(); ++i)
     for (std::size_t j = 1; j <= b.size(); ++j) {
       const std::size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
-      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+      d[i][j] =
+          std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
       if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
         d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
     }
@@ -204,20 +208,21 @@ class Checker {
 
   void ComputeNullable() {
     FixPoint(nullable_, [this](const Function& f) {
-      return std::any_of(f.alternatives.begin(), f.alternatives.end(),
-                         [this](const Alternative& a) { return AlwaysSucceeds(a); });
+      return std::any_of(
+          f.alternatives.begin(), f.alternatives.end(),
+          [this](const Alternative& a) { return AlwaysSucceeds(a); });
     });
   }
 
   void ComputeProductive() {
     FixPoint(productive_, [this](const Function& f) {
-      return std::any_of(f.alternatives.begin(), f.alternatives.end(),
-                         [this](const Alternative& a) {
-                           return std::all_of(a.elements.begin(), a.elements.end(),
-                                              [this](const Element& e) {
-                                                return ElementProductive(e);
-                                              });
-                         });
+      return std::any_of(
+          f.alternatives.begin(), f.alternatives.end(),
+          [this](const Alternative& a) {
+            return std::all_of(
+                a.elements.begin(), a.elements.end(),
+                [this](const Element& e) { return ElementProductive(e); });
+          });
     });
   }
 
@@ -230,8 +235,10 @@ class Checker {
           if (finding.has_semicolon_place) {
             Add("stray-equals", Severity::kError, finding.pos,
                 "\"=\" inside a rule body: a \";\" is probably missing before "
-                "the rule " + Quote(finding.text))
-                .notes.push_back({finding.semicolon_place, "insert \";\" here"});
+                "the rule " +
+                    Quote(finding.text))
+                .notes.push_back(
+                    {finding.semicolon_place, "insert \";\" here"});
           } else {
             Add("stray-equals", Severity::kError, finding.pos,
                 "\"=\" inside a rule body: the emitted code reports it with "
@@ -252,8 +259,9 @@ class Checker {
           break;
         case SyntaxFinding::Kind::kUnclosedGroup:
           Add("unclosed-group", Severity::kWarning, finding.pos,
-              Describe(finding.function) + " is not closed: it runs into the "
-              "\";\" of the rule");
+              Describe(finding.function) +
+                  " is not closed: it runs into the "
+                  "\";\" of the rule");
           break;
       }
     }
@@ -270,7 +278,8 @@ class Checker {
         Add("duplicate", Severity::kError, F(f).pos,
             "FUNCTION " + F(f).name + "% is defined twice: " + Describe(f) +
                 " has the name of " + Describe(at->second))
-            .notes.push_back({F(at->second).pos, "the other definition is here"});
+            .notes.push_back(
+                {F(at->second).pos, "the other definition is here"});
       }
       CheckHostClash(f, upper);
       if (!F(f).is_group) {
@@ -285,8 +294,8 @@ class Checker {
   void CheckHostClash(int f, const std::string& upper) {
     for (std::string_view host : kHostNames) {
       if (upper != UpperCase(host)) continue;
-      const bool variable = host.starts_with("Word") || host == "NextWord2" ||
-                            host == "Found";
+      const bool variable =
+          host.starts_with("Word") || host == "NextWord2" || host == "Found";
       Add("host-clash", Severity::kError, F(f).pos,
           "FUNCTION " + F(f).name + "% clashes with " +
               (variable ? "the variable " : "the host routine ") +
@@ -354,7 +363,8 @@ class Checker {
         }
         const int done = v;
         work.pop_back();
-        if (!work.empty()) low[work.back().first] = std::min(low[work.back().first], low[done]);
+        if (!work.empty())
+          low[work.back().first] = std::min(low[work.back().first], low[done]);
         if (low[done] == index[done]) {
           int w;
           do {
@@ -384,12 +394,15 @@ class Checker {
       for (int f = 0; f < Size(); ++f)
         if (component[f] == c) left_recursive_[f] = 1;
       std::string path = F(start).name + "%";
-      for (const auto& [from, edge] : cycle) path += " -> " + F(edge.to).name + "%";
-      Diagnostic& d = Add("left-recursion", Severity::kError, F(start).pos,
-                          "left recursion: " + Describe(start) +
-                              " can call itself before consuming a word: " + path);
       for (const auto& [from, edge] : cycle)
-        d.notes.push_back({edge.pos, F(from).name + "% calls " + F(edge.to).name +
+        path += " -> " + F(edge.to).name + "%";
+      Diagnostic& d =
+          Add("left-recursion", Severity::kError, F(start).pos,
+              "left recursion: " + Describe(start) +
+                  " can call itself before consuming a word: " + path);
+      for (const auto& [from, edge] : cycle)
+        d.notes.push_back({edge.pos, F(from).name + "% calls " +
+                                         F(edge.to).name +
                                          "% here before consuming a word"});
     }
   }
@@ -409,7 +422,8 @@ class Checker {
         if (component[e.to] != component[start]) continue;
         if (e.to == start) {
           std::vector<std::pair<int, Edge>> cycle = {{v, e}};
-          for (int w = v; w != start; w = parent[w]) cycle.push_back({parent[w], via[w]});
+          for (int w = v; w != start; w = parent[w])
+            cycle.push_back({parent[w], via[w]});
           std::reverse(cycle.begin(), cycle.end());
           return cycle;
         }
@@ -461,11 +475,14 @@ class Checker {
         Add("undefined", Severity::kWarning, use->pos,
             Quote(use->text) + " has no rule; did you mean " +
                 Quote(F(rule).symbol) + "?")
-            .notes.push_back({F(rule).pos, Quote(F(rule).symbol) + " is defined here"});
+            .notes.push_back(
+                {F(rule).pos, Quote(F(rule).symbol) + " is defined here"});
       } else {
         Add("undefined", Severity::kNote, use->pos,
-            Quote(use->text) + " has no rule: the host framework must supply "
-            "FUNCTION " + name + "%");
+            Quote(use->text) +
+                " has no rule: the host framework must supply "
+                "FUNCTION " +
+                name + "%");
       }
       CheckBasicName(name, use->pos);
     }
@@ -481,8 +498,9 @@ class Checker {
     for (int f = 0; f < Size(); ++f) {
       if (F(f).is_group) continue;
       const std::string other = UpperCase(F(f).name);
-      const std::size_t gap = other.size() > upper.size() ? other.size() - upper.size()
-                                                          : upper.size() - other.size();
+      const std::size_t gap = other.size() > upper.size()
+                                  ? other.size() - upper.size()
+                                  : upper.size() - other.size();
       if (gap > limit) continue;
       const std::size_t distance = EditDistance(upper, other);
       if (distance < best_distance) {
@@ -499,8 +517,9 @@ class Checker {
     for (int f = 0; f < Size(); ++f) {
       if (F(f).is_group || productive_[f]) continue;
       Add("no-base-case", Severity::kWarning, F(f).pos,
-          Describe(f) + " can never succeed on finite input: every "
-          "alternative needs a rule that never succeeds, itself included");
+          Describe(f) +
+              " can never succeed on finite input: every "
+              "alternative needs a rule that never succeeds, itself included");
     }
   }
 
@@ -512,7 +531,8 @@ class Checker {
       for (int f = 0; f < Size() && found == kHost; ++f)
         if (!F(f).is_group && UpperCase(F(f).name) == upper) found = f;
       if (found == kHost)
-        Add("", Severity::kError, {0, 0}, "--start " + start + ": no rule of that name");
+        Add("", Severity::kError, {0, 0},
+            "--start " + start + ": no rule of that name");
       else
         entries.push_back(found);
     }
@@ -536,8 +556,9 @@ class Checker {
           }
     }
     if (entries.empty()) return;
-    const std::string from = entries.size() == 1 ? "the entry rule " + Quote(F(entries[0]).symbol)
-                                                 : std::string("any entry rule");
+    const std::string from =
+        entries.size() == 1 ? "the entry rule " + Quote(F(entries[0]).symbol)
+                            : std::string("any entry rule");
     for (int f = 0; f < Size(); ++f)
       if (!F(f).is_group && !reached[f])
         Add("unreachable-rule", Severity::kWarning, F(f).pos,
@@ -555,12 +576,14 @@ class Checker {
       for (int i = 0; i < n && always < 0; ++i)
         if (AlwaysSucceeds(alternatives[i])) always = i;
       if (always >= 0 && always + 1 < n) {
-        Add("shadowed-alternative", Severity::kWarning, alternatives[always + 1].pos,
+        Add("shadowed-alternative", Severity::kWarning,
+            alternatives[always + 1].pos,
             "alternative " + std::to_string(always + 2) + " of " + Describe(f) +
                 " is never tried: alternative " + std::to_string(always + 1) +
                 " before it always succeeds")
-            .notes.push_back({alternatives[always].pos,
-                              "this alternative succeeds without consuming input"});
+            .notes.push_back(
+                {alternatives[always].pos,
+                 "this alternative succeeds without consuming input"});
       }
       // Left recursion already makes every alternative start alike.
       if (!o_.back_track && !left_recursive_[f])
@@ -569,7 +592,8 @@ class Checker {
   }
 
   int Symbol(const std::string& text) {
-    const auto [at, inserted] = symbols_.emplace(text, static_cast<int>(names_.size()));
+    const auto [at, inserted] =
+        symbols_.emplace(text, static_cast<int>(names_.size()));
     if (inserted) names_.push_back(text);
     return at->second;
   }
@@ -582,7 +606,8 @@ class Checker {
     } else if (e.kind == Kind::kNonTerminal && e.function == kHost) {
       into.push_back(Symbol(FunctionName(e.text) + "%"));
     } else if (Refers(e)) {
-      into.insert(into.end(), first_[e.function].begin(), first_[e.function].end());
+      into.insert(into.end(), first_[e.function].begin(),
+                  first_[e.function].end());
     }
   }
 
@@ -626,18 +651,21 @@ class Checker {
     for (int j = 1; j < count; ++j)
       for (int i = 0; i < j; ++i) {
         std::vector<int> common;
-        std::set_intersection(firsts[i].begin(), firsts[i].end(), firsts[j].begin(),
-                              firsts[j].end(), std::back_inserter(common));
+        std::set_intersection(firsts[i].begin(), firsts[i].end(),
+                              firsts[j].begin(), firsts[j].end(),
+                              std::back_inserter(common));
         if (common.empty()) continue;
         const std::string word = names_[common.front()];
         Add("first-conflict", Severity::kWarning, alternatives[j].pos,
-            "alternatives " + std::to_string(i + 1) + " and " + std::to_string(j + 1) +
-                " of " + Describe(f) + " can both start with " + word +
+            "alternatives " + std::to_string(i + 1) + " and " +
+                std::to_string(j + 1) + " of " + Describe(f) +
+                " can both start with " + word +
                 ": without /BackTrack, alternative " + std::to_string(j + 1) +
                 " is tried after alternative " + std::to_string(i + 1) +
                 " has already consumed it")
-            .notes.push_back({alternatives[i].pos,
-                              "alternative " + std::to_string(i + 1) + " starts here"});
+            .notes.push_back(
+                {alternatives[i].pos,
+                 "alternative " + std::to_string(i + 1) + " starts here"});
         break;
       }
   }
@@ -661,7 +689,8 @@ const CheckInfo* FindCheck(std::string_view name) {
   return nullptr;
 }
 
-std::vector<Diagnostic> RunChecks(const Model& model, const CheckOptions& options) {
+std::vector<Diagnostic> RunChecks(const Model& model,
+                                  const CheckOptions& options) {
   return Checker(model, options).Run();
 }
 

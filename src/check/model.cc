@@ -6,6 +6,7 @@
 #include "driver/function_name.h"
 #include "driver/rule_driver.h"
 #include "driver/state.h"
+#include "generator/generator.h"
 
 namespace rdgen::check {
 namespace {
@@ -14,10 +15,6 @@ class NullSink final : public Sink {
  public:
   void Write(std::string_view) override {}
 };
-
-bool IsQuotedTerminal(std::string_view token) {
-  return !token.empty() && token.front() == '"' && token.back() == '"';
-}
 
 bool IsSuffixToken(std::string_view token) {
   return token == "?" || token == "+" || token == "*";
@@ -114,7 +111,8 @@ class RuleWalker {
       if (T == "{") {
         element.kind = Element::Kind::kAction;
         element.text.clear();
-        for (std::string_view text; (text = s_.TokenList[++s_.TokenCursor]) != "}";)
+        for (std::string_view text;
+             (text = s_.TokenList[++s_.TokenCursor]) != "}";)
           element.text.append(text);
         alternative.elements.push_back(std::move(element));
         continue;
@@ -148,10 +146,7 @@ class RuleWalker {
   int WalkGroup(int open_paren) {
     const int number = ++s_.BufferCount;
     if (number > FunctionBuffers::kLastIndex)
-      throw RunTimeError{kSubscriptOutOfRange,
-                         "subscript out of range: a rule needs more than " +
-                             std::to_string(FunctionBuffers::kLastIndex) +
-                             " FUNCTIONs"};
+      FunctionBuffers::ThrowTooManyFunctions();
     const int group = AddFunction(s_.RuleName + std::to_string(number), true,
                                   s_.TokenList.Pos(open_paren));
     for (;;) {

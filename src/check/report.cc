@@ -10,7 +10,8 @@ void PrintSourceLine(std::ostream& err, SourcePos pos,
   err << line->second << '\n';
   // Tabs are kept so that the caret stands under the column in a terminal.
   const std::string& text = line->second;
-  for (int32_t i = 0; i + 1 < pos.column && i < static_cast<int32_t>(text.size()); ++i)
+  for (int32_t i = 0;
+       i + 1 < pos.column && i < static_cast<int32_t>(text.size()); ++i)
     err << (text[i] == '\t' ? '\t' : ' ');
   err << "^\n";
 }

@@ -109,7 +109,8 @@ class Builder {
 
   NodePtr NameBox(const Element& e) const {
     if (e.function == check::kHost)
-      return MakeBox(BoxKind::kHost, e.text, Href(HostId(FunctionName(e.text))));
+      return MakeBox(BoxKind::kHost, e.text,
+                     Href(HostId(FunctionName(e.text))));
     return MakeBox(BoxKind::kRule, e.text, Href(RuleId(e.function)));
   }
 
@@ -117,8 +118,9 @@ class Builder {
     switch (e.kind) {
       case Kind::kTerminal: {
         const std::string_view text = e.text;
-        return MakeBox(BoxKind::kTerminal,
-                       text.size() > 2 ? text.substr(1, text.size() - 2) : text);
+        return MakeBox(BoxKind::kTerminal, text.size() > 2
+                                               ? text.substr(1, text.size() - 2)
+                                               : text);
       }
       case Kind::kNonTerminal:
         return NameBox(e);
@@ -179,13 +181,15 @@ std::map<int, std::vector<std::string>> BadgesByRule(
     for (int f = 0; f < static_cast<int>(m.functions.size()); ++f) {
       const Function& fn = m.functions[f];
       if (fn.is_group) continue;
-      if (std::pair(fn.pos.line, fn.pos.column) > std::pair(d.pos.line, d.pos.column))
+      if (std::pair(fn.pos.line, fn.pos.column) >
+          std::pair(d.pos.line, d.pos.column))
         break;
       rule = f;
     }
     if (rule < 0) continue;
-    badges[rule].push_back("error: " + d.message + " [-W" + std::string(d.check) +
-                           "] (line " + std::to_string(d.pos.line) + ")");
+    badges[rule].push_back("error: " + d.message + " [-W" +
+                           std::string(d.check) + "] (line " +
+                           std::to_string(d.pos.line) + ")");
   }
   return badges;
 }
@@ -214,16 +218,19 @@ void WritePage(const Model& model,
   const auto badges = BadgesByRule(model, diagnostics);
   const std::string title = "Railroad diagrams of " + Shown(grammar_name);
 
-  out.Write("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-            "<title>" + title + "</title>\n<style>" + std::string(kStyle) +
-            "</style>\n</head>\n<body>\n<h1>" + title + "</h1>\n");
+  out.Write(
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<title>" +
+      title + "</title>\n<style>" + std::string(kStyle) +
+      "</style>\n</head>\n<body>\n<h1>" + title + "</h1>\n");
   std::string contents = "<nav>\n<h2>Rules</h2>\n<ol>\n";
   for (int f = 0; f < static_cast<int>(model.functions.size()); ++f)
     if (!model.functions[f].is_group)
-      contents += "<li><a href=\"#" + RuleId(f) + "\">" + Heading(model.functions[f]) +
-                  "</a></li>\n";
+      contents += "<li><a href=\"#" + RuleId(f) + "\">" +
+                  Heading(model.functions[f]) + "</a></li>\n";
   if (!builder.HostIds().empty())
-    contents += "</ol>\n<p><a href=\"#host\">Host framework must supply</a></p>\n";
+    contents +=
+        "</ol>\n<p><a href=\"#host\">Host framework must supply</a></p>\n";
   else
     contents += "</ol>\n";
   out.Write(contents + "</nav>\n");
@@ -231,8 +238,8 @@ void WritePage(const Model& model,
   for (int f = 0; f < static_cast<int>(model.functions.size()); ++f) {
     const Function& rule = model.functions[f];
     if (rule.is_group) continue;
-    std::string section = "<section class=\"rule\" id=\"" + RuleId(f) + "\">\n<h2>" +
-                          Heading(rule) + "</h2>\n";
+    std::string section = "<section class=\"rule\" id=\"" + RuleId(f) +
+                          "\">\n<h2>" + Heading(rule) + "</h2>\n";
     if (const auto found = badges.find(f); found != badges.end())
       for (const std::string& badge : found->second)
         section += "<p class=\"badge\">" + Shown(badge) + "</p>\n";

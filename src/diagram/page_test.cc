@@ -61,24 +61,42 @@ constexpr BoxKind X = BoxKind::kError;
 INSTANTIATE_TEST_SUITE_P(
     Layouts, LayoutTest,
     ::testing::Values(
-        LayoutCase{"SequenceLinksToRules", "r = \"a\" b ;\nb = \"x\" ;",
-                   {{T, "a", ""}, {R, "b", "#rule-1"}}, 0, 0},
-        LayoutCase{"AlternativesAreTracks", "r = \"a\" | \"b\" | c ;",
-                   {{T, "a", ""}, {T, "b", ""}, {H, "c", "#host-1"}}, 3, 0},
-        LayoutCase{"OptionalIsABypass", "r = a? ;", {{H, "a", "#host-1"}}, 2, 0},
-        LayoutCase{"StarIsALoopWithABypass", "r = a* ;", {{H, "a", "#host-1"}}, 2,
-                   1},
+        LayoutCase{"SequenceLinksToRules",
+                   "r = \"a\" b ;\nb = \"x\" ;",
+                   {{T, "a", ""}, {R, "b", "#rule-1"}},
+                   0,
+                   0},
+        LayoutCase{"AlternativesAreTracks",
+                   "r = \"a\" | \"b\" | c ;",
+                   {{T, "a", ""}, {T, "b", ""}, {H, "c", "#host-1"}},
+                   3,
+                   0},
+        LayoutCase{
+            "OptionalIsABypass", "r = a? ;", {{H, "a", "#host-1"}}, 2, 0},
+        LayoutCase{
+            "StarIsALoopWithABypass", "r = a* ;", {{H, "a", "#host-1"}}, 2, 1},
         LayoutCase{"PlusIsALoop", "r = a+ ;", {{H, "a", "#host-1"}}, 0, 1},
-        LayoutCase{"ListLoopsThroughAComma", "r = a% ;",
-                   {{H, "a", "#host-1"}, {T, ",", ""}}, 0, 1},
+        LayoutCase{"ListLoopsThroughAComma",
+                   "r = a% ;",
+                   {{H, "a", "#host-1"}, {T, ",", ""}},
+                   0,
+                   1},
         LayoutCase{"GroupsNestAndActionsAreMarkers",
                    "r = ( ( \"x\" ) | \"y\" ) {n = 1} ;",
-                   {{T, "x", ""}, {T, "y", ""}, {A, "{...}", ""}}, 2, 0},
-        LayoutCase{"StrayEqualsIsAnErrorBox", "r = a = b ;",
-                   {{H, "a", "#host-1"}, {X, "= Errormsg", ""}, {H, "b", "#host-2"}},
-                   2, 0},
-        LayoutCase{"EmptyTerminalAndOddBytes", "r = \"\" \"a<\x01\" ;",
-                   {{T, "&quot;&quot;", ""}, {T, "a&lt;\\x01", ""}}, 0, 0}));
+                   {{T, "x", ""}, {T, "y", ""}, {A, "{...}", ""}},
+                   2,
+                   0},
+        LayoutCase{
+            "StrayEqualsIsAnErrorBox",
+            "r = a = b ;",
+            {{H, "a", "#host-1"}, {X, "= Errormsg", ""}, {H, "b", "#host-2"}},
+            2,
+            0},
+        LayoutCase{"EmptyTerminalAndOddBytes",
+                   "r = \"\" \"a<\x01\" ;",
+                   {{T, "&quot;&quot;", ""}, {T, "a&lt;\\x01", ""}},
+                   0,
+                   0}));
 
 TEST(LayoutTest, LongAlternativesWrapIntoRows) {
   std::string grammar = "r =";
@@ -96,12 +114,13 @@ TEST(LayoutTest, LongAlternativesWrapIntoRows) {
 
 TEST(LayoutTest, ActionTextShowsOnHover) {
   const RuleDrawing drawing = DrawRule(ModelOf("r = {Count = Count + 1} ;"), 0);
-  EXPECT_NE(drawing.svg.find("<title>Count = Count + 1</title>"), std::string::npos);
+  EXPECT_NE(drawing.svg.find("<title>Count = Count + 1</title>"),
+            std::string::npos);
 }
 
 TEST(PageTest, EveryLinkHasItsAnchorAndFaultsHaveBadges) {
-  const check::Model model =
-      ModelOf("expr = expr \"+\" term | term ;\nterm = number | \"(\" expr \")\" ;");
+  const check::Model model = ModelOf(
+      "expr = expr \"+\" term | term ;\nterm = number | \"(\" expr \")\" ;");
   const auto diagnostics = check::RunChecks(model, {});
   StringSink page;
   WritePage(model, diagnostics, "g.txt", page);
@@ -116,7 +135,8 @@ TEST(PageTest, EveryLinkHasItsAnchorAndFaultsHaveBadges) {
        m != std::sregex_iterator(); ++m, ++links)
     EXPECT_TRUE(ids.count((*m)[1])) << (*m)[1];
   EXPECT_GT(links, 4);
-  EXPECT_NE(html.find("<p class=\"badge\">error: left recursion"), std::string::npos);
+  EXPECT_NE(html.find("<p class=\"badge\">error: left recursion"),
+            std::string::npos);
   EXPECT_NE(html.find("Host framework must supply"), std::string::npos);
   EXPECT_EQ(html.find("<script"), std::string::npos);
   EXPECT_TRUE(html.starts_with("<!DOCTYPE html>"));

@@ -117,8 +117,9 @@ class ChoiceNode final : public Node {
     double below = alternatives_.front()->down;
     offsets_.push_back(0);
     for (std::size_t i = 1; i < alternatives_.size(); ++i) {
-      const double offset = std::max(below + kVerticalGap + alternatives_[i]->up,
-                                     offsets_.back() + 2 * kRadius);
+      const double offset =
+          std::max(below + kVerticalGap + alternatives_[i]->up,
+                   offsets_.back() + 2 * kRadius);
       offsets_.push_back(offset);
       below = offset + alternatives_[i]->down;
     }
@@ -162,11 +163,13 @@ class ChoiceNode final : public Node {
 
 class LoopNode final : public Node {
  public:
-  LoopNode(NodePtr body, NodePtr back) : body_(std::move(body)), back_(std::move(back)) {
+  LoopNode(NodePtr body, NodePtr back)
+      : body_(std::move(body)), back_(std::move(back)) {
     inner_ = std::max(body_->width, back_->width);
     width = inner_ + 2 * kRail;
     up = body_->up;
-    back_offset_ = std::max(body_->down + kVerticalGap + back_->up, 2 * kRadius);
+    back_offset_ =
+        std::max(body_->down + kVerticalGap + back_->up, 2 * kRadius);
     down = back_offset_ + back_->down;
   }
   void Draw(double x, double y, Canvas& canvas) const override {

@@ -15,10 +15,12 @@ extern const CaseTable kLowerCaseTable;
 // Case mapping over bytes: A to Z and seven letter pairs of code page 437;
 // every other byte is left alone.
 inline char UpperCaseChar(char c) {
-  return static_cast<char>(kUpperCaseTable.bytes[static_cast<unsigned char>(c)]);
+  return static_cast<char>(
+      kUpperCaseTable.bytes[static_cast<unsigned char>(c)]);
 }
 inline char LowerCaseChar(char c) {
-  return static_cast<char>(kLowerCaseTable.bytes[static_cast<unsigned char>(c)]);
+  return static_cast<char>(
+      kLowerCaseTable.bytes[static_cast<unsigned char>(c)]);
 }
 std::string UpperCase(std::string_view text);
 

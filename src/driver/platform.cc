@@ -1,11 +1,12 @@
 #include "driver/platform.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "driver/diagnostics.h"
 
@@ -30,7 +31,8 @@ RunTimeError OpenError(int errno_value, const std::string& what,
 
 void CheckFileName(const std::string& what, const std::string& path) {
   if (path.find_first_of("*?") != std::string::npos)
-    throw RunTimeError{kBadFileName, "bad file name: \"*\" and \"?\" are wildcards",
+    throw RunTimeError{kBadFileName,
+                       "bad file name: \"*\" and \"?\" are wildcards",
                        "opening " + what + " \"" + path + "\""};
 }
 

@@ -2,11 +2,12 @@
 // Everything here throws RunTimeError with the tool's error numbers.
 #pragma once
 
+#include <sys/types.h>
+
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <thread>
 #include <vector>
 

@@ -111,7 +111,7 @@ void ProcessRule(RunState& s) {
   if (!ReadNextRule(s)) return;
 
   s.Emit(1, 0, host::kFunctionHead, s.RuleName, host::kIntegerSuffix,
-                host::kFunctionHeadEnd);
+         host::kFunctionHeadEnd);
   if (s.BackTrackMode) s.Emit(1, 0, host::kRuleStoreBeginning);
   TranslateAlternatives(s);
   if (s.BackTrackMode) s.Emit(1, 2, host::kBackTrack);

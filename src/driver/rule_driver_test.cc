@@ -87,19 +87,21 @@ TEST_P(FatalStopTest, KeepsEarlierRulesAndAppendsTheMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Stops, FatalStopTest,
     ::testing::Values(
-        FatalCase{"ColonInsteadOfEquals", "expr : a ;\r\n", "Missing \"=\"",
-                  {2, 6}},
+        FatalCase{
+            "ColonInsteadOfEquals", "expr : a ;\r\n", "Missing \"=\"", {2, 6}},
         FatalCase{"StraySemicolon", "  ;\r\n", "Missing \"=\"", {2, 3}},
-        FatalCase{"PercentAfterBlank", "b = y %\r\n", "Missing NonTerminal",
-                  {2, 7}},
-        FatalCase{"LastRuleWithoutSemicolon", "b = y\r\n", "Missing \";\"",
-                  {2, 1}},
+        FatalCase{
+            "PercentAfterBlank", "b = y %\r\n", "Missing NonTerminal", {2, 7}},
+        FatalCase{
+            "LastRuleWithoutSemicolon", "b = y\r\n", "Missing \";\"", {2, 1}},
         FatalCase{"LastRuleCutInAName", "  b", "Missing \";\"", {2, 3}},
         FatalCase{"LastRuleCutInATerminal", " \"b", "Missing \";\"", {2, 2}},
-        FatalCase{"LastRuleCutBeforeCtrlZ", "b = y\x1A;", "Missing \";\"",
-                  {2, 1}},
-        FatalCase{"NestedGroupsLeftOpen", "r = ( ( \"y\" ;\r\n",
-                  "Missing \")\"", {2, 5}}));
+        FatalCase{
+            "LastRuleCutBeforeCtrlZ", "b = y\x1A;", "Missing \";\"", {2, 1}},
+        FatalCase{"NestedGroupsLeftOpen",
+                  "r = ( ( \"y\" ;\r\n",
+                  "Missing \")\"",
+                  {2, 5}}));
 
 TEST(HeaderTest, BlankLineBeforeTheHeaderEndsTheSkip) {
   const auto result = TranslateText("\r\n%token A\r\na = x ;\r\n");

@@ -5,8 +5,8 @@
 #include "check/report.h"
 #include "diagram/page.h"
 #include "driver/command_line.h"
-#include "driver/function_name.h"
 #include "driver/diagnostics.h"
+#include "driver/function_name.h"
 #include "driver/platform.h"
 #include "driver/translation.h"
 
@@ -54,7 +54,8 @@ void PrintHelp(std::ostream& out) {
     std::string name(info.name);
     name.resize(22, ' ');
     out << "  " << name
-        << (info.severity == check::Severity::kError ? "error    " : "warning  ")
+        << (info.severity == check::Severity::kError ? "error    "
+                                                     : "warning  ")
         << info.summary << '\n';
   }
   out << kExitText;
@@ -172,8 +173,8 @@ bool BuildModelOf(const std::string& file, check::ModelOutcome& built,
 int RunCheck(const std::vector<std::string>& arguments, std::ostream& err) {
   const CheckCommand command = ParseCheckCommand(arguments);
   if (!command.error.empty()) {
-    err << "rdgen: error: " << command.error << "\n" << kUsageLine
-        << "  (see rdgen --help)\n";
+    err << "rdgen: error: " << command.error << "\n"
+        << kUsageLine << "  (see rdgen --help)\n";
     return kExitRunTimeFailure;
   }
   check::ModelOutcome built;

@@ -38,11 +38,14 @@ void FunctionBuffers::Clear(int used) {
   for (int i = 0; i <= used && i <= kLastIndex; ++i) texts_[i].size = 0;
 }
 
+void FunctionBuffers::ThrowTooManyFunctions() {
+  throw RunTimeError{kSubscriptOutOfRange,
+                     "subscript out of range: a rule needs more than " +
+                         std::to_string(kLastIndex) + " FUNCTIONs"};
+}
+
 char* FunctionBuffers::ExtendSlowly(int BufferIndex, std::size_t length) {
-  if (BufferIndex < 0 || BufferIndex > kLastIndex)
-    throw RunTimeError{kSubscriptOutOfRange,
-                       "subscript out of range: a rule needs more than " +
-                           std::to_string(kLastIndex) + " FUNCTIONs"};
+  if (BufferIndex < 0 || BufferIndex > kLastIndex) ThrowTooManyFunctions();
   Lines& text = texts_[BufferIndex];
   const std::size_t new_size = text.size + length;
   CheckTextLength(new_size, "a FUNCTION's text");

@@ -124,6 +124,9 @@ class FunctionBuffers {
     out[1] = '\n';
   }
 
+  // A rule that needs a buffer beyond kLastIndex.
+  [[noreturn]] static void ThrowTooManyFunctions();
+
   std::string_view Text(int index) const {
     return std::string_view(texts_[index].bytes).substr(0, texts_[index].size);
   }

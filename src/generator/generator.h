@@ -38,6 +38,11 @@ void TranslateOneOrMore(RunState& s, std::string_view Condition,
 void TranslateZeroOrMore(RunState& s, std::string_view Condition,
                          int BufferIndex, bool IsTerminal);
 
+// A token whose first and last character are double quotes: a terminal.
+inline bool IsQuotedTerminal(std::string_view token) {
+  return !token.empty() && token.front() == '"' && token.back() == '"';
+}
+
 // A test of the current word that does not consume it: a quoted terminal or
 // the host's Identifier%. The emitted code moves on with GetWord after it.
 bool NeedsWordAdvance(std::string_view Condition, bool IsTerminal);

@@ -30,7 +30,8 @@ TEST_P(GenerationTest, EmitsExactly) {
 }
 
 const GenerationCase kSuffixExamples[] = {
-    {"OneOrMoreInsideASequence", "block = \"begin\" stmt + \"end\" ;\r\n", false,
+    {"OneOrMoreInsideASequence", "block = \"begin\" stmt + \"end\" ;\r\n",
+     false,
      Block({{0, "FUNCTION Block%()"},
             {2, "IF Word$ = \"begin\" THEN"},
             {8, "GetWord"},
@@ -57,7 +58,8 @@ const GenerationCase kSuffixExamples[] = {
             {8, "EXIT FUNCTION"},
             {2, "END IF"},
             {0, "END FUNCTION"}})},
-    {"OptionalTerminalAndNonTerminal", "decl = \"-\" ? name args ? ;\r\n", false,
+    {"OptionalTerminalAndNonTerminal", "decl = \"-\" ? name args ? ;\r\n",
+     false,
      Block({{0, "FUNCTION Decl%()"},
             {2, "IF Word$ = \"-\" THEN GetWord"},
             {2, "IF Name% THEN"},
@@ -118,8 +120,8 @@ const GenerationCase kSuffixExamples[] = {
             {8, "EXIT FUNCTION"},
             {2, "END IF"},
             {0, "END FUNCTION"}})},
-    {"IdentifierLoopsAdvanceInsideTheLoop", "r = IDENTIFIER * Identifier + ;\r\n",
-     false,
+    {"IdentifierLoopsAdvanceInsideTheLoop",
+     "r = IDENTIFIER * Identifier + ;\r\n", false,
      Block({{0, "FUNCTION r%()"},
             {2, "WHILE Identifier%"},
             {8, "GetWord"},

@@ -5,10 +5,6 @@
 namespace rdgen {
 namespace {
 
-bool IsQuotedTerminal(std::string_view token) {
-  return !token.empty() && token.front() == '"' && token.back() == '"';
-}
-
 void EmitSuccess(RunState& s, int BufferIndex) {
   s.Emit(BufferIndex, s.IndentLevel, host::kSucceed);
   s.Emit(BufferIndex, s.IndentLevel, host::kExitFunction);

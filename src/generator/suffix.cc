@@ -31,7 +31,8 @@ bool TranslateSuffix(RunState& s, std::string_view Condition,
 void TranslateOptional(RunState& s, std::string_view Condition, int BufferIndex,
                        bool IsTerminal) {
   if (NeedsWordAdvance(Condition, IsTerminal))
-    s.Emit(BufferIndex, s.IndentLevel, host::kIf, Condition, host::kThenGetWord);
+    s.Emit(BufferIndex, s.IndentLevel, host::kIf, Condition,
+           host::kThenGetWord);
   else
     s.Emit(BufferIndex, s.IndentLevel, Condition);
 }

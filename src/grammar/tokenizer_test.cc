@@ -35,11 +35,10 @@ TEST(TokenizerTest, ReadsTheWorkedExample) {
       "Sum = Term ( \"+\" Term )* ;   ' a sum\r\n"
       "Args = Expr% {n = n + 1} ;\r\n",
       3);
-  EXPECT_EQ(rules[0], (Tokens{"Sum", "=", "Term", "(", "\"+\"", "Term", ")",
-                              "*", ";"}));
-  EXPECT_EQ(rules[1],
-            (Tokens{"Args", "=", "(", "Expr", "(", "\",\"", "Expr", ")", "*",
-                    ")", "{", "n = n + 1", "}", ";"}));
+  EXPECT_EQ(rules[0],
+            (Tokens{"Sum", "=", "Term", "(", "\"+\"", "Term", ")", "*", ";"}));
+  EXPECT_EQ(rules[1], (Tokens{"Args", "=", "(", "Expr", "(", "\",\"", "Expr",
+                              ")", "*", ")", "{", "n = n + 1", "}", ";"}));
   EXPECT_EQ(rules[2], Tokens{});
 }
 
@@ -67,9 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
         LexCase{"r\t=\nx\r;", {"r", "=", "x", ";"}},
         LexCase{"r = a' comment ; still\r\nb ;", {"r", "=", "a", "b", ";"}},
         LexCase{"r = } x } ;", {"r", "=", "{", " x ", "}", ";"}},
-        LexCase{"r = x%y ;",
-                {"r", "=", "(", "x", "(", "\",\"", "x", ")", "*", ")", "y",
-                 ";"}},
+        LexCase{
+            "r = x%y ;",
+            {"r", "=", "(", "x", "(", "\",\"", "x", ")", "*", ")", "y", ";"}},
         LexCase{"r = \xFF\x01\x80 ;", {"r", "=", "\xFF\x01\x80", ";"}},
         // Input ends at the first Ctrl-Z: nothing after it is read.
         LexCase{"r = a ;\x1A", {"r", "=", "a", ";"}},
