@@ -49,12 +49,20 @@ class EndToEndTest : public ::testing::Test {
   // unprivileged run drops root's rights, so that permission faults show.
   Result Run(const std::string& arguments, bool unprivileged = false) {
     std::string runner;
+    std::string binary = RDGEN_BINARY;
     if (unprivileged && ::geteuid() == 0) {
+      // The build tree may not be open to others: run a copy from here.
       fs::permissions(dir_, fs::perms::all);
+      const fs::path copy = dir_ / ".rdgen";
+      fs::copy_file(RDGEN_BINARY, copy, fs::copy_options::overwrite_existing);
+      fs::permissions(copy, fs::perms::owner_all | fs::perms::group_exec |
+                                fs::perms::group_read | fs::perms::others_exec |
+                                fs::perms::others_read);
+      binary = copy.string();
       runner = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
     }
     const std::string command = "cd '" + dir_.string() + "' && " + runner +
-                                "'" + RDGEN_BINARY + "' " + arguments +
+                                "'" + binary + "' " + arguments +
                                 " >stdout.txt 2>stderr.txt </dev/null";
     const int status = std::system(command.c_str());
     Result result{WEXITSTATUS(status), ReadFile(dir_ / "stdout.txt"),
