@@ -114,10 +114,14 @@ class FunctionBuffers {
     }
     if (blank) return;
     char* out = Extend(BufferIndex, length);
-    std::memset(out, ' ', static_cast<std::size_t>(indent));
+    const auto blanks = static_cast<std::size_t>(indent);
+    if (blanks <= kBlanks.size())
+      CopyShort(out, kBlanks.substr(0, blanks));
+    else
+      std::memset(out, ' ', blanks);
     out += indent;
     for (std::string_view view : views) {
-      std::memcpy(out, view.data(), view.size());
+      CopyShort(out, view);
       out += view.size();
     }
     out[0] = '\r';
@@ -132,6 +136,30 @@ class FunctionBuffers {
   }
 
  private:
+  static constexpr std::string_view kBlanks = "                ";
+  // Most parts of a line are a few bytes long; fixed-size copies of
+  // overlapping words beat a call of memcpy for them.
+  static void CopyShort(char* out, std::string_view bytes) {
+    const std::size_t n = bytes.size();
+    const char* in = bytes.data();
+    if (n >= 8 && n <= 16) {
+      uint64_t head, tail;
+      std::memcpy(&head, in, 8);
+      std::memcpy(&tail, in + n - 8, 8);
+      std::memcpy(out, &head, 8);
+      std::memcpy(out + n - 8, &tail, 8);
+    } else if (n >= 4 && n < 8) {
+      uint32_t head, tail;
+      std::memcpy(&head, in, 4);
+      std::memcpy(&tail, in + n - 4, 4);
+      std::memcpy(out, &head, 4);
+      std::memcpy(out + n - 4, &tail, 4);
+    } else if (n < 4) {
+      for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
+    } else {
+      std::memcpy(out, in, n);
+    }
+  }
   static bool IsBlankOnly(std::string_view text) {
     for (char c : text)
       if (c != ' ') return false;
