@@ -112,10 +112,16 @@ TEST(LayoutTest, LongAlternativesWrapIntoRows) {
   EXPECT_LT(right, 1000);
 }
 
-TEST(LayoutTest, ActionTextShowsOnHover) {
+TEST(LayoutTest, ActionTextAndLongLabelsShowOnHover) {
   const RuleDrawing drawing = DrawRule(ModelOf("r = {Count = Count + 1} ;"), 0);
   EXPECT_NE(drawing.svg.find("<title>Count = Count + 1</title>"),
             std::string::npos);
+  const std::string name(60, 'n');
+  const RuleDrawing long_name = DrawRule(ModelOf("r = " + name + " ;"), 0);
+  ASSERT_EQ(long_name.canvas.boxes().size(), 1u);
+  EXPECT_EQ(long_name.canvas.boxes()[0].label,
+            std::string(40, 'n') + "\xE2\x80\xA6");
+  EXPECT_NE(long_name.svg.find("<title>" + name + "</title>"), std::string::npos);
 }
 
 TEST(PageTest, EveryLinkHasItsAnchorAndFaultsHaveBadges) {

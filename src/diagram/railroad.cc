@@ -346,6 +346,8 @@ NodePtr MakeBox(BoxKind kind, std::string_view text, std::string href,
                 std::string_view title) {
   std::size_t characters = 0;
   std::string label = ShownText(text, characters, kLongestLabel, false);
+  // A label cut short shows its whole text on hover.
+  if (title.empty() && characters > kLongestLabel) title = text;
   std::size_t title_characters = 0;
   std::string full_title = ShownText(title, title_characters, 0, true);
   return std::make_unique<BoxNode>(kind, std::move(label), characters,
