@@ -3,6 +3,7 @@
 // complete blocks of the rules before it.
 #include <gtest/gtest.h>
 
+#include "driver/state.h"
 #include "test_support.h"
 
 namespace rdgen {
@@ -35,6 +36,17 @@ void ExpectOutcome(const std::string& rule, int number) {
     // Compared as a flag: a mismatch here is far too long to print.
     EXPECT_TRUE(result.output == FirstRuleOutput());
   }
+}
+
+TEST(LimitsTest, TokenListReadsLikeAnArrayOf2001Texts) {
+  TokenStore tokens;
+  tokens.Store("a", {});
+  EXPECT_EQ(tokens[0], "");
+  EXPECT_EQ(tokens[1], "a");
+  EXPECT_EQ(tokens[2], "");
+  EXPECT_EQ(tokens[2000], "");
+  EXPECT_THROW(tokens[2001], RunTimeError);
+  EXPECT_THROW(tokens[-1], RunTimeError);
 }
 
 // r = followed by `items`, then x and ;, counts 2 + items + 2 tokens.

@@ -69,7 +69,7 @@ class TokenStore {
   // error, as in an array of that size.
   std::string_view operator[](int index) const {
     CheckIndex(index);
-    if (index > TokenCount()) return {};
+    if (index == 0 || index > TokenCount()) return {};
     const uint32_t begin = ends_[index - 1];
     return std::string_view(arena_).substr(begin, ends_[index] - begin);
   }
