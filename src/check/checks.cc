@@ -383,16 +383,23 @@ class Checker {
   void CheckLeftRecursion() {
     const auto calls = LeftCalls();
     const auto component = Components(calls);
+    // A component is a cycle when it has two members or calls itself.
+    std::vector<int> members(Size(), 0);
+    for (int f = 0; f < Size(); ++f) ++members[component[f]];
     left_recursive_.assign(Size(), 0);
+    for (int f = 0; f < Size(); ++f) {
+      const bool calls_itself =
+          std::any_of(calls[f].begin(), calls[f].end(),
+                      [f](const Edge& e) { return e.to == f; });
+      if (members[component[f]] > 1 || calls_itself) left_recursive_[f] = 1;
+    }
     std::vector<char> reported(Size(), 0);
     for (int start = 0; start < Size(); ++start) {
       const int c = component[start];
-      if (reported[c]) continue;
+      if (!left_recursive_[start] || reported[c]) continue;
       const auto cycle = CycleThrough(start, calls, component);
       if (cycle.empty()) continue;
       reported[c] = 1;
-      for (int f = 0; f < Size(); ++f)
-        if (component[f] == c) left_recursive_[f] = 1;
       std::string path = F(start).name + "%";
       for (const auto& [from, edge] : cycle)
         path += " -> " + F(edge.to).name + "%";
@@ -412,8 +419,7 @@ class Checker {
   std::vector<std::pair<int, Edge>> CycleThrough(
       int start, const std::vector<std::vector<Edge>>& calls,
       const std::vector<int>& component) const {
-    std::vector<int> parent(Size(), -2);
-    std::vector<Edge> via(Size());
+    std::unordered_map<int, std::pair<int, Edge>> parent;  // and the call
     std::deque<int> queue = {start};
     while (!queue.empty()) {
       const int v = queue.front();
@@ -422,14 +428,12 @@ class Checker {
         if (component[e.to] != component[start]) continue;
         if (e.to == start) {
           std::vector<std::pair<int, Edge>> cycle = {{v, e}};
-          for (int w = v; w != start; w = parent[w])
-            cycle.push_back({parent[w], via[w]});
+          for (int w = v; w != start; w = parent.at(w).first)
+            cycle.push_back(parent.at(w));
           std::reverse(cycle.begin(), cycle.end());
           return cycle;
         }
-        if (parent[e.to] != -2) continue;
-        parent[e.to] = v;
-        via[e.to] = e;
+        if (!parent.emplace(e.to, std::pair(v, e)).second) continue;
         queue.push_back(e.to);
       }
     }

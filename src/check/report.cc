@@ -1,5 +1,7 @@
 #include "check/report.h"
 
+#include <sstream>
+
 namespace rdgen::check {
 namespace {
 
@@ -79,6 +81,9 @@ ReportCounts PrintDiagnostics(std::ostream& err, std::string_view file,
                               const std::map<int32_t, std::string>& lines,
                               const ReportOptions& options) {
   ReportCounts counts;
+  // The console stream writes through at once; a report of many
+  // diagnostics goes out in large pieces instead.
+  std::ostringstream pending;
   for (const Diagnostic& d : diagnostics) {
     if (!d.check.empty() && options.disabled.count(d.check)) continue;
     Severity severity = d.severity;
@@ -92,10 +97,16 @@ ReportCounts PrintDiagnostics(std::ostream& err, std::string_view file,
     }
     if (severity == Severity::kError) ++counts.errors;
     if (severity == Severity::kWarning) ++counts.warnings;
-    PrintDiagnostic(err, file, d.pos, SeverityName(severity), message, lines);
+    PrintDiagnostic(pending, file, d.pos, SeverityName(severity), message,
+                    lines);
     for (const Note& note : d.notes)
-      PrintDiagnostic(err, file, note.pos, "note", note.message, lines);
+      PrintDiagnostic(pending, file, note.pos, "note", note.message, lines);
+    if (pending.tellp() > (1 << 16)) {
+      err << pending.str();
+      pending.str({});
+    }
   }
+  err << pending.str();
   return counts;
 }
 

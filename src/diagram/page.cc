@@ -1,5 +1,6 @@
 #include "diagram/page.h"
 
+#include <algorithm>
 #include <map>
 
 #include "driver/function_name.h"
@@ -174,22 +175,21 @@ class Builder {
 // before it.
 std::map<int, std::vector<std::string>> BadgesByRule(
     const Model& m, const std::vector<check::Diagnostic>& diagnostics) {
+  std::vector<std::pair<std::pair<int32_t, int32_t>, int>> rules;
+  for (int f = 0; f < static_cast<int>(m.functions.size()); ++f)
+    if (!m.functions[f].is_group)
+      rules.push_back(
+          {{m.functions[f].pos.line, m.functions[f].pos.column}, f});
   std::map<int, std::vector<std::string>> badges;
   for (const check::Diagnostic& d : diagnostics) {
     if (d.severity != check::Severity::kError || d.pos.line == 0) continue;
-    int rule = -1;
-    for (int f = 0; f < static_cast<int>(m.functions.size()); ++f) {
-      const Function& fn = m.functions[f];
-      if (fn.is_group) continue;
-      if (std::pair(fn.pos.line, fn.pos.column) >
-          std::pair(d.pos.line, d.pos.column))
-        break;
-      rule = f;
-    }
-    if (rule < 0) continue;
-    badges[rule].push_back("error: " + d.message + " [-W" +
-                           std::string(d.check) + "] (line " +
-                           std::to_string(d.pos.line) + ")");
+    const auto after = std::upper_bound(
+        rules.begin(), rules.end(), std::pair(d.pos.line, d.pos.column),
+        [](const auto& pos, const auto& rule) { return pos < rule.first; });
+    if (after == rules.begin()) continue;
+    badges[std::prev(after)->second].push_back(
+        "error: " + d.message + " [-W" + std::string(d.check) + "] (line " +
+        std::to_string(d.pos.line) + ")");
   }
   return badges;
 }
