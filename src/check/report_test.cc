@@ -1,0 +1,65 @@
+// How diagnostics are printed: place, severity, check name, source line and
+// caret; -Werror and -Wno-NAME.
+#include "check/report.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace rdgen::check {
+namespace {
+
+const std::vector<Diagnostic> kDiagnostics = {
+    {{1, 4},
+     Severity::kWarning,
+     "a warning",
+     "stray-paren",
+     {{{2, 3}, "see here"}}},
+    {{2, 1}, Severity::kNote, "a note", "undefined", {}},
+    {{0, 0}, Severity::kError, "no place", "", {}},
+};
+
+std::string Report(const ReportOptions& options, ReportCounts& counts) {
+  StringSource source("a\tb c\r\n\tx y\nlast");
+  const auto lines = ReadLines(source, LinesOf(kDiagnostics));
+  std::ostringstream err;
+  counts = PrintDiagnostics(err, "g.txt", kDiagnostics, lines, options);
+  return err.str();
+}
+
+TEST(ReportTest, PrintsLikeACompiler) {
+  ReportCounts counts;
+  EXPECT_EQ(Report({}, counts),
+            "g.txt:1:4: warning: a warning [-Wstray-paren]\n"
+            "a\tb c\n"
+            " \t ^\n"
+            "g.txt:2:3: note: see here\n"
+            "\tx y\n"
+            "\t ^\n"
+            "g.txt:2:1: note: a note [-Wundefined]\n"
+            "\tx y\n"
+            "^\n"
+            "rdgen: error: no place\n");
+  EXPECT_EQ(counts.errors, 1);
+  EXPECT_EQ(counts.warnings, 1);
+}
+
+TEST(ReportTest, WerrorPromotesWarningsAndWnoSilencesAChecks) {
+  ReportCounts counts;
+  const std::string promoted = Report({true, {}}, counts);
+  EXPECT_NE(promoted.find("g.txt:1:4: error: a warning [-Werror=stray-paren]"),
+            std::string::npos);
+  EXPECT_EQ(counts.errors, 2);
+  const std::string silenced = Report({true, {"stray-paren"}}, counts);
+  EXPECT_EQ(silenced.find("a warning"), std::string::npos);
+  EXPECT_EQ(counts.errors, 1);
+}
+
+TEST(ReportTest, ReadsOnlyTheWantedLinesWhateverTheLineEnds) {
+  StringSource source("one\rtwo\r\nthree\nfour");
+  const auto lines = ReadLines(source, {2, 4});
+  EXPECT_EQ(lines, (std::map<int32_t, std::string>{{2, "two"}, {4, "four"}}));
+}
+
+}  // namespace
+}  // namespace rdgen::check
