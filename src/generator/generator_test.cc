@@ -10,12 +10,29 @@ namespace {
 using testing::Block;
 using testing::TranslateText;
 
+// With `back_track` the expected output is that of a /BackTrack run; the
+// plain run must then give the same lines less those that store and
+// restore the reading state.
 struct GenerationCase {
   std::string_view name;
   std::string_view grammar;
   bool back_track;
   std::string expected;
 };
+
+std::string WithoutBackTrackLines(std::string_view text) {
+  std::string kept;
+  while (!text.empty()) {
+    const std::size_t end = text.find("\r\n");
+    const std::string_view line = text.substr(0, end + 2);
+    const std::string_view words = line.substr(line.find_first_not_of(' '));
+    if (!words.starts_with("StoreBeginning ") &&
+        !words.starts_with("BackTrack "))
+      kept.append(line);
+    text.remove_prefix(line.size());
+  }
+  return kept;
+}
 
 std::ostream& operator<<(std::ostream& out, const GenerationCase& c) {
   return out << c.name;
@@ -27,6 +44,10 @@ TEST_P(GenerationTest, EmitsExactly) {
   const auto result = TranslateText(GetParam().grammar, GetParam().back_track);
   EXPECT_TRUE(testing::IsDone(result)) << testing::FatalMessage(result);
   EXPECT_EQ(result.output, GetParam().expected);
+  if (GetParam().back_track) {
+    EXPECT_EQ(TranslateText(GetParam().grammar).output,
+              WithoutBackTrackLines(GetParam().expected));
+  }
 }
 
 const GenerationCase kSuffixExamples[] = {
@@ -86,8 +107,7 @@ const GenerationCase kSuffixExamples[] = {
                 {8, "END IF"},
                 {2, "END IF"},
                 {0, "END FUNCTION"}})},
-    {"IdentifierAndOneOrMoreWithBackTrack",
-     "opt = identifier ? | \"x\" + ;\r\n", true,
+    {"IdentifierAndOneOrMore", "opt = identifier ? | \"x\" + ;\r\n", true,
      Block({{0, "FUNCTION Opt%()"},
             {2, "StoreBeginning Word2$,WordPos2%,NextWord2$"},
             {2, "IF Identifier% THEN GetWord"},
@@ -104,21 +124,6 @@ const GenerationCase kSuffixExamples[] = {
             {8, "EXIT FUNCTION"},
             {2, "END IF"},
             {2, "BackTrack Word2$, WordPos2%,NextWord2$"},
-            {0, "END FUNCTION"}})},
-    {"IdentifierAndOneOrMore", "opt = identifier ? | \"x\" + ;\r\n", false,
-     Block({{0, "FUNCTION Opt%()"},
-            {2, "IF Identifier% THEN GetWord"},
-            {2, "FUNCTION = 1"},
-            {2, "EXIT FUNCTION"},
-            {2, "Found% = 0"},
-            {2, "WHILE Word$ = \"x\""},
-            {8, "GetWord"},
-            {8, "Found% = 1"},
-            {2, "WEND"},
-            {2, "IF Found% THEN"},
-            {8, "FUNCTION = 1"},
-            {8, "EXIT FUNCTION"},
-            {2, "END IF"},
             {0, "END FUNCTION"}})},
     {"IdentifierLoopsAdvanceInsideTheLoop",
      "r = IDENTIFIER * Identifier + ;\r\n", false,
@@ -162,25 +167,6 @@ INSTANTIATE_TEST_SUITE_P(Suffixes, GenerationTest,
 
 const GenerationCase kSequenceExamples[] = {
     {"ActionAndAlternatives",
-     "expr = term {Terms = Terms + 1} | \"(\" expr \")\" ;\r\n", false,
-     Block({{0, "FUNCTION Expr%()"},
-            {2, "IF Term% THEN"},
-            {8, "Terms = Terms + 1 "},
-            {8, "FUNCTION = 1"},
-            {8, "EXIT FUNCTION"},
-            {2, "END IF"},
-            {2, "IF Word$ = \"(\" THEN"},
-            {8, "GetWord"},
-            {8, "IF Expr% THEN"},
-            {14, "IF Word$ = \")\" THEN"},
-            {20, "GetWord"},
-            {20, "FUNCTION = 1"},
-            {20, "EXIT FUNCTION"},
-            {14, "END IF"},
-            {8, "END IF"},
-            {2, "END IF"},
-            {0, "END FUNCTION"}})},
-    {"ActionAndAlternativesWithBackTrack",
      "expr = term {Terms = Terms + 1} | \"(\" expr \")\" ;\r\n", true,
      Block({{0, "FUNCTION Expr%()"},
             {2, "StoreBeginning Word2$,WordPos2%,NextWord2$"},
@@ -297,17 +283,8 @@ const GenerationCase kSequenceExamples[] = {
 INSTANTIATE_TEST_SUITE_P(Sequences, GenerationTest,
                          ::testing::ValuesIn(kSequenceExamples));
 
-const std::string kSignRule = Block({{0, "FUNCTION Sign%()"},
-                                     {2, "IF Sign2% THEN"},
-                                     {8, "IF Number% THEN"},
-                                     {14, "FUNCTION = 1"},
-                                     {14, "EXIT FUNCTION"},
-                                     {8, "END IF"},
-                                     {2, "END IF"},
-                                     {0, "END FUNCTION"}});
-
 const GenerationCase kGroupExamples[] = {
-    {"SignWithBackTrack", "sign = ( \"+\" | \"-\" ) number ;\r\n", true,
+    {"Sign", "sign = ( \"+\" | \"-\" ) number ;\r\n", true,
      Block({{0, "FUNCTION Sign%()"},
             {2, "StoreBeginning Word2$,WordPos2%,NextWord2$"},
             {2, "IF Sign2% THEN"},
@@ -333,19 +310,6 @@ const GenerationCase kGroupExamples[] = {
                 {2, "END IF"},
                 {2, "BackTrack Word2$, WordPos2%,NextWord2$"},
                 {0, "END FUNCTION"}})},
-    {"Sign", "sign = ( \"+\" | \"-\" ) number ;\r\n", false,
-     kSignRule + Block({{0, "FUNCTION Sign2%()"},
-                        {2, "IF Word$ = \"+\" THEN"},
-                        {8, "GetWord"},
-                        {8, "FUNCTION = 1"},
-                        {8, "EXIT FUNCTION"},
-                        {2, "END IF"},
-                        {2, "IF Word$ = \"-\" THEN"},
-                        {8, "GetWord"},
-                        {8, "FUNCTION = 1"},
-                        {8, "EXIT FUNCTION"},
-                        {2, "END IF"},
-                        {0, "END FUNCTION"}})},
     {"NumberingInTheOrderOfTheParens",
      "seq = ( ( \"a\" ) \"b\" ) ( \"c\" ) ;\r\n", false,
      Block({{0, "FUNCTION Seq%()"},
@@ -379,7 +343,7 @@ const GenerationCase kGroupExamples[] = {
                 {8, "EXIT FUNCTION"},
                 {2, "END IF"},
                 {0, "END FUNCTION"}})},
-    {"EmptyGroupWithBackTrack", "r = ( ) ;\r\n", true,
+    {"EmptyGroup", "r = ( ) ;\r\n", true,
      Block({{0, "FUNCTION r%()"},
             {2, "StoreBeginning Word2$,WordPos2%,NextWord2$"},
             {2, "IF r2% THEN"},
@@ -458,25 +422,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, GenerationTest,
 
 const GenerationCase kDriverExamples[] = {
     {"ListItem", "%token ID\r\nlist_item = \"begin\" name \"end\" | name ;\r\n",
-     false,
-     Block({{0, "FUNCTION List_Item%()"},
-            {2, "IF Word$ = \"begin\" THEN"},
-            {8, "GetWord"},
-            {8, "IF Name% THEN"},
-            {14, "IF Word$ = \"end\" THEN"},
-            {20, "GetWord"},
-            {20, "FUNCTION = 1"},
-            {20, "EXIT FUNCTION"},
-            {14, "END IF"},
-            {8, "END IF"},
-            {2, "END IF"},
-            {2, "IF Name% THEN"},
-            {8, "FUNCTION = 1"},
-            {8, "EXIT FUNCTION"},
-            {2, "END IF"},
-            {0, "END FUNCTION"}})},
-    {"ListItemWithBackTrack",
-     "%token ID\r\nlist_item = \"begin\" name \"end\" | name ;\r\n", true,
+     true,
      Block({{0, "FUNCTION List_Item%()"},
             {2, "StoreBeginning Word2$,WordPos2%,NextWord2$"},
             {2, "IF Word$ = \"begin\" THEN"},
