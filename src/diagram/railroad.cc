@@ -316,7 +316,7 @@ std::string ShownText(std::string_view bytes, std::size_t& characters,
   return EscapeHtml(shown);
 }
 
-void Canvas::Box(DrawnBox box, std::string title) {
+void Canvas::Box(DrawnBox box, const std::string& title) {
   const bool rounded = box.kind == BoxKind::kTerminal;
   std::string svg = "<g class=\"" + std::string(BoxClass(box.kind)) + "\">";
   if (!box.href.empty()) svg += "<a href=\"" + EscapeHtml(box.href) + "\">";

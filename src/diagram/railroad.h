@@ -22,7 +22,7 @@ struct DrawnBox {
 class Canvas {
  public:
   void Line(std::string path) { lines_.push_back(std::move(path)); }
-  void Box(DrawnBox box, std::string title);
+  void Box(DrawnBox box, const std::string& title);
   void CountTrack() { ++tracks_; }
   void CountLoop() { ++loops_; }
 
