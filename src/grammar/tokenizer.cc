@@ -104,6 +104,59 @@ void StoreListSuffix(RunState& s, SourcePos name_pos, SourcePos percent_pos) {
   s.TokenList.Store(")", percent_pos);
 }
 
+// A token that the end of the input cut short is dropped; the rule driver
+// reports the rule it belonged to.
+void DropUnfinished(RunState& s, SourcePos start) {
+  s.TokenPending = true;
+  s.PendingPos = start;
+  s.TokenList.DropToken();
+}
+
+// After the opening quote at `start`: the terminal up to the next quote.
+void ScanQuotedTerminal(RunState& s, SourcePos start) {
+  TokenStore& tokens = s.TokenList;
+  tokens.OpenToken();
+  tokens.AppendToToken('"');
+  for (;;) {
+    AppendRun<IsPlainTextByte<'"'>>(s);
+    const int c = ReadChar(s);
+    if (c == ByteSource::kEnd) return DropUnfinished(s, start);
+    tokens.AppendToToken(static_cast<char>(c));
+    if (c == '"') return tokens.CommitToken(start);
+  }
+}
+
+// After the "{": the action text up to the next "}", then the "}".
+void ScanActionText(RunState& s) {
+  TokenStore& tokens = s.TokenList;
+  const SourcePos start = s.ReadPos();
+  tokens.OpenToken();
+  for (;;) {
+    AppendRun<IsPlainTextByte<'}'>>(s);
+    const int64_t position = s.Grammar.Position();
+    const int c = ReadChar(s);
+    if (c == ByteSource::kEnd) return tokens.DropToken();
+    if (c == '}') {
+      tokens.CommitToken(start);
+      return tokens.Store("}", s.PosAt(position));
+    }
+    tokens.AppendToToken(static_cast<char>(c));
+  }
+}
+
+// After the apostrophe: everything up to and including the next CR or LF.
+void SkipComment(RunState& s) {
+  for (;;) {
+    const std::string_view window = s.Grammar.Window();
+    const std::size_t end = window.find_first_of("\r\n\x1A");
+    s.Grammar.Skip(end == std::string_view::npos ? window.size() : end);
+    if (end != std::string_view::npos || window.empty()) {
+      ReadChar(s);
+      return;
+    }
+  }
+}
+
 // One lexical step: a name, a punctuation token, a quoted terminal, an
 // action block, a list suffix, a comment, the rule's ";", or the end of the
 // input. Every step starts with nothing pending. Names, quoted terminals
@@ -111,7 +164,7 @@ void StoreListSuffix(RunState& s, SourcePos name_pos, SourcePos percent_pos) {
 void ScanToken(RunState& s) {
   TokenStore& tokens = s.TokenList;
   SourcePos start;
-  bool InToken = false, InQuote = false, InAction = false, InComment = false;
+  bool InToken = false;
   auto store_pending_name = [&] {
     if (InToken) tokens.CommitToken(start);
     InToken = false;
@@ -124,37 +177,8 @@ void ScanToken(RunState& s) {
     auto at = [&] { return s.PosAt(position); };
     const int c = ReadChar(s);
     if (c == ByteSource::kEnd) {
-      // What is unfinished is dropped; the rule driver reports a rule that
-      // the input cut short.
-      if (InToken || InQuote) {
-        s.TokenPending = true;
-        s.PendingPos = start;
-      }
-      if (InToken || InQuote || InAction) tokens.DropToken();
+      if (InToken) DropUnfinished(s, start);
       return;
-    }
-    if (InQuote) {
-      tokens.AppendToToken(static_cast<char>(c));
-      if (c == '"') {
-        tokens.CommitToken(start);
-        return;
-      }
-      AppendRun<IsPlainTextByte<'"'>>(s);
-      continue;
-    }
-    if (InAction) {
-      if (c == '}') {
-        tokens.CommitToken(start);
-        tokens.Store("}", at());
-        return;
-      }
-      tokens.AppendToToken(static_cast<char>(c));
-      AppendRun<IsPlainTextByte<'}'>>(s);
-      continue;
-    }
-    if (InComment) {
-      if (c == '\r' || c == '\n') return;
-      continue;
     }
     switch (FindChar(static_cast<unsigned char>(c))) {
       case kOrdinary:
@@ -168,12 +192,7 @@ void ScanToken(RunState& s) {
         continue;
       case kQuote:
         store_pending_name();
-        start = at();
-        tokens.OpenToken();
-        tokens.AppendToToken('"');
-        InQuote = true;
-        AppendRun<IsPlainTextByte<'"'>>(s);
-        continue;
+        return ScanQuotedTerminal(s, at());
       case kColon:
       case kBar:
       case kOpenParen:
@@ -183,17 +202,13 @@ void ScanToken(RunState& s) {
       case kStar: {
         store_pending_name();
         const char punctuation = static_cast<char>(c);
-        tokens.Store(std::string_view(&punctuation, 1), at());
-        return;
+        return tokens.Store(std::string_view(&punctuation, 1), at());
       }
       case kBlank:
       case kCarriageReturn:
       case kLineFeed:
       case kTab:
-        if (InToken) {
-          store_pending_name();
-          return;
-        }
+        if (InToken) return store_pending_name();
         continue;
       case kSemicolon:
         store_pending_name();
@@ -202,22 +217,16 @@ void ScanToken(RunState& s) {
         return;
       case kPercent:
         if (!InToken) throw FatalStop{std::string(kMissingNonTerminal), at()};
-        StoreListSuffix(s, start, at());
-        return;
+        return StoreListSuffix(s, start, at());
       case kApostrophe:
         store_pending_name();
-        InComment = true;
-        continue;
+        return SkipComment(s);
       case kOpenBrace:
       case kCloseBrace:
         // A "}" outside an action block opens one just as "{" does.
         store_pending_name();
         tokens.Store("{", at());
-        start = s.ReadPos();
-        tokens.OpenToken();
-        InAction = true;
-        AppendRun<IsPlainTextByte<'}'>>(s);
-        continue;
+        return ScanActionText(s);
     }
   }
 }
