@@ -73,8 +73,8 @@ bool IsPlainTextByte(char c) {
          c != static_cast<char>(ByteSource::kEndOfFileMark);
 }
 
-// Appends to the open token the bytes after the one just read, in bulk, as
-// long as `belongs` holds for them. None of them may be a line end.
+// Appends the next bytes of the grammar to the open token, in bulk, as long
+// as `belongs` holds for them. None of them may be a line end.
 template <bool (*belongs)(char)>
 void AppendRun(RunState& s) {
   for (;;) {
