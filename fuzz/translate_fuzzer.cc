@@ -96,10 +96,8 @@ void CheckModel(const std::string& grammar, bool back_track,
   const auto diagnostics =
       rdgen::check::RunChecks(built.model, {back_track, {}});
   for (std::size_t i = 1; i < diagnostics.size(); ++i)
-    Check(
-        std::pair(diagnostics[i - 1].pos.line, diagnostics[i - 1].pos.column) <=
-            std::pair(diagnostics[i].pos.line, diagnostics[i].pos.column),
-        "diagnostics come in source order");
+    Check(diagnostics[i - 1].pos <= diagnostics[i].pos,
+          "diagnostics come in source order");
   rdgen::StringSink page;
   rdgen::diagram::WritePage(built.model, diagnostics, "fuzz.txt", page);
   Check(page.text.ends_with("</html>\n"), "the page is complete");

@@ -2,8 +2,6 @@
 // for byte.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "test_support.h"
@@ -11,14 +9,7 @@
 namespace rdgen {
 namespace {
 
-std::string ReadExample(const std::string& name) {
-  std::ifstream in(std::string(RDGEN_SOURCE_DIR) + "/examples/" + name,
-                   std::ios::binary);
-  EXPECT_TRUE(in) << name;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing::ReadExample;
 
 struct Example {
   std::string grammar;

@@ -1,5 +1,10 @@
 #include "test_support.h"
 
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
 namespace rdgen::testing {
 
 Translated TranslateText(std::string_view grammar, bool back_track) {
@@ -19,6 +24,22 @@ std::string Block(std::initializer_list<Line> lines) {
     text.append("\r\n");
   }
   return text + "\r\n";
+}
+
+check::Model ModelOf(std::string_view grammar) {
+  StringSource source(grammar);
+  check::ModelOutcome built = check::BuildModel(source);
+  EXPECT_EQ(built.outcome.kind, Outcome::Kind::kDone);
+  return std::move(built.model);
+}
+
+std::string ReadExample(const std::string& name) {
+  std::ifstream in(std::string(RDGEN_SOURCE_DIR) + "/examples/" + name,
+                   std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 bool IsDone(const Translated& t) {

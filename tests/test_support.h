@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "check/model.h"
 #include "driver/translation.h"
 
 namespace rdgen::testing {
@@ -23,6 +24,12 @@ using Line = std::pair<int, std::string_view>;
 // The lines, each ended by CR LF, followed by the empty line that ends a
 // FUNCTION block.
 std::string Block(std::initializer_list<Line> lines);
+
+// The model of a grammar that must read without a grammar error.
+check::Model ModelOf(std::string_view grammar);
+
+// A file of examples/, whole.
+std::string ReadExample(const std::string& name);
 
 // Outcome helpers for assertions.
 bool IsDone(const Translated& t);

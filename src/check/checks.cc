@@ -146,11 +146,9 @@ class Checker {
     CheckNoBaseCase();
     CheckReachable();
     CheckAlternatives();
-    std::stable_sort(out_.begin(), out_.end(),
-                     [](const Diagnostic& a, const Diagnostic& b) {
-                       return std::pair(a.pos.line, a.pos.column) <
-                              std::pair(b.pos.line, b.pos.column);
-                     });
+    std::stable_sort(
+        out_.begin(), out_.end(),
+        [](const Diagnostic& a, const Diagnostic& b) { return a.pos < b.pos; });
     return std::move(out_);
   }
 
@@ -465,12 +463,9 @@ class Checker {
       for (const Alternative& a : f.alternatives)
         for (const Element& e : a.elements) {
           if (e.kind != Kind::kNonTerminal || e.function != kHost) continue;
-          if (e.text == "?" || e.text == "+" || e.text == "*" || e.text == ":")
-            continue;
+          if (IsPunctuationName(e.text)) continue;
           const Element*& use = first_use[UpperCase(FunctionName(e.text))];
-          if (!use || std::pair(e.pos.line, e.pos.column) <
-                          std::pair(use->pos.line, use->pos.column))
-            use = &e;
+          if (!use || e.pos < use->pos) use = &e;
         }
     for (const auto& [upper, use] : first_use) {
       const std::string name = FunctionName(use->text);

@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <tuple>
 
 #include "check/model.h"
+#include "test_support.h"
 
 namespace rdgen::check {
 namespace {
@@ -42,10 +41,8 @@ std::ostream& operator<<(std::ostream& out, const CheckCase& c) {
 
 std::vector<Diagnostic> Diagnose(std::string_view grammar, bool back_track,
                                  std::vector<std::string> start_rules = {}) {
-  StringSource source(grammar);
-  const ModelOutcome built = BuildModel(source);
-  EXPECT_EQ(built.outcome.kind, Outcome::Kind::kDone);
-  return RunChecks(built.model, {back_track, std::move(start_rules)});
+  return RunChecks(rdgen::testing::ModelOf(grammar),
+                   {back_track, std::move(start_rules)});
 }
 
 class CheckTest : public ::testing::TestWithParam<CheckCase> {};
@@ -212,18 +209,11 @@ TEST(CheckReportTest, DiagnosticsComeInSourceOrder) {
         std::tie(diagnostics[i].pos.line, diagnostics[i].pos.column));
 }
 
-std::string ReadExample(const std::string& name) {
-  std::ifstream in(std::string(RDGEN_SOURCE_DIR) + "/examples/" + name,
-                   std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(CheckExamplesTest, ExamplesCheckCleanExceptHostNotes) {
   for (const char* example : {"expr.txt", "stmt.txt"})
     for (bool back_track : {false, true})
-      for (const Diagnostic& d : Diagnose(ReadExample(example), back_track)) {
+      for (const Diagnostic& d :
+           Diagnose(rdgen::testing::ReadExample(example), back_track)) {
         EXPECT_EQ(d.severity, Severity::kNote) << example << ": " << d.message;
         EXPECT_EQ(d.check, "undefined") << example << ": " << d.message;
       }

@@ -130,7 +130,7 @@ class RuleWalker {
         element.kind = Element::Kind::kTerminal;
       } else {
         element.kind = Element::Kind::kNonTerminal;
-        if (IsSuffixToken(T) || T == ":")
+        if (IsPunctuationName(T))
           AddFinding(SyntaxFinding::Kind::kSuffixAsName, index, function);
       }
       const std::string_view next = s_.TokenList[s_.TokenCursor + 1];

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "driver/byte_io.h"
@@ -15,6 +16,12 @@
 namespace rdgen::check {
 
 inline constexpr int kHost = -1;  // a non-terminal without a rule
+
+// A punctuation token that the generator takes as a name when it follows no
+// item: "?", "+", "*" or ":".
+inline bool IsPunctuationName(std::string_view token) {
+  return token == "?" || token == "+" || token == "*" || token == ":";
+}
 
 struct Element {
   enum class Kind { kTerminal, kNonTerminal, kGroup, kAction, kStrayEquals };

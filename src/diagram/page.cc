@@ -175,16 +175,14 @@ class Builder {
 // before it.
 std::map<int, std::vector<std::string>> BadgesByRule(
     const Model& m, const std::vector<check::Diagnostic>& diagnostics) {
-  std::vector<std::pair<std::pair<int32_t, int32_t>, int>> rules;
+  std::vector<std::pair<SourcePos, int>> rules;
   for (int f = 0; f < static_cast<int>(m.functions.size()); ++f)
-    if (!m.functions[f].is_group)
-      rules.push_back(
-          {{m.functions[f].pos.line, m.functions[f].pos.column}, f});
+    if (!m.functions[f].is_group) rules.push_back({m.functions[f].pos, f});
   std::map<int, std::vector<std::string>> badges;
   for (const check::Diagnostic& d : diagnostics) {
     if (d.severity != check::Severity::kError || d.pos.line == 0) continue;
     const auto after = std::upper_bound(
-        rules.begin(), rules.end(), std::pair(d.pos.line, d.pos.column),
+        rules.begin(), rules.end(), d.pos,
         [](const auto& pos, const auto& rule) { return pos < rule.first; });
     if (after == rules.begin()) continue;
     badges[std::prev(after)->second].push_back(

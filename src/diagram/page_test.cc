@@ -7,6 +7,8 @@
 #include <regex>
 #include <set>
 
+#include "test_support.h"
+
 namespace rdgen::diagram {
 namespace {
 
@@ -21,12 +23,7 @@ std::ostream& operator<<(std::ostream& out, const ShownBox& b) {
   return out << static_cast<int>(b.kind) << " " << b.label << " " << b.href;
 }
 
-check::Model ModelOf(std::string_view grammar) {
-  StringSource source(grammar);
-  check::ModelOutcome built = check::BuildModel(source);
-  EXPECT_EQ(built.outcome.kind, Outcome::Kind::kDone);
-  return std::move(built.model);
-}
+using rdgen::testing::ModelOf;
 
 struct LayoutCase {
   std::string_view name;
@@ -121,7 +118,8 @@ TEST(LayoutTest, ActionTextAndLongLabelsShowOnHover) {
   ASSERT_EQ(long_name.canvas.boxes().size(), 1u);
   EXPECT_EQ(long_name.canvas.boxes()[0].label,
             std::string(40, 'n') + "\xE2\x80\xA6");
-  EXPECT_NE(long_name.svg.find("<title>" + name + "</title>"), std::string::npos);
+  EXPECT_NE(long_name.svg.find("<title>" + name + "</title>"),
+            std::string::npos);
 }
 
 TEST(PageTest, EveryLinkHasItsAnchorAndFaultsHaveBadges) {

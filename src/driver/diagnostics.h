@@ -3,6 +3,7 @@
 // top level turns them into an outcome, and only the driver prints.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,7 +14,8 @@ namespace rdgen {
 struct SourcePos {
   int32_t line = 1;
   int32_t column = 1;
-  bool operator==(const SourcePos&) const = default;
+  // Source order: by line, then by column.
+  auto operator<=>(const SourcePos&) const = default;
 };
 
 // Error numbers of the run-time error report.

@@ -73,12 +73,25 @@ int ReportRunTimeError(std::ostream& err, const RunTimeError& error) {
   return kExitRunTimeFailure;
 }
 
+// Refuses an output file that is the grammar itself, also through a link.
+void CheckNotTheGrammar(const FileSource& grammar, const std::string& output,
+                        std::string_view what) {
+  if (grammar.IsSameFile(output))
+    throw RunTimeError{
+        kPathAccessError,
+        "the " + std::string(what) + " would overwrite the grammar file",
+        "opening output file " + Quoted(output)};
+}
+
+int ReportBadCommand(std::ostream& err, std::string_view message) {
+  err << "rdgen: error: " << message << "\n"
+      << kUsageLine << "  (see rdgen --help)\n";
+  return kExitRunTimeFailure;
+}
+
 int TranslateFile(const Invocation& run, std::ostream& err) {
   FileSource grammar(run.InputName);
-  if (grammar.IsSameFile(run.OutputName))
-    throw RunTimeError{kPathAccessError,
-                       "the output would overwrite the grammar file",
-                       "opening output file " + Quoted(run.OutputName)};
+  CheckNotTheGrammar(grammar, run.OutputName, "output");
   FileSink output(run.OutputName);
   Outcome outcome = Translate(grammar, output, run.BackTrackMode);
   if (outcome.kind == Outcome::Kind::kRunTimeError) {
@@ -145,14 +158,12 @@ std::map<int32_t, std::string> SourceLines(const std::string& file,
   return check::ReadLines(grammar, wanted);
 }
 
-// Builds the model of `file`; on a fatal stop or run-time error reports it
-// and sets `exit_code`.
-bool BuildModelOf(const std::string& file, check::ModelOutcome& built,
-                  std::ostream& err, int& exit_code) {
-  {
-    FileSource grammar(file);
-    built = check::BuildModel(grammar);
-  }
+// Builds the model of `grammar`, read from `file`; on a fatal stop or
+// run-time error reports it and sets `exit_code`.
+bool BuildModelOf(FileSource& grammar, const std::string& file,
+                  check::ModelOutcome& built, std::ostream& err,
+                  int& exit_code) {
+  built = check::BuildModel(grammar);
   const Outcome& outcome = built.outcome;
   if (outcome.kind == Outcome::Kind::kRunTimeError) {
     RunTimeError error = outcome.error;
@@ -172,14 +183,14 @@ bool BuildModelOf(const std::string& file, check::ModelOutcome& built,
 
 int RunCheck(const std::vector<std::string>& arguments, std::ostream& err) {
   const CheckCommand command = ParseCheckCommand(arguments);
-  if (!command.error.empty()) {
-    err << "rdgen: error: " << command.error << "\n"
-        << kUsageLine << "  (see rdgen --help)\n";
-    return kExitRunTimeFailure;
-  }
+  if (!command.error.empty()) return ReportBadCommand(err, command.error);
   check::ModelOutcome built;
   int exit_code = kExitSuccess;
-  if (!BuildModelOf(command.grammar, built, err, exit_code)) return exit_code;
+  {
+    FileSource grammar(command.grammar);
+    if (!BuildModelOf(grammar, command.grammar, built, err, exit_code))
+      return exit_code;
+  }
   const auto diagnostics = check::RunChecks(built.model, command.options);
   const auto lines = SourceLines(command.grammar, check::LinesOf(diagnostics));
   const check::ReportCounts counts = check::PrintDiagnostics(
@@ -188,24 +199,16 @@ int RunCheck(const std::vector<std::string>& arguments, std::ostream& err) {
 }
 
 int RunDiagram(const std::vector<std::string>& arguments, std::ostream& err) {
-  if (arguments.size() != 2) {
-    err << "rdgen: error: --diagram needs exactly one grammar file\n"
-        << kUsageLine << "  (see rdgen --help)\n";
-    return kExitRunTimeFailure;
-  }
+  if (arguments.size() != 2)
+    return ReportBadCommand(err, "--diagram needs exactly one grammar file");
   const std::string& file = arguments[1];
   const std::string page = DeriveBaseName(file) + ".html";
   check::ModelOutcome built;
   int exit_code = kExitSuccess;
-  if (!BuildModelOf(file, built, err, exit_code)) return exit_code;
+  FileSource grammar(file);
+  if (!BuildModelOf(grammar, file, built, err, exit_code)) return exit_code;
   const auto diagnostics = check::RunChecks(built.model, {});
-  {
-    FileSource grammar(file);
-    if (grammar.IsSameFile(page))
-      throw RunTimeError{kPathAccessError,
-                         "the page would overwrite the grammar file",
-                         "opening output file " + Quoted(page)};
-  }
+  CheckNotTheGrammar(grammar, page, "page");
   FileSink out(page);
   const std::size_t slash = file.rfind('/');
   diagram::WritePage(built.model, diagnostics,
