@@ -610,14 +610,23 @@ class Checker {
     }
   }
 
-  std::vector<int> FirstOf(const Alternative& a) {
-    std::vector<int> first;
+  // The first words of an alternative, appended unsorted to `into`.
+  void AddFirstOf(const Alternative& a, std::vector<int>& into) {
     for (const Element& e : a.elements) {
-      AddFirst(e, first);
+      AddFirst(e, into);
       if (!ElementNullable(e)) break;
     }
-    std::sort(first.begin(), first.end());
-    first.erase(std::unique(first.begin(), first.end()), first.end());
+  }
+
+  static void SortUnique(std::vector<int>& symbols) {
+    std::sort(symbols.begin(), symbols.end());
+    symbols.erase(std::unique(symbols.begin(), symbols.end()), symbols.end());
+  }
+
+  std::vector<int> FirstOf(const Alternative& a) {
+    std::vector<int> first;
+    AddFirstOf(a, first);
+    SortUnique(first);
     return first;
   }
 
@@ -627,12 +636,8 @@ class Checker {
       changed = false;
       for (int f = Size() - 1; f >= 0; --f) {
         std::vector<int> first;
-        for (const Alternative& a : F(f).alternatives) {
-          const std::vector<int> more = FirstOf(a);
-          first.insert(first.end(), more.begin(), more.end());
-        }
-        std::sort(first.begin(), first.end());
-        first.erase(std::unique(first.begin(), first.end()), first.end());
+        for (const Alternative& a : F(f).alternatives) AddFirstOf(a, first);
+        SortUnique(first);
         if (first != first_[f]) {
           first_[f] = std::move(first);
           changed = true;
