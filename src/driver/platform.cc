@@ -155,17 +155,21 @@ void FileSink::Write(std::string_view bytes) {
   if (filling_.size() >= kBufferSize) HandOver();
 }
 
-void FileSink::WaitForWriter(std::unique_lock<std::mutex>& lock) {
+void FileSink::WaitUntilIdle(std::unique_lock<std::mutex>& lock) {
   changed_.wait(lock, [this] { return !busy_; });
-  if (failure_) throw *failure_;
+}
+
+void FileSink::GiveToWriter() {
+  filling_.swap(writing_);
+  busy_ = true;
+  changed_.notify_all();
 }
 
 void FileSink::HandOver() {
   std::unique_lock lock(mutex_);
-  WaitForWriter(lock);
-  filling_.swap(writing_);
-  busy_ = true;
-  changed_.notify_all();
+  WaitUntilIdle(lock);
+  if (failure_) throw *failure_;
+  GiveToWriter();
 }
 
 void FileSink::WriterLoop() {
@@ -206,12 +210,10 @@ void FileSink::Close() {
   std::optional<RunTimeError> failure;
   {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !busy_; });
+    WaitUntilIdle(lock);
     if (!failure_ && !filling_.empty()) {
-      filling_.swap(writing_);
-      busy_ = true;
-      changed_.notify_all();
-      changed_.wait(lock, [this] { return !busy_; });
+      GiveToWriter();
+      WaitUntilIdle(lock);
     }
     stopping_ = true;
     changed_.notify_all();

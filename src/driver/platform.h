@@ -61,7 +61,9 @@ class FileSink final : public Sink {
  private:
   // Waits for the writer, then gives it the filled buffer.
   void HandOver();
-  void WaitForWriter(std::unique_lock<std::mutex>& lock);
+  void WaitUntilIdle(std::unique_lock<std::mutex>& lock);
+  // With the lock held and the writer idle.
+  void GiveToWriter();
   void WriterLoop();
   void WriteThrough(std::string_view bytes);
 
