@@ -1,0 +1,14 @@
+FUNCTION a%()
+  IF x% THEN
+        FUNCTION = 1
+        EXIT FUNCTION
+  END IF
+END FUNCTION
+
+FUNCTION r%()
+  IF x% THEN
+        FUNCTION = 1
+        EXIT FUNCTION
+  END IF
+END FUNCTION
+

@@ -1,0 +1,2014 @@
+FUNCTION a%()
+  StoreBeginning Word2$,WordPos2%,NextWord2$
+  IF x% THEN
+        FUNCTION = 1
+        EXIT FUNCTION
+  END IF
+  BackTrack Word2$, WordPos2%,NextWord2$
+END FUNCTION
+
+FUNCTION r%()
+  StoreBeginning Word2$,WordPos2%,NextWord2$
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  WHILE a%
+  WEND
+  IF x% THEN
+        FUNCTION = 1
+        EXIT FUNCTION
+  END IF
+  BackTrack Word2$, WordPos2%,NextWord2$
+END FUNCTION
+
