@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "driver/byte_io.h"
-#include "driver/state.h"
+#include "base/byte_io.h"
+#include "grammar/tokenizer.h"
 #include "driver/translation.h"
 #include "grammar/tokenizer.h"
 

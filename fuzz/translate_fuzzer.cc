@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "check/checks.h"
-#include "check/model.h"
+#include "walk/model.h"
 #include "diagram/page.h"
-#include "driver/byte_io.h"
+#include "base/byte_io.h"
 #include "driver/translation.h"
 
 namespace {
@@ -83,7 +83,7 @@ bool SameOutcome(const Outcome& a, const Outcome& b) {
 void CheckModel(const std::string& grammar, bool back_track,
                 const Outcome& translated) {
   rdgen::StringSource source(grammar);
-  const rdgen::check::ModelOutcome built = rdgen::check::BuildModel(source);
+  const rdgen::ModelOutcome built = rdgen::BuildModel(source);
   if (translated.kind == Outcome::Kind::kDone)
     Check(built.outcome.kind == Outcome::Kind::kDone,
           "the model reads what the generator reads");

@@ -26,9 +26,9 @@ std::string Block(std::initializer_list<Line> lines) {
   return text + "\r\n";
 }
 
-check::Model ModelOf(std::string_view grammar) {
+Model ModelOf(std::string_view grammar) {
   StringSource source(grammar);
-  check::ModelOutcome built = check::BuildModel(source);
+  ModelOutcome built = BuildModel(source);
   EXPECT_EQ(built.outcome.kind, Outcome::Kind::kDone);
   return std::move(built.model);
 }

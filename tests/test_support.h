@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "check/model.h"
+#include "walk/model.h"
 #include "driver/translation.h"
 
 namespace rdgen::testing {
@@ -26,7 +26,7 @@ using Line = std::pair<int, std::string_view>;
 std::string Block(std::initializer_list<Line> lines);
 
 // The model of a grammar that must read without a grammar error.
-check::Model ModelOf(std::string_view grammar);
+Model ModelOf(std::string_view grammar);
 
 // A file of examples/, whole.
 std::string ReadExample(const std::string& name);

@@ -6,7 +6,7 @@
 #include <map>
 #include <unordered_map>
 
-#include "driver/function_name.h"
+#include "base/function_name.h"
 
 namespace rdgen::check {
 namespace {
@@ -251,9 +251,9 @@ class Checker {
           break;
         case SyntaxFinding::Kind::kSuffixAsName:
           Add("suffix-as-name", Severity::kWarning, finding.pos,
-              "\"" + finding.text +
+              "\"" + std::string(finding.text) +
                   "\" follows no item, so it becomes a call of FUNCTION " +
-                  finding.text + "%");
+                  std::string(finding.text) + "%");
           break;
         case SyntaxFinding::Kind::kUnclosedGroup:
           Add("unclosed-group", Severity::kWarning, finding.pos,
@@ -601,7 +601,7 @@ class Checker {
   // named by their FUNCTION.
   void AddFirst(const Element& e, std::vector<int>& into) {
     if (e.kind == Kind::kTerminal) {
-      into.push_back(Symbol(e.text));
+      into.push_back(Symbol(std::string(e.text)));
     } else if (e.kind == Kind::kNonTerminal && e.function == kHost) {
       into.push_back(Symbol(FunctionName(e.text) + "%"));
     } else if (Refers(e)) {

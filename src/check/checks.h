@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "check/model.h"
+#include "walk/model.h"
 
 namespace rdgen::check {
 

@@ -6,8 +6,8 @@
 
 #include <tuple>
 
-#include "check/model.h"
 #include "test_support.h"
+#include "walk/model.h"
 
 namespace rdgen::check {
 namespace {

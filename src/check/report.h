@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/byte_io.h"
 #include "check/checks.h"
-#include "driver/byte_io.h"
 
 namespace rdgen::check {
 

@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <map>
 
-#include "driver/function_name.h"
+#include "base/function_name.h"
 
 namespace rdgen::diagram {
 namespace {
 
-using check::Alternative;
-using check::Element;
-using check::Function;
-using check::Model;
 using Kind = Element::Kind;
 
 // Long top-level alternatives are cut into rows of about this width.
@@ -73,7 +69,7 @@ class Builder {
     for (const Function& f : m_.functions)
       for (const Alternative& a : f.alternatives)
         for (const Element& e : a.elements)
-          if (e.kind == Kind::kNonTerminal && e.function == check::kHost)
+          if (e.kind == Kind::kNonTerminal && e.function == kHost)
             host_ids_.emplace(FunctionName(e.text), 0);
     int next = 0;
     for (auto& [name, id] : host_ids_) id = ++next;
@@ -109,7 +105,7 @@ class Builder {
   }
 
   NodePtr NameBox(const Element& e) const {
-    if (e.function == check::kHost)
+    if (e.function == kHost)
       return MakeBox(BoxKind::kHost, e.text,
                      Href(HostId(FunctionName(e.text))));
     return MakeBox(BoxKind::kRule, e.text, Href(RuleId(e.function)));
@@ -203,8 +199,9 @@ RuleDrawing DrawRule(const Model& model, int function) {
   builder.CollectHosts();
   RuleDrawing drawing;
   const NodePtr body = builder.Body(function, true);
-  drawing.svg = Svg(*body, drawing.canvas,
-                    "railroad diagram of " + model.functions[function].symbol);
+  drawing.svg = Svg(
+      *body, drawing.canvas,
+      "railroad diagram of " + std::string(model.functions[function].symbol));
   return drawing;
 }
 
@@ -243,8 +240,9 @@ void WritePage(const Model& model,
         section += "<p class=\"badge\">" + Shown(badge) + "</p>\n";
     Canvas canvas;
     const NodePtr body = builder.Body(f, true);
-    section += Svg(*body, canvas, "railroad diagram of " + rule.symbol) +
-               "\n</section>\n";
+    section +=
+        Svg(*body, canvas, "railroad diagram of " + std::string(rule.symbol)) +
+        "\n</section>\n";
     out.Write(section);
   }
 

@@ -6,16 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "base/byte_io.h"
 #include "check/checks.h"
-#include "check/model.h"
 #include "diagram/railroad.h"
-#include "driver/byte_io.h"
+#include "walk/model.h"
 
 namespace rdgen::diagram {
 
 // Writes the page section by section. Rules that `diagnostics` find errors
 // in get a badge with the message.
-void WritePage(const check::Model& model,
+void WritePage(const Model& model,
                const std::vector<check::Diagnostic>& diagnostics,
                std::string_view grammar_name, Sink& out);
 
@@ -24,6 +24,6 @@ struct RuleDrawing {
   std::string svg;
   Canvas canvas;
 };
-RuleDrawing DrawRule(const check::Model& model, int function);
+RuleDrawing DrawRule(const Model& model, int function);
 
 }  // namespace rdgen::diagram

@@ -123,7 +123,7 @@ TEST(LayoutTest, ActionTextAndLongLabelsShowOnHover) {
 }
 
 TEST(PageTest, EveryLinkHasItsAnchorAndFaultsHaveBadges) {
-  const check::Model model = ModelOf(
+  const Model model = ModelOf(
       "expr = expr \"+\" term | term ;\nterm = number | \"(\" expr \")\" ;");
   const auto diagnostics = check::RunChecks(model, {});
   StringSink page;

@@ -3,7 +3,7 @@
 // complete blocks of the rules before it.
 #include <gtest/gtest.h>
 
-#include "driver/state.h"
+#include "grammar/token_store.h"
 #include "test_support.h"
 
 namespace rdgen {

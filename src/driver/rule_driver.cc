@@ -1,9 +1,7 @@
 #include "driver/rule_driver.h"
 
-#include "driver/function_name.h"
-#include "generator/generator.h"
+#include "base/function_name.h"
 #include "grammar/tokenizer.h"
-#include "host_interface/host_names.h"
 
 namespace rdgen {
 namespace {
@@ -29,12 +27,8 @@ void ReadHeaderLine(ByteSource& grammar, std::string& line) {
   }
 }
 
-void ResetForRule(RunState& s) {
+void ResetForRule(GrammarReader& s) {
   s.TokenList.Clear();
-  s.OutputBuffers.Clear(s.BufferCount);
-  s.TokenCursor = 0;
-  s.IndentLevel = 0;
-  s.BufferCount = 1;
   s.RuleEnded = false;
   s.InputExhausted = false;
   s.TokenPending = false;
@@ -42,43 +36,22 @@ void ResetForRule(RunState& s) {
 
 // A rule that the end of input cut short before its ";" is an error; blanks,
 // line ends and comments after the last rule are not.
-void CheckRuleComplete(const RunState& s) {
+void CheckRuleComplete(const GrammarReader& s) {
   if (s.TokenCount() > 0)
     throw FatalStop{std::string(kMissingSemicolon), s.TokenList.Pos(1)};
   if (s.TokenPending)
     throw FatalStop{std::string(kMissingSemicolon), s.PendingPos};
 }
 
-void CheckRuleHead(const RunState& s) {
+void CheckRuleHead(const GrammarReader& s) {
   if (s.TokenList[2] == "=") return;
   const int culprit = s.TokenCount() >= 2 ? 2 : 1;
   throw FatalStop{std::string(kMissingEquals), s.TokenList.Pos(culprit)};
 }
 
-void TranslateAlternatives(RunState& s) {
-  s.IndentLevel = 2;
-  s.TokenCursor = 2;
-  int alternative = 0;
-  do {
-    ++alternative;
-    bool AlternativeEnded = false;
-    bool GroupClosed = false;
-    if (alternative != 1 && s.BackTrackMode)
-      s.Emit(1, s.IndentLevel, host::kBackTrack);
-    TranslateSequence(s, AlternativeEnded, GroupClosed, 1);
-  } while (s.TokenCursor < s.TokenCount());
-}
-
-void WriteBuffers(RunState& s) {
-  for (int i = 1; i <= s.BufferCount; ++i) {
-    s.Output.Write(s.OutputBuffers.Text(i));
-    s.Output.Write("\r\n");
-  }
-}
-
 }  // namespace
 
-void SkipHeader(RunState& s) {
+void SkipHeader(GrammarReader& s) {
   std::string line;
   std::string FirstWord;
   for (int32_t skipped = 0;; ++skipped) {
@@ -95,7 +68,7 @@ void SkipHeader(RunState& s) {
   }
 }
 
-bool ReadNextRule(RunState& s) {
+bool ReadNextRule(GrammarReader& s, std::string& RuleName) {
   ResetForRule(s);
   ReadRule(s);
   if (s.InputExhausted) {
@@ -103,20 +76,8 @@ bool ReadNextRule(RunState& s) {
     return false;
   }
   CheckRuleHead(s);
-  s.RuleName = FunctionName(s.TokenList[1]);
+  RuleName = FunctionName(s.TokenList[1]);
   return true;
-}
-
-void ProcessRule(RunState& s) {
-  if (!ReadNextRule(s)) return;
-
-  s.Emit(1, 0, host::kFunctionHead, s.RuleName, host::kIntegerSuffix,
-         host::kFunctionHeadEnd);
-  if (s.BackTrackMode) s.Emit(1, 0, host::kRuleStoreBeginning);
-  TranslateAlternatives(s);
-  if (s.BackTrackMode) s.Emit(1, 2, host::kBackTrack);
-  s.Emit(1, 0, host::kFunctionEnd);
-  WriteBuffers(s);
 }
 
 }  // namespace rdgen

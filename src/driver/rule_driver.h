@@ -1,22 +1,20 @@
-// The rule driver: translates one rule into its FUNCTION blocks.
+// The frame of the rule loop: the "%token" header, and reading one rule
+// with the checks of its head and end.
 #pragma once
 
-#include "driver/state.h"
+#include <string>
+
+#include "grammar/tokenizer.h"
 
 namespace rdgen {
 
-// Skips the leading lines whose first word is "%token", and the blank lines
-// among and after them, leaving the grammar at the first other line.
-void SkipHeader(RunState& s);
+// Skips the "%token" header lines; the grammar is then positioned at the
+// first byte of the line that ended the skip.
+void SkipHeader(GrammarReader& s);
 
-// Resets the per-rule state and reads the next rule into the token list.
-// False when the reading found only blanks and comments before the end of
-// the input; a rule cut short by the end or without "=" is a fatal stop.
-// On true, RuleName holds the rule's FUNCTION name.
-bool ReadNextRule(RunState& s);
-
-// Reads the next rule and, when it is complete, writes all its FUNCTION
-// blocks to the output.
-void ProcessRule(RunState& s);
+// Reads the next rule into the token list and checks its head; false when
+// only blanks and comments were left. Sets `RuleName` to the rule's
+// FUNCTION name.
+bool ReadNextRule(GrammarReader& s, std::string& RuleName);
 
 }  // namespace rdgen

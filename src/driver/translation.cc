@@ -1,14 +1,20 @@
 #include "driver/translation.h"
 
 #include <new>
+#include <string>
 
 #include "driver/rule_driver.h"
-#include "driver/state.h"
+#include "generator/emitter.h"
 
 namespace rdgen {
 namespace {
 
-SourcePos RulePos(const RunState& s) {
+class NullSink final : public Sink {
+ public:
+  void Write(std::string_view) override {}
+};
+
+SourcePos RulePos(const GrammarReader& s) {
   return s.TokenCount() > 0 ? s.TokenList.Pos(1) : s.ReadPos();
 }
 
@@ -20,19 +26,22 @@ Outcome RunTimeOutcome(RunTimeError error, SourcePos pos) {
   return outcome;
 }
 
-}  // namespace
-
-Outcome Translate(ByteSource& grammar, Sink& output, bool BackTrackMode) {
-  RunState s(grammar, output, BackTrackMode);
+// The rule loop: every rule read, walked with `listener`, until the input
+// ends; the one place where a run's failures are caught.
+template <typename Listener>
+Outcome RunRules(GrammarReader& s, Emitter& emitter, Listener& listener) {
   try {
     try {
       SkipHeader(s);
-      do ProcessRule(s);
-      while (!s.Grammar.AtEnd());
+      std::string RuleName;
+      do {
+        if (!ReadNextRule(s, RuleName)) continue;
+        listener.BeginRule(RuleName);
+        RuleWalk(s.TokenList, listener).WalkRule();
+      } while (!s.Grammar.AtEnd());
       return {};
     } catch (FatalStop& stop) {
-      output.Write(stop.message);
-      output.Write("\r\n");
+      emitter.WriteFatalStop(stop);
       Outcome outcome;
       outcome.kind = Outcome::Kind::kFatalStop;
       outcome.fatal = std::move(stop);
@@ -43,6 +52,33 @@ Outcome Translate(ByteSource& grammar, Sink& output, bool BackTrackMode) {
   } catch (std::bad_alloc&) {
     return RunTimeOutcome({kOutOfMemory, "out of memory"}, RulePos(s));
   }
+}
+
+}  // namespace
+
+Outcome Translate(ByteSource& grammar, Sink& output, bool BackTrackMode) {
+  GrammarReader s(grammar);
+  Emitter emitter(s.TokenList, output, BackTrackMode);
+  return RunRules(s, emitter, emitter);
+}
+
+ModelOutcome BuildModel(ByteSource& grammar, bool BackTrackMode) {
+  ModelOutcome result;
+  GrammarReader s(grammar);
+  NullSink nothing;
+  Emitter emitter(s.TokenList, nothing, BackTrackMode);
+  ModelBuilder builder(s.TokenList, result.model);
+  BothListeners both(emitter, builder);
+  result.outcome = RunRules(s, emitter, both);
+  if (result.outcome.kind == Outcome::Kind::kDone) {
+    try {
+      result.model.ResolveNames();
+    } catch (std::bad_alloc&) {
+      result.outcome =
+          RunTimeOutcome({kOutOfMemory, "out of memory"}, s.ReadPos());
+    }
+  }
+  return result;
 }
 
 }  // namespace rdgen

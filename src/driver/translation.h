@@ -1,23 +1,26 @@
-// One whole translation, from the grammar's bytes to the output's bytes,
-// with no file-system access of its own.
+// A whole run over a grammar, from its bytes to the output's bytes, with no
+// file-system access of its own. Every mode runs the same loop over the
+// rules with the emitter; the modes that look at the grammar add the model
+// builder beside it, so they meet every fatal stop and run-time error of
+// the translation at the same rule.
 #pragma once
 
-#include "driver/byte_io.h"
-#include "driver/diagnostics.h"
+#include "base/byte_io.h"
+#include "base/diagnostics.h"
+#include "walk/model.h"
 
 namespace rdgen {
-
-struct Outcome {
-  enum class Kind { kDone, kFatalStop, kRunTimeError };
-  Kind kind = Kind::kDone;
-  FatalStop fatal;     // for kFatalStop
-  RunTimeError error;  // for kRunTimeError
-  // Where the translation stood when a run-time error struck.
-  SourcePos pos;
-};
 
 // Skips the "%token" header, translates every rule and, on a fatal stop,
 // writes its message line to `output`.
 Outcome Translate(ByteSource& grammar, Sink& output, bool BackTrackMode);
+
+struct ModelOutcome {
+  Outcome outcome;  // kDone, or the fatal stop or run-time error met
+  Model model;      // complete when the outcome is kDone
+};
+
+// The same run into a sink that keeps nothing, building the model as well.
+ModelOutcome BuildModel(ByteSource& grammar, bool BackTrackMode = false);
 
 }  // namespace rdgen

@@ -38,7 +38,7 @@ enum : int {
 };
 
 // Counts a line end just read: CR, LF, or CR LF taken together.
-void NoteLineEnd(RunState& s, int c) {
+void NoteLineEnd(GrammarReader& s, int c) {
   const int64_t next = s.Grammar.Position();
   s.LineStart = next;
   if (c == '\n' && next - 1 == s.AfterCarriageReturn) return;
@@ -47,7 +47,7 @@ void NoteLineEnd(RunState& s, int c) {
 }
 
 // The next byte of the grammar, or kEnd once the input is exhausted.
-int ReadChar(RunState& s) {
+int ReadChar(GrammarReader& s) {
   const int c = s.Grammar.Read();
   if (c == ByteSource::kEnd) {
     s.RuleEnded = true;
@@ -76,7 +76,7 @@ bool IsPlainTextByte(char c) {
 // Appends the next bytes of the grammar to the open token, in bulk, as long
 // as `belongs` holds for them. None of them may be a line end.
 template <bool (*belongs)(char)>
-void AppendRun(RunState& s) {
+void AppendRun(GrammarReader& s) {
   for (;;) {
     const std::string_view window = s.Grammar.Window();
     std::size_t n = 0;
@@ -91,7 +91,8 @@ void AppendRun(RunState& s) {
 
 // The list shorthand `N%` stands for the group `( N ( "," N )* )`. The
 // name N is the open token.
-void StoreListSuffix(RunState& s, SourcePos name_pos, SourcePos percent_pos) {
+void StoreListSuffix(GrammarReader& s, SourcePos name_pos,
+                     SourcePos percent_pos) {
   const std::string name(s.TokenList.OpenText());
   s.TokenList.DropToken();
   s.TokenList.Store("(", name_pos);
@@ -106,14 +107,14 @@ void StoreListSuffix(RunState& s, SourcePos name_pos, SourcePos percent_pos) {
 
 // A token that the end of the input cut short is dropped; the rule driver
 // reports the rule it belonged to.
-void DropUnfinished(RunState& s, SourcePos start) {
+void DropUnfinished(GrammarReader& s, SourcePos start) {
   s.TokenPending = true;
   s.PendingPos = start;
   s.TokenList.DropToken();
 }
 
 // After the opening quote at `start`: the terminal up to the next quote.
-void ScanQuotedTerminal(RunState& s, SourcePos start) {
+void ScanQuotedTerminal(GrammarReader& s, SourcePos start) {
   TokenStore& tokens = s.TokenList;
   tokens.OpenToken();
   tokens.AppendToToken('"');
@@ -127,7 +128,7 @@ void ScanQuotedTerminal(RunState& s, SourcePos start) {
 }
 
 // After the "{": the action text up to the next "}", then the "}".
-void ScanActionText(RunState& s) {
+void ScanActionText(GrammarReader& s) {
   TokenStore& tokens = s.TokenList;
   const SourcePos start = s.ReadPos();
   tokens.OpenToken();
@@ -145,7 +146,7 @@ void ScanActionText(RunState& s) {
 }
 
 // After the apostrophe: everything up to and including the next CR or LF.
-void SkipComment(RunState& s) {
+void SkipComment(GrammarReader& s) {
   for (;;) {
     const std::string_view window = s.Grammar.Window();
     const std::size_t end = window.find_first_of("\r\n\x1A");
@@ -161,7 +162,7 @@ void SkipComment(RunState& s) {
 // action block, a list suffix, a comment, the rule's ";", or the end of the
 // input. Every step starts with nothing pending. Names, quoted terminals
 // and action texts are built in place as the open token of the token list.
-void ScanToken(RunState& s) {
+void ScanToken(GrammarReader& s) {
   TokenStore& tokens = s.TokenList;
   SourcePos start;
   bool InToken = false;
@@ -235,7 +236,7 @@ void ScanToken(RunState& s) {
 
 int FindChar(unsigned char c) { return kDelimiterTable[c]; }
 
-void ReadRule(RunState& s) {
+void ReadRule(GrammarReader& s) {
   do ScanToken(s);
   while (!s.RuleEnded);
 }

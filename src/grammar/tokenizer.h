@@ -1,10 +1,13 @@
 // The rule tokenizer: reads the grammar one rule at a time into the token
-// list of the run.
+// list.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
-#include "driver/state.h"
+#include "base/byte_io.h"
+#include "base/diagnostics.h"
+#include "grammar/token_store.h"
 
 namespace rdgen {
 
@@ -14,9 +17,37 @@ inline constexpr std::string_view Delimiters = "\":| ;\r\n\t%()?+*'{}";
 // 1-based position of `c` in Delimiters, 0 for an ordinary character.
 int FindChar(unsigned char c);
 
+// Where the grammar is being read and the tokens of the rule read last.
+struct GrammarReader {
+  explicit GrammarReader(ByteSource& grammar) : Grammar(grammar) {}
+
+  int TokenCount() const { return TokenList.TokenCount(); }
+
+  ByteSource& Grammar;
+
+  // The current line and the position of its first byte, so that a column
+  // is a subtraction.
+  int32_t Line = 1;
+  int64_t LineStart = 1;
+  int64_t AfterCarriageReturn = 0;  // the position after the last CR
+  SourcePos PosAt(int64_t position) const {
+    return {Line, static_cast<int32_t>(position - LineStart + 1)};
+  }
+  SourcePos ReadPos() const { return PosAt(Grammar.Position()); }
+
+  TokenStore TokenList;
+  bool RuleEnded = false;
+  // Set when a rule's reading ran into the end of the input.
+  bool InputExhausted = false;
+  // True when the rule's reading ran into the end of input with a name or
+  // quoted terminal unfinished; its start is then in PendingPos.
+  bool TokenPending = false;
+  SourcePos PendingPos;
+};
+
 // Fills the token list with the tokens of the next rule, up to and including
 // its ";". Sets RuleEnded; sets InputExhausted when the reading ran into the
 // end of input instead.
-void ReadRule(RunState& s);
+void ReadRule(GrammarReader& s);
 
 }  // namespace rdgen

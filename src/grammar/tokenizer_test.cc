@@ -13,8 +13,7 @@ using Tokens = std::vector<std::string>;
 // Reads rules from `text` the way the rule driver does, one list per rule.
 std::vector<Tokens> ReadRules(std::string_view text, int rules) {
   StringSource source(text);
-  StringSink sink;
-  RunState s(source, sink, false);
+  GrammarReader s(source);
   std::vector<Tokens> result;
   for (int r = 0; r < rules; ++r) {
     s.TokenList.Clear();
@@ -83,8 +82,7 @@ TEST(TokenizerTest, TwoRulesOnOneLineAreTwoRules) {
 
 TEST(TokenizerTest, KeepsTokenPositions) {
   StringSource source("a =\r\n  \"x\"\n\t{y}\r;");
-  StringSink sink;
-  RunState s(source, sink, false);
+  GrammarReader s(source);
   ReadRule(s);
   ASSERT_EQ(s.TokenCount(), 7);
   const std::vector<SourcePos> expected = {{1, 1}, {1, 3}, {2, 3}, {3, 2},
@@ -96,8 +94,7 @@ TEST(TokenizerTest, PercentWithoutANameIsFatal) {
   for (std::string_view text : {"r = %", "r = x %", "r = ( x )%", "r = \"x\"%",
                                 "r = x%% ;", "%token A"}) {
     StringSource source(text);
-    StringSink sink;
-    RunState s(source, sink, false);
+    GrammarReader s(source);
     try {
       ReadRule(s);
       ReadRule(s);

@@ -1,4 +1,4 @@
-#include "driver/platform.h"
+#include "cli/platform.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 
 namespace rdgen {
 namespace {

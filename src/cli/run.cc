@@ -1,14 +1,14 @@
-#include "driver/run.h"
+#include "cli/run.h"
 
+#include "base/diagnostics.h"
+#include "base/function_name.h"
 #include "check/checks.h"
-#include "check/model.h"
 #include "check/report.h"
+#include "cli/command_line.h"
+#include "cli/platform.h"
 #include "diagram/page.h"
-#include "driver/command_line.h"
-#include "driver/diagnostics.h"
-#include "driver/function_name.h"
-#include "driver/platform.h"
 #include "driver/translation.h"
+#include "walk/model.h"
 
 #ifndef RDGEN_VERSION
 #define RDGEN_VERSION "0.0.0"
@@ -161,9 +161,8 @@ std::map<int32_t, std::string> SourceLines(const std::string& file,
 // Builds the model of `grammar`, read from `file`; on a fatal stop or
 // run-time error reports it and sets `exit_code`.
 bool BuildModelOf(FileSource& grammar, const std::string& file,
-                  check::ModelOutcome& built, std::ostream& err,
-                  int& exit_code) {
-  built = check::BuildModel(grammar);
+                  ModelOutcome& built, std::ostream& err, int& exit_code) {
+  built = BuildModel(grammar);
   const Outcome& outcome = built.outcome;
   if (outcome.kind == Outcome::Kind::kRunTimeError) {
     RunTimeError error = outcome.error;
@@ -184,7 +183,7 @@ bool BuildModelOf(FileSource& grammar, const std::string& file,
 int RunCheck(const std::vector<std::string>& arguments, std::ostream& err) {
   const CheckCommand command = ParseCheckCommand(arguments);
   if (!command.error.empty()) return ReportBadCommand(err, command.error);
-  check::ModelOutcome built;
+  ModelOutcome built;
   int exit_code = kExitSuccess;
   {
     FileSource grammar(command.grammar);
@@ -203,7 +202,7 @@ int RunDiagram(const std::vector<std::string>& arguments, std::ostream& err) {
     return ReportBadCommand(err, "--diagram needs exactly one grammar file");
   const std::string& file = arguments[1];
   const std::string page = DeriveBaseName(file) + ".html";
-  check::ModelOutcome built;
+  ModelOutcome built;
   int exit_code = kExitSuccess;
   FileSource grammar(file);
   if (!BuildModelOf(grammar, file, built, err, exit_code)) return exit_code;

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/platform.h"
-#include "driver/run.h"
+#include "cli/platform.h"
+#include "cli/run.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);

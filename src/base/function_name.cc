@@ -1,4 +1,4 @@
-#include "driver/function_name.h"
+#include "base/function_name.h"
 
 #include <utility>
 

@@ -49,6 +49,16 @@ struct FatalStop {
   SourcePos pos;
 };
 
+// How a run over the grammar ended.
+struct Outcome {
+  enum class Kind { kDone, kFatalStop, kRunTimeError };
+  Kind kind = Kind::kDone;
+  FatalStop fatal;     // for kFatalStop
+  RunTimeError error;  // for kRunTimeError
+  // Where the run stood when a run-time error struck: the start of the rule.
+  SourcePos pos;
+};
+
 // Messages of the fatal stop.
 inline constexpr std::string_view kMissingEquals = "Missing \"=\"";
 inline constexpr std::string_view kMissingNonTerminal = "Missing NonTerminal";

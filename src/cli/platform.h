@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "driver/byte_io.h"
-#include "driver/diagnostics.h"
+#include "base/byte_io.h"
+#include "base/diagnostics.h"
 
 namespace rdgen {
 

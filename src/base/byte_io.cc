@@ -1,4 +1,4 @@
-#include "driver/byte_io.h"
+#include "base/byte_io.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "driver/command_line.h"
+#include "cli/command_line.h"
 
-#include "driver/function_name.h"
-#include "driver/state.h"
+#include "base/function_name.h"
+#include "base/text.h"
 
 namespace rdgen {
 namespace {

@@ -1,0 +1,160 @@
+#include "generator/emitter.h"
+
+#include "base/function_name.h"
+#include "base/host_names.h"
+
+namespace rdgen {
+
+bool NeedsWordAdvance(std::string_view Condition, bool IsTerminal) {
+  return IsTerminal || Condition == host::kIdentifierTest;
+}
+
+void Emitter::WriteFatalStop(const FatalStop& stop) {
+  Output.Write(stop.message);
+  Output.Write("\r\n");
+}
+
+void Emitter::BeginFunction(int function, int open_paren) {
+  if (function == 1) {
+    OutputBuffers.Clear(BufferCount);
+    BufferCount = 1;
+    saved_indents_.clear();
+    Emit(1, 0, host::kFunctionHead, RuleName, host::kIntegerSuffix,
+         host::kFunctionHeadEnd);
+    if (BackTrackMode) Emit(1, 0, host::kRuleStoreBeginning);
+    IndentLevel = 2;
+    return;
+  }
+  (void)open_paren;
+  BufferCount = function;
+  const std::string number = std::to_string(function);
+  Emit(function, 0, host::kFunctionHead, RuleName, number, host::kIntegerSuffix,
+       host::kFunctionHeadEnd);
+  if (BackTrackMode) Emit(function, 0, host::kGroupStoreBeginning);
+  saved_indents_.push_back(IndentLevel);
+  IndentLevel = 2;
+}
+
+void Emitter::BeginAlternative(int function, int alternative) {
+  if (alternative != 1 && BackTrackMode)
+    Emit(function, IndentLevel, host::kBackTrack);
+}
+
+void Emitter::Item(int function, ItemKind kind, int token, int group,
+                   char suffix, int) {
+  const bool IsTerminal = kind == ItemKind::kTerminal;
+  Condition.clear();
+  if (kind == ItemKind::kGroup) {
+    Condition.append(RuleName).append(std::to_string(group));
+  } else if (IsTerminal) {
+    Condition.append(host::kWordEquals).append(TokenList[token]);
+  } else {
+    AppendFunctionName(TokenList[token], Condition);
+  }
+  if (!IsTerminal) Condition.append(host::kIntegerSuffix);
+
+  switch (suffix) {
+    case '?':
+      TranslateOptional(function, IsTerminal);
+      return;
+    case '+':
+      TranslateOneOrMore(function, IsTerminal);
+      break;
+    case '*':
+      TranslateZeroOrMore(function, IsTerminal);
+      return;
+    default:
+      Emit(function, IndentLevel, host::kIf, Condition, host::kThen);
+      if (NeedsWordAdvance(Condition, IsTerminal))
+        Emit(function, IndentLevel + 6, host::kGetWord);
+  }
+  // The rest of the sequence runs inside the item's test.
+  IndentLevel += 6;
+}
+
+void Emitter::CloseItem(int function, char suffix) {
+  if (suffix == '?' || suffix == '*') return;
+  IndentLevel -= 6;
+  Emit(function, IndentLevel, host::kEndIf);
+}
+
+void Emitter::BeginAction(int, int) {
+  ActionLine.assign(static_cast<std::size_t>(IndentLevel), ' ');
+}
+
+void Emitter::ActionToken(int function, int token) {
+  const std::string_view T = TokenList[token];
+  if (T == "\r\n" || T == "}") {
+    Emit(function, 0, ActionLine);
+    ActionLine.assign(static_cast<std::size_t>(IndentLevel), ' ');
+  } else {
+    CheckTextLength(ActionLine.size() + T.size() + 1, "an action line");
+    ActionLine.append(T).push_back(' ');
+  }
+}
+
+void Emitter::EndAlternative(int function, AlternativeEnd why, int) {
+  switch (why) {
+    case AlternativeEnd::kEquals:
+      Emit(function, IndentLevel, host::kStrayEquals);
+      return;
+    case AlternativeEnd::kPastEnd:
+      return;
+    default:
+      EmitSuccess(function);
+  }
+}
+
+void Emitter::EndFunction(int function) {
+  if (BackTrackMode) Emit(function, 2, host::kBackTrack);
+  Emit(function, 0, host::kFunctionEnd);
+  if (function == 1) {
+    WriteBuffers(BufferCount);
+    return;
+  }
+  IndentLevel = saved_indents_.back();
+  saved_indents_.pop_back();
+}
+
+void Emitter::EmitSuccess(int BufferIndex) {
+  Emit(BufferIndex, IndentLevel, host::kSucceed);
+  Emit(BufferIndex, IndentLevel, host::kExitFunction);
+}
+
+void Emitter::TranslateOptional(int BufferIndex, bool IsTerminal) {
+  if (NeedsWordAdvance(Condition, IsTerminal))
+    Emit(BufferIndex, IndentLevel, host::kIf, Condition, host::kThenGetWord);
+  else
+    Emit(BufferIndex, IndentLevel, Condition);
+}
+
+// The WHILE loop of "*" and "+"; `body` is written inside it after the word
+// advance.
+void Emitter::EmitLoop(int BufferIndex, bool IsTerminal,
+                       std::string_view body) {
+  const int I = IndentLevel;
+  Emit(BufferIndex, I, host::kWhile, Condition);
+  if (NeedsWordAdvance(Condition, IsTerminal))
+    Emit(BufferIndex, I + 6, host::kGetWord);
+  Emit(BufferIndex, I + 6, body);
+  Emit(BufferIndex, I, host::kWend);
+}
+
+void Emitter::TranslateZeroOrMore(int BufferIndex, bool IsTerminal) {
+  EmitLoop(BufferIndex, IsTerminal, {});
+}
+
+void Emitter::TranslateOneOrMore(int BufferIndex, bool IsTerminal) {
+  Emit(BufferIndex, IndentLevel, host::kFoundReset);
+  EmitLoop(BufferIndex, IsTerminal, host::kFoundSet);
+  Emit(BufferIndex, IndentLevel, host::kIfFound);
+}
+
+void Emitter::WriteBuffers(int used) {
+  for (int i = 1; i <= used; ++i) {
+    Output.Write(OutputBuffers.Text(i));
+    Output.Write("\r\n");
+  }
+}
+
+}  // namespace rdgen

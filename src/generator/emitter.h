@@ -1,0 +1,68 @@
+// The emitter: the walk's listener that writes the BASIC FUNCTIONs. Each
+// FUNCTION's lines go into its own buffer; when the rule's walk ends, the
+// buffers go to the sink in order, each followed by one line end.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/byte_io.h"
+#include "base/diagnostics.h"
+#include "generator/output_buffers.h"
+#include "grammar/token_store.h"
+#include "walk/walk.h"
+
+namespace rdgen {
+
+// A test of the current word that does not consume it: a quoted terminal or
+// the host's Identifier%. The emitted code moves on with GetWord after it.
+bool NeedsWordAdvance(std::string_view Condition, bool IsTerminal);
+
+class Emitter {
+ public:
+  Emitter(const TokenStore& tokens, Sink& output, bool back_track_mode)
+      : TokenList(tokens), Output(output), BackTrackMode(back_track_mode) {}
+
+  // The next walk is of the rule whose FUNCTION name is `name`.
+  void BeginRule(std::string_view name) { RuleName.assign(name); }
+  // Writes the message line of a fatal stop after the rules before it.
+  void WriteFatalStop(const FatalStop& stop);
+
+  void BeginFunction(int function, int open_paren);
+  void BeginAlternative(int function, int alternative);
+  void Item(int function, ItemKind kind, int token, int group, char suffix,
+            int suffix_token);
+  void CloseItem(int function, char suffix);
+  void BeginAction(int function, int brace);
+  void ActionToken(int function, int token);
+  void EndAlternative(int function, AlternativeEnd why, int token);
+  void EndFunction(int function);
+
+ private:
+  template <typename... Parts>
+  void Emit(int BufferIndex, int indent, const Parts&... parts) {
+    OutputBuffers.Emit(BufferIndex, indent, parts...);
+  }
+  void EmitSuccess(int BufferIndex);
+  void TranslateOptional(int BufferIndex, bool IsTerminal);
+  void TranslateOneOrMore(int BufferIndex, bool IsTerminal);
+  void TranslateZeroOrMore(int BufferIndex, bool IsTerminal);
+  void EmitLoop(int BufferIndex, bool IsTerminal, std::string_view body);
+  void WriteBuffers(int used);
+
+  const TokenStore& TokenList;
+  Sink& Output;
+  const bool BackTrackMode;
+
+  std::string RuleName;
+  FunctionBuffers OutputBuffers;
+  int BufferCount = 1;
+  int IndentLevel = 0;
+  // The indent of the FUNCTION that each open group interrupts.
+  std::vector<int> saved_indents_;
+  std::string Condition;
+  std::string ActionLine;
+};
+
+}  // namespace rdgen

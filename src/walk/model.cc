@@ -1,0 +1,172 @@
+#include "walk/model.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "base/function_name.h"
+
+namespace rdgen {
+namespace {
+
+// The place right after a token, where a missing ";" belongs.
+SourcePos EndOf(std::string_view token, SourcePos start) {
+  SourcePos end = start;
+  for (std::size_t i = 0; i < token.size(); ++i) {
+    const char c = token[i];
+    if (c == '\r' || (c == '\n' && (i == 0 || token[i - 1] != '\r'))) {
+      ++end.line;
+      end.column = 1;
+    } else if (c != '\n') {
+      ++end.column;
+    }
+  }
+  return end;
+}
+
+}  // namespace
+
+void Model::ResolveNames() {
+  std::unordered_map<std::string, int> rules;
+  for (int i = 0; i < static_cast<int>(functions.size()); ++i)
+    if (!functions[i].is_group) rules.emplace(UpperCase(functions[i].name), i);
+  std::unordered_map<std::string_view, int> resolved;
+  for (Function& f : functions)
+    for (Alternative& alternative : f.alternatives)
+      for (Element& element : alternative.elements) {
+        if (element.kind != Element::Kind::kNonTerminal) continue;
+        auto [known, added] = resolved.try_emplace(element.text, kHost);
+        if (added) {
+          const auto rule = rules.find(UpperCase(FunctionName(element.text)));
+          if (rule != rules.end()) known->second = rule->second;
+        }
+        element.function = known->second;
+      }
+}
+
+void ModelBuilder::BeginFunction(int function, int open_paren) {
+  Function f;
+  f.symbol = m_.texts.Intern(TokenList[1]);
+  f.is_group = function != 1;
+  if (f.is_group) {
+    f.name = std::string(rule_name_) + std::to_string(function);
+    f.pos = TokenList.Pos(open_paren);
+    f.rule = ids_[1];
+  } else {
+    f.name = std::string(rule_name_);
+    f.pos = TokenList.Pos(1);
+    f.rule = static_cast<int>(m_.functions.size());
+  }
+  ids_[function] = static_cast<int>(m_.functions.size());
+  open_parens_[function] = open_paren;
+  m_.functions.push_back(std::move(f));
+}
+
+void ModelBuilder::BeginAlternative(int function, int) {
+  F(function).alternatives.emplace_back();
+  placed_[function] = false;
+}
+
+void ModelBuilder::Place(int function, int token) {
+  if (placed_[function]) return;
+  placed_[function] = true;
+  Current(function).pos =
+      TokenList.Pos(std::min(token, TokenList.TokenCount()));
+}
+
+void ModelBuilder::Item(int function, ItemKind kind, int token, int group,
+                        char suffix, int suffix_token) {
+  Place(function, token);
+  Element element;
+  element.text = m_.texts.Intern(TokenList[token]);
+  element.pos = TokenList.Pos(token);
+  switch (kind) {
+    case ItemKind::kGroup:
+      element.kind = Element::Kind::kGroup;
+      element.function = ids_[group];
+      break;
+    case ItemKind::kTerminal:
+      element.kind = Element::Kind::kTerminal;
+      break;
+    case ItemKind::kNonTerminal:
+      element.kind = Element::Kind::kNonTerminal;
+      if (IsPunctuationName(element.text))
+        AddFinding(SyntaxFinding::Kind::kSuffixAsName, token, function);
+      break;
+  }
+  if (suffix != 0) {
+    element.suffix = suffix;
+    element.suffix_pos = TokenList.Pos(suffix_token);
+  }
+  Current(function).elements.push_back(element);
+}
+
+void ModelBuilder::BeginAction(int function, int brace) {
+  Place(function, brace);
+  action_.clear();
+  action_pos_ = TokenList.Pos(brace);
+}
+
+void ModelBuilder::ActionToken(int function, int token) {
+  const std::string_view text = TokenList[token];
+  if (text != "}") {
+    action_.append(text);
+    return;
+  }
+  Element element;
+  element.kind = Element::Kind::kAction;
+  element.text = m_.texts.Intern(action_);
+  element.pos = action_pos_;
+  Current(function).elements.push_back(element);
+}
+
+void ModelBuilder::EndAlternative(int function, AlternativeEnd why, int token) {
+  Place(function, token);
+  switch (why) {
+    case AlternativeEnd::kEquals: {
+      Element element;
+      element.kind = Element::Kind::kStrayEquals;
+      element.text = m_.texts.Intern(TokenList[token]);
+      element.pos = TokenList.Pos(token);
+      Current(function).elements.push_back(element);
+      AddStrayEquals(token, function);
+      return;
+    }
+    case AlternativeEnd::kParen:
+      if (function == 1)
+        AddFinding(SyntaxFinding::Kind::kStrayParen, token, function);
+      return;
+    case AlternativeEnd::kSemicolon:
+      if (function != 1)
+        AddFinding(SyntaxFinding::Kind::kUnclosedGroup, open_parens_[function],
+                   function);
+      return;
+    default:
+      return;
+  }
+}
+
+SyntaxFinding& ModelBuilder::AddFinding(SyntaxFinding::Kind kind, int token,
+                                        int function) {
+  SyntaxFinding finding;
+  finding.kind = kind;
+  finding.pos = TokenList.Pos(token);
+  finding.text = m_.texts.Intern(TokenList[token]);
+  finding.function = ids_[function];
+  m_.findings.push_back(finding);
+  return m_.findings.back();
+}
+
+// A "=" inside a body is usually the head of the next rule after a missing
+// ";": then the ";" belongs after the token before that head.
+void ModelBuilder::AddStrayEquals(int equals, int function) {
+  SyntaxFinding& finding =
+      AddFinding(SyntaxFinding::Kind::kStrayEquals, equals, function);
+  if (equals - 2 > 2) {
+    finding.text = m_.texts.Intern(TokenList[equals - 1]);
+    finding.has_semicolon_place = true;
+    finding.semicolon_place =
+        EndOf(TokenList[equals - 2], TokenList.Pos(equals - 2));
+  }
+}
+
+}  // namespace rdgen

@@ -1,0 +1,125 @@
+// A model of the grammar as the emitted code will see it: every FUNCTION
+// (rule or group) with its alternatives and elements. The walk that the
+// emitter follows builds it, so a ")" at rule level ends an alternative, a
+// stray "=" ends one, a suffix token that follows no item is a name, and
+// the list shorthand is its two groups. The checks, the diagram and the
+// trial runs all read this one model.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/diagnostics.h"
+#include "base/text_pool.h"
+#include "grammar/token_store.h"
+#include "walk/walk.h"
+
+namespace rdgen {
+
+inline constexpr int kHost = -1;  // a non-terminal without a rule
+
+// A punctuation token that the walk takes as a name when it follows no
+// item: "?", "+", "*" or ":".
+inline bool IsPunctuationName(std::string_view token) {
+  return IsSuffixToken(token) || token == ":";
+}
+
+struct Element {
+  enum class Kind : char {
+    kTerminal,
+    kNonTerminal,
+    kGroup,
+    kAction,
+    kStrayEquals
+  };
+  Kind kind = Kind::kNonTerminal;
+  char suffix = 0;  // '?', '+', '*', or 0 for none
+  // The token: a terminal with its quotes, a name as written; for an
+  // action block its text. Stored in the model's pool.
+  std::string_view text;
+  SourcePos pos;
+  SourcePos suffix_pos;
+  // For a group its FUNCTION; for a non-terminal its rule's FUNCTION or
+  // kHost.
+  int function = kHost;
+};
+
+struct Alternative {
+  std::vector<Element> elements;
+  SourcePos pos;  // its first token, or the token that ends it when empty
+};
+
+struct Function {
+  std::string name;         // the FUNCTION name without "%"
+  std::string_view symbol;  // the rule's name as written (a group: its rule's)
+  SourcePos pos;            // a rule's name, a group's "("
+  bool is_group = false;
+  int rule = 0;  // the FUNCTION of the rule it belongs to
+  std::vector<Alternative> alternatives;
+};
+
+// Faults of the rule syntax that the walk meets.
+struct SyntaxFinding {
+  enum class Kind { kStrayEquals, kStrayParen, kSuffixAsName, kUnclosedGroup };
+  Kind kind;
+  SourcePos pos;
+  std::string_view text;  // the token concerned, or the rule head for "="
+  // For a stray "=" that follows a rule head: where the missing ";" belongs.
+  bool has_semicolon_place = false;
+  SourcePos semicolon_place;
+  int function = 0;  // the FUNCTION it stands in
+};
+
+struct Model {
+  Model() = default;
+  Model(Model&&) = default;
+  Model& operator=(Model&&) = default;
+
+  std::vector<Function> functions;  // in source order
+  std::vector<SyntaxFinding> findings;
+  TextPool texts;
+
+  // Points every non-terminal at the first rule with its FUNCTION name.
+  void ResolveNames();
+};
+
+// The walk's listener that records the rules into a Model.
+class ModelBuilder {
+ public:
+  ModelBuilder(const TokenStore& tokens, Model& model)
+      : TokenList(tokens), m_(model) {}
+
+  // The next walk is of the rule whose FUNCTION name is `name`.
+  void BeginRule(std::string_view name) { rule_name_ = name; }
+
+  void BeginFunction(int function, int open_paren);
+  void BeginAlternative(int function, int alternative);
+  void Item(int function, ItemKind kind, int token, int group, char suffix,
+            int suffix_token);
+  void CloseItem(int, char) {}
+  void BeginAction(int function, int brace);
+  void ActionToken(int function, int token);
+  void EndAlternative(int function, AlternativeEnd why, int token);
+  void EndFunction(int) {}
+
+ private:
+  Function& F(int function) { return m_.functions[ids_[function]]; }
+  Alternative& Current(int function) { return F(function).alternatives.back(); }
+  // Sets the current alternative's place at its first token.
+  void Place(int function, int token);
+  SyntaxFinding& AddFinding(SyntaxFinding::Kind kind, int token, int function);
+  void AddStrayEquals(int equals, int function);
+
+  const TokenStore& TokenList;
+  Model& m_;
+  std::string_view rule_name_;
+  // The model's index of each FUNCTION of the current rule, by number.
+  int ids_[kLastFunction + 1] = {};
+  int open_parens_[kLastFunction + 1] = {};
+  bool placed_[kLastFunction + 1] = {};
+  std::string action_;
+  SourcePos action_pos_;
+};
+
+}  // namespace rdgen
