@@ -4,6 +4,22 @@
 #include "base/host_names.h"
 
 namespace rdgen {
+namespace {
+
+// The decimal texts of the group numbers, made once.
+struct GroupNumbers {
+  GroupNumbers() {
+    for (int i = 0; i <= kLastFunction; ++i) texts[i] = std::to_string(i);
+  }
+  std::string texts[kLastFunction + 1];
+};
+
+std::string_view GroupNumber(int group) {
+  static const GroupNumbers numbers;
+  return numbers.texts[group];
+}
+
+}  // namespace
 
 bool NeedsWordAdvance(std::string_view Condition, bool IsTerminal) {
   return IsTerminal || Condition == host::kIdentifierTest;
@@ -27,9 +43,8 @@ void Emitter::BeginFunction(int function, int open_paren) {
   }
   (void)open_paren;
   BufferCount = function;
-  const std::string number = std::to_string(function);
-  Emit(function, 0, host::kFunctionHead, RuleName, number, host::kIntegerSuffix,
-       host::kFunctionHeadEnd);
+  Emit(function, 0, host::kFunctionHead, RuleName, GroupNumber(function),
+       host::kIntegerSuffix, host::kFunctionHeadEnd);
   if (BackTrackMode) Emit(function, 0, host::kGroupStoreBeginning);
   saved_indents_.push_back(IndentLevel);
   IndentLevel = 2;
@@ -45,7 +60,7 @@ void Emitter::Item(int function, ItemKind kind, int token, int group,
   const bool IsTerminal = kind == ItemKind::kTerminal;
   Condition.clear();
   if (kind == ItemKind::kGroup) {
-    Condition.append(RuleName).append(std::to_string(group));
+    Condition.append(RuleName).append(GroupNumber(group));
   } else if (IsTerminal) {
     Condition.append(host::kWordEquals).append(TokenList[token]);
   } else {
@@ -117,8 +132,8 @@ void Emitter::EndFunction(int function) {
 }
 
 void Emitter::EmitSuccess(int BufferIndex) {
-  Emit(BufferIndex, IndentLevel, host::kSucceed);
-  Emit(BufferIndex, IndentLevel, host::kExitFunction);
+  OutputBuffers.EmitPair(BufferIndex, IndentLevel, host::kSucceed,
+                         host::kExitFunction);
 }
 
 void Emitter::TranslateOptional(int BufferIndex, bool IsTerminal) {

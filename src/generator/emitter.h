@@ -24,8 +24,9 @@ class Emitter {
   Emitter(const TokenStore& tokens, Sink& output, bool back_track_mode)
       : TokenList(tokens), Output(output), BackTrackMode(back_track_mode) {}
 
-  // The next walk is of the rule whose FUNCTION name is `name`.
-  void BeginRule(std::string_view name) { RuleName.assign(name); }
+  // The next walk is of the rule whose FUNCTION name is `name`, which stays
+  // unchanged until the walk ends.
+  void BeginRule(std::string_view name) { RuleName = name; }
   // Writes the message line of a fatal stop after the rules before it.
   void WriteFatalStop(const FatalStop& stop);
 
@@ -55,7 +56,7 @@ class Emitter {
   Sink& Output;
   const bool BackTrackMode;
 
-  std::string RuleName;
+  std::string_view RuleName;
   FunctionBuffers OutputBuffers;
   int BufferCount = 1;
   int IndentLevel = 0;

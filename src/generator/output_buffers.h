@@ -49,6 +49,27 @@ class FunctionBuffers {
     out[1] = '\n';
   }
 
+  // Two lines at the same indent, `first` and `second` (neither blank), as
+  // one append.
+  void EmitPair(int BufferIndex, int indent, std::string_view first,
+                std::string_view second) {
+    const auto blanks = static_cast<std::size_t>(indent);
+    char* out =
+        Extend(BufferIndex, 2 * blanks + first.size() + second.size() + 4);
+    for (std::string_view line : {first, second}) {
+      if (blanks <= kBlanks.size())
+        CopyShort(out, kBlanks.substr(0, blanks));
+      else
+        std::memset(out, ' ', blanks);
+      out += blanks;
+      CopyShort(out, line);
+      out += line.size();
+      out[0] = '\r';
+      out[1] = '\n';
+      out += 2;
+    }
+  }
+
   std::string_view Text(int index) const {
     return std::string_view(texts_[index].bytes).substr(0, texts_[index].size);
   }
