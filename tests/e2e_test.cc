@@ -1,13 +1,20 @@
 // End-to-end runs of the real binary in a temporary directory: exit codes,
 // which files exist, what the console shows.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -47,7 +54,8 @@ class EndToEndTest : public ::testing::Test {
 
   // Runs rdgen with `arguments` (shell words) inside the directory. An
   // unprivileged run drops root's rights, so that permission faults show.
-  Result Run(const std::string& arguments, bool unprivileged = false) {
+  Result Run(const std::string& arguments, bool unprivileged = false,
+             const std::string& input = "/dev/null") {
     std::string runner;
     std::string binary = RDGEN_BINARY;
     if (unprivileged && ::geteuid() == 0) {
@@ -63,7 +71,7 @@ class EndToEndTest : public ::testing::Test {
     }
     const std::string command = "cd '" + dir_.string() + "' && " + runner +
                                 "'" + binary + "' " + arguments +
-                                " >stdout.txt 2>stderr.txt </dev/null";
+                                " >stdout.txt 2>stderr.txt <'" + input + "'";
     const int status = std::system(command.c_str());
     Result result{WEXITSTATUS(status), ReadFile(dir_ / "stdout.txt"),
                   ReadFile(dir_ / "stderr.txt")};
@@ -204,7 +212,9 @@ TEST_F(EndToEndTest, CheckExitCodes) {
       {"--check error.txt -Wno-left-recursion", 0},
       {"--check fatal.txt", 1},
       {"--check clean.txt --start r", 0},
-      {"--check clean.txt --start nothere", 1},
+      {"--check clean.txt --start nothere", 2},
+      {"clean.txt --check", 0},
+      {"--check clean.txt --frobnicate", 2},
       {"--check nothere.txt", 2},
       {"--check clean.txt -Wno-nonsense", 2},
       {"--check", 2},
@@ -317,6 +327,127 @@ TEST_F(EndToEndTest, FailureInTheThirdRuleKeepsTheFirstTwo) {
     const Result result = Run("g.txt");
     EXPECT_EQ(result.exit_code, c.exit_code) << result.err;
     EXPECT_TRUE(ReadFile(dir_ / "g.bas") == blocks + c.tail) << result.err;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr std::string_view kGrammar = "r = \"a\" r | \"b\" ;\r\n";
+
+TEST_F(EndToEndTest, PathWithABlankInEveryMode) {
+  fs::create_directories(dir_ / "my dir");
+  WriteFile(dir_ / "my dir" / "g.txt", kGrammar);
+  EXPECT_EQ(Run("'my dir/g.txt' /BackTrack").exit_code, 0);
+  EXPECT_NE(ReadFile(dir_ / "my dir" / "g.bas").find("StoreBeginning"),
+            std::string::npos);
+  EXPECT_EQ(Run("--check 'my dir/g.txt'").exit_code, 0);
+  EXPECT_EQ(Run("--diagram 'my dir/g.txt'").exit_code, 0);
+  EXPECT_TRUE(fs::exists(dir_ / "my dir" / "g.html"));
+}
+
+TEST_F(EndToEndTest, ModeFlagsAnywhereAndUnknownLongOptions) {
+  WriteFile(dir_ / "g.txt", kGrammar);
+  const Result check = Run("g.txt --check");
+  EXPECT_EQ(check.exit_code, 0) << check.err;
+  EXPECT_FALSE(fs::exists(dir_ / "g.bas"));
+  EXPECT_TRUE(Run("g.txt --help").out.starts_with("Syntax: InFile"));
+  const Result unknown = Run("g.txt --frobnicate");
+  EXPECT_EQ(unknown.exit_code, 2);
+  EXPECT_NE(unknown.err.find("usage: rdgen InFile"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir_ / "g.bas"));
+}
+
+TEST_F(EndToEndTest, IgnoredOptionWordsAreWarnedOf) {
+  WriteFile(dir_ / "g.txt", kGrammar);
+  const Result result = Run("g.txt /Backtrak");
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err,
+            "rdgen: warning: option '/Backtrak' ignored (the only option is "
+            "/BackTrack)\n");
+  EXPECT_EQ(ReadFile(dir_ / "g.bas").find("StoreBeginning"), std::string::npos);
+}
+
+TEST_F(EndToEndTest, OutputOptionAndStandardStreams) {
+  WriteFile(dir_ / "g.txt", kGrammar);
+  ASSERT_EQ(Run("g.txt").exit_code, 0);
+  const std::string expected = ReadFile(dir_ / "g.bas");
+  fs::remove(dir_ / "g.bas");
+
+  for (const char* option :
+       {"-o out.bas", "--output out.bas", "--output=out.bas"}) {
+    EXPECT_EQ(Run(std::string("g.txt ") + option).exit_code, 0) << option;
+    EXPECT_EQ(ReadFile(dir_ / "out.bas"), expected) << option;
+    EXPECT_FALSE(fs::exists(dir_ / "g.bas")) << option;
+    fs::remove(dir_ / "out.bas");
+  }
+  const Result to_stdout = Run("g.txt -o -");
+  EXPECT_EQ(to_stdout.out, expected);
+  const Result from_stdin = Run("-", false, (dir_ / "g.txt").string());
+  EXPECT_EQ(from_stdin.exit_code, 0);
+  EXPECT_EQ(from_stdin.out, expected);
+  EXPECT_EQ(Run("- -o piped.bas", false, (dir_ / "g.txt").string()).exit_code,
+            0);
+  EXPECT_EQ(ReadFile(dir_ / "piped.bas"), expected);
+  EXPECT_EQ(Run("g.txt -o g.txt").exit_code, 2);
+  EXPECT_EQ(ReadFile(dir_ / "g.txt"), kGrammar);
+
+  WriteFile(dir_ / "bad.txt", "r x ;\r\n");
+  const Result named = Run("- -o -", false, (dir_ / "bad.txt").string());
+  EXPECT_EQ(named.exit_code, 1);
+  EXPECT_EQ(named.err, "<stdin>:1:3: error: Missing \"=\"\n");
+  const Result checked = Run("--check -", false, (dir_ / "bad.txt").string());
+  EXPECT_TRUE(checked.err.starts_with("<stdin>:1:3: error:")) << checked.err;
+  EXPECT_EQ(Run("--diagram g.txt -o page.html").exit_code, 0);
+  EXPECT_TRUE(ReadFile(dir_ / "page.html").starts_with("<!DOCTYPE html>"));
+}
+
+TEST_F(EndToEndTest, ByteOrderMarkInEveryMode) {
+  WriteFile(dir_ / "plain.txt", kGrammar);
+  WriteFile(dir_ / "marked.txt", "\xEF\xBB\xBF" + std::string(kGrammar));
+  ASSERT_EQ(Run("plain.txt").exit_code, 0);
+  ASSERT_EQ(Run("marked.txt").exit_code, 0);
+  EXPECT_EQ(ReadFile(dir_ / "marked.bas"), ReadFile(dir_ / "plain.bas"));
+  EXPECT_EQ(Run("--check marked.txt").err, "");
+  WriteFile(dir_ / "bad.txt", "\xEF\xBB\xBFr x ;\r\n");
+  EXPECT_EQ(Run("--check bad.txt").err,
+            "bad.txt:1:3: error: Missing \"=\"\nr x ;\n  ^\n");
+  EXPECT_EQ(Run("--diagram marked.txt").exit_code, 0);
+}
+
+// The grammar is a FIFO that delivers one rule and then stalls, so the run
+// is caught with its output file open.
+TEST_F(EndToEndTest, InterruptedRunRemovesItsOutput) {
+  for (int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+    const fs::path fifo = dir_ / "g.txt";
+    fs::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string binary = RDGEN_BINARY;
+    const std::string grammar = fifo.string();
+    const std::string output = (dir_ / "g.bas").string();
+    char* const argv[] = {
+        const_cast<char*>(binary.c_str()), const_cast<char*>(grammar.c_str()),
+        const_cast<char*>("-o"), const_cast<char*>(output.c_str()), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(
+        ::posix_spawn(&pid, binary.c_str(), nullptr, nullptr, argv, environ),
+        0);
+    const int writer = ::open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(writer, 0);
+    ASSERT_GT(::write(writer, "a = x ;\r\n", 9), 0);
+    for (int i = 0; i < 500 && !fs::exists(output); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(fs::exists(output));
+    ::kill(pid, signal_number);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ::close(writer);
+    EXPECT_TRUE(WIFSIGNALED(status)) << signal_number;
+    if (WIFSIGNALED(status)) {
+      EXPECT_EQ(WTERMSIG(status), signal_number);
+    }
+    EXPECT_FALSE(fs::exists(output)) << signal_number;
   }
 }
 

@@ -4,6 +4,11 @@
 
 namespace rdgen {
 
+void SkipByteOrderMark(ByteSource& source) {
+  if (source.Position() != 1) return;
+  if (source.Window().starts_with("\xEF\xBB\xBF")) source.Skip(3);
+}
+
 StringSource::StringSource(std::string_view text) {
   window_ = reinterpret_cast<const unsigned char*>(text.data());
   next_ = window_;

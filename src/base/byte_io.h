@@ -62,6 +62,10 @@ class ByteSource {
 };
 
 // A grammar held in memory; the text must outlive the source.
+// Skips a UTF-8 byte-order mark (EF BB BF) when it stands at the very start
+// of `source`; editors write it, and no grammar byte means it.
+void SkipByteOrderMark(ByteSource& source);
+
 class StringSource final : public ByteSource {
  public:
   explicit StringSource(std::string_view text);

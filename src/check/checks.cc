@@ -525,10 +525,7 @@ class Checker {
   std::vector<int> EntryRules() {
     std::vector<int> entries;
     for (const std::string& start : o_.start_rules) {
-      const std::string upper = UpperCase(FunctionName(start));
-      int found = kHost;
-      for (int f = 0; f < Size() && found == kHost; ++f)
-        if (!F(f).is_group && UpperCase(F(f).name) == upper) found = f;
+      const int found = m_.FindRule(start);
       if (found == kHost)
         Add("", Severity::kError, {0, 0},
             "--start " + start + ": no rule of that name");

@@ -37,6 +37,7 @@ std::map<int32_t, std::string> ReadLines(ByteSource& grammar,
   std::map<int32_t, std::string> lines;
   if (wanted.empty()) return lines;
   const int32_t last = *wanted.rbegin();
+  SkipByteOrderMark(grammar);
   std::string text;
   int32_t number = 1;
   for (;;) {

@@ -12,15 +12,68 @@ bool AsksForUsage(std::string_view upper) {
   return false;
 }
 
-}  // namespace
-
-std::string CommandTail(const std::vector<std::string>& arguments) {
+std::string Joined(std::vector<std::string>::const_iterator begin,
+                   std::vector<std::string>::const_iterator end) {
   std::string tail;
-  for (const std::string& argument : arguments) {
-    if (!tail.empty()) tail += ' ';
-    tail += argument;
+  for (auto word = begin; word != end; ++word) {
+    if (word != begin) tail += ' ';
+    tail += *word;
   }
   return tail;
+}
+
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  while (!text.empty()) {
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) break;
+    text.remove_prefix(start);
+    const std::size_t end = text.find(' ');
+    words.push_back(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end);
+  }
+  return words;
+}
+
+// What the run says about option words that do not take effect.
+std::vector<std::string> OptionWarnings(std::string_view Options) {
+  std::vector<std::string> warnings;
+  const auto words = Words(Options);
+  for (std::string_view word : words) {
+    const std::string quoted = "option '" + std::string(word) + "' ignored";
+    if (UpperCase(word) != "/BACKTRACK")
+      warnings.push_back(quoted + " (the only option is /BackTrack)");
+    else if (words.size() > 1)
+      warnings.push_back(quoted +
+                         ": /BackTrack takes effect only when it stands "
+                         "alone after the grammar file");
+  }
+  return warnings;
+}
+
+}  // namespace
+
+std::optional<std::string> TakeOutputOption(std::vector<std::string>& arguments,
+                                            std::string& error) {
+  std::optional<std::string> output;
+  for (std::size_t i = 0; i < arguments.size();) {
+    const std::string& word = arguments[i];
+    if (word == "-o" || word == "--output") {
+      if (i + 1 == arguments.size()) {
+        error = word + " needs a file name";
+        return output;
+      }
+      output = arguments[i + 1];
+      arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i),
+                      arguments.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+    } else if (word.starts_with("--output=")) {
+      output = word.substr(9);
+      arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+  return output;
 }
 
 std::string DeriveBaseName(std::string_view InputName) {
@@ -50,26 +103,21 @@ std::string RemoveWord(std::string_view text, std::string_view word) {
   return result;
 }
 
-Invocation ParseCommandTail(std::string_view tail) {
+Invocation ParseTranslation(const std::vector<std::string>& arguments) {
   Invocation run;
-  run.CommandLine = std::string(TrimBlanks(tail));
-  if (run.CommandLine == "--help") {
-    run.mode = Invocation::Mode::kHelp;
+  const std::string CommandLine(
+      TrimBlanks(Joined(arguments.begin(), arguments.end())));
+  if (AsksForUsage(UpperCase(CommandLine))) {
+    run.usage = true;
     return run;
   }
-  if (run.CommandLine == "--version") {
-    run.mode = Invocation::Mode::kVersion;
-    return run;
-  }
-  if (AsksForUsage(UpperCase(run.CommandLine))) return run;
-
-  run.mode = Invocation::Mode::kTranslate;
-  run.InputName = run.CommandLine.substr(0, run.CommandLine.find(' '));
+  run.InputName = arguments.front();
   run.BaseName = DeriveBaseName(run.InputName);
-  run.Options =
-      std::string(TrimBlanks(RemoveWord(run.CommandLine, run.InputName)));
+  run.Options = std::string(TrimBlanks(RemoveWord(
+      Joined(arguments.begin() + 1, arguments.end()), run.InputName)));
   run.BackTrackMode = UpperCase(run.Options) == "/BACKTRACK";
   run.OutputName = run.BaseName + ".bas";
+  run.warnings = OptionWarnings(run.Options);
   return run;
 }
 

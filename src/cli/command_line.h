@@ -1,6 +1,8 @@
-// The command tail: which file to read, which to write, and the option.
+// The words of the command line: which file to read, which to write, and
+// the option of the translation.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,21 +11,30 @@ namespace rdgen {
 
 inline constexpr std::string_view kUsageLine = "Syntax: InFile [/BackTrack]";
 
+// The grammar name that means standard input, and its name in messages.
+inline constexpr std::string_view kStandardStream = "-";
+inline constexpr std::string_view kStandardInputName = "<stdin>";
+
+// Takes `-o FILE`, `--output FILE` and `--output=FILE` out of `arguments`.
+// Returns the file, or sets `error` when the word lacks its file.
+std::optional<std::string> TakeOutputOption(std::vector<std::string>& arguments,
+                                            std::string& error);
+
 struct Invocation {
-  enum class Mode { kUsage, kHelp, kVersion, kTranslate };
-  Mode mode = Mode::kUsage;
-  std::string CommandLine;
+  bool usage = false;  // print the usage line and nothing else
   std::string InputName;
   std::string BaseName;
   std::string Options;
   std::string OutputName;
   bool BackTrackMode = false;
+  // The option words that the run ignores, each with its warning.
+  std::vector<std::string> warnings;
 };
 
-// The arguments joined by single blanks, as one command tail.
-std::string CommandTail(const std::vector<std::string>& arguments);
-
-Invocation ParseCommandTail(std::string_view tail);
+// The translation's arguments (the mode flag and `-o` taken out already):
+// the grammar file is the first argument exactly as given; the others,
+// joined by single blanks, are the command tail of the option.
+Invocation ParseTranslation(const std::vector<std::string>& arguments);
 
 // The grammar file's name up to the first "." of its own name (directories
 // keep their dots).

@@ -5,51 +5,84 @@
 namespace rdgen {
 namespace {
 
+using Words = std::vector<std::string>;
+
 TEST(CommandLineTest, AsksForTheUsageLine) {
-  for (std::string_view tail : {"", "   ", "?", " /? ", "/h", "-H", " -? "}) {
-    EXPECT_EQ(ParseCommandTail(tail).mode, Invocation::Mode::kUsage) << tail;
+  for (const Words& words : {Words{}, Words{"   "}, Words{"?"}, Words{" /? "},
+                             Words{"/h"}, Words{"-H"}, Words{" -? "}}) {
+    EXPECT_TRUE(ParseTranslation(words).usage)
+        << ::testing::PrintToString(words);
   }
-  EXPECT_EQ(ParseCommandTail("--help").mode, Invocation::Mode::kHelp);
-  EXPECT_EQ(ParseCommandTail("--version").mode, Invocation::Mode::kVersion);
 }
 
-struct TailCase {
-  std::string_view tail;
+struct ArgumentsCase {
+  Words arguments;
   std::string_view input;
   std::string_view output;
   bool back_track;
 };
 
-class CommandTailTest : public ::testing::TestWithParam<TailCase> {};
+class ArgumentsTest : public ::testing::TestWithParam<ArgumentsCase> {};
 
-TEST_P(CommandTailTest, DerivesNamesAndOption) {
-  const Invocation run = ParseCommandTail(GetParam().tail);
-  EXPECT_EQ(run.mode, Invocation::Mode::kTranslate);
+TEST_P(ArgumentsTest, DerivesNamesAndOption) {
+  const Invocation run = ParseTranslation(GetParam().arguments);
+  EXPECT_FALSE(run.usage);
   EXPECT_EQ(run.InputName, GetParam().input);
   EXPECT_EQ(run.OutputName, GetParam().output);
   EXPECT_EQ(run.BackTrackMode, GetParam().back_track);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tails, CommandTailTest,
+    Arguments, ArgumentsTest,
     ::testing::Values(
-        TailCase{"g.txt", "g.txt", "g.bas", false},
-        TailCase{"  g.txt  ", "g.txt", "g.bas", false},
-        TailCase{"g.txt /backtrack", "g.txt", "g.bas", true},
-        TailCase{"g.txt /BackTrack x", "g.txt", "g.bas", false},
-        TailCase{"g.txt /back", "g.txt", "g.bas", false},
-        TailCase{"g /BackTrack", "g", "g.bas", true},
-        TailCase{"g.tar.gz", "g.tar.gz", "g.bas", false},
+        ArgumentsCase{{"g.txt"}, "g.txt", "g.bas", false},
+        ArgumentsCase{{"g.txt", "/backtrack"}, "g.txt", "g.bas", true},
+        ArgumentsCase{{"g.txt", "/BackTrack", "x"}, "g.txt", "g.bas", false},
+        ArgumentsCase{{"g.txt", "/back"}, "g.txt", "g.bas", false},
+        ArgumentsCase{{"g", "/BackTrack"}, "g", "g.bas", true},
+        ArgumentsCase{{"g.tar.gz"}, "g.tar.gz", "g.bas", false},
         // Only whole-word occurrences of the grammar's name are removed, so
         // a short name cannot eat into the option.
-        TailCase{"b /backtrack", "b", "b.bas", true},
-        TailCase{"b /BACKTRACK", "b", "b.bas", true},
-        TailCase{"g.txt g.txt /BackTrack", "g.txt", "g.bas", true},
+        ArgumentsCase{{"b", "/backtrack"}, "b", "b.bas", true},
+        ArgumentsCase{{"b", "/BACKTRACK"}, "b", "b.bas", true},
+        ArgumentsCase{{"g.txt", "g.txt", "/BackTrack"}, "g.txt", "g.bas", true},
+        // The shell has split the words: a blank belongs to the path.
+        ArgumentsCase{{"my dir/g.txt"}, "my dir/g.txt", "my dir/g.bas", false},
+        ArgumentsCase{{"my dir/g.txt", "/BackTrack"},
+                      "my dir/g.txt",
+                      "my dir/g.bas",
+                      true},
         // The base name is cut in the file's own name, not in a directory.
-        TailCase{"src.old/g.txt", "src.old/g.txt", "src.old/g.bas", false},
-        TailCase{"./g.txt", "./g.txt", "./g.bas", false},
-        TailCase{"../g.txt", "../g.txt", "../g.bas", false},
-        TailCase{"/tmp/x.y/g", "/tmp/x.y/g", "/tmp/x.y/g.bas", false}));
+        ArgumentsCase{
+            {"src.old/g.txt"}, "src.old/g.txt", "src.old/g.bas", false},
+        ArgumentsCase{{"./g.txt"}, "./g.txt", "./g.bas", false},
+        ArgumentsCase{{"../g.txt"}, "../g.txt", "../g.bas", false},
+        ArgumentsCase{{"/tmp/x.y/g"}, "/tmp/x.y/g", "/tmp/x.y/g.bas", false}));
+
+TEST(CommandLineTest, WarnsOfEveryIgnoredOptionWord) {
+  EXPECT_EQ(ParseTranslation({"g.txt", "/Backtrak"}).warnings,
+            Words{"option '/Backtrak' ignored (the only option is "
+                  "/BackTrack)"});
+  const Invocation both = ParseTranslation({"g.txt", "/BackTrack", "-v"});
+  EXPECT_FALSE(both.BackTrackMode);
+  ASSERT_EQ(both.warnings.size(), 2u);
+  EXPECT_NE(both.warnings[0].find("only when it stands alone"),
+            std::string::npos);
+  EXPECT_TRUE(ParseTranslation({"g.txt", "/BackTrack"}).warnings.empty());
+}
+
+TEST(CommandLineTest, TakesTheOutputOptionOut) {
+  std::string error;
+  Words words{"-o", "out.bas", "g.txt", "/BackTrack"};
+  EXPECT_EQ(TakeOutputOption(words, error), "out.bas");
+  EXPECT_EQ(words, (Words{"g.txt", "/BackTrack"}));
+  words = {"g.txt", "--output=x.bas"};
+  EXPECT_EQ(TakeOutputOption(words, error), "x.bas");
+  EXPECT_EQ(words, Words{"g.txt"});
+  words = {"g.txt", "--output"};
+  EXPECT_FALSE(TakeOutputOption(words, error));
+  EXPECT_EQ(error, "--output needs a file name");
+}
 
 TEST(CommandLineTest, RemovesOnlyWholeWords) {
   EXPECT_EQ(RemoveWord("b /backtrack", "b"), " /backtrack");

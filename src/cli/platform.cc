@@ -1,6 +1,7 @@
 #include "cli/platform.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,7 +37,74 @@ void CheckFileName(const std::string& what, const std::string& path) {
                        "opening " + what + " \"" + path + "\""};
 }
 
+// The output file that an interrupting signal removes. A signal handler can
+// reach nothing but static storage, so this one fact of the run lives here;
+// the handler uses only async-signal-safe calls.
+struct PendingOutput {
+  volatile sig_atomic_t armed = 0;
+  char path[4096] = {};
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+PendingOutput pending_output;
+
+void ArmRemoval(int fd, const std::string& path) {
+  struct stat info;
+  if (path.size() >= sizeof pending_output.path || fstat(fd, &info) != 0)
+    return;
+  pending_output.armed = 0;
+  std::memcpy(pending_output.path, path.c_str(), path.size() + 1);
+  pending_output.device = info.st_dev;
+  pending_output.inode = info.st_ino;
+  pending_output.armed = 1;
+}
+
+void DisarmRemoval() { pending_output.armed = 0; }
+
+extern "C" void RemoveOutputAndDie(int signal_number) {
+  if (pending_output.armed) {
+    struct stat info;
+    if (stat(pending_output.path, &info) == 0 &&
+        info.st_dev == pending_output.device &&
+        info.st_ino == pending_output.inode)
+      unlink(pending_output.path);
+  }
+  struct sigaction plain = {};
+  plain.sa_handler = SIG_DFL;
+  sigaction(signal_number, &plain, nullptr);
+  raise(signal_number);
+}
+
 }  // namespace
+
+void RemoveOutputOnSignals() {
+  struct sigaction action = {};
+  action.sa_handler = RemoveOutputAndDie;
+  sigemptyset(&action.sa_mask);
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction old;
+    // A signal that the caller ignores (nohup) stays ignored.
+    if (sigaction(signal_number, nullptr, &old) == 0 &&
+        old.sa_handler == SIG_IGN)
+      continue;
+    sigaction(signal_number, &action, nullptr);
+  }
+}
+
+std::string ReadAll(ByteSource& source) {
+  std::string text;
+  for (std::string_view window; !(window = source.Window()).empty();) {
+    const std::size_t mark =
+        window.find(static_cast<char>(ByteSource::kEndOfFileMark));
+    if (mark != std::string_view::npos) {
+      text.append(window.substr(0, mark));
+      return text;
+    }
+    text.append(window);
+    source.Skip(window.size());
+  }
+  return text;
+}
 
 int ErrorNumberForOpen(int errno_value, const std::string& path) {
   switch (errno_value) {
@@ -92,8 +160,14 @@ FileSource::FileSource(const std::string& path) : path_(path) {
   window_ = next_ = end_ = buffer_.data();
 }
 
+FileSource::FileSource(int fd, std::string name)
+    : path_(std::move(name)), fd_(fd), owned_(false) {
+  buffer_.resize(kBufferSize);
+  window_ = next_ = end_ = buffer_.data();
+}
+
 FileSource::~FileSource() {
-  if (fd_ >= 0) close(fd_);
+  if (fd_ >= 0 && owned_) close(fd_);
 }
 
 bool FileSource::Refill() {
@@ -137,6 +211,16 @@ FileSink::FileSink(const std::string& path) : path_(path) {
   CheckFileName("output file", path);
   fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd_ < 0) throw OpenError(errno, "output file", path);
+  ArmRemoval(fd_, path);
+  StartWriter();
+}
+
+FileSink::FileSink(int fd, std::string name)
+    : path_(std::move(name)), fd_(fd), owned_(false) {
+  StartWriter();
+}
+
+void FileSink::StartWriter() {
   filling_.reserve(kBufferSize);
   writing_.reserve(kBufferSize);
   writer_ = std::thread(&FileSink::WriterLoop, this);
@@ -220,7 +304,8 @@ void FileSink::Close() {
     failure = failure_;
   }
   writer_.join();
-  if (close(fd_) != 0 && !failure) {
+  if (owned_) DisarmRemoval();
+  if (owned_ && close(fd_) != 0 && !failure) {
     const int saved = errno;
     failure = RunTimeError{ErrorNumberForTransfer(saved), std::strerror(saved),
                            "closing output file \"" + path_ + "\""};

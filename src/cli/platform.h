@@ -26,6 +26,8 @@ int ErrorNumberForTransfer(int errno_value);
 class FileSource final : public ByteSource {
  public:
   explicit FileSource(const std::string& path);
+  // Standard input, named `name` in messages; left open at the end.
+  FileSource(int fd, std::string name);
   ~FileSource() override;
   FileSource(const FileSource&) = delete;
   FileSource& operator=(const FileSource&) = delete;
@@ -40,6 +42,7 @@ class FileSource final : public ByteSource {
  private:
   std::string path_;
   int fd_ = -1;
+  bool owned_ = true;
   std::vector<unsigned char> buffer_;
 };
 
@@ -50,7 +53,12 @@ class FileSource final : public ByteSource {
 // so what was written before a failure stays.
 class FileSink final : public Sink {
  public:
+  // Creates or empties `path`. Until Close() or Keep(), an interrupting
+  // signal removes the file again, so that an interrupted run leaves no
+  // half-written output that looks up to date.
   explicit FileSink(const std::string& path);
+  // Standard output, named `name` in messages; left open at the end.
+  FileSink(int fd, std::string name);
   ~FileSink() override;
   FileSink(const FileSink&) = delete;
   FileSink& operator=(const FileSink&) = delete;
@@ -67,8 +75,11 @@ class FileSink final : public Sink {
   void WriterLoop();
   void WriteThrough(std::string_view bytes);
 
+  void StartWriter();
+
   std::string path_;
   int fd_ = -1;
+  bool owned_ = true;
   std::string filling_;
   std::string writing_;  // the writer's while `busy_`
   std::mutex mutex_;
@@ -78,6 +89,13 @@ class FileSink final : public Sink {
   std::optional<RunTimeError> failure_;
   std::thread writer_;
 };
+
+// Makes SIGINT, SIGTERM and SIGHUP remove the output file that a FileSink
+// created, then end the process by the same signal.
+void RemoveOutputOnSignals();
+
+// Every byte of `source` up to its end.
+std::string ReadAll(ByteSource& source);
 
 bool StandardOutputIsTerminal();
 void ClearConsole();

@@ -1,4 +1,4 @@
-// The program: command tail in, files written, exit code out.
+// The program: arguments in, files written, exit code out.
 #pragma once
 
 #include <ostream>
@@ -14,7 +14,8 @@ enum ExitCode : int {
 };
 
 // Runs the tool on the program's arguments (without the program name).
-// `out` receives the usage line and the version, `err` every report.
+// `out` receives the usage line, the version and what a mode prints as its
+// result, `err` every report.
 int Run(const std::vector<std::string>& arguments, std::ostream& out,
         std::ostream& err, bool clear_console);
 

@@ -52,6 +52,7 @@ void CheckRuleHead(const GrammarReader& s) {
 }  // namespace
 
 void SkipHeader(GrammarReader& s) {
+  SkipByteOrderMark(s.Grammar);
   std::string line;
   std::string FirstWord;
   for (int32_t skipped = 0;; ++skipped) {

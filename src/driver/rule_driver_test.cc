@@ -143,6 +143,20 @@ TEST(HeaderTest, OverlongHeaderLineIsError15) {
   EXPECT_EQ(TranslateText(fits).output, kRuleA);
 }
 
+// An editor's UTF-8 byte-order mark is not part of the grammar; the same
+// bytes anywhere else are.
+TEST(HeaderTest, SkipsAByteOrderMarkAtTheStartOnly) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  EXPECT_EQ(TranslateText(std::string(kMark) + "a = x ;\r\n").output, kRuleA);
+  EXPECT_EQ(
+      TranslateText(std::string(kMark) + "%token A\r\na = x ;\r\n").output,
+      kRuleA);
+  const auto fatal = TranslateText(std::string(kMark) + "a x ;");
+  EXPECT_EQ(fatal.outcome.fatal.pos, (SourcePos{1, 3}));
+  const auto inside = TranslateText("a = " + std::string(kMark) + " ;\r\n");
+  EXPECT_NE(inside.output.find(kMark), std::string::npos);
+}
+
 TEST(TranslationTest, RunsAreIndependent) {
   const auto first = TranslateText("a = ( x ) ;", true);
   const auto second = TranslateText("a = ( x ) ;", true);

@@ -43,6 +43,14 @@ void Model::ResolveNames() {
       }
 }
 
+int Model::FindRule(std::string_view name) const {
+  const std::string upper = UpperCase(FunctionName(name));
+  for (int f = 0; f < static_cast<int>(functions.size()); ++f)
+    if (!functions[f].is_group && UpperCase(functions[f].name) == upper)
+      return f;
+  return kHost;
+}
+
 void ModelBuilder::BeginFunction(int function, int open_paren) {
   Function f;
   f.symbol = m_.texts.Intern(TokenList[1]);
@@ -61,9 +69,28 @@ void ModelBuilder::BeginFunction(int function, int open_paren) {
   m_.functions.push_back(std::move(f));
 }
 
-void ModelBuilder::BeginAlternative(int function, int) {
-  F(function).alternatives.emplace_back();
+void ModelBuilder::BeginAlternative(int function, int alternative) {
+  if (alternative != 1) FinishAlternative(function);
   placed_[function] = false;
+  Scratch& scratch = scratch_[function];
+  scratch.current = {};
+  scratch.elements.clear();
+}
+
+void ModelBuilder::FinishAlternative(int function) {
+  Scratch& scratch = scratch_[function];
+  scratch.current.elements.assign(scratch.elements.begin(),
+                                  scratch.elements.end());
+  scratch.alternatives.push_back(std::move(scratch.current));
+}
+
+void ModelBuilder::EndFunction(int function) {
+  FinishAlternative(function);
+  Scratch& scratch = scratch_[function];
+  F(function).alternatives.assign(
+      std::make_move_iterator(scratch.alternatives.begin()),
+      std::make_move_iterator(scratch.alternatives.end()));
+  scratch.alternatives.clear();
 }
 
 void ModelBuilder::Place(int function, int token) {
@@ -97,7 +124,7 @@ void ModelBuilder::Item(int function, ItemKind kind, int token, int group,
     element.suffix = suffix;
     element.suffix_pos = TokenList.Pos(suffix_token);
   }
-  Current(function).elements.push_back(element);
+  AddElement(function, element);
 }
 
 void ModelBuilder::BeginAction(int function, int brace) {
@@ -116,7 +143,7 @@ void ModelBuilder::ActionToken(int function, int token) {
   element.kind = Element::Kind::kAction;
   element.text = m_.texts.Intern(action_);
   element.pos = action_pos_;
-  Current(function).elements.push_back(element);
+  AddElement(function, element);
 }
 
 void ModelBuilder::EndAlternative(int function, AlternativeEnd why, int token) {
@@ -127,7 +154,7 @@ void ModelBuilder::EndAlternative(int function, AlternativeEnd why, int token) {
       element.kind = Element::Kind::kStrayEquals;
       element.text = m_.texts.Intern(TokenList[token]);
       element.pos = TokenList.Pos(token);
-      Current(function).elements.push_back(element);
+      AddElement(function, element);
       AddStrayEquals(token, function);
       return;
     }

@@ -6,6 +6,7 @@
 // trial runs all read this one model.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,12 +77,17 @@ struct Model {
   Model(Model&&) = default;
   Model& operator=(Model&&) = default;
 
-  std::vector<Function> functions;  // in source order
+  // In source order; a deque, so that a large grammar's model grows without
+  // copying and without the spare room of a doubling vector.
+  std::deque<Function> functions;
   std::vector<SyntaxFinding> findings;
   TextPool texts;
 
   // Points every non-terminal at the first rule with its FUNCTION name.
   void ResolveNames();
+  // The FUNCTION of the first rule that `name` calls (letter case aside,
+  // as the emitted code's names), or kHost.
+  int FindRule(std::string_view name) const;
 };
 
 // The walk's listener that records the rules into a Model.
@@ -101,11 +107,17 @@ class ModelBuilder {
   void BeginAction(int function, int brace);
   void ActionToken(int function, int token);
   void EndAlternative(int function, AlternativeEnd why, int token);
-  void EndFunction(int) {}
+  void EndFunction(int function);
 
  private:
   Function& F(int function) { return m_.functions[ids_[function]]; }
-  Alternative& Current(int function) { return F(function).alternatives.back(); }
+  // The alternative being built, whose elements gather in a scratch list
+  // and move into it at its end, sized exactly.
+  Alternative& Current(int function) { return scratch_[function].current; }
+  void AddElement(int function, const Element& element) {
+    scratch_[function].elements.push_back(element);
+  }
+  void FinishAlternative(int function);
   // Sets the current alternative's place at its first token.
   void Place(int function, int token);
   SyntaxFinding& AddFinding(SyntaxFinding::Kind kind, int token, int function);
@@ -118,6 +130,12 @@ class ModelBuilder {
   int ids_[kLastFunction + 1] = {};
   int open_parens_[kLastFunction + 1] = {};
   bool placed_[kLastFunction + 1] = {};
+  struct Scratch {
+    Alternative current;
+    std::vector<Element> elements;
+    std::vector<Alternative> alternatives;
+  };
+  Scratch scratch_[kLastFunction + 1];
   std::string action_;
   SourcePos action_pos_;
 };

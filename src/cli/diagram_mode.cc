@@ -1,0 +1,45 @@
+#include "check/checks.h"
+#include "cli/command_line.h"
+#include "cli/grammar_input.h"
+#include "cli/modes.h"
+#include "diagram/page.h"
+
+namespace rdgen {
+namespace {
+
+const Mode& DiagramMode() { return FindMode("--diagram"); }
+
+std::string FileNameOf(const std::string& label) {
+  const std::size_t slash = label.rfind('/');
+  return slash == std::string::npos ? label : label.substr(slash + 1);
+}
+
+}  // namespace
+
+int RunDiagram(std::vector<std::string>& arguments, const Console& console) {
+  std::string error;
+  const std::optional<std::string> output = TakeOutputOption(arguments, error);
+  if (!error.empty()) return ReportBadCommand(console, DiagramMode(), error);
+  if (arguments.size() != 1 ||
+      (arguments[0].starts_with("-") && arguments[0] != "-"))
+    return ReportBadCommand(console, DiagramMode(),
+                            "--diagram needs exactly one grammar file");
+  const std::string& file = arguments[0];
+  const std::string page = output ? *output
+                           : file == kStandardStream
+                               ? std::string(kStandardStream)
+                               : DeriveBaseName(file) + ".html";
+  const auto source = OpenGrammar(file);
+  const GrammarText grammar{GrammarLabel(file), ReadAll(*source)};
+  ModelOutcome built;
+  int exit_code = 0;
+  if (!BuildModelOf(grammar, false, built, console.err, exit_code))
+    return exit_code;
+  const auto diagnostics = check::RunChecks(built.model, {});
+  const auto out = OpenOutput(*source, page, "page");
+  diagram::WritePage(built.model, diagnostics, FileNameOf(grammar.label), *out);
+  out->Close();
+  return 0;
+}
+
+}  // namespace rdgen

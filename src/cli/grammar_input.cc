@@ -1,0 +1,78 @@
+#include "cli/grammar_input.h"
+
+#include <unistd.h>
+
+#include "base/byte_io.h"
+#include "check/report.h"
+#include "cli/command_line.h"
+
+namespace rdgen {
+namespace {
+
+std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+
+}  // namespace
+
+std::unique_ptr<FileSource> OpenGrammar(const std::string& name) {
+  if (name == kStandardStream)
+    return std::make_unique<FileSource>(STDIN_FILENO,
+                                        std::string(kStandardInputName));
+  return std::make_unique<FileSource>(name);
+}
+
+std::string GrammarLabel(const std::string& name) {
+  return name == kStandardStream ? std::string(kStandardInputName) : name;
+}
+
+std::unique_ptr<FileSink> OpenOutput(const FileSource& grammar,
+                                     const std::string& name,
+                                     std::string_view what) {
+  if (name == kStandardStream)
+    return std::make_unique<FileSink>(STDOUT_FILENO, "<stdout>");
+  if (grammar.IsSameFile(name))
+    throw RunTimeError{
+        kPathAccessError,
+        "the " + std::string(what) + " would overwrite the grammar file",
+        "opening " + std::string(what) + " file " + Quoted(name)};
+  return std::make_unique<FileSink>(name);
+}
+
+int ReportRunTimeError(std::ostream& err, const RunTimeError& error) {
+  err << FormatRunTimeError(error);
+  return 2;
+}
+
+std::string TranslationPlace(const std::string& label, SourcePos pos) {
+  return "translating grammar file " + Quoted(label) + " at line " +
+         std::to_string(pos.line) + ", column " + std::to_string(pos.column);
+}
+
+GrammarText ReadGrammar(const std::string& name) {
+  const auto source = OpenGrammar(name);
+  return {GrammarLabel(name), ReadAll(*source)};
+}
+
+bool BuildModelOf(const GrammarText& grammar, bool back_track,
+                  ModelOutcome& built, std::ostream& err, int& exit_code) {
+  StringSource source(grammar.bytes);
+  built = BuildModel(source, back_track);
+  const Outcome& outcome = built.outcome;
+  if (outcome.kind == Outcome::Kind::kRunTimeError) {
+    RunTimeError error = outcome.error;
+    if (error.where.empty())
+      error.where = TranslationPlace(grammar.label, outcome.pos);
+    exit_code = ReportRunTimeError(err, error);
+    return false;
+  }
+  if (outcome.kind == Outcome::Kind::kFatalStop) {
+    StringSource lines_source(grammar.bytes);
+    const auto lines = check::ReadLines(lines_source, {outcome.fatal.pos.line});
+    check::PrintDiagnostic(err, grammar.label, outcome.fatal.pos, "error",
+                           outcome.fatal.message, lines);
+    exit_code = 1;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace rdgen

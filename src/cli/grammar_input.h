@@ -1,0 +1,45 @@
+// What every mode does with its grammar and output files: opening them
+// (with "-" for the standard streams), refusing to overwrite the grammar,
+// and reporting how a run over the grammar ended.
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "base/diagnostics.h"
+#include "cli/platform.h"
+#include "driver/translation.h"
+
+namespace rdgen {
+
+// The grammar file `name`, or standard input for "-".
+std::unique_ptr<FileSource> OpenGrammar(const std::string& name);
+// The name of the grammar in messages.
+std::string GrammarLabel(const std::string& name);
+
+// The output file `name` (after refusing the grammar itself), or standard
+// output for "-". `what` names it in messages: "output", "page".
+std::unique_ptr<FileSink> OpenOutput(const FileSource& grammar,
+                                     const std::string& name,
+                                     std::string_view what);
+
+// Prints the run-time error report; returns its exit code.
+int ReportRunTimeError(std::ostream& err, const RunTimeError& error);
+
+// The place of a failure in the translation, for the run-time error report.
+std::string TranslationPlace(const std::string& label, SourcePos pos);
+
+// A grammar read whole, for the modes that report on its lines.
+struct GrammarText {
+  std::string label;
+  std::string bytes;
+};
+GrammarText ReadGrammar(const std::string& name);
+
+// Builds the model; on a fatal stop or run-time error reports it and
+// returns false with `exit_code` set.
+bool BuildModelOf(const GrammarText& grammar, bool back_track,
+                  ModelOutcome& built, std::ostream& err, int& exit_code);
+
+}  // namespace rdgen

@@ -1,0 +1,85 @@
+#include "cli/modes.h"
+
+#include "check/checks.h"
+#include "cli/command_line.h"
+
+namespace rdgen {
+namespace {
+
+const Mode kModes[] = {
+    {"", "rdgen InFile [/BackTrack] [-o FILE]",
+     "      Translates InFile. The output is InFile's name up to the first\n"
+     "      \".\" of its file name, followed by \".bas\"; \"-\" as InFile "
+     "reads\n"
+     "      standard input and writes standard output.\n"
+     "      /BackTrack   every FUNCTION saves the reading state on entry and\n"
+     "                   restores it before each further alternative; it\n"
+     "                   takes effect only as the one word after InFile\n"
+     "      -o FILE      write FILE instead (also --output FILE); - for\n"
+     "                   standard output\n",
+     RunTranslation},
+    {"--check",
+     "rdgen --check InFile [/BackTrack] [-Werror] [-Wno-NAME]... "
+     "[--start RULE]...",
+     "      Reports the faults of the grammar on standard error; writes no\n"
+     "      file.\n"
+     "      /BackTrack   check the grammar as translated with /BackTrack\n"
+     "      -Werror      treat warnings as errors\n"
+     "      -Wno-NAME    turn the check NAME off\n"
+     "      --start RULE an entry rule (repeatable; default: the first rule)\n",
+     RunCheck},
+    {"--diagram", "rdgen --diagram InFile [-o FILE]",
+     "      Writes railroad diagrams of every rule to InFile's name up to the\n"
+     "      first \".\" of its file name, followed by \".html\": one page\n"
+     "      that needs nothing else. -o FILE writes FILE instead.\n",
+     RunDiagram},
+};
+
+constexpr std::string_view kHelpIntro =
+    "Reads a grammar in extended BNF and writes a BASIC recogniser with one\n"
+    "FUNCTION per rule and per parenthesised group.\n"
+    "\n";
+
+constexpr std::string_view kHelpEnd =
+    "  rdgen --help     this text\n"
+    "  rdgen --version  the version\n";
+
+constexpr std::string_view kExitText =
+    "\n"
+    "Exit status: 0 success, 1 grammar error (for --check: an error was\n"
+    "reported), 2 run-time failure or bad command line.\n";
+
+}  // namespace
+
+std::span<const Mode> Modes() { return kModes; }
+
+const Mode& FindMode(std::string_view flag) {
+  for (const Mode& mode : kModes)
+    if (mode.flag == flag) return mode;
+  return kModes[0];
+}
+
+int ReportBadCommand(const Console& console, const Mode& mode,
+                     std::string_view message) {
+  console.err << "rdgen: error: " << message << "\n"
+              << "usage: " << mode.synopsis << "  (see rdgen --help)\n";
+  return 2;
+}
+
+void PrintHelp(std::ostream& out) {
+  out << kUsageLine << "\n\n" << kHelpIntro;
+  for (const Mode& mode : kModes)
+    out << "  " << mode.synopsis << '\n' << mode.help;
+  out << kHelpEnd << "\nChecks of --check:\n";
+  for (const check::CheckInfo& info : check::Checks()) {
+    std::string name(info.name);
+    name.resize(22, ' ');
+    out << "  " << name
+        << (info.severity == check::Severity::kError ? "error    "
+                                                     : "warning  ")
+        << info.summary << '\n';
+  }
+  out << kExitText;
+}
+
+}  // namespace rdgen

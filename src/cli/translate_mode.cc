@@ -1,0 +1,70 @@
+#include "cli/command_line.h"
+#include "cli/grammar_input.h"
+#include "cli/modes.h"
+#include "driver/translation.h"
+
+namespace rdgen {
+namespace {
+
+const Mode& TranslationMode() { return FindMode(""); }
+
+bool IsUnknownLongOption(const std::string& word) {
+  return word.starts_with("--") && word.size() > 2;
+}
+
+int Translate(const Invocation& run, const std::string& output_name,
+              const Console& console) {
+  const auto grammar = OpenGrammar(run.InputName);
+  const std::string label = GrammarLabel(run.InputName);
+  const auto output = OpenOutput(*grammar, output_name, "output");
+  Outcome outcome = Translate(*grammar, *output, run.BackTrackMode);
+  if (outcome.kind == Outcome::Kind::kRunTimeError) {
+    try {
+      output->Close();
+    } catch (const RunTimeError&) {
+      // The first failure is the one worth reporting.
+    }
+    if (outcome.error.where.empty())
+      outcome.error.where = TranslationPlace(label, outcome.pos);
+    return ReportRunTimeError(console.err, outcome.error);
+  }
+  output->Close();
+  if (outcome.kind == Outcome::Kind::kFatalStop) {
+    console.err << FormatGrammarError(label, outcome.fatal);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RunTranslation(std::vector<std::string>& arguments,
+                   const Console& console) {
+  std::string error;
+  const std::optional<std::string> output = TakeOutputOption(arguments, error);
+  if (!error.empty())
+    return ReportBadCommand(console, TranslationMode(), error);
+  for (const std::string& word : arguments)
+    if (IsUnknownLongOption(word))
+      return ReportBadCommand(console, TranslationMode(),
+                              "unknown option '" + word + "'");
+  if (arguments.empty() && output)
+    return ReportBadCommand(console, TranslationMode(),
+                            "no grammar file given");
+  const Invocation run = ParseTranslation(arguments);
+  const std::string output_name = output ? *output
+                                  : run.InputName == kStandardStream
+                                      ? std::string(kStandardStream)
+                                      : run.OutputName;
+  if (console.is_terminal && output_name != kStandardStream) ClearConsole();
+  if (run.usage) {
+    console.out << kUsageLine << '\n';
+    return 0;
+  }
+  for (const std::string& warning : run.warnings)
+    console.err << "rdgen: warning: " << warning << '\n';
+  console.err.flush();
+  return Translate(run, output_name, console);
+}
+
+}  // namespace rdgen
