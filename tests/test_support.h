@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "walk/model.h"
 #include "driver/translation.h"
+#include "walk/model.h"
 
 namespace rdgen::testing {
 

@@ -33,6 +33,22 @@ const Mode kModes[] = {
      "      first \".\" of its file name, followed by \".html\": one page\n"
      "      that needs nothing else. -o FILE writes FILE instead.\n",
      RunDiagram},
+    {"--try",
+     "rdgen --try InFile [/BackTrack] [--start RULE] [--tree] [--trace] "
+     "[--host NAME=PATTERN]... [--words] [SAMPLE|-]",
+     "      Runs the recogniser that the translation would emit on the words\n"
+     "      of SAMPLE (standard input when it is - or missing) and says\n"
+     "      whether it accepts them, or where and why it fails.\n"
+     "      /BackTrack   run it as translated with /BackTrack\n"
+     "      --start RULE the FUNCTION to call (default: the first rule)\n"
+     "      --tree       print the parse tree of an accepted sample\n"
+     "      --trace      print every FUNCTION entered and left\n"
+     "      --host NAME=PATTERN\n"
+     "                   the host FUNCTION NAME accepts a word matching\n"
+     "                   PATTERN whole (RE2 syntax); Number, Integer and\n"
+     "                   Digits mean a number, String and Text a string\n"
+     "      --words      the sample holds one word per line\n",
+     RunTry},
 };
 
 constexpr std::string_view kHelpIntro =

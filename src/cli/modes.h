@@ -40,5 +40,6 @@ void PrintHelp(std::ostream& out);
 int RunTranslation(std::vector<std::string>& arguments, const Console& console);
 int RunCheck(std::vector<std::string>& arguments, const Console& console);
 int RunDiagram(std::vector<std::string>& arguments, const Console& console);
+int RunTry(std::vector<std::string>& arguments, const Console& console);
 
 }  // namespace rdgen

@@ -148,6 +148,7 @@ void ModelBuilder::ActionToken(int function, int token) {
 
 void ModelBuilder::EndAlternative(int function, AlternativeEnd why, int token) {
   Place(function, token);
+  Current(function).end = why;
   switch (why) {
     case AlternativeEnd::kEquals: {
       Element element;

@@ -49,6 +49,9 @@ struct Element {
 struct Alternative {
   std::vector<Element> elements;
   SourcePos pos;  // its first token, or the token that ends it when empty
+  // What ended it; after a stray "=" (and with the cursor past the tokens)
+  // the emitted code has no success lines for it.
+  AlternativeEnd end = AlternativeEnd::kSemicolon;
 };
 
 struct Function {

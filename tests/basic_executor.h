@@ -1,0 +1,27 @@
+// A test-only executor of exactly the BASIC forms that rdgen emits, with a
+// host framework over a word list: the reference that --try must agree
+// with. It is never part of the tool.
+#pragma once
+
+#include <cstddef>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rdgen::testing {
+
+struct ExecutionResult {
+  bool ran = false;  // false when a cap was met (the code would not end)
+  int value = 0;     // the start FUNCTION's result
+  std::size_t position = 0;  // the word the host stands at afterwards
+};
+
+// Runs FUNCTION `start` (with "%") of the emitted `program` on `words`,
+// after the one GetWord that primes Word$. `keywords` are the grammar's
+// terminals without quotes, which Identifier% rejects.
+ExecutionResult Execute(std::string_view program, std::string_view start,
+                        const std::vector<std::string>& words,
+                        const std::set<std::string>& keywords);
+
+}  // namespace rdgen::testing
