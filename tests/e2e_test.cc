@@ -452,3 +452,38 @@ TEST_F(EndToEndTest, InterruptedRunRemovesItsOutput) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EndToEndTest, TryAnswersWithItsExitCode) {
+  WriteFile(dir_ / "g.txt", "list = \"(\" item% \")\" ; item = identifier ;\r\n");
+  WriteFile(dir_ / "good.txt", "( a , b )\n");
+  WriteFile(dir_ / "bad.txt", "( a b )\n");
+  const Result good = Run("--try g.txt good.txt");
+  EXPECT_EQ(good.exit_code, 0) << good.err;
+  EXPECT_EQ(good.out, "good.txt: accepted 5 words as List%\n");
+  const Result piped = Run("--try g.txt", false, (dir_ / "good.txt").string());
+  EXPECT_EQ(piped.out, "<stdin>: accepted 5 words as List%\n");
+  EXPECT_EQ(Run("--try g.txt -", false, (dir_ / "good.txt").string()).exit_code,
+            0);
+  const Result bad = Run("--try g.txt bad.txt");
+  EXPECT_EQ(bad.exit_code, 1);
+  EXPECT_EQ(bad.err,
+            "bad.txt:1:5: error: expected one of \",\", \")\" but got \"b\"\n"
+            "( a b )\n"
+            "    ^\n"
+            // The "," of the list shorthand stands at its "%".
+            "g.txt:1:16: note: in List3%, called from List2% <- List%\n"
+            "list = \"(\" item% \")\" ; item = identifier ;\n"
+            "               ^\n");
+  EXPECT_FALSE(fs::exists(dir_ / "g.bas"));
+  EXPECT_EQ(Run("--try g.txt good.txt --start nosuch").exit_code, 2);
+  EXPECT_EQ(Run("--try g.txt good.txt --frobnicate").exit_code, 2);
+  WriteFile(dir_ / "host.txt", "r = hexnumber ;\r\n");
+  const Result missing = Run("--try host.txt good.txt");
+  EXPECT_EQ(missing.exit_code, 2);
+  EXPECT_NE(missing.err.find("Hexnumber%"), std::string::npos) << missing.err;
+  EXPECT_NE(missing.err.find("--host NAME=PATTERN"), std::string::npos);
+}
+
+}  // namespace
