@@ -7,8 +7,10 @@
 //  - translating the same bytes twice gives the same result;
 //  - after a successful run, rules appended to the grammar only append to
 //    the output;
-//  - the model of --check and --diagram sees the same grammar errors as the
-//    generator, and the checks and the page work on whatever it holds.
+//  - the model of --check, --diagram and --try comes from the same walk:
+//    its outcome is the translation's, its FUNCTIONs are the emitted
+//    FUNCTION headers in order, and the checks, the page and a trial run
+//    work on whatever it holds (a trial run twice gives the same answer).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,11 +18,12 @@
 #include <string_view>
 #include <vector>
 
-#include "check/checks.h"
-#include "walk/model.h"
-#include "diagram/page.h"
 #include "base/byte_io.h"
+#include "check/checks.h"
+#include "diagram/page.h"
 #include "driver/translation.h"
+#include "trial/runner.h"
+#include "walk/model.h"
 
 namespace {
 
@@ -78,21 +81,30 @@ bool SameOutcome(const Outcome& a, const Outcome& b) {
          a.fatal.pos == b.fatal.pos && a.error.number == b.error.number;
 }
 
-// The model mirrors the generator's walk, except that it does not build
-// the FUNCTION texts and so never meets their length limit.
+std::vector<std::string> EmittedHeaders(std::string_view output) {
+  std::vector<std::string> names;
+  constexpr std::string_view kHead = "FUNCTION ";
+  for (std::size_t at = 0; (at = output.find(kHead, at)) != std::string::npos;
+       at += kHead.size()) {
+    if (at != 0 && output[at - 1] != '\n') continue;
+    const std::size_t end = output.find("%()\r\n", at);
+    if (end == std::string::npos) break;
+    names.emplace_back(output.substr(at + kHead.size(), end - at - kHead.size()));
+  }
+  return names;
+}
+
 void CheckModel(const std::string& grammar, bool back_track,
-                const Outcome& translated) {
+                const Run& translated) {
   rdgen::StringSource source(grammar);
-  const rdgen::ModelOutcome built = rdgen::BuildModel(source);
-  if (translated.kind == Outcome::Kind::kDone)
-    Check(built.outcome.kind == Outcome::Kind::kDone,
-          "the model reads what the generator reads");
-  if (translated.kind == Outcome::Kind::kFatalStop)
-    Check(built.outcome.kind == Outcome::Kind::kFatalStop &&
-              built.outcome.fatal.message == translated.fatal.message &&
-              built.outcome.fatal.pos == translated.fatal.pos,
-          "the model stops where the generator stops");
+  const rdgen::ModelOutcome built = rdgen::BuildModel(source, back_track);
+  Check(SameOutcome(built.outcome, translated.outcome),
+        "the model's run ends as the translation does");
   if (built.outcome.kind != Outcome::Kind::kDone) return;
+  std::vector<std::string> names;
+  for (const rdgen::Function& f : built.model.functions) names.push_back(f.name);
+  Check(names == EmittedHeaders(translated.sink.text),
+        "the model's FUNCTIONs are the emitted ones, in order");
   const auto diagnostics =
       rdgen::check::RunChecks(built.model, {back_track, {}});
   for (std::size_t i = 1; i < diagnostics.size(); ++i)
@@ -101,6 +113,17 @@ void CheckModel(const std::string& grammar, bool back_track,
   rdgen::StringSink page;
   rdgen::diagram::WritePage(built.model, diagnostics, "fuzz.txt", page);
   Check(page.text.ends_with("</html>\n"), "the page is complete");
+  if (built.model.functions.empty()) return;
+  const auto words = rdgen::trial::ScanWords(
+      grammar.substr(0, 64), rdgen::trial::Terminals(built.model));
+  rdgen::trial::TrialOptions options;
+  options.back_track = back_track;
+  const rdgen::trial::Hosts hosts;
+  const auto first = rdgen::trial::RunTrial(built.model, words, hosts, options);
+  const auto again = rdgen::trial::RunTrial(built.model, words, hosts, options);
+  Check(first.kind == again.kind && first.consumed == again.consumed &&
+            first.furthest == again.furthest,
+        "a trial run is repeatable");
 }
 
 }  // namespace
@@ -128,6 +151,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(longer.sink.text.starts_with(first.sink.text),
           "appended rules only append to the output");
   }
-  CheckModel(grammar, back_track, first.outcome);
+  CheckModel(grammar, back_track, first);
   return 0;
 }
