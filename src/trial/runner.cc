@@ -1,6 +1,10 @@
 #include "trial/runner.h"
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <exception>
+#include <new>
 #include <unordered_map>
 
 #include "base/function_name.h"
@@ -325,9 +329,46 @@ class Runner {
 
 }  // namespace
 
+namespace {
+
+// The runner recurses as the emitted FUNCTIONs do, up to kMaxDepth calls
+// deep; it runs on a thread whose stack holds that depth whatever the
+// build (sanitizers make frames large). The stack is reserved, not used.
+constexpr std::size_t kStackBytes = std::size_t{512} << 20;
+
+struct Job {
+  Runner* runner;
+  TrialResult result;
+  std::exception_ptr failure;  // e.g. out of memory, raised in the caller
+};
+
+extern "C" void* RunJob(void* job) {
+  auto* j = static_cast<Job*>(job);
+  try {
+    j->result = j->runner->Run();
+  } catch (...) {
+    j->failure = std::current_exception();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 TrialResult RunTrial(const Model& model, const std::vector<Word>& words,
                      const Hosts& hosts, const TrialOptions& options) {
-  return Runner(model, words, hosts, options).Run();
+  Runner runner(model, words, hosts, options);
+  Job job{&runner, {}};
+  pthread_attr_t attributes;
+  pthread_t thread;
+  bool started = pthread_attr_init(&attributes) == 0;
+  started = started &&
+            pthread_attr_setstacksize(&attributes, kStackBytes) == 0 &&
+            pthread_create(&thread, &attributes, RunJob, &job) == 0;
+  pthread_attr_destroy(&attributes);
+  if (!started) throw std::bad_alloc();
+  pthread_join(thread, nullptr);
+  if (job.failure) std::rethrow_exception(job.failure);
+  return std::move(job.result);
 }
 
 }  // namespace rdgen::trial
