@@ -357,7 +357,7 @@ extern "C" void* RunJob(void* job) {
 TrialResult RunTrial(const Model& model, const std::vector<Word>& words,
                      const Hosts& hosts, const TrialOptions& options) {
   Runner runner(model, words, hosts, options);
-  Job job{&runner, {}};
+  Job job{&runner, {}, nullptr};
   pthread_attr_t attributes;
   pthread_t thread;
   bool started = pthread_attr_init(&attributes) == 0;
