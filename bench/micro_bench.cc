@@ -6,8 +6,10 @@
 
 #include "base/byte_io.h"
 #include "grammar/tokenizer.h"
+#include "trial/runner.h"
 #include "driver/translation.h"
 #include "grammar/tokenizer.h"
+#include "trial/runner.h"
 
 namespace {
 
@@ -38,8 +40,7 @@ void BM_Tokenizer(benchmark::State& state) {
       MixedGrammar(static_cast<int>(state.range(0)), false);
   for (auto _ : state) {
     rdgen::StringSource source(grammar);
-    NullSink sink;
-    rdgen::RunState s(source, sink, false);
+    rdgen::GrammarReader s(source);
     int tokens = 0;
     while (!source.AtEnd()) {
       s.TokenList.Clear();
@@ -71,6 +72,33 @@ void BM_Translate(benchmark::State& state) {
   state.counters["output_bytes"] = static_cast<double>(written);
 }
 BENCHMARK(BM_Translate)->Args({1000, 0})->Args({100000, 0})->Args({100000, 1});
+
+// --try on a sample of about 1 MB against the statement grammar of the
+// examples: linear in the sample for a grammar without backtracking.
+void BM_Try(benchmark::State& state) {
+  const std::string grammar =
+      "program = \"program\" identifier \";\" statement+ \"end\" ;\r\n"
+      "statement = identifier \":=\" expression \";\" ;\r\n"
+      "expression = operand ( ( \"+\" | \"*\" ) operand )* ;\r\n"
+      "operand = number | identifier | \"(\" expression \")\" ;\r\n";
+  std::string sample = "program p ;\n";
+  while (sample.size() < static_cast<std::size_t>(state.range(0)))
+    sample += "total := total + ( i * 2 ) + 7 ;\n";
+  sample += "end\n";
+  rdgen::StringSource source(grammar);
+  const rdgen::ModelOutcome built = rdgen::BuildModel(source);
+  const auto words = rdgen::trial::ScanWords(
+      sample, rdgen::trial::Terminals(built.model));
+  const rdgen::trial::Hosts hosts;
+  for (auto _ : state) {
+    const auto result =
+        rdgen::trial::RunTrial(built.model, words, hosts, {});
+    benchmark::DoNotOptimize(result);
+  }
+  state.SetBytesProcessed(state.iterations() *
+                          static_cast<int64_t>(sample.size()));
+}
+BENCHMARK(BM_Try)->Arg(100000)->Arg(1000000)->UseRealTime();
 
 }  // namespace
 
