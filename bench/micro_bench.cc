@@ -5,8 +5,6 @@
 #include <string>
 
 #include "base/byte_io.h"
-#include "grammar/tokenizer.h"
-#include "trial/runner.h"
 #include "driver/translation.h"
 #include "grammar/tokenizer.h"
 #include "trial/runner.h"
@@ -87,12 +85,11 @@ void BM_Try(benchmark::State& state) {
   sample += "end\n";
   rdgen::StringSource source(grammar);
   const rdgen::ModelOutcome built = rdgen::BuildModel(source);
-  const auto words = rdgen::trial::ScanWords(
-      sample, rdgen::trial::Terminals(built.model));
+  const auto words =
+      rdgen::trial::ScanWords(sample, rdgen::trial::Terminals(built.model));
   const rdgen::trial::Hosts hosts;
   for (auto _ : state) {
-    const auto result =
-        rdgen::trial::RunTrial(built.model, words, hosts, {});
+    const auto result = rdgen::trial::RunTrial(built.model, words, hosts, {});
     benchmark::DoNotOptimize(result);
   }
   state.SetBytesProcessed(state.iterations() *

@@ -89,7 +89,8 @@ std::vector<std::string> EmittedHeaders(std::string_view output) {
     if (at != 0 && output[at - 1] != '\n') continue;
     const std::size_t end = output.find("%()\r\n", at);
     if (end == std::string::npos) break;
-    names.emplace_back(output.substr(at + kHead.size(), end - at - kHead.size()));
+    names.emplace_back(
+        output.substr(at + kHead.size(), end - at - kHead.size()));
   }
   return names;
 }
@@ -102,7 +103,8 @@ void CheckModel(const std::string& grammar, bool back_track,
         "the model's run ends as the translation does");
   if (built.outcome.kind != Outcome::Kind::kDone) return;
   std::vector<std::string> names;
-  for (const rdgen::Function& f : built.model.functions) names.push_back(f.name);
+  for (const rdgen::Function& f : built.model.functions)
+    names.push_back(f.name);
   Check(names == EmittedHeaders(translated.sink.text),
         "the model's FUNCTIONs are the emitted ones, in order");
   const auto diagnostics =

@@ -456,7 +456,8 @@ TEST_F(EndToEndTest, InterruptedRunRemovesItsOutput) {
 namespace {
 
 TEST_F(EndToEndTest, TryAnswersWithItsExitCode) {
-  WriteFile(dir_ / "g.txt", "list = \"(\" item% \")\" ; item = identifier ;\r\n");
+  WriteFile(dir_ / "g.txt",
+            "list = \"(\" item% \")\" ; item = identifier ;\r\n");
   WriteFile(dir_ / "good.txt", "( a , b )\n");
   WriteFile(dir_ / "bad.txt", "( a b )\n");
   const Result good = Run("--try g.txt good.txt");
@@ -484,6 +485,26 @@ TEST_F(EndToEndTest, TryAnswersWithItsExitCode) {
   EXPECT_EQ(missing.exit_code, 2);
   EXPECT_NE(missing.err.find("Hexnumber%"), std::string::npos) << missing.err;
   EXPECT_NE(missing.err.find("--host NAME=PATTERN"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The README shows the report of examples/broken.txt; it must be the real
+// one.
+TEST_F(EndToEndTest, ReadmeReportOfTheBrokenExampleIsTheRealOne) {
+  const std::string readme = ReadFile(fs::path(RDGEN_SOURCE_DIR) / "README.md");
+  const std::string command = "../build/rdgen --check broken.txt` prints";
+  const std::size_t at = readme.find(command);
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t open = readme.find("```\n", at) + 4;
+  const std::size_t close = readme.find("```\n", open);
+  fs::copy_file(fs::path(RDGEN_SOURCE_DIR) / "examples" / "broken.txt",
+                dir_ / "broken.txt");
+  const Result result = Run("--check broken.txt");
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err, readme.substr(open, close - open));
 }
 
 }  // namespace

@@ -44,4 +44,24 @@ inline constexpr std::string_view kGroupStoreBeginning =
 inline constexpr std::string_view kBackTrack =
     "BackTrack Word2$, WordPos2%,NextWord2$";
 
+// The names of the user's framework and of the emitted code's own
+// variables, with what they are; the checks and the diagram read them here.
+enum class HostKind { kVariable, kStatement, kFunction };
+struct HostName {
+  std::string_view name;
+  HostKind kind;
+};
+inline constexpr HostName kHostNames[] = {
+    {"Found", HostKind::kVariable},
+    {"GetWord", HostKind::kStatement},
+    {"Errormsg", HostKind::kStatement},
+    {"StoreBeginning", HostKind::kStatement},
+    {"BackTrack", HostKind::kStatement},
+    {"Word", HostKind::kVariable},
+    {"Word2", HostKind::kVariable},
+    {"WordPos2", HostKind::kVariable},
+    {"NextWord2", HostKind::kVariable},
+    {"Identifier", HostKind::kFunction},
+};
+
 }  // namespace rdgen::host

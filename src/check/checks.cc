@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "base/function_name.h"
+#include "base/host_names.h"
 
 namespace rdgen::check {
 namespace {
@@ -41,11 +42,6 @@ const std::vector<CheckInfo> kChecks = {
      "\"?\", \"+\", \"*\" or \":\" that follows no item and becomes a name"},
     {"basic-name", Severity::kWarning,
      "a FUNCTION name that is not a BASIC identifier or is a keyword"},
-};
-
-constexpr std::string_view kHostNames[] = {
-    "Found", "GetWord", "Errormsg", "StoreBeginning", "BackTrack",
-    "Word",  "Word2",   "WordPos2", "NextWord2",      "Identifier",
 };
 
 // The classic BASIC keywords, upper case.
@@ -290,14 +286,13 @@ class Checker {
   }
 
   void CheckHostClash(int f, const std::string& upper) {
-    for (std::string_view host : kHostNames) {
-      if (upper != UpperCase(host)) continue;
-      const bool variable =
-          host.starts_with("Word") || host == "NextWord2" || host == "Found";
+    for (const host::HostName& host : host::kHostNames) {
+      if (upper != UpperCase(host.name)) continue;
       Add("host-clash", Severity::kError, F(f).pos,
           "FUNCTION " + F(f).name + "% clashes with " +
-              (variable ? "the variable " : "the host routine ") +
-              std::string(host) + " that the emitted code uses");
+              (host.kind == host::HostKind::kVariable ? "the variable "
+                                                      : "the host routine ") +
+              std::string(host.name) + " that the emitted code uses");
     }
   }
 
@@ -456,6 +451,15 @@ class Checker {
 
   // --- undefined names ---
 
+  // A name without a rule that is one of the emitted code's own names;
+  // Identifier is the host recogniser it is meant to be.
+  static const host::HostName* ClashingHost(const std::string& upper) {
+    for (const host::HostName& host : host::kHostNames)
+      if (host.name != "Identifier" && upper == UpperCase(host.name))
+        return &host;
+    return nullptr;
+  }
+
   void CheckUndefined() {
     // First use of every host name, in source order.
     std::map<std::string, const Element*> first_use;
@@ -469,6 +473,18 @@ class Checker {
         }
     for (const auto& [upper, use] : first_use) {
       const std::string name = FunctionName(use->text);
+      if (const host::HostName* host = ClashingHost(upper)) {
+        Add("host-clash", Severity::kError, use->pos,
+            Quote(use->text) + " has no rule, so the emitted test " + name +
+                "% reads " +
+                (host->kind == host::HostKind::kVariable
+                     ? "the variable "
+                     : "the host routine ") +
+                std::string(host->name) +
+                " of the emitted code instead of a recogniser");
+        continue;
+      }
+      if (m_.IsDeclared(upper)) continue;
       const int rule = ClosestRule(upper);
       if (rule != kHost) {
         Add("undefined", Severity::kWarning, use->pos,

@@ -49,6 +49,18 @@ void CheckRuleHead(const GrammarReader& s) {
   throw FatalStop{std::string(kMissingEquals), s.TokenList.Pos(culprit)};
 }
 
+// The words after "%token" on a header line.
+void NoteDeclaredTokens(std::string_view line,
+                        std::vector<std::string>& declared) {
+  if (!line.starts_with("%token ")) return;
+  line.remove_prefix(7);
+  while (!(line = TrimBlanks(line)).empty()) {
+    const std::size_t end = line.find(' ');
+    declared.emplace_back(line.substr(0, end));
+    line.remove_prefix(end == std::string_view::npos ? line.size() : end);
+  }
+}
+
 }  // namespace
 
 void SkipHeader(GrammarReader& s) {
@@ -66,6 +78,7 @@ void SkipHeader(GrammarReader& s) {
       s.LineStart = CharPosition;
       return;
     }
+    NoteDeclaredTokens(LineText, s.DeclaredTokens);
   }
 }
 

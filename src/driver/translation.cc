@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "base/function_name.h"
 #include "driver/rule_driver.h"
 #include "generator/emitter.h"
 
@@ -72,6 +73,8 @@ ModelOutcome BuildModel(ByteSource& grammar, bool BackTrackMode) {
   result.outcome = RunRules(s, emitter, both);
   if (result.outcome.kind == Outcome::Kind::kDone) {
     try {
+      for (const std::string& name : s.DeclaredTokens)
+        result.model.declared.insert(UpperCase(FunctionName(name)));
       result.model.ResolveNames();
     } catch (std::bad_alloc&) {
       result.outcome =

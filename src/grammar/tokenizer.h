@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/byte_io.h"
 #include "base/diagnostics.h"
@@ -34,6 +36,9 @@ struct GrammarReader {
     return {Line, static_cast<int32_t>(position - LineStart + 1)};
   }
   SourcePos ReadPos() const { return PosAt(Grammar.Position()); }
+
+  // The words after "%token" in the header lines, in order.
+  std::vector<std::string> DeclaredTokens;
 
   TokenStore TokenList;
   bool RuleEnded = false;

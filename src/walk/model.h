@@ -7,6 +7,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,12 @@ struct Model {
   std::deque<Function> functions;
   std::vector<SyntaxFinding> findings;
   TextPool texts;
+  // The names declared by "%token" header lines, as upper-cased FUNCTION
+  // names: known host recognisers.
+  std::set<std::string, std::less<>> declared;
+  bool IsDeclared(std::string_view upper_name) const {
+    return declared.count(upper_name) > 0;
+  }
 
   // Points every non-terminal at the first rule with its FUNCTION name.
   void ResolveNames();
