@@ -7,11 +7,30 @@ std::string FormatRunTimeError(const RunTimeError& error) {
          error.reason + "\n";
 }
 
-std::string FormatGrammarError(std::string_view file, const FatalStop& stop) {
-  std::string text(file);
-  text += ':' + std::to_string(stop.pos.line) + ':' +
-          std::to_string(stop.pos.column) + ": error: " + stop.message + '\n';
+std::string FormatDiagnostic(std::string_view file, SourcePos pos,
+                             std::string_view severity,
+                             std::string_view message) {
+  std::string text;
+  if (pos.line == 0) {
+    text = "rdgen";
+  } else {
+    text.assign(file);
+    text += ':' + std::to_string(pos.line) + ':' + std::to_string(pos.column);
+  }
+  text.append(": ").append(severity).append(": ").append(message);
+  text += '\n';
   return text;
+}
+
+std::string WithCheckName(std::string_view message, std::string_view check,
+                          bool promoted) {
+  std::string text(message);
+  text.append(promoted ? " [-Werror=" : " [-W").append(check).push_back(']');
+  return text;
+}
+
+std::string FormatGrammarError(std::string_view file, const FatalStop& stop) {
+  return FormatDiagnostic(file, stop.pos, "error", stop.message);
 }
 
 }  // namespace rdgen

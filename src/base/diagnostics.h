@@ -68,6 +68,18 @@ inline constexpr std::string_view kMissingParen = "Missing \")\"";
 // The run-time error report as printed on the console.
 std::string FormatRunTimeError(const RunTimeError& error);
 
+// The first line of a diagnostic in the compiler form,
+// `file:line:col: severity: message`, with its line end; `rdgen: severity:
+// message` for one without a place (line 0).
+std::string FormatDiagnostic(std::string_view file, SourcePos pos,
+                             std::string_view severity,
+                             std::string_view message);
+
+// A message with the name of the check that made it: `message [-Wname]`,
+// or `message [-Werror=name]` for a warning promoted to an error.
+std::string WithCheckName(std::string_view message, std::string_view check,
+                          bool promoted = false);
+
 // `file:line:col: error: message`, the compiler form of a fatal stop.
 std::string FormatGrammarError(std::string_view file, const FatalStop& stop);
 

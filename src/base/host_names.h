@@ -24,6 +24,9 @@ inline constexpr std::string_view kThenGetWord = " THEN GetWord";
 inline constexpr std::string_view kEndIf = "END IF";
 inline constexpr std::string_view kWordEquals = "Word$ = ";
 inline constexpr std::string_view kGetWord = "GetWord";
+// The host's identifier test: the one host FUNCTION after which the emitted
+// code moves on with GetWord itself.
+inline constexpr std::string_view kIdentifier = "Identifier";
 inline constexpr std::string_view kIdentifierTest = "Identifier%";
 inline constexpr std::string_view kStrayEquals = "Errormsg \": not allowed !\"";
 
@@ -61,7 +64,7 @@ inline constexpr HostName kHostNames[] = {
     {"Word2", HostKind::kVariable},
     {"WordPos2", HostKind::kVariable},
     {"NextWord2", HostKind::kVariable},
-    {"Identifier", HostKind::kFunction},
+    {kIdentifier, HostKind::kFunction},
 };
 
 }  // namespace rdgen::host

@@ -15,32 +15,34 @@ namespace {
 using Kind = Element::Kind;
 
 const std::vector<CheckInfo> kChecks = {
-    {"left-recursion", Severity::kError,
+    {CheckId::kLeftRecursion, "left-recursion", Severity::kError,
      "a rule or group that can call itself again before consuming a word"},
-    {"nullable-loop", Severity::kError,
+    {CheckId::kNullableLoop, "nullable-loop", Severity::kError,
      "an item under \"*\" or \"+\" that can succeed without input"},
-    {"duplicate", Severity::kError, "two FUNCTIONs with the same name"},
-    {"host-clash", Severity::kError,
+    {CheckId::kDuplicate, "duplicate", Severity::kError,
+     "two FUNCTIONs with the same name"},
+    {CheckId::kHostClash, "host-clash", Severity::kError,
      "a FUNCTION named like a name the emitted code already uses"},
-    {"stray-equals", Severity::kError,
+    {CheckId::kStrayEquals, "stray-equals", Severity::kError,
      "a \"=\" inside a rule body, usually after a missing \";\""},
-    {"undefined", Severity::kWarning,
+    {CheckId::kUndefined, "undefined", Severity::kWarning,
      "a non-terminal with no rule (a note names the host FUNCTION it needs)"},
-    {"no-base-case", Severity::kWarning,
+    {CheckId::kNoBaseCase, "no-base-case", Severity::kWarning,
      "a rule that can never succeed on finite input"},
-    {"unreachable-rule", Severity::kWarning,
+    {CheckId::kUnreachableRule, "unreachable-rule", Severity::kWarning,
      "a rule that no entry rule reaches"},
-    {"shadowed-alternative", Severity::kWarning,
+    {CheckId::kShadowedAlternative, "shadowed-alternative", Severity::kWarning,
      "an alternative after one that always succeeds"},
-    {"first-conflict", Severity::kWarning,
+    {CheckId::kFirstConflict, "first-conflict", Severity::kWarning,
      "two alternatives that can start with the same word (not with "
      "/BackTrack)"},
-    {"unclosed-group", Severity::kWarning,
+    {CheckId::kUnclosedGroup, "unclosed-group", Severity::kWarning,
      "a \"(\" whose group runs into the rule's \";\""},
-    {"stray-paren", Severity::kWarning, "a \")\" at rule level"},
-    {"suffix-as-name", Severity::kWarning,
+    {CheckId::kStrayParen, "stray-paren", Severity::kWarning,
+     "a \")\" at rule level"},
+    {CheckId::kSuffixAsName, "suffix-as-name", Severity::kWarning,
      "\"?\", \"+\", \"*\" or \":\" that follows no item and becomes a name"},
-    {"basic-name", Severity::kWarning,
+    {CheckId::kBasicName, "basic-name", Severity::kWarning,
      "a FUNCTION name that is not a BASIC identifier or is a keyword"},
 };
 
@@ -152,9 +154,14 @@ class Checker {
   int Size() const { return static_cast<int>(m_.functions.size()); }
   const Function& F(int f) const { return m_.functions[f]; }
 
-  Diagnostic& Add(std::string_view check, Severity severity, SourcePos pos,
+  Diagnostic& Add(CheckId check, Severity severity, SourcePos pos,
                   std::string message) {
-    out_.push_back({pos, severity, std::move(message), check, {}});
+    out_.push_back({pos, severity, std::move(message), Info(check).name, {}});
+    return out_.back();
+  }
+  Diagnostic& AddUnnamed(Severity severity, SourcePos pos,
+                         std::string message) {
+    out_.push_back({pos, severity, std::move(message), {}, {}});
     return out_.back();
   }
 
@@ -227,32 +234,32 @@ class Checker {
       switch (finding.kind) {
         case SyntaxFinding::Kind::kStrayEquals:
           if (finding.has_semicolon_place) {
-            Add("stray-equals", Severity::kError, finding.pos,
+            Add(CheckId::kStrayEquals, Severity::kError, finding.pos,
                 "\"=\" inside a rule body: a \";\" is probably missing before "
                 "the rule " +
                     Quote(finding.text))
                 .notes.push_back(
                     {finding.semicolon_place, "insert \";\" here"});
           } else {
-            Add("stray-equals", Severity::kError, finding.pos,
+            Add(CheckId::kStrayEquals, Severity::kError, finding.pos,
                 "\"=\" inside a rule body: the emitted code reports it with "
                 "Errormsg and the alternative never succeeds");
           }
           break;
         case SyntaxFinding::Kind::kStrayParen:
-          Add("stray-paren", Severity::kWarning, finding.pos,
+          Add(CheckId::kStrayParen, Severity::kWarning, finding.pos,
               "\")\" closes no group: it ends an alternative of " +
                   Describe(finding.function) +
                   ", and the tokens after it form another");
           break;
         case SyntaxFinding::Kind::kSuffixAsName:
-          Add("suffix-as-name", Severity::kWarning, finding.pos,
+          Add(CheckId::kSuffixAsName, Severity::kWarning, finding.pos,
               "\"" + std::string(finding.text) +
                   "\" follows no item, so it becomes a call of FUNCTION " +
                   std::string(finding.text) + "%");
           break;
         case SyntaxFinding::Kind::kUnclosedGroup:
-          Add("unclosed-group", Severity::kWarning, finding.pos,
+          Add(CheckId::kUnclosedGroup, Severity::kWarning, finding.pos,
               Describe(finding.function) +
                   " is not closed: it runs into the "
                   "\";\" of the rule");
@@ -269,7 +276,7 @@ class Checker {
       const std::string upper = UpperCase(F(f).name);
       const auto [at, inserted] = first.emplace(upper, f);
       if (!inserted) {
-        Add("duplicate", Severity::kError, F(f).pos,
+        Add(CheckId::kDuplicate, Severity::kError, F(f).pos,
             "FUNCTION " + F(f).name + "% is defined twice: " + Describe(f) +
                 " has the name of " + Describe(at->second))
             .notes.push_back(
@@ -288,7 +295,7 @@ class Checker {
   void CheckHostClash(int f, const std::string& upper) {
     for (const host::HostName& host : host::kHostNames) {
       if (upper != UpperCase(host.name)) continue;
-      Add("host-clash", Severity::kError, F(f).pos,
+      Add(CheckId::kHostClash, Severity::kError, F(f).pos,
           "FUNCTION " + F(f).name + "% clashes with " +
               (host.kind == host::HostKind::kVariable ? "the variable "
                                                       : "the host routine ") +
@@ -298,12 +305,12 @@ class Checker {
 
   void CheckBasicName(const std::string& name, SourcePos pos) {
     if (!IsBasicIdentifier(name)) {
-      Add("basic-name", Severity::kWarning, pos,
+      Add(CheckId::kBasicName, Severity::kWarning, pos,
           "FUNCTION name " + Quote(name + "%") +
               " is not a BASIC identifier (a letter first, then letters, "
               "digits, \".\" or \"_\", at most 40 characters)");
     } else if (IsKeyword(UpperCase(name))) {
-      Add("basic-name", Severity::kWarning, pos,
+      Add(CheckId::kBasicName, Severity::kWarning, pos,
           "FUNCTION name " + Quote(name + "%") + " is the BASIC keyword " +
               UpperCase(name));
     }
@@ -397,7 +404,7 @@ class Checker {
       for (const auto& [from, edge] : cycle)
         path += " -> " + F(edge.to).name + "%";
       Diagnostic& d =
-          Add("left-recursion", Severity::kError, F(start).pos,
+          Add(CheckId::kLeftRecursion, Severity::kError, F(start).pos,
               "left recursion: " + Describe(start) +
                   " can call itself before consuming a word: " + path);
       for (const auto& [from, edge] : cycle)
@@ -442,7 +449,7 @@ class Checker {
           if ((e.suffix != '*' && e.suffix != '+') || !Refers(e) ||
               !nullable_[e.function])
             continue;
-          Add("nullable-loop", Severity::kError, e.suffix_pos,
+          Add(CheckId::kNullableLoop, Severity::kError, e.suffix_pos,
               "this loop never ends: " + F(e.function).name +
                   "% can succeed without consuming input, so the WHILE " +
                   F(e.function).name + "% keeps succeeding");
@@ -455,7 +462,7 @@ class Checker {
   // Identifier is the host recogniser it is meant to be.
   static const host::HostName* ClashingHost(const std::string& upper) {
     for (const host::HostName& host : host::kHostNames)
-      if (host.name != "Identifier" && upper == UpperCase(host.name))
+      if (host.name != host::kIdentifier && upper == UpperCase(host.name))
         return &host;
     return nullptr;
   }
@@ -474,7 +481,7 @@ class Checker {
     for (const auto& [upper, use] : first_use) {
       const std::string name = FunctionName(use->text);
       if (const host::HostName* host = ClashingHost(upper)) {
-        Add("host-clash", Severity::kError, use->pos,
+        Add(CheckId::kHostClash, Severity::kError, use->pos,
             Quote(use->text) + " has no rule, so the emitted test " + name +
                 "% reads " +
                 (host->kind == host::HostKind::kVariable
@@ -487,13 +494,13 @@ class Checker {
       if (m_.IsDeclared(upper)) continue;
       const int rule = ClosestRule(upper);
       if (rule != kHost) {
-        Add("undefined", Severity::kWarning, use->pos,
+        Add(CheckId::kUndefined, Severity::kWarning, use->pos,
             Quote(use->text) + " has no rule; did you mean " +
                 Quote(F(rule).symbol) + "?")
             .notes.push_back(
                 {F(rule).pos, Quote(F(rule).symbol) + " is defined here"});
       } else {
-        Add("undefined", Severity::kNote, use->pos,
+        Add(CheckId::kUndefined, Severity::kNote, use->pos,
             Quote(use->text) +
                 " has no rule: the host framework must supply "
                 "FUNCTION " +
@@ -531,7 +538,7 @@ class Checker {
   void CheckNoBaseCase() {
     for (int f = 0; f < Size(); ++f) {
       if (F(f).is_group || productive_[f]) continue;
-      Add("no-base-case", Severity::kWarning, F(f).pos,
+      Add(CheckId::kNoBaseCase, Severity::kWarning, F(f).pos,
           Describe(f) +
               " can never succeed on finite input: every "
               "alternative needs a rule that never succeeds, itself included");
@@ -543,8 +550,8 @@ class Checker {
     for (const std::string& start : o_.start_rules) {
       const int found = m_.FindRule(start);
       if (found == kHost)
-        Add("", Severity::kError, {0, 0},
-            "--start " + start + ": no rule of that name");
+        AddUnnamed(Severity::kError, {0, 0},
+                   "--start " + start + ": no rule of that name");
       else
         entries.push_back(found);
     }
@@ -573,7 +580,7 @@ class Checker {
                             : std::string("any entry rule");
     for (int f = 0; f < Size(); ++f)
       if (!F(f).is_group && !reached[f])
-        Add("unreachable-rule", Severity::kWarning, F(f).pos,
+        Add(CheckId::kUnreachableRule, Severity::kWarning, F(f).pos,
             Describe(f) + " is never used: " + from + " does not reach it");
   }
 
@@ -588,7 +595,7 @@ class Checker {
       for (int i = 0; i < n && always < 0; ++i)
         if (AlwaysSucceeds(alternatives[i])) always = i;
       if (always >= 0 && always + 1 < n) {
-        Add("shadowed-alternative", Severity::kWarning,
+        Add(CheckId::kShadowedAlternative, Severity::kWarning,
             alternatives[always + 1].pos,
             "alternative " + std::to_string(always + 2) + " of " + Describe(f) +
                 " is never tried: alternative " + std::to_string(always + 1) +
@@ -673,7 +680,7 @@ class Checker {
                               std::back_inserter(common));
         if (common.empty()) continue;
         const std::string word = names_[common.front()];
-        Add("first-conflict", Severity::kWarning, alternatives[j].pos,
+        Add(CheckId::kFirstConflict, Severity::kWarning, alternatives[j].pos,
             "alternatives " + std::to_string(i + 1) + " and " +
                 std::to_string(j + 1) + " of " + Describe(f) +
                 " can both start with " + word +
@@ -699,6 +706,11 @@ class Checker {
 }  // namespace
 
 const std::vector<CheckInfo>& Checks() { return kChecks; }
+
+// The registry lists the checks in the order of CheckId.
+const CheckInfo& Info(CheckId id) {
+  return kChecks[static_cast<std::size_t>(id)];
+}
 
 const CheckInfo* FindCheck(std::string_view name) {
   for (const CheckInfo& check : kChecks)

@@ -25,11 +25,33 @@ struct Diagnostic {
   std::vector<Note> notes;
 };
 
+// Every check, in the order of the help text; the registry below gives each
+// its name (as in -Wno-NAME), severity and summary.
+enum class CheckId {
+  kLeftRecursion,
+  kNullableLoop,
+  kDuplicate,
+  kHostClash,
+  kStrayEquals,
+  kUndefined,
+  kNoBaseCase,
+  kUnreachableRule,
+  kShadowedAlternative,
+  kFirstConflict,
+  kUnclosedGroup,
+  kStrayParen,
+  kSuffixAsName,
+  kBasicName,
+};
+
 struct CheckInfo {
+  CheckId id;
   std::string_view name;
   Severity severity;
   std::string_view summary;
 };
+
+const CheckInfo& Info(CheckId id);
 
 // Every check, in the order of the help text.
 const std::vector<CheckInfo>& Checks();

@@ -45,6 +45,12 @@ std::vector<Diagnostic> Diagnose(std::string_view grammar, bool back_track,
                    {back_track, std::move(start_rules)});
 }
 
+TEST(RegistryTest, ListsEveryCheckInTheOrderOfItsId) {
+  for (std::size_t i = 0; i < Checks().size(); ++i)
+    EXPECT_EQ(static_cast<std::size_t>(Checks()[i].id), i) << Checks()[i].name;
+  EXPECT_EQ(&Info(CheckId::kBasicName), &Checks().back());
+}
+
 class CheckTest : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(CheckTest, ReportsExactlyTheseFaults) {

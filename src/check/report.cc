@@ -68,13 +68,8 @@ std::set<int32_t> LinesOf(const std::vector<Diagnostic>& diagnostics) {
 void PrintDiagnostic(std::ostream& err, std::string_view file, SourcePos pos,
                      std::string_view severity, std::string_view message,
                      const std::map<int32_t, std::string>& lines) {
-  if (pos.line == 0) {
-    err << "rdgen: " << severity << ": " << message << '\n';
-    return;
-  }
-  err << file << ':' << pos.line << ':' << pos.column << ": " << severity
-      << ": " << message << '\n';
-  PrintSourceLine(err, pos, lines);
+  err << FormatDiagnostic(file, pos, severity, message);
+  if (pos.line != 0) PrintSourceLine(err, pos, lines);
 }
 
 ReportCounts PrintDiagnostics(std::ostream& err, std::string_view file,
@@ -93,8 +88,7 @@ ReportCounts PrintDiagnostics(std::ostream& err, std::string_view file,
       const bool promoted =
           severity == Severity::kWarning && options.warnings_are_errors;
       if (promoted) severity = Severity::kError;
-      message += promoted ? " [-Werror=" : " [-W";
-      message.append(d.check).push_back(']');
+      message = WithCheckName(message, d.check, promoted);
     }
     if (severity == Severity::kError) ++counts.errors;
     if (severity == Severity::kWarning) ++counts.warnings;

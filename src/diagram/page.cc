@@ -182,7 +182,7 @@ std::map<int, std::vector<std::string>> BadgesByRule(
         [](const auto& pos, const auto& rule) { return pos < rule.first; });
     if (after == rules.begin()) continue;
     badges[std::prev(after)->second].push_back(
-        "error: " + d.message + " [-W" + std::string(d.check) + "] (line " +
+        "error: " + WithCheckName(d.message, d.check) + " (line " +
         std::to_string(d.pos.line) + ")");
   }
   return badges;

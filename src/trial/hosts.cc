@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/function_name.h"
+#include "base/host_names.h"
 
 #ifdef RDGEN_HAVE_RE2
 #include <re2/re2.h>
@@ -48,7 +49,7 @@ class Re2Pattern final : public WordPattern {
 }  // namespace
 
 bool IsIdentifierTest(std::string_view name) {
-  return FunctionName(name) == "Identifier";
+  return FunctionName(name) == host::kIdentifier;
 }
 
 std::unique_ptr<WordPattern> CompilePattern(std::string_view pattern,
