@@ -67,12 +67,16 @@ int RunCheck(std::vector<std::string>& arguments, const Console& console) {
     if (built.model.FindRule(start) == kHost)
       return ReportBadCommand(console, CheckMode(),
                               "--start " + start + ": no rule of that name");
-  const auto diagnostics = check::RunChecks(built.model, command.options);
-  StringSource lines_source(grammar.bytes);
-  const auto lines =
-      check::ReadLines(lines_source, check::LinesOf(diagnostics));
-  const check::ReportCounts counts = check::PrintDiagnostics(
-      console.err, grammar.label, diagnostics, lines, command.report);
+  const check::ReportCounts counts = ReportingOutOfMemory(
+      "checking grammar file \"" + grammar.label + "\"", [&] {
+        const auto diagnostics =
+            check::RunChecks(built.model, command.options);
+        StringSource lines_source(grammar.bytes);
+        const auto lines =
+            check::ReadLines(lines_source, check::LinesOf(diagnostics));
+        return check::PrintDiagnostics(console.err, grammar.label,
+                                       diagnostics, lines, command.report);
+      });
   return counts.errors > 0 ? 1 : 0;
 }
 

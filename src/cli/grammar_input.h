@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <new>
 #include <ostream>
 #include <string>
 
@@ -36,6 +37,17 @@ struct GrammarText {
   std::string bytes;
 };
 GrammarText ReadGrammar(const std::string& name);
+
+// Runs `step` of a mode; running out of memory in it is the run-time error
+// 7 at `what` (e.g. `checking grammar file "g.txt"`).
+template <typename Step>
+auto ReportingOutOfMemory(const std::string& what, Step&& step) {
+  try {
+    return step();
+  } catch (const std::bad_alloc&) {
+    throw RunTimeError{kOutOfMemory, "out of memory", what};
+  }
+}
 
 // Builds the model; on a fatal stop or run-time error reports it and
 // returns false with `exit_code` set.

@@ -163,8 +163,9 @@ int RunTry(std::vector<std::string>& arguments, const Console& console) {
       command.one_word_per_line
           ? trial::WordsPerLine(sample.bytes)
           : trial::ScanWords(sample.bytes, trial::Terminals(model));
-  const trial::TrialResult result =
-      trial::RunTrial(model, words, hosts, command.options);
+  const trial::TrialResult result = ReportingOutOfMemory(
+      "trying sample \"" + sample.label + "\"",
+      [&] { return trial::RunTrial(model, words, hosts, command.options); });
   const std::string start = model.functions[command.options.start].name + "%";
   switch (result.kind) {
     case trial::TrialResult::Kind::kAccepted:
