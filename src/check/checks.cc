@@ -230,42 +230,8 @@ class Checker {
   // --- the walk's findings ---
 
   void CheckSyntaxFindings() {
-    for (const SyntaxFinding& finding : m_.findings) {
-      switch (finding.kind) {
-        case SyntaxFinding::Kind::kStrayEquals:
-          if (finding.has_semicolon_place) {
-            Add(CheckId::kStrayEquals, Severity::kError, finding.pos,
-                "\"=\" inside a rule body: a \";\" is probably missing before "
-                "the rule " +
-                    Quote(finding.text))
-                .notes.push_back(
-                    {finding.semicolon_place, "insert \";\" here"});
-          } else {
-            Add(CheckId::kStrayEquals, Severity::kError, finding.pos,
-                "\"=\" inside a rule body: the emitted code reports it with "
-                "Errormsg and the alternative never succeeds");
-          }
-          break;
-        case SyntaxFinding::Kind::kStrayParen:
-          Add(CheckId::kStrayParen, Severity::kWarning, finding.pos,
-              "\")\" closes no group: it ends an alternative of " +
-                  Describe(finding.function) +
-                  ", and the tokens after it form another");
-          break;
-        case SyntaxFinding::Kind::kSuffixAsName:
-          Add(CheckId::kSuffixAsName, Severity::kWarning, finding.pos,
-              "\"" + std::string(finding.text) +
-                  "\" follows no item, so it becomes a call of FUNCTION " +
-                  std::string(finding.text) + "%");
-          break;
-        case SyntaxFinding::Kind::kUnclosedGroup:
-          Add(CheckId::kUnclosedGroup, Severity::kWarning, finding.pos,
-              Describe(finding.function) +
-                  " is not closed: it runs into the "
-                  "\";\" of the rule");
-          break;
-      }
-    }
+    for (Diagnostic& d : SyntaxDiagnostics(m_.findings))
+      out_.push_back(std::move(d));
   }
 
   // --- names ---
@@ -703,7 +669,60 @@ class Checker {
   std::vector<std::string> names_;
 };
 
+// The FUNCTION a finding stands in, for its message.
+std::string DescribeFunction(const SyntaxFinding& finding) {
+  if (!finding.in_group) return "rule " + Quote(finding.symbol);
+  return "group " + finding.function_name + "% of rule " +
+         Quote(finding.symbol);
+}
+
 }  // namespace
+
+std::vector<Diagnostic> SyntaxDiagnostics(
+    const std::vector<SyntaxFinding>& findings) {
+  std::vector<Diagnostic> out;
+  auto Add = [&out](CheckId check, Severity severity, SourcePos pos,
+                    std::string message) -> Diagnostic& {
+    out.push_back({pos, severity, std::move(message), Info(check).name, {}});
+    return out.back();
+  };
+  for (const SyntaxFinding& finding : findings) {
+    switch (finding.kind) {
+      case SyntaxFinding::Kind::kStrayEquals:
+        if (finding.has_semicolon_place) {
+          Add(CheckId::kStrayEquals, Severity::kError, finding.pos,
+              "\"=\" inside a rule body: a \";\" is probably missing before "
+              "the rule " +
+                  Quote(finding.text))
+              .notes.push_back({finding.semicolon_place, "insert \";\" here"});
+        } else {
+          Add(CheckId::kStrayEquals, Severity::kError, finding.pos,
+              "\"=\" inside a rule body: the emitted code reports it with "
+              "Errormsg and the alternative never succeeds");
+        }
+        break;
+      case SyntaxFinding::Kind::kStrayParen:
+        Add(CheckId::kStrayParen, Severity::kWarning, finding.pos,
+            "\")\" closes no group: it ends an alternative of " +
+                DescribeFunction(finding) +
+                ", and the tokens after it form another");
+        break;
+      case SyntaxFinding::Kind::kSuffixAsName:
+        Add(CheckId::kSuffixAsName, Severity::kWarning, finding.pos,
+            "\"" + std::string(finding.text) +
+                "\" follows no item, so it becomes a call of FUNCTION " +
+                std::string(finding.text) + "%");
+        break;
+      case SyntaxFinding::Kind::kUnclosedGroup:
+        Add(CheckId::kUnclosedGroup, Severity::kWarning, finding.pos,
+            DescribeFunction(finding) +
+                " is not closed: it runs into the "
+                "\";\" of the rule");
+        break;
+    }
+  }
+  return out;
+}
 
 const std::vector<CheckInfo>& Checks() { return kChecks; }
 

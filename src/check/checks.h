@@ -62,6 +62,10 @@ struct CheckOptions {
   std::vector<std::string> start_rules;  // empty: the first rule
 };
 
+// The diagnostics of the walk's syntax findings, in the order found.
+std::vector<Diagnostic> SyntaxDiagnostics(
+    const std::vector<SyntaxFinding>& findings);
+
 // The diagnostics of all checks on `model`, in source order. A --start name
 // that names no rule gives an error without a position (line 0).
 std::vector<Diagnostic> RunChecks(const Model& model,

@@ -6,24 +6,6 @@
 #include "base/function_name.h"
 
 namespace rdgen {
-namespace {
-
-// The place right after a token, where a missing ";" belongs.
-SourcePos EndOf(std::string_view token, SourcePos start) {
-  SourcePos end = start;
-  for (std::size_t i = 0; i < token.size(); ++i) {
-    const char c = token[i];
-    if (c == '\r' || (c == '\n' && (i == 0 || token[i - 1] != '\r'))) {
-      ++end.line;
-      end.column = 1;
-    } else if (c != '\n') {
-      ++end.column;
-    }
-  }
-  return end;
-}
-
-}  // namespace
 
 void Model::ResolveNames() {
   std::unordered_map<std::string, int> rules;
@@ -65,7 +47,7 @@ void ModelBuilder::BeginFunction(int function, int open_paren) {
     f.rule = static_cast<int>(m_.functions.size());
   }
   ids_[function] = static_cast<int>(m_.functions.size());
-  open_parens_[function] = open_paren;
+  findings_.BeginFunction(function, open_paren);
   m_.functions.push_back(std::move(f));
 }
 
@@ -116,10 +98,9 @@ void ModelBuilder::Item(int function, ItemKind kind, int token, int group,
       break;
     case ItemKind::kNonTerminal:
       element.kind = Element::Kind::kNonTerminal;
-      if (IsPunctuationName(element.text))
-        AddFinding(SyntaxFinding::Kind::kSuffixAsName, token, function);
       break;
   }
+  findings_.Item(function, kind, token, group, suffix, suffix_token);
   if (suffix != 0) {
     element.suffix = suffix;
     element.suffix_pos = TokenList.Pos(suffix_token);
@@ -146,55 +127,17 @@ void ModelBuilder::ActionToken(int function, int token) {
   AddElement(function, element);
 }
 
-void ModelBuilder::EndAlternative(int function, AlternativeEnd why, int token) {
+void ModelBuilder::EndAlternative(int function, AlternativeEnd why,
+                                  int token) {
   Place(function, token);
   Current(function).end = why;
-  switch (why) {
-    case AlternativeEnd::kEquals: {
-      Element element;
-      element.kind = Element::Kind::kStrayEquals;
-      element.text = m_.texts.Intern(TokenList[token]);
-      element.pos = TokenList.Pos(token);
-      AddElement(function, element);
-      AddStrayEquals(token, function);
-      return;
-    }
-    case AlternativeEnd::kParen:
-      if (function == 1)
-        AddFinding(SyntaxFinding::Kind::kStrayParen, token, function);
-      return;
-    case AlternativeEnd::kSemicolon:
-      if (function != 1)
-        AddFinding(SyntaxFinding::Kind::kUnclosedGroup, open_parens_[function],
-                   function);
-      return;
-    default:
-      return;
-  }
-}
-
-SyntaxFinding& ModelBuilder::AddFinding(SyntaxFinding::Kind kind, int token,
-                                        int function) {
-  SyntaxFinding finding;
-  finding.kind = kind;
-  finding.pos = TokenList.Pos(token);
-  finding.text = m_.texts.Intern(TokenList[token]);
-  finding.function = ids_[function];
-  m_.findings.push_back(finding);
-  return m_.findings.back();
-}
-
-// A "=" inside a body is usually the head of the next rule after a missing
-// ";": then the ";" belongs after the token before that head.
-void ModelBuilder::AddStrayEquals(int equals, int function) {
-  SyntaxFinding& finding =
-      AddFinding(SyntaxFinding::Kind::kStrayEquals, equals, function);
-  if (equals - 2 > 2) {
-    finding.text = m_.texts.Intern(TokenList[equals - 1]);
-    finding.has_semicolon_place = true;
-    finding.semicolon_place =
-        EndOf(TokenList[equals - 2], TokenList.Pos(equals - 2));
-  }
+  findings_.EndAlternative(function, why, token);
+  if (why != AlternativeEnd::kEquals) return;
+  Element element;
+  element.kind = Element::Kind::kStrayEquals;
+  element.text = m_.texts.Intern(TokenList[token]);
+  element.pos = TokenList.Pos(token);
+  AddElement(function, element);
 }
 
 }  // namespace rdgen

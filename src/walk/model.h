@@ -15,17 +15,13 @@
 #include "base/diagnostics.h"
 #include "base/text_pool.h"
 #include "grammar/token_store.h"
+#include "walk/findings.h"
 #include "walk/walk.h"
 
 namespace rdgen {
 
 inline constexpr int kHost = -1;  // a non-terminal without a rule
 
-// A punctuation token that the walk takes as a name when it follows no
-// item: "?", "+", "*" or ":".
-inline bool IsPunctuationName(std::string_view token) {
-  return IsSuffixToken(token) || token == ":";
-}
 
 struct Element {
   enum class Kind : char {
@@ -64,18 +60,6 @@ struct Function {
   std::vector<Alternative> alternatives;
 };
 
-// Faults of the rule syntax that the walk meets.
-struct SyntaxFinding {
-  enum class Kind { kStrayEquals, kStrayParen, kSuffixAsName, kUnclosedGroup };
-  Kind kind;
-  SourcePos pos;
-  std::string_view text;  // the token concerned, or the rule head for "="
-  // For a stray "=" that follows a rule head: where the missing ";" belongs.
-  bool has_semicolon_place = false;
-  SourcePos semicolon_place;
-  int function = 0;  // the FUNCTION it stands in
-};
-
 struct Model {
   Model() = default;
   Model(Model&&) = default;
@@ -104,10 +88,14 @@ struct Model {
 class ModelBuilder {
  public:
   ModelBuilder(const TokenStore& tokens, Model& model)
-      : TokenList(tokens), m_(model) {}
+      : TokenList(tokens), m_(model), findings_(tokens, model.texts,
+                                                model.findings) {}
 
   // The next walk is of the rule whose FUNCTION name is `name`.
-  void BeginRule(std::string_view name) { rule_name_ = name; }
+  void BeginRule(std::string_view name) {
+    rule_name_ = name;
+    findings_.BeginRule(name);
+  }
 
   void BeginFunction(int function, int open_paren);
   void BeginAlternative(int function, int alternative);
@@ -130,15 +118,13 @@ class ModelBuilder {
   void FinishAlternative(int function);
   // Sets the current alternative's place at its first token.
   void Place(int function, int token);
-  SyntaxFinding& AddFinding(SyntaxFinding::Kind kind, int token, int function);
-  void AddStrayEquals(int equals, int function);
 
   const TokenStore& TokenList;
   Model& m_;
   std::string_view rule_name_;
   // The model's index of each FUNCTION of the current rule, by number.
   int ids_[kLastFunction + 1] = {};
-  int open_parens_[kLastFunction + 1] = {};
+  FindingRecorder findings_;
   bool placed_[kLastFunction + 1] = {};
   struct Scratch {
     Alternative current;

@@ -1,0 +1,80 @@
+// Faults of the rule syntax that the emitted code silently carries: a stray
+// "=", a ")" at rule level, a "(" that runs into the rule's ";", a suffix
+// token that follows no item. The walk's listener below records them, for
+// --check and for the translation's warnings alike.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/diagnostics.h"
+#include "base/text_pool.h"
+#include "grammar/token_store.h"
+#include "walk/walk.h"
+
+namespace rdgen {
+
+struct SyntaxFinding {
+  enum class Kind { kStrayEquals, kStrayParen, kSuffixAsName, kUnclosedGroup };
+  Kind kind;
+  SourcePos pos;
+  std::string_view text;  // the token concerned, or the rule head for "="
+  // For a stray "=" that follows a rule head: where the missing ";" belongs.
+  bool has_semicolon_place = false;
+  SourcePos semicolon_place;
+  // The FUNCTION it stands in: its name without "%", the rule's name as
+  // written, and whether it is a group's.
+  std::string function_name;
+  std::string_view symbol;
+  bool in_group = false;
+};
+
+// A punctuation token that the walk takes as a name when it follows no
+// item: "?", "+", "*" or ":".
+inline bool IsPunctuationName(std::string_view token) {
+  return IsSuffixToken(token) || token == ":";
+}
+
+class FindingRecorder {
+ public:
+  // Texts go into `texts`, findings onto `findings`.
+  FindingRecorder(const TokenStore& tokens, TextPool& texts,
+                  std::vector<SyntaxFinding>& findings)
+      : TokenList(tokens), texts_(texts), findings_(findings) {}
+
+  void BeginRule(std::string_view name) { rule_name_ = name; }
+  void BeginFunction(int function, int open_paren) {
+    open_parens_[function] = open_paren;
+  }
+  void BeginAlternative(int, int) {}
+  void Item(int function, ItemKind kind, int token, int, char, int) {
+    if (kind == ItemKind::kNonTerminal && IsPunctuationName(TokenList[token]))
+      Add(SyntaxFinding::Kind::kSuffixAsName, token, function);
+  }
+  void CloseItem(int, char) {}
+  void BeginAction(int, int) {}
+  void ActionToken(int, int) {}
+  void EndAlternative(int function, AlternativeEnd why, int token) {
+    if (why == AlternativeEnd::kEquals)
+      AddStrayEquals(token, function);
+    else if (why == AlternativeEnd::kParen && function == 1)
+      Add(SyntaxFinding::Kind::kStrayParen, token, function);
+    else if (why == AlternativeEnd::kSemicolon && function != 1)
+      Add(SyntaxFinding::Kind::kUnclosedGroup, open_parens_[function],
+          function);
+  }
+  void EndFunction(int) {}
+
+ private:
+  SyntaxFinding& Add(SyntaxFinding::Kind kind, int token, int function);
+  void AddStrayEquals(int equals, int function);
+
+  const TokenStore& TokenList;
+  TextPool& texts_;
+  std::vector<SyntaxFinding>& findings_;
+  std::string_view rule_name_;
+  int open_parens_[kLastFunction + 1] = {};
+};
+
+}  // namespace rdgen
