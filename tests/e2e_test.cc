@@ -508,3 +508,23 @@ TEST_F(EndToEndTest, ReadmeReportOfTheBrokenExampleIsTheRealOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EndToEndTest, TranslationWarnsOfTheFaultsItCarries) {
+  WriteFile(dir_ / "g.txt",
+            "a = x ) y ;\r\nb = ( c ;\r\nd = e\r\nf = + g ;\r\n");
+  const Result result = Run("g.txt");
+  EXPECT_EQ(result.exit_code, 0);
+  for (const char* name : {"[-Wstray-paren]", "[-Wunclosed-group]",
+                           "[-Wstray-equals]", "[-Wsuffix-as-name]"})
+    EXPECT_NE(result.err.find(name), std::string::npos) << name;
+  EXPECT_TRUE(
+      result.err.starts_with("g.txt:1:7: warning: \")\" closes no "
+                             "group"))
+      << result.err;
+  EXPECT_NE(result.err.find("a = x ) y ;\n      ^\n"), std::string::npos);
+  EXPECT_TRUE(ReadFile(dir_ / "g.bas").starts_with("FUNCTION a%()\r\n"));
+}
+
+}  // namespace

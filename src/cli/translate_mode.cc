@@ -1,3 +1,5 @@
+#include "check/checks.h"
+#include "check/report.h"
 #include "cli/command_line.h"
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
@@ -12,12 +14,34 @@ bool IsUnknownLongOption(const std::string& word) {
   return word.starts_with("--") && word.size() > 2;
 }
 
+// The faults of the rules that the output carries, as warnings with the
+// names of the --check checks; the lines are read again from the grammar
+// file (not from standard input, which is gone).
+void WarnOfCarriedFaults(const Invocation& run, const std::string& label,
+                         const CarriedFaults& faults, const Console& console) {
+  if (faults.findings.empty()) return;
+  auto diagnostics = check::SyntaxDiagnostics(faults.findings);
+  for (check::Diagnostic& d : diagnostics) d.severity = check::Severity::kWarning;
+  std::map<int32_t, std::string> lines;
+  if (run.InputName != kStandardStream) {
+    try {
+      FileSource again(run.InputName);
+      lines = check::ReadLines(again, check::LinesOf(diagnostics));
+    } catch (const RunTimeError&) {
+      // The warnings go out without their source lines.
+    }
+  }
+  check::PrintDiagnostics(console.err, label, diagnostics, lines, {});
+}
+
 int Translate(const Invocation& run, const std::string& output_name,
               const Console& console) {
   const auto grammar = OpenGrammar(run.InputName);
   const std::string label = GrammarLabel(run.InputName);
   const auto output = OpenOutput(*grammar, output_name, "output");
-  Outcome outcome = Translate(*grammar, *output, run.BackTrackMode);
+  CarriedFaults faults;
+  Outcome outcome = Translate(*grammar, *output, run.BackTrackMode, faults);
+  WarnOfCarriedFaults(run, label, faults, console);
   if (outcome.kind == Outcome::Kind::kRunTimeError) {
     try {
       output->Close();

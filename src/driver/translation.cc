@@ -63,6 +63,15 @@ Outcome Translate(ByteSource& grammar, Sink& output, bool BackTrackMode) {
   return RunRules(s, emitter, emitter);
 }
 
+Outcome Translate(ByteSource& grammar, Sink& output, bool BackTrackMode,
+                  CarriedFaults& faults) {
+  GrammarReader s(grammar);
+  Emitter emitter(s.TokenList, output, BackTrackMode);
+  FindingRecorder recorder(s.TokenList, faults.texts, faults.findings);
+  BothListeners both(emitter, recorder);
+  return RunRules(s, emitter, both);
+}
+
 ModelOutcome BuildModel(ByteSource& grammar, bool BackTrackMode) {
   ModelOutcome result;
   GrammarReader s(grammar);

@@ -15,6 +15,16 @@ namespace rdgen {
 // writes its message line to `output`.
 Outcome Translate(ByteSource& grammar, Sink& output, bool BackTrackMode);
 
+// The syntax faults that a translation carried into its output.
+struct CarriedFaults {
+  TextPool texts;
+  std::vector<SyntaxFinding> findings;
+};
+
+// The same, recording those faults too.
+Outcome Translate(ByteSource& grammar, Sink& output, bool BackTrackMode,
+                  CarriedFaults& faults);
+
 struct ModelOutcome {
   Outcome outcome;  // kDone, or the fatal stop or run-time error met
   Model model;      // complete when the outcome is kDone

@@ -30,22 +30,30 @@ void Emitter::WriteFatalStop(const FatalStop& stop) {
   Output.Write("\r\n");
 }
 
-void Emitter::BeginFunction(int function, int open_paren) {
-  if (function == 1) {
-    OutputBuffers.Clear(BufferCount);
-    BufferCount = 1;
-    saved_indents_.clear();
-    Emit(1, 0, host::kFunctionHead, RuleName, host::kIntegerSuffix,
-         host::kFunctionHeadEnd);
-    if (BackTrackMode) Emit(1, 0, host::kRuleStoreBeginning);
-    IndentLevel = 2;
-    return;
-  }
-  (void)open_paren;
-  BufferCount = function;
-  Emit(function, 0, host::kFunctionHead, RuleName, GroupNumber(function),
-       host::kIntegerSuffix, host::kFunctionHeadEnd);
-  if (BackTrackMode) Emit(function, 0, host::kGroupStoreBeginning);
+void Emitter::BeginFunction(int function, int) {
+  if (function == 1)
+    BeginRuleFunction();
+  else
+    BeginGroupFunction(function);
+}
+
+void Emitter::BeginRuleFunction() {
+  OutputBuffers.Clear(BufferCount);
+  BufferCount = 1;
+  saved_indents_.clear();
+  Emit(1, 0, host::kFunctionHead, RuleName, host::kIntegerSuffix,
+       host::kFunctionHeadEnd);
+  if (BackTrackMode) Emit(1, 0, host::kRuleStoreBeginning);
+  IndentLevel = 2;
+}
+
+void Emitter::BeginGroupFunction(int G) {
+  BufferCount = G;
+  // The group's test in its caller is its FUNCTION name with "%".
+  std::string& test = group_tests_[G];
+  test.assign(RuleName).append(GroupNumber(G)).append(host::kIntegerSuffix);
+  Emit(G, 0, host::kFunctionHead, test, host::kFunctionHeadEnd);
+  if (BackTrackMode) Emit(G, 0, host::kGroupStoreBeginning);
   saved_indents_.push_back(IndentLevel);
   IndentLevel = 2;
 }
@@ -55,18 +63,18 @@ void Emitter::BeginAlternative(int function, int alternative) {
     Emit(function, IndentLevel, host::kBackTrack);
 }
 
-void Emitter::Item(int function, ItemKind kind, int token, int group,
-                   char suffix, int) {
+void Emitter::Item(int function, ItemKind kind, int, std::string_view text,
+                   int group, char suffix, int) {
   const bool IsTerminal = kind == ItemKind::kTerminal;
   Condition.clear();
   if (kind == ItemKind::kGroup) {
-    Condition.append(RuleName).append(GroupNumber(group));
+    Condition.append(group_tests_[group]);
   } else if (IsTerminal) {
-    Condition.append(host::kWordEquals).append(TokenList[token]);
+    Condition.append(host::kWordEquals).append(text);
   } else {
-    AppendFunctionName(TokenList[token], Condition);
+    AppendFunctionName(text, Condition);
+    Condition.append(host::kIntegerSuffix);
   }
-  if (!IsTerminal) Condition.append(host::kIntegerSuffix);
 
   switch (suffix) {
     case '?':

@@ -32,8 +32,8 @@ class Emitter {
 
   void BeginFunction(int function, int open_paren);
   void BeginAlternative(int function, int alternative);
-  void Item(int function, ItemKind kind, int token, int group, char suffix,
-            int suffix_token);
+  void Item(int function, ItemKind kind, int token, std::string_view text,
+            int group, char suffix, int suffix_token);
   void CloseItem(int function, char suffix);
   void BeginAction(int function, int brace);
   void ActionToken(int function, int token);
@@ -45,6 +45,8 @@ class Emitter {
   void Emit(int BufferIndex, int indent, const Parts&... parts) {
     OutputBuffers.Emit(BufferIndex, indent, parts...);
   }
+  void BeginRuleFunction();
+  void BeginGroupFunction(int G);
   void EmitSuccess(int BufferIndex);
   void TranslateOptional(int BufferIndex, bool IsTerminal);
   void TranslateOneOrMore(int BufferIndex, bool IsTerminal);
@@ -63,6 +65,7 @@ class Emitter {
   // The indent of the FUNCTION that each open group interrupts.
   std::vector<int> saved_indents_;
   std::string Condition;
+  std::string group_tests_[kLastFunction + 1];
   std::string ActionLine;
 };
 

@@ -48,8 +48,9 @@ class FindingRecorder {
     open_parens_[function] = open_paren;
   }
   void BeginAlternative(int, int) {}
-  void Item(int function, ItemKind kind, int token, int, char, int) {
-    if (kind == ItemKind::kNonTerminal && IsPunctuationName(TokenList[token]))
+  void Item(int function, ItemKind kind, int token, std::string_view text, int,
+            char, int) {
+    if (kind == ItemKind::kNonTerminal && IsPunctuationName(text))
       Add(SyntaxFinding::Kind::kSuffixAsName, token, function);
   }
   void CloseItem(int, char) {}

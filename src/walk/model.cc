@@ -82,11 +82,12 @@ void ModelBuilder::Place(int function, int token) {
       TokenList.Pos(std::min(token, TokenList.TokenCount()));
 }
 
-void ModelBuilder::Item(int function, ItemKind kind, int token, int group,
-                        char suffix, int suffix_token) {
+void ModelBuilder::Item(int function, ItemKind kind, int token,
+                        std::string_view text, int group, char suffix,
+                        int suffix_token) {
   Place(function, token);
   Element element;
-  element.text = m_.texts.Intern(TokenList[token]);
+  element.text = m_.texts.Intern(text);
   element.pos = TokenList.Pos(token);
   switch (kind) {
     case ItemKind::kGroup:
@@ -100,7 +101,7 @@ void ModelBuilder::Item(int function, ItemKind kind, int token, int group,
       element.kind = Element::Kind::kNonTerminal;
       break;
   }
-  findings_.Item(function, kind, token, group, suffix, suffix_token);
+  findings_.Item(function, kind, token, text, group, suffix, suffix_token);
   if (suffix != 0) {
     element.suffix = suffix;
     element.suffix_pos = TokenList.Pos(suffix_token);
@@ -127,8 +128,7 @@ void ModelBuilder::ActionToken(int function, int token) {
   AddElement(function, element);
 }
 
-void ModelBuilder::EndAlternative(int function, AlternativeEnd why,
-                                  int token) {
+void ModelBuilder::EndAlternative(int function, AlternativeEnd why, int token) {
   Place(function, token);
   Current(function).end = why;
   findings_.EndAlternative(function, why, token);

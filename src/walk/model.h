@@ -22,7 +22,6 @@ namespace rdgen {
 
 inline constexpr int kHost = -1;  // a non-terminal without a rule
 
-
 struct Element {
   enum class Kind : char {
     kTerminal,
@@ -88,8 +87,9 @@ struct Model {
 class ModelBuilder {
  public:
   ModelBuilder(const TokenStore& tokens, Model& model)
-      : TokenList(tokens), m_(model), findings_(tokens, model.texts,
-                                                model.findings) {}
+      : TokenList(tokens),
+        m_(model),
+        findings_(tokens, model.texts, model.findings) {}
 
   // The next walk is of the rule whose FUNCTION name is `name`.
   void BeginRule(std::string_view name) {
@@ -99,8 +99,8 @@ class ModelBuilder {
 
   void BeginFunction(int function, int open_paren);
   void BeginAlternative(int function, int alternative);
-  void Item(int function, ItemKind kind, int token, int group, char suffix,
-            int suffix_token);
+  void Item(int function, ItemKind kind, int token, std::string_view text,
+            int group, char suffix, int suffix_token);
   void CloseItem(int, char) {}
   void BeginAction(int function, int brace);
   void ActionToken(int function, int token);

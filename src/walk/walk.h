@@ -9,7 +9,8 @@
 //       function 1 is the rule's own FUNCTION (open_paren 0), 2 upwards its
 //       groups' in the order of their "(".
 //   void BeginAlternative(int function, int alternative);  // 1-based
-//   void Item(int function, ItemKind kind, int token, int group,
+//   void Item(int function, ItemKind kind, int token,
+//             std::string_view text, int group,
 //             char suffix, int suffix_token);
 //       token: the item's token ("(" for a group, whose FUNCTION `group` has
 //       been walked already); suffix: '?', '+', '*' or 0, and its token
@@ -125,7 +126,7 @@ class RuleWalk {
     }
     const std::string_view next = TokenList[TokenCursor + 1];
     const char suffix = IsSuffixToken(next) ? next[0] : 0;
-    listener_.Item(function, kind, token, group, suffix,
+    listener_.Item(function, kind, token, T, group, suffix,
                    suffix != 0 ? TokenCursor + 1 : 0);
     if (suffix != 0) ++TokenCursor;
     WalkSequence(AlternativeEnded, GroupClosed, function);
@@ -184,10 +185,10 @@ class BothListeners {
     a_.BeginAlternative(f, alternative);
     b_.BeginAlternative(f, alternative);
   }
-  void Item(int f, ItemKind kind, int token, int group, char suffix,
-            int suffix_token) {
-    a_.Item(f, kind, token, group, suffix, suffix_token);
-    b_.Item(f, kind, token, group, suffix, suffix_token);
+  void Item(int f, ItemKind kind, int token, std::string_view text, int group,
+            char suffix, int suffix_token) {
+    a_.Item(f, kind, token, text, group, suffix, suffix_token);
+    b_.Item(f, kind, token, text, group, suffix, suffix_token);
   }
   void CloseItem(int f, char suffix) {
     a_.CloseItem(f, suffix);
