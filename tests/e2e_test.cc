@@ -528,3 +528,72 @@ TEST_F(EndToEndTest, TranslationWarnsOfTheFaultsItCarries) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EndToEndTest, DeclaresListsFunctionsHostsAndTerminals) {
+  WriteFile(
+      dir_ / "g.txt",
+      "r = \"if\" x ( \"<=\" | \"<\" )* number ;\r\nx = identifier ;\r\n");
+  const Result result = Run("--declares g.txt");
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "DECLARE FUNCTION r% ()\r\n"
+            "DECLARE FUNCTION r2% ()\r\n"
+            "DECLARE FUNCTION x% ()\r\n"
+            "DECLARE FUNCTION Number% ()\r\n"
+            "DECLARE FUNCTION Identifier% ()\r\n"
+            "' The grammar's terminals, longest first, after their count.\r\n"
+            "DATA 3\r\n"
+            "DATA \"<=\"\r\n"
+            "DATA \"if\"\r\n"
+            "DATA \"<\"\r\n");
+  EXPECT_FALSE(fs::exists(dir_ / "g.bas"));
+  EXPECT_EQ(Run("--declares").exit_code, 2);
+}
+
+// The README's build rules, tried as they stand there.
+TEST_F(EndToEndTest, MakefileRuleOfTheReadme) {
+  WriteFile(dir_ / "expr.txt", "e = t ( \"+\" t )* ;\r\nt = identifier ;\r\n");
+  WriteFile(dir_ / "bad.txt", "e = t ;\r\nt x ;\r\n");
+  WriteFile(dir_ / "Makefile", ".DELETE_ON_ERROR:\n%.bas: %.txt\n\t" +
+                                   std::string(RDGEN_BINARY) + " $< -o $@\n");
+  EXPECT_EQ(std::system(
+                ("make -s -C '" + dir_.string() + "' expr.bas >/dev/null 2>&1")
+                    .c_str()),
+            0);
+  EXPECT_TRUE(ReadFile(dir_ / "expr.bas").starts_with("FUNCTION e%()\r\n"));
+  EXPECT_NE(
+      std::system(("make -s -C '" + dir_.string() + "' bad.bas >/dev/null 2>&1")
+                      .c_str()),
+      0);
+  EXPECT_FALSE(fs::exists(dir_ / "bad.bas"));
+}
+
+TEST_F(EndToEndTest, CMakeRuleOfTheReadme) {
+  WriteFile(dir_ / "expr.txt", "e = t ( \"+\" t )* ;\r\nt = identifier ;\r\n");
+  WriteFile(dir_ / "CMakeLists.txt",
+            "cmake_minimum_required(VERSION 3.25)\n"
+            "project(parser LANGUAGES NONE)\n"
+            "set(rdgen " +
+                std::string(RDGEN_BINARY) +
+                ")\n"
+                "add_custom_command(\n"
+                "  OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/expr.bas\n"
+                "  COMMAND ${rdgen} ${CMAKE_CURRENT_SOURCE_DIR}/expr.txt\n"
+                "          -o ${CMAKE_CURRENT_BINARY_DIR}/expr.bas\n"
+                "  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/expr.txt)\n"
+                "add_custom_target(recogniser ALL DEPENDS "
+                "${CMAKE_CURRENT_BINARY_DIR}/expr.bas)\n");
+  const std::string build = (dir_ / "build").string();
+  EXPECT_EQ(std::system(("cmake -S '" + dir_.string() + "' -B '" + build +
+                         "' >/dev/null 2>&1 && cmake --build '" + build +
+                         "' >/dev/null 2>&1")
+                            .c_str()),
+            0);
+  EXPECT_TRUE(
+      ReadFile(dir_ / "build" / "expr.bas").starts_with("FUNCTION e%()"));
+  EXPECT_FALSE(fs::exists(dir_ / "expr.bas"));
+}
+
+}  // namespace

@@ -49,6 +49,12 @@ const Mode kModes[] = {
      "                   Digits mean a number, String and Text a string\n"
      "      --words      the sample holds one word per line\n",
      RunTry},
+    {"--declares", "rdgen --declares InFile",
+     "      Writes to standard output what the host framework needs: a\n"
+     "      DECLARE FUNCTION line for every FUNCTION the translation emits\n"
+     "      and every host FUNCTION it calls, then the grammar's quoted\n"
+     "      terminals, longest first, as DATA lines after their count.\n",
+     RunDeclares},
 };
 
 constexpr std::string_view kHelpIntro =

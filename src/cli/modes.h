@@ -41,5 +41,6 @@ int RunTranslation(std::vector<std::string>& arguments, const Console& console);
 int RunCheck(std::vector<std::string>& arguments, const Console& console);
 int RunDiagram(std::vector<std::string>& arguments, const Console& console);
 int RunTry(std::vector<std::string>& arguments, const Console& console);
+int RunDeclares(std::vector<std::string>& arguments, const Console& console);
 
 }  // namespace rdgen

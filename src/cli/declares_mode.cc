@@ -1,0 +1,77 @@
+#include <algorithm>
+#include <set>
+
+#include "base/function_name.h"
+#include "base/host_names.h"
+#include "cli/command_line.h"
+#include "cli/grammar_input.h"
+#include "cli/modes.h"
+#include "trial/words.h"
+
+namespace rdgen {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+// The host FUNCTIONs that the emitted code calls: the names without a rule
+// that can be FUNCTIONs (not "+" and the like, not the emitted code's own
+// variables and statements).
+std::vector<std::string> HostFunctions(const Model& model) {
+  std::vector<std::string> names;
+  std::set<std::string> seen;
+  for (const Function& f : model.functions)
+    for (const Alternative& a : f.alternatives)
+      for (const Element& e : a.elements) {
+        if (e.kind != Element::Kind::kNonTerminal || e.function != kHost ||
+            IsPunctuationName(e.text))
+          continue;
+        const std::string name = FunctionName(e.text);
+        const std::string upper = UpperCase(name);
+        const bool framework_own = std::any_of(
+            std::begin(host::kHostNames), std::end(host::kHostNames),
+            [&](const host::HostName& h) {
+              return h.kind != host::HostKind::kFunction &&
+                     UpperCase(h.name) == upper;
+            });
+        if (!framework_own && seen.insert(upper).second)
+          names.push_back(name);
+      }
+  return names;
+}
+
+void WriteDeclarations(const Model& model, std::ostream& out) {
+  for (const Function& f : model.functions)
+    out << "DECLARE FUNCTION " << f.name << "% ()" << kLineEnd;
+  for (const std::string& name : HostFunctions(model))
+    out << "DECLARE FUNCTION " << name << "% ()" << kLineEnd;
+  std::vector<std::string> terminals;
+  for (const std::string& t : trial::Terminals(model)) terminals.push_back(t);
+  std::stable_sort(terminals.begin(), terminals.end(),
+                   [](const std::string& a, const std::string& b) {
+                     return a.size() > b.size();
+                   });
+  out << "' The grammar's terminals, longest first, after their count."
+      << kLineEnd << "DATA " << terminals.size() << kLineEnd;
+  for (const std::string& t : terminals)
+    out << "DATA \"" << t << '"' << kLineEnd;
+}
+
+}  // namespace
+
+int RunDeclares(std::vector<std::string>& arguments, const Console& console) {
+  const Mode& mode = FindMode("--declares");
+  if (arguments.size() != 1 ||
+      (arguments[0].starts_with("-") && arguments[0] != "-"))
+    return ReportBadCommand(console, mode,
+                            "--declares needs exactly one grammar file");
+  const GrammarText grammar = ReadGrammar(arguments[0]);
+  ModelOutcome built;
+  int exit_code = 0;
+  if (!BuildModelOf(grammar, false, built, console.err, exit_code))
+    return exit_code;
+  WriteDeclarations(built.model, console.out);
+  console.out.flush();
+  return 0;
+}
+
+}  // namespace rdgen
