@@ -4,6 +4,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include "base/function_name.h"
@@ -86,6 +87,10 @@ constexpr std::string_view kKeywords[] = {
 };
 
 constexpr std::size_t kLongestBasicName = 40;
+
+// Left recursion: at most this many distinct cycles are reported from one
+// rule.
+constexpr int kCyclesPerRule = 8;
 
 bool IsAsciiLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -359,34 +364,55 @@ class Checker {
                       [f](const Edge& e) { return e.to == f; });
       if (members[component[f]] > 1 || calls_itself) left_recursive_[f] = 1;
     }
-    std::vector<char> reported(Size(), 0);
+    std::set<std::vector<int>> seen;
     for (int start = 0; start < Size(); ++start) {
-      const int c = component[start];
-      if (!left_recursive_[start] || reported[c]) continue;
-      const auto cycle = CycleThrough(start, calls, component);
-      if (cycle.empty()) continue;
-      reported[c] = 1;
-      std::string path = F(start).name + "%";
-      for (const auto& [from, edge] : cycle)
-        path += " -> " + F(edge.to).name + "%";
-      Diagnostic& d =
-          Add(CheckId::kLeftRecursion, Severity::kError, F(start).pos,
-              "left recursion: " + Describe(start) +
-                  " can call itself before consuming a word: " + path);
-      for (const auto& [from, edge] : cycle)
-        d.notes.push_back({edge.pos, F(from).name + "% calls " +
-                                         F(edge.to).name +
-                                         "% here before consuming a word"});
+      if (!left_recursive_[start]) continue;
+      int reported = 0;
+      for (const Edge& first : calls[start]) {
+        if (reported == kCyclesPerRule) break;
+        if (component[first.to] != component[start]) continue;
+        const auto cycle = CycleThrough(start, first, calls, component);
+        if (cycle.empty() || !seen.insert(CycleKey(cycle)).second) continue;
+        ReportCycle(start, cycle);
+        ++reported;
+      }
     }
   }
 
+  // A cycle's FUNCTIONs, rotated to start at the smallest, so that the
+  // same cycle found from another of its rules is known again.
+  static std::vector<int> CycleKey(
+      const std::vector<std::pair<int, Edge>>& cycle) {
+    std::vector<int> key;
+    for (const auto& step : cycle) key.push_back(step.first);
+    std::rotate(key.begin(), std::min_element(key.begin(), key.end()),
+                key.end());
+    return key;
+  }
+
+  void ReportCycle(int start, const std::vector<std::pair<int, Edge>>& cycle) {
+    std::string path = F(start).name + "%";
+    for (const auto& [from, edge] : cycle)
+      path += " -> " + F(edge.to).name + "%";
+    Diagnostic& d =
+        Add(CheckId::kLeftRecursion, Severity::kError, F(start).pos,
+            "left recursion: " + Describe(start) +
+                " can call itself before consuming a word: " + path);
+    for (const auto& [from, edge] : cycle)
+      d.notes.push_back({edge.pos, F(from).name + "% calls " + F(edge.to).name +
+                                       "% here before consuming a word"});
+  }
+
   // A shortest path of left calls from `start` back to itself within its
-  // component, as (caller, call) steps; empty when there is none.
+  // component that begins with the call `first`, as (caller, call) steps;
+  // empty when there is none.
   std::vector<std::pair<int, Edge>> CycleThrough(
-      int start, const std::vector<std::vector<Edge>>& calls,
+      int start, const Edge& first, const std::vector<std::vector<Edge>>& calls,
       const std::vector<int>& component) const {
+    if (first.to == start) return {{start, first}};
     std::unordered_map<int, std::pair<int, Edge>> parent;  // and the call
-    std::deque<int> queue = {start};
+    parent.emplace(first.to, std::pair(start, first));
+    std::deque<int> queue = {first.to};
     while (!queue.empty()) {
       const int v = queue.front();
       queue.pop_front();
@@ -543,11 +569,13 @@ class Checker {
     if (entries.empty()) return;
     const std::string from =
         entries.size() == 1 ? "the entry rule " + Quote(F(entries[0]).symbol)
-                            : std::string("any entry rule");
+                            : std::string("no entry rule");
+    const std::string verb =
+        entries.size() == 1 ? " does not reach it" : " reaches it";
     for (int f = 0; f < Size(); ++f)
       if (!F(f).is_group && !reached[f])
         Add(CheckId::kUnreachableRule, Severity::kWarning, F(f).pos,
-            Describe(f) + " is never used: " + from + " does not reach it");
+            Describe(f) + " is never used: " + from + verb);
   }
 
   // --- alternatives ---
@@ -561,11 +589,17 @@ class Checker {
       for (int i = 0; i < n && always < 0; ++i)
         if (AlwaysSucceeds(alternatives[i])) always = i;
       if (always >= 0 && always + 1 < n) {
+        const std::string dead =
+            always + 2 == n ? "alternative " + std::to_string(n) + " of " +
+                                  Describe(f) + " is never tried"
+                            : "alternatives " + std::to_string(always + 2) +
+                                  " to " + std::to_string(n) + " of " +
+                                  Describe(f) + " are never tried";
         Add(CheckId::kShadowedAlternative, Severity::kWarning,
             alternatives[always + 1].pos,
-            "alternative " + std::to_string(always + 2) + " of " + Describe(f) +
-                " is never tried: alternative " + std::to_string(always + 1) +
-                " before it always succeeds")
+            dead + ": alternative " + std::to_string(always + 1) +
+                (always + 2 == n ? " before it" : " before them") +
+                " always succeeds")
             .notes.push_back(
                 {alternatives[always].pos,
                  "this alternative succeeds without consuming input"});
@@ -632,6 +666,18 @@ class Checker {
     }
   }
 
+  // The word of `symbols` a reader knows best: a quoted terminal before a
+  // host recogniser, the shortest first.
+  std::string ReadableWord(const std::vector<int>& symbols) const {
+    const std::string* best = nullptr;
+    auto rank = [](const std::string& word) {
+      return std::pair(word.front() == '"' ? 0 : 1, word.size());
+    };
+    for (int symbol : symbols)
+      if (!best || rank(names_[symbol]) < rank(*best)) best = &names_[symbol];
+    return best ? *best : std::string();
+  }
+
   // Alternatives up to `count` (those that are tried at all) that share a
   // first word: one warning for each later alternative.
   void CheckFirstConflicts(int f, int count) {
@@ -645,7 +691,7 @@ class Checker {
                               firsts[j].begin(), firsts[j].end(),
                               std::back_inserter(common));
         if (common.empty()) continue;
-        const std::string word = names_[common.front()];
+        const std::string word = ReadableWord(common);
         Add(CheckId::kFirstConflict, Severity::kWarning, alternatives[j].pos,
             "alternatives " + std::to_string(i + 1) + " and " +
                 std::to_string(j + 1) + " of " + Describe(f) +

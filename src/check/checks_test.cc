@@ -229,6 +229,56 @@ TEST(CheckReportTest, CycleHasANoteForEveryStep) {
   EXPECT_EQ(steps, (std::vector<SourcePos>{{1, 5}, {2, 5}, {3, 5}}));
 }
 
+struct MessageCase {
+  std::string_view grammar;
+  std::string_view check;
+  std::string_view words;  // a part of the message
+  bool back_track = false;
+  std::vector<std::string> start_rules = {};
+};
+
+TEST(CheckReportTest, MessagesSayWhatAReaderNeeds) {
+  const MessageCase cases[] = {
+      {"r = \"a\"? | \"b\" | \"c\" | \"d\" ;", "shadowed-alternative",
+       "alternatives 2 to 4 of rule 'r' are never tried"},
+      // A quoted terminal before a host recogniser, the shortest first.
+      {"r = a | b ;\na = number | \"key\" | \"k\" ;\nb = \"k\" | number | "
+       "\"key\" ;",
+       "first-conflict", "can both start with \"k\""},
+      {"a = \"x\" ;\nb = \"y\" ;\nc = \"z\" ;",
+       "unreachable-rule",
+       "no entry rule reaches it",
+       false,
+       {"a", "b"}},
+      {"a = \"x\" ;\nc = \"z\" ;", "unreachable-rule",
+       "the entry rule 'a' does not reach it"},
+  };
+  for (const MessageCase& c : cases) {
+    bool found = false;
+    for (const Diagnostic& d : Diagnose(c.grammar, c.back_track, c.start_rules))
+      if (d.check == c.check && d.message.find(c.words) != std::string::npos)
+        found = true;
+    EXPECT_TRUE(found) << c.grammar << "\n  wants: " << c.words;
+  }
+}
+
+// Every distinct cycle through a rule, not one per knot of cycles.
+TEST(CheckReportTest, EveryCycleOfLeftRecursionIsReported) {
+  std::vector<std::string> cycles;
+  for (const Diagnostic& d :
+       Diagnose("prefixexp = var | call | \"(\" prefixexp \")\" ;\n"
+                "var = name | prefixexp \".\" name ;\ncall = prefixexp args ;",
+                false))
+    if (d.check == "left-recursion") cycles.push_back(d.message);
+  ASSERT_EQ(cycles.size(), 2u);
+  EXPECT_NE(cycles[0].find("Prefixexp% -> Var% -> Prefixexp%"),
+            std::string::npos)
+      << cycles[0];
+  EXPECT_NE(cycles[1].find("Prefixexp% -> Call% -> Prefixexp%"),
+            std::string::npos)
+      << cycles[1];
+}
+
 TEST(CheckReportTest, DiagnosticsComeInSourceOrder) {
   const auto diagnostics =
       Diagnose("r = ( a ;\ns = * x ) ;\nprint = \"p\" ;", false);
