@@ -37,6 +37,12 @@ const std::vector<CheckInfo> kChecks = {
     {CheckId::kFirstConflict, "first-conflict", Severity::kWarning,
      "two alternatives that can start with the same word (not with "
      "/BackTrack)"},
+    {CheckId::kGreedyItem, "greedy-item", Severity::kWarning,
+     "an item under \"?\", \"*\" or \"+\" that takes a word that what follows "
+     "it needs"},
+    {CheckId::kSwallowedAlternative, "swallowed-alternative",
+     Severity::kWarning,
+     "with /BackTrack, an alternative that an earlier one ends inside of"},
     {CheckId::kUnclosedGroup, "unclosed-group", Severity::kWarning,
      "a \"(\" whose group runs into the rule's \";\""},
     {CheckId::kStrayParen, "stray-paren", Severity::kWarning,
@@ -581,7 +587,10 @@ class Checker {
   // --- alternatives ---
 
   void CheckAlternatives() {
-    if (!o_.back_track) ComputeFirstSets();
+    ComputeFirstSets();
+    ComputeFollowSets();
+    ComputeFailLate();
+    CheckGreedyItems();
     for (int f = 0; f < Size(); ++f) {
       const auto& alternatives = F(f).alternatives;
       const int n = static_cast<int>(alternatives.size());
@@ -607,6 +616,8 @@ class Checker {
       // Left recursion already makes every alternative start alike.
       if (!o_.back_track && !left_recursive_[f])
         CheckFirstConflicts(f, always < 0 ? n : always + 1);
+      if (o_.back_track && !left_recursive_[f])
+        CheckSwallowed(f, always < 0 ? n : always + 1);
     }
   }
 
@@ -678,6 +689,290 @@ class Checker {
     return best ? *best : std::string();
   }
 
+  // --- what may follow, and what fails after consuming ---
+
+  // The first words of elements[from...] of `a`; `nullable` tells whether
+  // all of them can succeed without input.
+  std::vector<int> FirstOfRest(const Alternative& a, std::size_t from,
+                               bool& nullable) {
+    std::vector<int> first;
+    nullable = true;
+    for (std::size_t k = from; k < a.elements.size() && nullable; ++k) {
+      AddFirst(a.elements[k], first);
+      nullable = ElementNullable(a.elements[k]);
+    }
+    SortUnique(first);
+    return first;
+  }
+
+  static void Merge(std::vector<int>& into, const std::vector<int>& more) {
+    std::vector<int> merged;
+    std::set_union(into.begin(), into.end(), more.begin(), more.end(),
+                   std::back_inserter(merged));
+    into = std::move(merged);
+  }
+
+  // The words that can come after a call of each FUNCTION, where it is
+  // called: what follows the call in its sequence, what follows its caller
+  // when the rest can be empty, and its own first words under a loop.
+  void ComputeFollowSets() {
+    follow_.assign(Size(), {});
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (int g = 0; g < Size(); ++g)
+        for (const Alternative& a : F(g).alternatives)
+          for (std::size_t k = 0; k < a.elements.size(); ++k) {
+            const Element& e = a.elements[k];
+            if (!Refers(e)) continue;
+            bool nullable = false;
+            std::vector<int> after = FirstOfRest(a, k + 1, nullable);
+            if (nullable) Merge(after, follow_[g]);
+            if (e.suffix == '*' || e.suffix == '+')
+              Merge(after, first_[e.function]);
+            const std::size_t before = follow_[e.function].size();
+            Merge(follow_[e.function], after);
+            if (follow_[e.function].size() != before) changed = true;
+          }
+    }
+  }
+
+  bool ElementConsumes(const Element& e) const {
+    if (e.kind == Kind::kTerminal) return true;
+    if (e.kind == Kind::kNonTerminal && e.function == kHost) return true;
+    return Refers(e) && !first_[e.function].empty();
+  }
+
+  bool ElementCanFail(const Element& e) const {
+    return e.kind != Kind::kAction && !ElementNullable(e);
+  }
+
+  // FUNCTIONs that can consume words and then fail, keeping them consumed
+  // without /BackTrack.
+  void ComputeFailLate() {
+    FixPoint(fail_late_, [this](const Function& f) {
+      return std::any_of(f.alternatives.begin(), f.alternatives.end(),
+                         [this](const Alternative& a) {
+                           bool consumed = false;
+                           for (const Element& e : a.elements) {
+                             if (Refers(e) && fail_late_[e.function])
+                               return true;
+                             if (consumed && ElementCanFail(e)) return true;
+                             consumed = consumed || ElementConsumes(e);
+                           }
+                           return false;
+                         });
+    });
+  }
+
+  // The list shorthand's loop: the group ( "," name ) under "*".
+  bool IsListLoop(const Element& e) const {
+    if (e.kind != Kind::kGroup || e.suffix != '*') return false;
+    const auto& alternatives = F(e.function).alternatives;
+    return alternatives.size() == 1 && alternatives[0].elements.size() == 2 &&
+           alternatives[0].elements[0].text == "\",\"" &&
+           alternatives[0].elements[0].pos == e.pos;
+  }
+
+  void CheckGreedyItems() {
+    for (int f = 0; f < Size(); ++f)
+      for (const Alternative& a : F(f).alternatives)
+        for (std::size_t k = 0; k < a.elements.size(); ++k) {
+          const Element& e = a.elements[k];
+          if (e.suffix == 0 || e.kind == Kind::kAction) continue;
+          CheckGreedyItem(f, a, k);
+        }
+  }
+
+  void CheckGreedyItem(int f, const Alternative& a, std::size_t k) {
+    const Element& e = a.elements[k];
+    std::vector<int> item;
+    AddFirst(e, item);
+    SortUnique(item);
+    bool nullable = false;
+    std::vector<int> rest = FirstOfRest(a, k + 1, nullable);
+    if (nullable) Merge(rest, follow_[f]);
+    std::vector<int> common;
+    std::set_intersection(item.begin(), item.end(), rest.begin(), rest.end(),
+                          std::back_inserter(common));
+    if (common.empty()) return;
+    // With /BackTrack an item that fails gives its words back; only one
+    // that succeeds on a word the rest needed does harm.
+    if (o_.back_track && !SucceedsOnOneWord(e)) return;
+    const bool fails_late =
+        !o_.back_track && Refers(e) && fail_late_[e.function] && !IsListLoop(e);
+    Add(CheckId::kGreedyItem, Severity::kWarning, e.suffix_pos,
+        "the item " + Quote(e.text) + std::string(1, e.suffix) +
+            " can start with " + ReadableWord(common) +
+            ", and so can what follows it" +
+            (nullable ? " where " + F(f).name + "% is called" : std::string()) +
+            (fails_late
+                 ? ": the item can consume such a word and then fail, and "
+                   "without /BackTrack the word stays consumed"
+                 : ": the emitted code gives the item every such word and "
+                   "never gives one back to what follows"));
+  }
+
+  // The element can succeed by consuming a single word.
+  bool SucceedsOnOneWord(const Element& e, int depth = 0) const {
+    if (e.kind == Kind::kTerminal) return true;
+    if (e.kind == Kind::kNonTerminal && e.function == kHost) return true;
+    if (!Refers(e) || depth > 8) return false;
+    for (const Alternative& a : F(e.function).alternatives) {
+      int needed = 0;
+      bool one_word = true;
+      for (const Element& x : a.elements) {
+        if (ElementNullable(x)) continue;
+        ++needed;
+        one_word = one_word && SucceedsOnOneWord(x, depth + 1);
+      }
+      if (needed == 1 && one_word) return true;
+    }
+    return false;
+  }
+
+  // --- alternatives that an earlier one ends inside of ---
+
+  // An element as the emitted code sees it, for comparing sequences.
+  std::string Key(const Element& e) const {
+    std::string key(1, static_cast<char>('0' + static_cast<int>(e.kind)));
+    key += e.suffix ? e.suffix : ' ';
+    if (e.kind == Kind::kNonTerminal)
+      key += UpperCase(FunctionName(e.text));
+    else if (e.kind == Kind::kGroup)
+      key += std::to_string(e.function);
+    else if (e.kind != Kind::kAction)
+      key += e.text;
+    return key;
+  }
+
+  // The elements of `a` with a leading call of a one-alternative FUNCTION
+  // replaced by its body, `depth` times; actions are left out.
+  std::vector<std::string> Expanded(const Alternative& a, int depth) const {
+    std::vector<const Element*> elements;
+    for (const Element& e : a.elements) elements.push_back(&e);
+    for (int d = 0; d < depth && !elements.empty(); ++d) {
+      const Element& lead = *elements.front();
+      if (!Refers(lead) || lead.suffix != 0 ||
+          F(lead.function).alternatives.size() != 1)
+        break;
+      std::vector<const Element*> body;
+      for (const Element& e : F(lead.function).alternatives[0].elements)
+        body.push_back(&e);
+      body.insert(body.end(), elements.begin() + 1, elements.end());
+      elements = std::move(body);
+    }
+    std::vector<std::string> keys;
+    for (const Element* e : elements)
+      if (e->kind != Kind::kAction) keys.push_back(Key(*e));
+    return keys;
+  }
+
+  // Whether what `earlier` matches is a proper prefix of what `later`
+  // matches, seen through a few expansions of leading calls.
+  bool EndsInside(const Alternative& earlier, const Alternative& later) const {
+    constexpr int kDepth = 4;
+    for (int i = 0; i <= kDepth; ++i) {
+      const auto prefix = Expanded(earlier, i);
+      if (prefix.empty()) return false;
+      for (int j = 0; j <= kDepth; ++j) {
+        const auto whole = Expanded(later, j);
+        if (whole.size() > prefix.size() &&
+            std::equal(prefix.begin(), prefix.end(), whole.begin()))
+          return true;
+      }
+    }
+    return false;
+  }
+
+  void CheckSwallowed(int f, int count) {
+    const auto& alternatives = F(f).alternatives;
+    for (int j = 1; j < count; ++j)
+      for (int i = 0; i < j; ++i) {
+        if (!EndsInside(alternatives[i], alternatives[j])) continue;
+        Add(CheckId::kSwallowedAlternative, Severity::kWarning,
+            alternatives[j].pos,
+            "alternative " + std::to_string(j + 1) + " of " + Describe(f) +
+                " begins with all that alternative " + std::to_string(i + 1) +
+                " matches: " + F(f).name + "% returns after alternative " +
+                std::to_string(i + 1) + ", so alternative " +
+                std::to_string(j + 1) +
+                " never gets the input it needs, even with /BackTrack")
+            .notes.push_back(
+                {alternatives[i].pos,
+                 "alternative " + std::to_string(i + 1) + " ends inside it"});
+        break;
+      }
+  }
+
+  // --- a shared leading element ---
+
+  // Running the element again right after it consumes nothing: a loop
+  // whose item fails without consuming, or a call of such a loop.
+  bool Idempotent(const Element& e, int depth = 0) const {
+    if (depth > 8) return false;
+    if (e.suffix == '*' || e.suffix == '+')
+      return !Refers(e) || !fail_late_[e.function];
+    if (!Refers(e) || e.suffix != 0) return false;
+    const auto& alternatives = F(e.function).alternatives;
+    return alternatives.size() == 1 && alternatives[0].elements.size() == 1 &&
+           Idempotent(alternatives[0].elements[0], depth + 1);
+  }
+
+  // The elements of `a` through expanded leading calls of one-alternative
+  // FUNCTIONs, as long as that exposes a new first element.
+  std::vector<const Element*> Flattened(const Alternative& a) const {
+    std::vector<const Element*> elements;
+    for (const Element& e : a.elements)
+      if (e.kind != Kind::kAction) elements.push_back(&e);
+    for (int d = 0; d < 8 && !elements.empty(); ++d) {
+      const Element& lead = *elements.front();
+      if (Idempotent(lead) || !Refers(lead) || lead.suffix != 0 ||
+          F(lead.function).alternatives.size() != 1)
+        break;
+      std::vector<const Element*> body;
+      for (const Element& e : F(lead.function).alternatives[0].elements)
+        if (e.kind != Kind::kAction) body.push_back(&e);
+      body.insert(body.end(), elements.begin() + 1, elements.end());
+      elements = std::move(body);
+    }
+    return elements;
+  }
+
+  // A conflict whose common words the same leading element of both
+  // alternatives takes, when running it again takes nothing: the first
+  // alternative's attempt leaves the second nothing to lose. Conflicts
+  // after that element still count.
+  bool SharedPrefixTakesThem(const Alternative& a, const Alternative& b,
+                             const std::vector<int>& common) {
+    const auto first = Flattened(a);
+    const auto second = Flattened(b);
+    if (first.empty() || second.empty() || Key(*first[0]) != Key(*second[0]) ||
+        !Idempotent(*first[0]))
+      return false;
+    std::vector<int> lead;
+    AddFirst(*first[0], lead);
+    SortUnique(lead);
+    auto rest_first = [this](const std::vector<const Element*>& elements) {
+      std::vector<int> words;
+      for (std::size_t k = 1; k < elements.size(); ++k) {
+        AddFirst(*elements[k], words);
+        if (!ElementNullable(*elements[k])) break;
+      }
+      SortUnique(words);
+      return words;
+    };
+    const auto rest_a = rest_first(first);
+    const auto rest_b = rest_first(second);
+    std::vector<int> after;
+    std::set_intersection(rest_a.begin(), rest_a.end(), rest_b.begin(),
+                          rest_b.end(), std::back_inserter(after));
+    for (int word : common)
+      if (!std::binary_search(lead.begin(), lead.end(), word) ||
+          std::binary_search(after.begin(), after.end(), word))
+        return false;
+    return after.empty();
+  }
+
   // Alternatives up to `count` (those that are tried at all) that share a
   // first word: one warning for each later alternative.
   void CheckFirstConflicts(int f, int count) {
@@ -691,6 +986,8 @@ class Checker {
                               firsts[j].begin(), firsts[j].end(),
                               std::back_inserter(common));
         if (common.empty()) continue;
+        if (SharedPrefixTakesThem(alternatives[i], alternatives[j], common))
+          continue;
         const std::string word = ReadableWord(common);
         Add(CheckId::kFirstConflict, Severity::kWarning, alternatives[j].pos,
             "alternatives " + std::to_string(i + 1) + " and " +
@@ -709,8 +1006,8 @@ class Checker {
   const Model& m_;
   const CheckOptions& o_;
   std::vector<Diagnostic> out_;
-  std::vector<char> nullable_, productive_, left_recursive_;
-  std::vector<std::vector<int>> first_;
+  std::vector<char> nullable_, productive_, left_recursive_, fail_late_;
+  std::vector<std::vector<int>> first_, follow_;
   std::unordered_map<std::string, int> symbols_;
   std::vector<std::string> names_;
 };

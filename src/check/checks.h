@@ -38,6 +38,8 @@ enum class CheckId {
   kUnreachableRule,
   kShadowedAlternative,
   kFirstConflict,
+  kGreedyItem,
+  kSwallowedAlternative,
   kUnclosedGroup,
   kStrayParen,
   kSuffixAsName,
