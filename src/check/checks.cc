@@ -155,6 +155,7 @@ class Checker {
     CheckNoBaseCase();
     CheckReachable();
     CheckAlternatives();
+    ReportBadNames();
     std::stable_sort(
         out_.begin(), out_.end(),
         [](const Diagnostic& a, const Diagnostic& b) { return a.pos < b.pos; });
@@ -282,14 +283,56 @@ class Checker {
 
   void CheckBasicName(const std::string& name, SourcePos pos) {
     if (!IsBasicIdentifier(name)) {
-      Add(CheckId::kBasicName, Severity::kWarning, pos,
-          "FUNCTION name " + Quote(name + "%") +
-              " is not a BASIC identifier (a letter first, then letters, "
-              "digits, \".\" or \"_\", at most 40 characters)");
+      bad_names_.push_back({pos, Quote(name + "%")});
     } else if (IsKeyword(UpperCase(name))) {
       Add(CheckId::kBasicName, Severity::kWarning, pos,
           "FUNCTION name " + Quote(name + "%") + " is the BASIC keyword " +
               UpperCase(name));
+    }
+  }
+
+  // Names that are no BASIC identifiers come in runs where a grammar
+  // writes its names its own way (with "-", say): a run with no other
+  // warning or error between its names is one warning, so that the
+  // structural ones stand out.
+  void ReportBadNames() {
+    std::sort(bad_names_.begin(), bad_names_.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<SourcePos> others;
+    for (const Diagnostic& d : out_)
+      if (d.severity != Severity::kNote) others.push_back(d.pos);
+    std::sort(others.begin(), others.end());
+    constexpr std::string_view kWhy =
+        " (a letter first, then letters, digits, \".\" or \"_\", at most 40 "
+        "characters)";
+    for (std::size_t i = 0; i < bad_names_.size();) {
+      // The run ends before the next warning or error after its first name.
+      const auto next =
+          std::upper_bound(others.begin(), others.end(), bad_names_[i].first);
+      std::size_t end = i + 1;
+      while (end < bad_names_.size() &&
+             (next == others.end() || bad_names_[end].first < *next))
+        ++end;
+      const std::size_t count = end - i;
+      std::string message;
+      if (count == 1) {
+        message = "FUNCTION name " + bad_names_[i].second +
+                  " is not a BASIC identifier" + std::string(kWhy);
+      } else {
+        message = std::to_string(count) +
+                  " FUNCTION names are not BASIC identifiers" +
+                  std::string(kWhy) + ": ";
+        for (std::size_t k = i; k < end && k < i + 3; ++k)
+          message += (k == i ? "" : ", ") + bad_names_[k].second;
+        if (count > 3) message += " and " + std::to_string(count - 3) + " more";
+      }
+      Diagnostic& d = Add(CheckId::kBasicName, Severity::kWarning,
+                          bad_names_[i].first, message);
+      if (count > 1)
+        d.notes.push_back(
+            {bad_names_[end - 1].first,
+             "the last of them is " + bad_names_[end - 1].second});
+      i = end;
     }
   }
 
@@ -1008,6 +1051,7 @@ class Checker {
   std::vector<Diagnostic> out_;
   std::vector<char> nullable_, productive_, left_recursive_, fail_late_;
   std::vector<std::vector<int>> first_, follow_;
+  std::vector<std::pair<SourcePos, std::string>> bad_names_;
   std::unordered_map<std::string, int> symbols_;
   std::vector<std::string> names_;
 };

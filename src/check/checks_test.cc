@@ -347,6 +347,22 @@ TEST(CheckReportTest, EveryCycleOfLeftRecursionIsReported) {
       << cycles[1];
 }
 
+// A grammar whose names use "-" gets one warning for a run of them, and
+// a structural warning between them still stands on its own.
+TEST(CheckReportTest, RunsOfBadNamesAreOneWarning) {
+  std::vector<std::string> messages;
+  for (const Diagnostic& d :
+       Diagnose("a-1 = a-2 ;\na-2 = a-3 ;\na-3 = a-4 ;\na-4 = a-5 ;\n"
+                "a-5 = \"x\" ) ;\nb-1 = \"y\" ;\nb-2 = \"z\" ;\n",
+                false, {"a-1", "b-1", "b-2"}))
+    if (d.check == "basic-name" || d.check == "stray-paren")
+      messages.push_back(d.message.substr(0, 40));
+  EXPECT_EQ(messages, (std::vector<std::string>{
+                          "5 FUNCTION names are not BASIC identifie",
+                          "\")\" closes no group: it ends an alternat",
+                          "2 FUNCTION names are not BASIC identifie"}));
+}
+
 TEST(CheckReportTest, DiagnosticsComeInSourceOrder) {
   const auto diagnostics =
       Diagnose("r = ( a ;\ns = * x ) ;\nprint = \"p\" ;", false);
