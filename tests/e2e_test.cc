@@ -597,3 +597,16 @@ TEST_F(EndToEndTest, CMakeRuleOfTheReadme) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EndToEndTest, LateHeaderLineGetsANote) {
+  WriteFile(dir_ / "g.txt", "' tokens\r\n%token A\r\nr = x ;\r\n");
+  const Result result = Run("--check g.txt");
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_NE(result.err.find("g.txt:2:1: note: the \"%token\" header ends"),
+            std::string::npos)
+      << result.err;
+}
+
+}  // namespace

@@ -47,6 +47,10 @@ struct RunTimeError {
 struct FatalStop {
   std::string message;
   SourcePos pos;
+  // A note for the reader, where the cause is likely elsewhere; empty for
+  // none.
+  std::string hint = {};
+  SourcePos hint_pos = {};
 };
 
 // How a run over the grammar ended.

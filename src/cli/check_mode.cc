@@ -69,13 +69,12 @@ int RunCheck(std::vector<std::string>& arguments, const Console& console) {
                               "--start " + start + ": no rule of that name");
   const check::ReportCounts counts = ReportingOutOfMemory(
       "checking grammar file \"" + grammar.label + "\"", [&] {
-        const auto diagnostics =
-            check::RunChecks(built.model, command.options);
+        const auto diagnostics = check::RunChecks(built.model, command.options);
         StringSource lines_source(grammar.bytes);
         const auto lines =
             check::ReadLines(lines_source, check::LinesOf(diagnostics));
-        return check::PrintDiagnostics(console.err, grammar.label,
-                                       diagnostics, lines, command.report);
+        return check::PrintDiagnostics(console.err, grammar.label, diagnostics,
+                                       lines, command.report);
       });
   return counts.errors > 0 ? 1 : 0;
 }

@@ -33,8 +33,7 @@ std::vector<std::string> HostFunctions(const Model& model) {
               return h.kind != host::HostKind::kFunction &&
                      UpperCase(h.name) == upper;
             });
-        if (!framework_own && seen.insert(upper).second)
-          names.push_back(name);
+        if (!framework_own && seen.insert(upper).second) names.push_back(name);
       }
   return names;
 }

@@ -35,9 +35,9 @@ int RunDiagram(std::vector<std::string>& arguments, const Console& console) {
   int exit_code = 0;
   if (!BuildModelOf(grammar, false, built, console.err, exit_code))
     return exit_code;
-  const auto diagnostics = ReportingOutOfMemory(
-      "drawing grammar file \"" + grammar.label + "\"",
-      [&] { return check::RunChecks(built.model, {}); });
+  const auto diagnostics =
+      ReportingOutOfMemory("drawing grammar file \"" + grammar.label + "\"",
+                           [&] { return check::RunChecks(built.model, {}); });
   const auto out = OpenOutput(*source, page, "page");
   ReportingOutOfMemory("writing page file \"" + page + "\"", [&] {
     diagram::WritePage(built.model, diagnostics, FileNameOf(grammar.label),

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "base/byte_io.h"
+#include "base/text.h"
 #include "check/report.h"
 #include "cli/command_line.h"
 
@@ -10,6 +11,32 @@ namespace rdgen {
 namespace {
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+
+// A "%token" line after a blank line or a comment is read as a rule.
+bool IsLateHeaderLine(std::string_view line) {
+  return TrimBlanks(line).starts_with("%token");
+}
+
+void PrintFatalStop(std::ostream& err, const GrammarText& grammar,
+                    const FatalStop& stop) {
+  StringSource lines_source(grammar.bytes);
+  const auto lines =
+      check::ReadLines(lines_source, {stop.pos.line, stop.hint_pos.line});
+  check::PrintDiagnostic(err, grammar.label, stop.pos, "error", stop.message,
+                         lines);
+  if (!stop.hint.empty())
+    check::PrintDiagnostic(err, grammar.label, stop.hint_pos, "note", stop.hint,
+                           lines);
+  const auto line = lines.find(stop.pos.line);
+  if (stop.message == kMissingNonTerminal && line != lines.end() &&
+      IsLateHeaderLine(line->second))
+    check::PrintDiagnostic(
+        err, grammar.label, {stop.pos.line, 1}, "note",
+        "the \"%token\" header ends at the first line that is not a "
+        "\"%token\" line (a blank line or a comment before it ends it too), "
+        "so this line is read as a rule",
+        lines);
+}
 
 }  // namespace
 
@@ -65,10 +92,7 @@ bool BuildModelOf(const GrammarText& grammar, bool back_track,
     return false;
   }
   if (outcome.kind == Outcome::Kind::kFatalStop) {
-    StringSource lines_source(grammar.bytes);
-    const auto lines = check::ReadLines(lines_source, {outcome.fatal.pos.line});
-    check::PrintDiagnostic(err, grammar.label, outcome.fatal.pos, "error",
-                           outcome.fatal.message, lines);
+    PrintFatalStop(err, grammar, outcome.fatal);
     exit_code = 1;
     return false;
   }

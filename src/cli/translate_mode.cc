@@ -21,7 +21,8 @@ void WarnOfCarriedFaults(const Invocation& run, const std::string& label,
                          const CarriedFaults& faults, const Console& console) {
   if (faults.findings.empty()) return;
   auto diagnostics = check::SyntaxDiagnostics(faults.findings);
-  for (check::Diagnostic& d : diagnostics) d.severity = check::Severity::kWarning;
+  for (check::Diagnostic& d : diagnostics)
+    d.severity = check::Severity::kWarning;
   std::map<int32_t, std::string> lines;
   if (run.InputName != kStandardStream) {
     try {
@@ -55,6 +56,9 @@ int Translate(const Invocation& run, const std::string& output_name,
   output->Close();
   if (outcome.kind == Outcome::Kind::kFatalStop) {
     console.err << FormatGrammarError(label, outcome.fatal);
+    if (!outcome.fatal.hint.empty())
+      console.err << FormatDiagnostic(label, outcome.fatal.hint_pos, "note",
+                                      outcome.fatal.hint);
     return 1;
   }
   return 0;

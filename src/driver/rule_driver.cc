@@ -32,6 +32,7 @@ void ResetForRule(GrammarReader& s) {
   s.RuleEnded = false;
   s.InputExhausted = false;
   s.TokenPending = false;
+  s.QuoteLikeComment = false;
 }
 
 // A rule that the end of input cut short before its ";" is an error; blanks,

@@ -112,6 +112,20 @@ TEST(HeaderTest, BlankLineBeforeTheHeaderEndsTheSkip) {
 
 // "%token" is a word of its own, in this letter case only; any other line
 // is grammar text, where its "%" follows no name.
+// A terminal in apostrophes starts a comment; the fatal stop it causes
+// points there, and a plain comment does not.
+TEST(FatalHintTest, PointsAtACommentThatLooksLikeATerminal) {
+  const auto quoted = TranslateText("expr = term '+' term ;\r\n");
+  EXPECT_EQ(FatalMessage(quoted), "Missing \";\"");
+  EXPECT_EQ(quoted.outcome.fatal.hint_pos, (SourcePos{1, 13}));
+  EXPECT_FALSE(quoted.outcome.fatal.hint.empty());
+  const auto comment = TranslateText("expr = term ' the rest\r\n");
+  EXPECT_EQ(FatalMessage(comment), "Missing \";\"");
+  EXPECT_TRUE(comment.outcome.fatal.hint.empty());
+  const auto before = TranslateText("' 'x' before\r\nexpr = term\r\n");
+  EXPECT_TRUE(before.outcome.fatal.hint.empty());
+}
+
 TEST(HeaderTest, OnlyTheExactWordIsAHeader) {
   for (std::string_view grammar :
        {"%token\tA\r\na = x ;", "%TOKEN A\r\na = x ;", "%tokens\r\na = x ;"}) {

@@ -27,6 +27,16 @@ Outcome RunTimeOutcome(RunTimeError error, SourcePos pos) {
   return outcome;
 }
 
+// What the reader saw that likely caused a fatal stop: a comment that
+// took a terminal in apostrophes and the rest of the line.
+void AddHint(const GrammarReader& s, FatalStop& stop) {
+  if (!s.QuoteLikeComment) return;
+  stop.hint =
+      "this \"'\" starts a comment that runs to the end of the line; quoted "
+      "terminals take double quotes";
+  stop.hint_pos = s.QuoteLikeCommentPos;
+}
+
 // The rule loop: every rule read, walked with `listener`, until the input
 // ends; the one place where a run's failures are caught.
 template <typename Listener>
@@ -43,6 +53,7 @@ Outcome RunRules(GrammarReader& s, Emitter& emitter, Listener& listener) {
       return {};
     } catch (FatalStop& stop) {
       emitter.WriteFatalStop(stop);
+      AddHint(s, stop);
       Outcome outcome;
       outcome.kind = Outcome::Kind::kFatalStop;
       outcome.fatal = std::move(stop);

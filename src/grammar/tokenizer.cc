@@ -146,6 +146,19 @@ void ScanActionText(GrammarReader& s) {
 }
 
 // After the apostrophe: everything up to and including the next CR or LF.
+// A comment inside a rule whose text begins like a terminal in apostrophes
+// ("'+' term") is most likely one; the messages of the rule point at it.
+void NoteQuoteLikeComment(GrammarReader& s, SourcePos apostrophe) {
+  if (s.QuoteLikeComment) return;
+  const std::string_view text = s.Grammar.Window().substr(0, 9);
+  const std::size_t close = text.find('\'');
+  if (close == 0 || close == std::string_view::npos ||
+      text.substr(0, close).find_first_of(" \t\r\n") != std::string_view::npos)
+    return;
+  s.QuoteLikeComment = true;
+  s.QuoteLikeCommentPos = apostrophe;
+}
+
 void SkipComment(GrammarReader& s) {
   for (;;) {
     const std::string_view window = s.Grammar.Window();
@@ -221,6 +234,7 @@ void ScanToken(GrammarReader& s) {
         return StoreListSuffix(s, start, at());
       case kApostrophe:
         store_pending_name();
+        if (tokens.TokenCount() > 0) NoteQuoteLikeComment(s, at());
         return SkipComment(s);
       case kOpenBrace:
       case kCloseBrace:

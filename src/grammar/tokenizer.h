@@ -48,6 +48,10 @@ struct GrammarReader {
   // quoted terminal unfinished; its start is then in PendingPos.
   bool TokenPending = false;
   SourcePos PendingPos;
+  // Set when a comment inside the rule starts with what looks like a quoted
+  // terminal in apostrophes ('+'); its place is then in QuoteLikeCommentPos.
+  bool QuoteLikeComment = false;
+  SourcePos QuoteLikeCommentPos;
 };
 
 // Fills the token list with the tokens of the next rule, up to and including
