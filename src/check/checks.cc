@@ -7,6 +7,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "base/display_text.h"
 #include "base/function_name.h"
 #include "base/host_names.h"
 
@@ -134,10 +135,11 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
   return d[a.size()][b.size()];
 }
 
+// Grammar text in a message: shown as a reader sees it, and at most a few
+// dozen characters of it.
 std::string Quote(std::string_view text) {
-  std::string quoted(1, '\'');
-  quoted.append(text).push_back('\'');
-  return quoted;
+  constexpr std::size_t kLongestQuote = 40;
+  return "'" + Shown(text, kLongestQuote) + "'";
 }
 
 class Checker {
@@ -179,7 +181,7 @@ class Checker {
 
   std::string Describe(int f) const {
     if (!F(f).is_group) return "rule " + Quote(F(f).symbol);
-    return "group " + F(f).name + "% of rule " + Quote(F(f).symbol);
+    return "group " + Shown(F(f).name) + "% of rule " + Quote(F(f).symbol);
   }
 
   // --- what elements and alternatives can do ---
@@ -255,8 +257,8 @@ class Checker {
       const auto [at, inserted] = first.emplace(upper, f);
       if (!inserted) {
         Add(CheckId::kDuplicate, Severity::kError, F(f).pos,
-            "FUNCTION " + F(f).name + "% is defined twice: " + Describe(f) +
-                " has the name of " + Describe(at->second))
+            "FUNCTION " + Shown(F(f).name) + "% is defined twice: " +
+                Describe(f) + " has the name of " + Describe(at->second))
             .notes.push_back(
                 {F(at->second).pos, "the other definition is here"});
       }
@@ -274,7 +276,7 @@ class Checker {
     for (const host::HostName& host : host::kHostNames) {
       if (upper != UpperCase(host.name)) continue;
       Add(CheckId::kHostClash, Severity::kError, F(f).pos,
-          "FUNCTION " + F(f).name + "% clashes with " +
+          "FUNCTION " + Shown(F(f).name) + "% clashes with " +
               (host.kind == host::HostKind::kVariable ? "the variable "
                                                       : "the host routine ") +
               std::string(host.name) + " that the emitted code uses");
@@ -440,15 +442,16 @@ class Checker {
   }
 
   void ReportCycle(int start, const std::vector<std::pair<int, Edge>>& cycle) {
-    std::string path = F(start).name + "%";
+    std::string path = Shown(F(start).name) + "%";
     for (const auto& [from, edge] : cycle)
-      path += " -> " + F(edge.to).name + "%";
+      path += " -> " + Shown(F(edge.to).name) + "%";
     Diagnostic& d =
         Add(CheckId::kLeftRecursion, Severity::kError, F(start).pos,
             "left recursion: " + Describe(start) +
                 " can call itself before consuming a word: " + path);
     for (const auto& [from, edge] : cycle)
-      d.notes.push_back({edge.pos, F(from).name + "% calls " + F(edge.to).name +
+      d.notes.push_back({edge.pos, Shown(F(from).name) + "% calls " +
+                                       Shown(F(edge.to).name) +
                                        "% here before consuming a word"});
   }
 
@@ -491,9 +494,9 @@ class Checker {
               !nullable_[e.function])
             continue;
           Add(CheckId::kNullableLoop, Severity::kError, e.suffix_pos,
-              "this loop never ends: " + F(e.function).name +
+              "this loop never ends: " + Shown(F(e.function).name) +
                   "% can succeed without consuming input, so the WHILE " +
-                  F(e.function).name + "% keeps succeeding");
+                  Shown(F(e.function).name) + "% keeps succeeding");
         }
   }
 
@@ -523,8 +526,8 @@ class Checker {
       const std::string name = FunctionName(use->text);
       if (const host::HostName* host = ClashingHost(upper)) {
         Add(CheckId::kHostClash, Severity::kError, use->pos,
-            Quote(use->text) + " has no rule, so the emitted test " + name +
-                "% reads " +
+            Quote(use->text) + " has no rule, so the emitted test " +
+                Shown(name) + "% reads " +
                 (host->kind == host::HostKind::kVariable
                      ? "the variable "
                      : "the host routine ") +
@@ -545,7 +548,7 @@ class Checker {
             Quote(use->text) +
                 " has no rule: the host framework must supply "
                 "FUNCTION " +
-                name + "%");
+                Shown(name) + "%");
       }
       CheckBasicName(name, use->pos);
     }
@@ -729,7 +732,7 @@ class Checker {
     };
     for (int symbol : symbols)
       if (!best || rank(names_[symbol]) < rank(*best)) best = &names_[symbol];
-    return best ? *best : std::string();
+    return best ? Shown(*best, 40) : std::string();
   }
 
   // --- what may follow, and what fails after consuming ---
@@ -847,7 +850,8 @@ class Checker {
         "the item " + Quote(e.text) + std::string(1, e.suffix) +
             " can start with " + ReadableWord(common) +
             ", and so can what follows it" +
-            (nullable ? " where " + F(f).name + "% is called" : std::string()) +
+            (nullable ? " where " + Shown(F(f).name) + "% is called"
+                      : std::string()) +
             (fails_late
                  ? ": the item can consume such a word and then fail, and "
                    "without /BackTrack the word stays consumed"
@@ -936,9 +940,9 @@ class Checker {
             alternatives[j].pos,
             "alternative " + std::to_string(j + 1) + " of " + Describe(f) +
                 " begins with all that alternative " + std::to_string(i + 1) +
-                " matches: " + F(f).name + "% returns after alternative " +
-                std::to_string(i + 1) + ", so alternative " +
-                std::to_string(j + 1) +
+                " matches: " + Shown(F(f).name) +
+                "% returns after alternative " + std::to_string(i + 1) +
+                ", so alternative " + std::to_string(j + 1) +
                 " never gets the input it needs, even with /BackTrack")
             .notes.push_back(
                 {alternatives[i].pos,
@@ -1059,7 +1063,7 @@ class Checker {
 // The FUNCTION a finding stands in, for its message.
 std::string DescribeFunction(const SyntaxFinding& finding) {
   if (!finding.in_group) return "rule " + Quote(finding.symbol);
-  return "group " + finding.function_name + "% of rule " +
+  return "group " + Shown(finding.function_name) + "% of rule " +
          Quote(finding.symbol);
 }
 

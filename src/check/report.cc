@@ -1,21 +1,59 @@
 #include "check/report.h"
 
+#include <algorithm>
 #include <sstream>
+
+#include "base/display_text.h"
 
 namespace rdgen::check {
 namespace {
 
+// The source line as a reader sees it, with a caret under the byte at
+// `pos`; the line is cut to a window around the caret when it is long.
 void PrintSourceLine(std::ostream& err, SourcePos pos,
                      const std::map<int32_t, std::string>& lines) {
   const auto line = lines.find(pos.line);
   if (line == lines.end()) return;
-  err << line->second << '\n';
-  // Tabs are kept so that the caret stands under the column in a terminal.
-  const std::string& text = line->second;
-  for (int32_t i = 0;
-       i + 1 < pos.column && i < static_cast<int32_t>(text.size()); ++i)
-    err << (text[i] == '\t' ? '\t' : ' ');
-  err << "^\n";
+  std::string_view text = line->second;
+  std::size_t at = std::min<std::size_t>(
+      static_cast<std::size_t>(std::max(pos.column, 1) - 1), text.size());
+  // A window of the line around the caret, with an ellipsis at a cut.
+  constexpr std::size_t kBefore = 80, kAfter = 80;
+  std::string_view lead, tail;
+  if (at > kBefore) {
+    std::size_t from = at - kBefore;
+    while (from < at && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80)
+      ++from;
+    text.remove_prefix(from);
+    at -= from;
+    lead = "\xE2\x80\xA6";
+  }
+  if (text.size() > at + kAfter) {
+    std::size_t to = at + kAfter;
+    while (to > at && (static_cast<unsigned char>(text[to]) & 0xC0) == 0x80)
+      --to;
+    text = text.substr(0, to);
+    tail = "\xE2\x80\xA6";
+  }
+  const DisplayText shown = Display(text);
+  err << lead << shown.text << tail << '\n';
+  if (!lead.empty()) err << ' ';
+  err << shown.pad.substr(0, shown.pad_end[at]) << "^\n";
+}
+
+// The column of `pos` counted in characters of its line, as compilers
+// count, when the line is at hand.
+SourcePos CharacterPos(SourcePos pos,
+                       const std::map<int32_t, std::string>& lines) {
+  const auto line = lines.find(pos.line);
+  if (line == lines.end() || pos.column < 1) return pos;
+  const std::size_t at = std::min<std::size_t>(
+      static_cast<std::size_t>(pos.column - 1), line->second.size());
+  const DisplayText shown = Display(line->second);
+  pos.column =
+      static_cast<int32_t>(shown.characters[at] + 1) +
+      static_cast<int32_t>(static_cast<std::size_t>(pos.column - 1) - at);
+  return pos;
 }
 
 std::string_view SeverityName(Severity severity) {
@@ -68,7 +106,7 @@ std::set<int32_t> LinesOf(const std::vector<Diagnostic>& diagnostics) {
 void PrintDiagnostic(std::ostream& err, std::string_view file, SourcePos pos,
                      std::string_view severity, std::string_view message,
                      const std::map<int32_t, std::string>& lines) {
-  err << FormatDiagnostic(file, pos, severity, message);
+  err << FormatDiagnostic(file, CharacterPos(pos, lines), severity, message);
   if (pos.line != 0) PrintSourceLine(err, pos, lines);
 }
 

@@ -61,5 +61,27 @@ TEST(ReportTest, ReadsOnlyTheWantedLinesWhateverTheLineEnds) {
   EXPECT_EQ(lines, (std::map<int32_t, std::string>{{2, "two"}, {4, "four"}}));
 }
 
+// Columns count characters where the line is UTF-8, and a long line is
+// shown as a window around the caret.
+TEST(ReportTest, CaretsByCharactersInAWindowOfTheLine) {
+  const std::string umlauts = "wert = \"\xC3\xA4\" | \"\xC3\xA4\" ;";
+  std::ostringstream err;
+  PrintDiagnostic(err, "g.txt", {1, 16}, "warning", "w", {{1, umlauts}});
+  EXPECT_EQ(err.str(),
+            "g.txt:1:15: warning: w\n" + umlauts + "\n              ^\n");
+
+  const std::string wide =
+      std::string(1000, 'a') + "X" + std::string(1000, 'b');
+  std::ostringstream window;
+  PrintDiagnostic(window, "g.txt", {1, 1001}, "error", "e", {{1, wide}});
+  const std::string shown = window.str();
+  EXPECT_EQ(shown.find("g.txt:1:1001: error: e\n"), 0u);
+  EXPECT_LT(shown.size(), 400u);
+  EXPECT_NE(shown.find("\xE2\x80\xA6" + std::string(80, 'a') + "X" +
+                       std::string(79, 'b') + "\xE2\x80\xA6\n"),
+            std::string::npos);
+  EXPECT_TRUE(shown.ends_with(std::string(81, ' ') + "^\n"));
+}
+
 }  // namespace
 }  // namespace rdgen::check

@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "base/byte_io.h"
+#include "base/display_text.h"
 #include "base/function_name.h"
 #include "check/report.h"
 #include "cli/command_line.h"
@@ -72,7 +73,10 @@ TryCommand ParseTryCommand(const std::vector<std::string>& arguments) {
 }
 
 std::string Quoted(const trial::Word* word) {
-  return word ? "\"" + word->text + "\"" : "the end of the input";
+  if (!word) return "the end of the input";
+  std::string quoted(1, '"');
+  quoted.append(Shown(word->text, 40)).push_back('"');
+  return quoted;
 }
 
 std::string ExpectedText(const std::vector<std::string>& expected) {
@@ -84,10 +88,10 @@ std::string ExpectedText(const std::vector<std::string>& expected) {
 }
 
 std::string ChainText(const Model& model, const std::vector<int>& chain) {
-  std::string text = "in " + model.functions[chain[0]].name + "%";
+  std::string text = "in " + Shown(model.functions[chain[0]].name) + "%";
   for (std::size_t i = 1; i < chain.size(); ++i)
     text += (i == 1 ? ", called from " : " <- ") +
-            model.functions[chain[i]].name + "%";
+            Shown(model.functions[chain[i]].name) + "%";
   return text;
 }
 
@@ -166,7 +170,8 @@ int RunTry(std::vector<std::string>& arguments, const Console& console) {
   const trial::TrialResult result = ReportingOutOfMemory(
       "trying sample \"" + sample.label + "\"",
       [&] { return trial::RunTrial(model, words, hosts, command.options); });
-  const std::string start = model.functions[command.options.start].name + "%";
+  const std::string start =
+      Shown(model.functions[command.options.start].name) + "%";
   switch (result.kind) {
     case trial::TrialResult::Kind::kAccepted:
       console.out << sample.label << ": accepted " << words.size()

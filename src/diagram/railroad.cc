@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/display_text.h"
+
 namespace rdgen::diagram {
 namespace {
 
@@ -293,25 +295,27 @@ std::string ShownText(std::string_view bytes, std::size_t& characters,
                       std::size_t limit, bool keep_line_ends) {
   std::string shown;
   characters = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(bytes[i]);
-    if (limit > 0 && characters >= limit) {
-      shown += "\xE2\x80\xA6";  // an ellipsis
-      ++characters;
-      break;
-    }
-    if (keep_line_ends && (byte == '\r' || byte == '\n')) {
-      if (byte == '\n' && i > 0 && bytes[i - 1] == '\r') continue;
+  if (keep_line_ends) {
+    // Each line on its own, so that a title keeps its line breaks.
+    while (!bytes.empty()) {
+      const std::size_t end = bytes.find_first_of("\r\n");
+      const std::string_view line = bytes.substr(0, end);
+      shown += Shown(line);
+      characters += Display(line, false).pad.size();
+      if (end == std::string_view::npos) break;
       shown += '\n';
-    } else if (byte < 0x20 || byte >= 0x7F) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", byte);
-      shown += hex;
-      characters += 4;
-    } else {
-      shown += static_cast<char>(byte);
-      ++characters;
+      bytes.remove_prefix(bytes.substr(end).starts_with("\r\n") ? end + 2
+                                                                : end + 1);
     }
+    return EscapeHtml(shown);
+  }
+  const DisplayText whole = Display(bytes, false);
+  characters = whole.pad.size();
+  if (limit > 0 && characters > limit) {
+    shown = Shown(bytes, limit);
+    characters = limit + 1;
+  } else {
+    shown = whole.text;
   }
   return EscapeHtml(shown);
 }
@@ -399,7 +403,7 @@ std::string Svg(const Node& body, Canvas& canvas, std::string_view label) {
   Straight(canvas, x + body.width, width - kMargin, y);
   return "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"diagram\" "
          "role=\"img\" aria-label=\"" +
-         EscapeHtml(std::string(label)) + "\" width=\"" + Num(width) +
+         EscapeHtml(Shown(label)) + "\" width=\"" + Num(width) +
          "\" height=\"" + Num(height) + "\" viewBox=\"0 0 " + Num(width) + " " +
          Num(height) + "\">" + canvas.Elements() + "</svg>";
 }

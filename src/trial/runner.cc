@@ -7,6 +7,7 @@
 #include <new>
 #include <unordered_map>
 
+#include "base/display_text.h"
 #include "base/function_name.h"
 
 namespace rdgen::trial {
@@ -67,7 +68,7 @@ class Runner {
   };
 
   const Function& F(int f) const { return m_.functions[f]; }
-  std::string Name(int f) const { return F(f).name + "%"; }
+  std::string Name(int f) const { return Shown(F(f).name) + "%"; }
   const Word* Current() const {
     return pos_ < words_.size() ? &words_[pos_] : nullptr;
   }
@@ -79,7 +80,7 @@ class Runner {
     if (pos >= words_.size()) return "the end";
     const Word& w = words_[pos];
     return std::to_string(w.pos.line) + ":" + std::to_string(w.pos.column) +
-           " \"" + w.text + "\"";
+           " \"" + Shown(w.text, 40) + "\"";
   }
 
   // --- the furthest failure ---
@@ -132,7 +133,7 @@ class Runner {
         const Word* word = Current();
         const bool equal = word ? word->text == terminal : terminal.empty();
         if (!equal) {
-          Missed(e, std::string(e.text));
+          Missed(e, Shown(e.text, 40));
           return false;
         }
         GetWord();
@@ -168,7 +169,7 @@ class Runner {
       GetWord();
       return true;
     }
-    Missed(e, FunctionName(e.text) + "%");
+    Missed(e, Shown(FunctionName(e.text)) + "%");
     return false;
   }
 
@@ -189,8 +190,8 @@ class Runner {
   // A loop whose item succeeded without consuming a word never ends.
   void CheckProgress(const Element& e, std::size_t before) {
     if (pos_ != before) return;
-    throw Stop{"the loop of '" + std::string(e.text) + "' " + e.suffix +
-                   " in " + Name(stack_.back().function) +
+    throw Stop{"the loop of '" + Shown(e.text, 40) + "' " + e.suffix + " in " +
+                   Name(stack_.back().function) +
                    " succeeds without consuming a word at " + Place(pos_) +
                    ": the emitted WHILE would never end",
                e.suffix_pos};
