@@ -836,7 +836,16 @@ class Checker {
     SortUnique(item);
     bool nullable = false;
     std::vector<int> rest = FirstOfRest(a, k + 1, nullable);
-    if (nullable) Merge(rest, follow_[f]);
+    if (nullable) {
+      // What follows the FUNCTION: a word it can start with itself comes
+      // from a sequence of such FUNCTIONs (blanks after blanks), which the
+      // first one takes whole, harmlessly.
+      std::vector<int> after;
+      std::set_difference(follow_[f].begin(), follow_[f].end(),
+                          first_[f].begin(), first_[f].end(),
+                          std::back_inserter(after));
+      Merge(rest, after);
+    }
     std::vector<int> common;
     std::set_intersection(item.begin(), item.end(), rest.begin(), rest.end(),
                           std::back_inserter(common));
@@ -847,9 +856,10 @@ class Checker {
     const bool fails_late =
         !o_.back_track && Refers(e) && fail_late_[e.function] && !IsListLoop(e);
     Add(CheckId::kGreedyItem, Severity::kWarning, e.suffix_pos,
-        "the item " + Quote(e.text) + std::string(1, e.suffix) +
-            " can start with " + ReadableWord(common) +
-            ", and so can what follows it" +
+        (e.kind == Kind::kGroup ? "the group " + Shown(F(e.function).name) + "%"
+                                : "the item " + Quote(e.text)) +
+            std::string(1, e.suffix) + " can start with " +
+            ReadableWord(common) + ", and so can what follows it" +
             (nullable ? " where " + Shown(F(f).name) + "% is called"
                       : std::string()) +
             (fails_late
