@@ -4,8 +4,7 @@
 #include <string>
 
 #include "base/function_name.h"
-#include "driver/rule_driver.h"
-#include "generator/emitter.h"
+#include "driver/rule_loop.h"
 
 namespace rdgen {
 namespace {
@@ -15,55 +14,13 @@ class NullSink final : public Sink {
   void Write(std::string_view) override {}
 };
 
-SourcePos RulePos(const GrammarReader& s) {
-  return s.TokenCount() > 0 ? s.TokenList.Pos(1) : s.ReadPos();
-}
-
-Outcome RunTimeOutcome(RunTimeError error, SourcePos pos) {
-  Outcome outcome;
-  outcome.kind = Outcome::Kind::kRunTimeError;
-  outcome.error = std::move(error);
-  outcome.pos = pos;
-  return outcome;
-}
-
-// What the reader saw that likely caused a fatal stop: a comment that
-// took a terminal in apostrophes and the rest of the line.
-void AddHint(const GrammarReader& s, FatalStop& stop) {
-  if (!s.QuoteLikeComment) return;
-  stop.hint =
-      "this \"'\" starts a comment that runs to the end of the line; quoted "
-      "terminals take double quotes";
-  stop.hint_pos = s.QuoteLikeCommentPos;
-}
-
-// The rule loop: every rule read, walked with `listener`, until the input
-// ends; the one place where a run's failures are caught.
+// The whole run: the header, then every rule.
 template <typename Listener>
 Outcome RunRules(GrammarReader& s, Emitter& emitter, Listener& listener) {
-  try {
-    try {
-      SkipHeader(s);
-      std::string RuleName;
-      do {
-        if (!ReadNextRule(s, RuleName)) continue;
-        listener.BeginRule(RuleName);
-        RuleWalk(s.TokenList, listener).WalkRule();
-      } while (!s.Grammar.AtEnd());
-      return {};
-    } catch (FatalStop& stop) {
-      emitter.WriteFatalStop(stop);
-      AddHint(s, stop);
-      Outcome outcome;
-      outcome.kind = Outcome::Kind::kFatalStop;
-      outcome.fatal = std::move(stop);
-      return outcome;
-    }
-  } catch (RunTimeError& error) {
-    return RunTimeOutcome(std::move(error), RulePos(s));
-  } catch (std::bad_alloc&) {
-    return RunTimeOutcome({kOutOfMemory, "out of memory"}, RulePos(s));
-  }
+  return Guarded(s, emitter, [&] {
+    SkipHeader(s);
+    WalkRules(s, listener);
+  });
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+// The loop over the rules and the one place where a run's failures are
+// caught, shared by the serial translation, the model's run and the
+// workers of the parallel translation.
+#pragma once
+
+#include <new>
+#include <string>
+
+#include "base/diagnostics.h"
+#include "driver/rule_driver.h"
+#include "generator/emitter.h"
+#include "grammar/tokenizer.h"
+#include "walk/walk.h"
+
+namespace rdgen {
+
+inline SourcePos RulePos(const GrammarReader& s) {
+  return s.TokenCount() > 0 ? s.TokenList.Pos(1) : s.ReadPos();
+}
+
+inline Outcome RunTimeOutcome(RunTimeError error, SourcePos pos) {
+  Outcome outcome;
+  outcome.kind = Outcome::Kind::kRunTimeError;
+  outcome.error = std::move(error);
+  outcome.pos = pos;
+  return outcome;
+}
+
+// What the reader saw that likely caused a fatal stop: a comment that
+// took a terminal in apostrophes and the rest of the line.
+inline void AddHint(const GrammarReader& s, FatalStop& stop) {
+  if (!s.QuoteLikeComment) return;
+  stop.hint =
+      "this \"'\" starts a comment that runs to the end of the line; quoted "
+      "terminals take double quotes";
+  stop.hint_pos = s.QuoteLikeCommentPos;
+}
+
+// Every rule from where `s` stands to the end of its input, read and walked
+// with `listener`.
+template <typename Listener>
+void WalkRules(GrammarReader& s, Listener& listener) {
+  std::string RuleName;
+  do {
+    if (!ReadNextRule(s, RuleName)) continue;
+    listener.BeginRule(RuleName);
+    RuleWalk(s.TokenList, listener).WalkRule();
+  } while (!s.Grammar.AtEnd());
+}
+
+// Runs `body` and turns the ways it can end early into an outcome; a
+// fatal stop's message line goes to `emitter`'s output.
+template <typename Body>
+Outcome Guarded(GrammarReader& s, Emitter& emitter, Body&& body) {
+  try {
+    try {
+      body();
+      return {};
+    } catch (FatalStop& stop) {
+      emitter.WriteFatalStop(stop);
+      AddHint(s, stop);
+      Outcome outcome;
+      outcome.kind = Outcome::Kind::kFatalStop;
+      outcome.fatal = std::move(stop);
+      return outcome;
+    }
+  } catch (RunTimeError& error) {
+    return RunTimeOutcome(std::move(error), RulePos(s));
+  } catch (std::bad_alloc&) {
+    return RunTimeOutcome({kOutOfMemory, "out of memory"}, RulePos(s));
+  }
+}
+
+}  // namespace rdgen
