@@ -79,6 +79,18 @@ class Sink {
  public:
   virtual ~Sink() = default;
   virtual void Write(std::string_view bytes) = 0;
+  // The same for bytes the sink may keep; a sink that writes from a buffer
+  // of its own takes them without a copy.
+  virtual void WriteOwned(std::string&& bytes) { Write(bytes); }
+  // True when a failure to write shows only at a later call (the sink
+  // writes behind), so that callers gain nothing by writing in small steps.
+  virtual bool WritesBehind() const { return false; }
+};
+
+// Keeps nothing: for runs that want only an outcome.
+class NullSink final : public Sink {
+ public:
+  void Write(std::string_view) override {}
 };
 
 class StringSink final : public Sink {

@@ -76,6 +76,39 @@ std::optional<std::string> TakeOutputOption(std::vector<std::string>& arguments,
   return output;
 }
 
+int TakeJobsOption(std::vector<std::string>& arguments, std::string& error) {
+  int jobs = 0;
+  for (std::size_t i = 0; i < arguments.size();) {
+    const std::string& word = arguments[i];
+    if (!word.starts_with("-j") || (word != "-j" && word.size() > 2 &&
+                                    (word[2] < '0' || word[2] > '9'))) {
+      ++i;
+      continue;
+    }
+    const bool separate = word == "-j";
+    if (separate && i + 1 == arguments.size()) {
+      error = "-j needs a number of jobs";
+      return 0;
+    }
+    const std::string number = separate ? arguments[i + 1] : word.substr(2);
+    jobs = 0;
+    for (char c : number) {
+      if (c < '0' || c > '9' || jobs > 10000) {
+        jobs = -1;
+        break;
+      }
+      jobs = jobs * 10 + (c - '0');
+    }
+    if (jobs < 1 || jobs > 10000) {
+      error = "-j needs a number of jobs from 1 to 10000, not '" + number + "'";
+      return 0;
+    }
+    const auto at = arguments.begin() + static_cast<std::ptrdiff_t>(i);
+    arguments.erase(at, at + (separate ? 2 : 1));
+  }
+  return jobs;
+}
+
 std::string DeriveBaseName(std::string_view InputName) {
   const std::size_t slash = InputName.rfind('/');
   const std::size_t own_name = slash == std::string_view::npos ? 0 : slash + 1;

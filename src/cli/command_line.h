@@ -20,6 +20,10 @@ inline constexpr std::string_view kStandardInputName = "<stdin>";
 std::optional<std::string> TakeOutputOption(std::vector<std::string>& arguments,
                                             std::string& error);
 
+// Takes `-j N` (also `-jN`) out of `arguments`: the number of threads that
+// translate. Returns 0 when it is not given; sets `error` for a bad number.
+int TakeJobsOption(std::vector<std::string>& arguments, std::string& error);
+
 struct Invocation {
   bool usage = false;  // print the usage line and nothing else
   std::string InputName;

@@ -7,7 +7,7 @@ namespace rdgen {
 namespace {
 
 const Mode kModes[] = {
-    {"", "rdgen InFile [/BackTrack] [-o FILE]",
+    {"", "rdgen InFile [/BackTrack] [-o FILE] [-j N]",
      "      Translates InFile. The output is InFile's name up to the first\n"
      "      \".\" of its file name, followed by \".bas\"; \"-\" as InFile "
      "reads\n"
@@ -16,7 +16,9 @@ const Mode kModes[] = {
      "                   restores it before each further alternative; it\n"
      "                   takes effect only as the one word after InFile\n"
      "      -o FILE      write FILE instead (also --output FILE); - for\n"
-     "                   standard output\n",
+     "                   standard output\n"
+     "      -j N         translate on N threads (default: one per core;\n"
+     "                   -j 1 translates on this thread alone)\n",
      RunTranslation},
     {"--check",
      "rdgen --check InFile [/BackTrack] [-Werror] [-Wno-NAME]... "

@@ -239,6 +239,17 @@ void FileSink::Write(std::string_view bytes) {
   if (filling_.size() >= kBufferSize) HandOver();
 }
 
+void FileSink::WriteOwned(std::string&& bytes) {
+  if (bytes.size() < kBufferSize) return Write(bytes);
+  if (!filling_.empty()) HandOver();
+  std::unique_lock lock(mutex_);
+  WaitUntilIdle(lock);
+  if (failure_) throw *failure_;
+  writing_ = std::move(bytes);
+  busy_ = true;
+  changed_.notify_all();
+}
+
 void FileSink::WaitUntilIdle(std::unique_lock<std::mutex>& lock) {
   changed_.wait(lock, [this] { return !busy_; });
 }

@@ -64,6 +64,8 @@ class FileSink final : public Sink {
   FileSink& operator=(const FileSink&) = delete;
 
   void Write(std::string_view bytes) override;
+  void WriteOwned(std::string&& bytes) override;
+  bool WritesBehind() const override { return true; }
   void Close();
 
  private:

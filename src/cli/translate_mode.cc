@@ -3,12 +3,24 @@
 #include "cli/command_line.h"
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
+#include "driver/pipeline.h"
 #include "driver/translation.h"
+
+#include <algorithm>
+#include <thread>
 
 namespace rdgen {
 namespace {
 
 const Mode& TranslationMode() { return FindMode(""); }
+
+// One translating thread per core, up to eight: beyond that, writing the
+// output bounds the run and more threads only hold more pieces in memory.
+int DefaultJobs() {
+  constexpr unsigned kMostJobs = 8;
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : static_cast<int>(std::min(cores, kMostJobs));
+}
 
 bool IsUnknownLongOption(const std::string& word) {
   return word.starts_with("--") && word.size() > 2;
@@ -36,12 +48,16 @@ void WarnOfCarriedFaults(const Invocation& run, const std::string& label,
 }
 
 int Translate(const Invocation& run, const std::string& output_name,
-              const Console& console) {
+              int jobs, const Console& console) {
   const auto grammar = OpenGrammar(run.InputName);
   const std::string label = GrammarLabel(run.InputName);
   const auto output = OpenOutput(*grammar, output_name, "output");
   CarriedFaults faults;
-  Outcome outcome = Translate(*grammar, *output, run.BackTrackMode, faults);
+  Outcome outcome =
+      jobs == 1
+          ? Translate(*grammar, *output, run.BackTrackMode, faults)
+          : TranslateInParallel(*grammar, *output, run.BackTrackMode, faults,
+                                {jobs});
   WarnOfCarriedFaults(run, label, faults, console);
   if (outcome.kind == Outcome::Kind::kRunTimeError) {
     try {
@@ -70,8 +86,10 @@ int RunTranslation(std::vector<std::string>& arguments,
                    const Console& console) {
   std::string error;
   const std::optional<std::string> output = TakeOutputOption(arguments, error);
+  int jobs = error.empty() ? TakeJobsOption(arguments, error) : 0;
   if (!error.empty())
     return ReportBadCommand(console, TranslationMode(), error);
+  if (jobs == 0) jobs = DefaultJobs();
   for (const std::string& word : arguments)
     if (IsUnknownLongOption(word))
       return ReportBadCommand(console, TranslationMode(),
@@ -92,7 +110,7 @@ int RunTranslation(std::vector<std::string>& arguments,
   for (const std::string& warning : run.warnings)
     console.err << "rdgen: warning: " << warning << '\n';
   console.err.flush();
-  return Translate(run, output_name, console);
+  return Translate(run, output_name, jobs, console);
 }
 
 }  // namespace rdgen

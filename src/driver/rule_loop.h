@@ -36,15 +36,20 @@ inline void AddHint(const GrammarReader& s, FatalStop& stop) {
   stop.hint_pos = s.QuoteLikeCommentPos;
 }
 
+struct NoRuleEnd {
+  void operator()() const {}
+};
+
 // Every rule from where `s` stands to the end of its input, read and walked
-// with `listener`.
-template <typename Listener>
-void WalkRules(GrammarReader& s, Listener& listener) {
+// with `listener`; `rule_end` is called after each rule.
+template <typename Listener, typename RuleEnd = NoRuleEnd>
+void WalkRules(GrammarReader& s, Listener& listener, RuleEnd rule_end = {}) {
   std::string RuleName;
   do {
     if (!ReadNextRule(s, RuleName)) continue;
     listener.BeginRule(RuleName);
     RuleWalk(s.TokenList, listener).WalkRule();
+    rule_end();
   } while (!s.Grammar.AtEnd());
 }
 

@@ -9,11 +9,6 @@
 namespace rdgen {
 namespace {
 
-class NullSink final : public Sink {
- public:
-  void Write(std::string_view) override {}
-};
-
 // The whole run: the header, then every rule.
 template <typename Listener>
 Outcome RunRules(GrammarReader& s, Emitter& emitter, Listener& listener) {

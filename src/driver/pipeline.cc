@@ -1,0 +1,337 @@
+#include "driver/pipeline.h"
+
+#include <array>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "driver/rule_loop.h"
+
+namespace rdgen {
+namespace {
+
+// A run of whole rules (the last piece: whatever follows the last rule),
+// with the place of its first byte.
+struct Piece {
+  std::size_t sequence = 0;
+  std::string text;
+  int32_t line = 1;
+  int32_t column = 1;
+};
+
+struct Translated {
+  Outcome outcome;
+  std::string output;
+  CarriedFaults faults;
+  // Where each rule's output and faults end, so that the writer can stop
+  // after any rule, as the serial run does.
+  struct RuleEnd {
+    std::size_t output;
+    std::size_t faults;
+  };
+  std::vector<RuleEnd> rule_ends;
+};
+
+// Cuts the grammar after every ";" that ends a rule. It follows the
+// tokenizer's lexical modes: a ";" inside a quoted terminal, an action
+// block or a comment ends nothing, and a "}" outside an action block opens
+// one. Lines are counted as the tokenizer counts them.
+class Splitter {
+ public:
+  Splitter(ByteSource& grammar, int32_t line, int64_t line_start,
+           std::size_t piece_bytes)
+      : grammar_(grammar),
+        line_(line),
+        line_start_(line_start),
+        piece_bytes_(piece_bytes) {}
+
+  // The next piece; false at the end of the input. A failure to read the
+  // grammar comes after the piece of the complete rules before it.
+  bool Next(Piece& piece) {
+    if (failure_) throw *failure_;
+    piece.text.clear();
+    piece.line = line_;
+    piece.column = static_cast<int32_t>(grammar_.Position() - line_start_ + 1);
+    std::size_t rules_end = 0;  // the end of the last complete rule
+    for (;;) {
+      std::string_view window;
+      try {
+        window = grammar_.Window();
+      } catch (RunTimeError& error) {
+        if (rules_end == 0) throw;
+        failure_ = std::move(error);
+        piece.text.resize(rules_end);
+        return true;
+      }
+      if (window.empty()) break;
+      std::size_t n = 0;
+      bool cut = false;
+      bool end = false;
+      for (; n < window.size(); ++n) {
+        const char c = window[n];
+        if (c == static_cast<char>(ByteSource::kEndOfFileMark)) {
+          end = true;
+          break;
+        }
+        if (!Step(c, grammar_.Position() + static_cast<int64_t>(n))) continue;
+        rules_end = piece.text.size() + n + 1;
+        if (rules_end >= piece_bytes_) {
+          ++n;
+          cut = true;
+          break;
+        }
+      }
+      piece.text.append(window.substr(0, n));
+      grammar_.Skip(n);
+      if (cut) return true;
+      if (end) break;
+    }
+    return !piece.text.empty();
+  }
+
+  SourcePos Place() const {
+    return {line_, static_cast<int32_t>(grammar_.Position() - line_start_ + 1)};
+  }
+
+ private:
+  enum class Mode { kRule, kQuoted, kAction, kComment };
+
+  // Takes one byte at `position`; true when it ends a rule.
+  bool Step(char c, int64_t position) {
+    if (c == '\r' || c == '\n') {
+      CountLineEnd(c, position);
+      if (mode_ == Mode::kComment) mode_ = Mode::kRule;
+      return false;
+    }
+    switch (mode_) {
+      case Mode::kRule:
+        if (c == ';') return true;
+        if (c == '"') mode_ = Mode::kQuoted;
+        if (c == '\'') mode_ = Mode::kComment;
+        if (c == '{' || c == '}') mode_ = Mode::kAction;
+        return false;
+      case Mode::kQuoted:
+        if (c == '"') mode_ = Mode::kRule;
+        return false;
+      case Mode::kAction:
+        if (c == '}') mode_ = Mode::kRule;
+        return false;
+      case Mode::kComment:
+        return false;
+    }
+    return false;
+  }
+
+  // CR, LF and CR LF each end one line.
+  void CountLineEnd(char c, int64_t position) {
+    const int64_t next = position + 1;
+    line_start_ = next;
+    if (c == '\n' && position == after_carriage_return_) return;
+    ++line_;
+    if (c == '\r') after_carriage_return_ = next;
+  }
+
+  ByteSource& grammar_;
+  Mode mode_ = Mode::kRule;
+  int32_t line_;
+  int64_t line_start_;
+  int64_t after_carriage_return_ = 0;
+  const std::size_t piece_bytes_;
+  std::optional<RunTimeError> failure_;
+};
+
+// Translates one piece as the serial run translates those rules.
+Translated TranslatePiece(const Piece& piece, bool BackTrackMode) {
+  Translated result;
+  StringSource source(piece.text);
+  GrammarReader s(source);
+  s.Line = piece.line;
+  // Position 1 of the piece is at the piece's column of its line.
+  s.LineStart = 2 - static_cast<int64_t>(piece.column);
+  StringSink sink;
+  Emitter emitter(s.TokenList, sink, BackTrackMode);
+  FindingRecorder recorder(s.TokenList, result.faults.texts,
+                           result.faults.findings);
+  BothListeners both(emitter, recorder);
+  result.outcome = Guarded(s, emitter, [&] {
+    WalkRules(s, both, [&] {
+      result.rule_ends.push_back({sink.text.size(), result.faults.findings.size()});
+    });
+  });
+  // A fatal stop's message line, or nothing, after the last rule.
+  result.rule_ends.push_back({sink.text.size(), result.faults.findings.size()});
+  result.output = std::move(sink.text);
+  return result;
+}
+
+// The pieces between the splitter and the workers, and the translated
+// pieces between the workers and the writer, in sequence order.
+class Work {
+ public:
+  explicit Work(std::size_t limit) : limit_(limit) {}
+
+  void Submit(Piece piece) {
+    std::unique_lock lock(mutex_);
+    pending_.push_back(std::move(piece));
+    changed_.notify_all();
+  }
+
+  // A piece to translate, or none when the run is over.
+  std::optional<Piece> Take() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+    if (stopping_) return std::nullopt;
+    Piece piece = std::move(pending_.front());
+    pending_.pop_front();
+    return piece;
+  }
+
+  void Finish(std::size_t sequence, Translated translated) {
+    std::unique_lock lock(mutex_);
+    Slot(sequence) = std::move(translated);
+    changed_.notify_all();
+  }
+
+  // The translation of piece `sequence`, once it is done.
+  Translated Result(std::size_t sequence) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return Slot(sequence).has_value(); });
+    Translated translated = std::move(*Slot(sequence));
+    Slot(sequence).reset();
+    return translated;
+  }
+
+  void Stop() {
+    std::unique_lock lock(mutex_);
+    stopping_ = true;
+    changed_.notify_all();
+  }
+
+  std::size_t limit() const { return limit_; }
+
+ private:
+  std::optional<Translated>& Slot(std::size_t sequence) {
+    if (done_.size() < limit_) done_.resize(limit_);
+    return done_[sequence % limit_];
+  }
+
+  const std::size_t limit_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Piece> pending_;
+  std::vector<std::optional<Translated>> done_;
+  bool stopping_ = false;
+};
+
+void WorkerLoop(Work& work, bool BackTrackMode) {
+  while (std::optional<Piece> piece = work.Take()) {
+    Translated translated;
+    try {
+      translated = TranslatePiece(*piece, BackTrackMode);
+    } catch (const std::bad_alloc&) {
+      translated.outcome = RunTimeOutcome({kOutOfMemory, "out of memory"},
+                                          {piece->line, piece->column});
+    }
+    work.Finish(piece->sequence, std::move(translated));
+  }
+}
+
+// Faults `from` to `to` of a piece, with their texts in the run's pool.
+void TakeFaults(CarriedFaults& into, const CarriedFaults& piece,
+                std::size_t from, std::size_t to) {
+  for (std::size_t i = from; i < to; ++i) {
+    SyntaxFinding finding = piece.findings[i];
+    finding.text = into.texts.Intern(finding.text);
+    finding.symbol = into.texts.Intern(finding.symbol);
+    into.findings.push_back(std::move(finding));
+  }
+}
+
+// Writes a translated piece rule by rule, each rule's faults first, as the
+// serial run does; a failing write ends it there. A sink that writes behind
+// shows a failure only later anyway: it gets the piece whole.
+void WritePiece(Translated& piece, Sink& output, CarriedFaults& faults) {
+  if (output.WritesBehind()) {
+    TakeFaults(faults, piece.faults, 0, piece.faults.findings.size());
+    if (!piece.output.empty()) output.WriteOwned(std::move(piece.output));
+    return;
+  }
+  std::size_t output_from = 0, faults_from = 0;
+  for (const Translated::RuleEnd& end : piece.rule_ends) {
+    TakeFaults(faults, piece.faults, faults_from, end.faults);
+    if (end.output > output_from)
+      output.Write(std::string_view(piece.output)
+                       .substr(output_from, end.output - output_from));
+    output_from = end.output;
+    faults_from = end.faults;
+  }
+}
+
+// Joins the workers whatever way the writer leaves.
+class Workers {
+ public:
+  Workers(Work& work, int count, bool BackTrackMode) : work_(work) {
+    for (int i = 0; i < count; ++i)
+      threads_.emplace_back(WorkerLoop, std::ref(work), BackTrackMode);
+  }
+  ~Workers() {
+    work_.Stop();
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+ private:
+  Work& work_;
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace
+
+Outcome TranslateInParallel(ByteSource& grammar, Sink& output,
+                            bool BackTrackMode, CarriedFaults& faults,
+                            const PipelineOptions& options) {
+  GrammarReader header(grammar);
+  NullSink nothing;
+  Emitter no_output(header.TokenList, nothing, BackTrackMode);
+  Outcome outcome = Guarded(header, no_output, [&] { SkipHeader(header); });
+  if (outcome.kind != Outcome::Kind::kDone) return outcome;
+
+  Splitter splitter(grammar, header.Line, header.LineStart,
+                    options.piece_bytes);
+  Work work(static_cast<std::size_t>(options.workers) * 2 + 2);
+  Workers workers(work, options.workers, BackTrackMode);
+  std::size_t submitted = 0;
+  bool split_done = false;
+  std::optional<Outcome> read_failure;
+  for (std::size_t written = 0;; ++written) {
+    while (!split_done && submitted - written < work.limit()) {
+      Piece piece;
+      piece.sequence = submitted;
+      try {
+        if (!splitter.Next(piece)) {
+          split_done = true;
+          break;
+        }
+      } catch (RunTimeError& error) {
+        read_failure = RunTimeOutcome(std::move(error), splitter.Place());
+        split_done = true;
+        break;
+      }
+      work.Submit(std::move(piece));
+      ++submitted;
+    }
+    if (written == submitted) return read_failure.value_or(Outcome{});
+    Translated translated = work.Result(written);
+    try {
+      WritePiece(translated, output, faults);
+    } catch (RunTimeError& error) {
+      return RunTimeOutcome(std::move(error), translated.outcome.pos);
+    }
+    if (translated.outcome.kind != Outcome::Kind::kDone)
+      return std::move(translated.outcome);
+  }
+}
+
+}  // namespace rdgen

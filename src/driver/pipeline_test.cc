@@ -1,0 +1,157 @@
+// The parallel translation gives the serial one's bytes, outcome and
+// carried faults on random grammars, faulty ones and failing sinks included.
+#include "driver/pipeline.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace rdgen {
+namespace {
+
+// Accepts `capacity` bytes, then fails as a full disk does.
+class LimitedSink final : public Sink {
+ public:
+  explicit LimitedSink(std::size_t capacity) : capacity_(capacity) {}
+  void Write(std::string_view bytes) override {
+    if (text.size() + bytes.size() > capacity_) {
+      text.append(bytes.substr(0, capacity_ - text.size()));
+      throw RunTimeError{kDiskFull, "disk full", "writing output file"};
+    }
+    text.append(bytes);
+  }
+  std::string text;
+
+ private:
+  std::size_t capacity_;
+};
+
+std::string Describe(const SyntaxFinding& f) {
+  std::string text = std::to_string(f.pos.line);
+  text.append(":").append(std::to_string(f.pos.column)).append(" ");
+  return text.append(f.text).append(" ").append(f.function_name);
+}
+
+struct Result {
+  Outcome outcome;
+  std::string output;
+  std::vector<std::string> faults;
+};
+
+Result Serial(const std::string& grammar, bool back_track, std::size_t capacity) {
+  StringSource source(grammar);
+  LimitedSink sink(capacity);
+  CarriedFaults faults;
+  Result run;
+  run.outcome = Translate(source, sink, back_track, faults);
+  run.output = std::move(sink.text);
+  for (const SyntaxFinding& f : faults.findings)
+    run.faults.push_back(Describe(f));
+  return run;
+}
+
+Result Parallel(const std::string& grammar, bool back_track,
+             std::size_t capacity, const PipelineOptions& options) {
+  StringSource source(grammar);
+  LimitedSink sink(capacity);
+  CarriedFaults faults;
+  Result run;
+  run.outcome =
+      TranslateInParallel(source, sink, back_track, faults, options);
+  run.output = std::move(sink.text);
+  for (const SyntaxFinding& f : faults.findings)
+    run.faults.push_back(Describe(f));
+  return run;
+}
+
+std::string RandomRule(std::mt19937& rng, int index) {
+  static const char* const kPieces[] = {
+      "\"a\"", "b", "( c | \"d\" )", "e*", "f+", "g?", "h%", "{n = n + 1}",
+      "\"x;y\"", "{ a ; b }", "' comment ; here\r\n", ")", "(", "=", "+",
+      "\r\n", "\n", "\r", "\"q\"\r\n", "}",
+  };
+  const std::string number = std::to_string(index);
+  std::string rule;
+  switch (rng() % 40) {
+    case 0:  // a fatal stop: no "=" after the head
+      return rule.append("s").append(number).append(" x ;\r\n");
+    case 1:  // a "%" after nothing
+      return rule.append("t").append(number).append(" = a % ;\r\n");
+    case 2:  // more than 2,000 tokens: error 9
+      rule.append("u").append(number).append(" =");
+      for (int i = 0; i < 2001; ++i) rule.append(" z");
+      return rule.append(" ;\r\n");
+    case 3:  // a FUNCTION text beyond the limit: error 15
+      return rule.append("v").append(number).append(" = {")
+          .append(33000, 'x')
+          .append("} ;\r\n");
+    default:
+      break;
+  }
+  rule.append("r").append(number).append(" =");
+  const int items = static_cast<int>(rng() % 8);
+  for (int i = 0; i < items; ++i) rule.append(" ").append(kPieces[rng() % 20]);
+  return rule.append(" ;").append(rng() % 3 ? "\r\n" : " ");
+}
+
+std::string RandomGrammar(std::mt19937& rng) {
+  std::string grammar = rng() % 4 ? "%token A\r\n\r\n" : "";
+  const int rules = static_cast<int>(rng() % 30);
+  for (int i = 0; i < rules; ++i) grammar += RandomRule(rng, i);
+  if (rng() % 5 == 0) grammar += "tail = x";  // cut short: Missing ";"
+  if (rng() % 7 == 0) grammar += "\x1A" "ignored = ;";
+  return grammar;
+}
+
+void ExpectSame(const Result& serial, const Result& parallel, const std::string& why) {
+  EXPECT_EQ(serial.outcome.kind, parallel.outcome.kind) << why;
+  EXPECT_EQ(serial.outcome.fatal.message, parallel.outcome.fatal.message) << why;
+  EXPECT_EQ(serial.outcome.fatal.pos, parallel.outcome.fatal.pos) << why;
+  EXPECT_EQ(serial.outcome.error.number, parallel.outcome.error.number) << why;
+  if (serial.outcome.error.where.empty()) {
+    EXPECT_EQ(serial.outcome.pos, parallel.outcome.pos) << why;
+  }
+  EXPECT_TRUE(serial.output == parallel.output) << why;
+  EXPECT_EQ(serial.faults, parallel.faults) << why;
+}
+
+TEST(PipelineTest, GivesTheSerialResultOnRandomGrammars) {
+  std::mt19937 rng(1222);
+  for (int round = 0; round < 400; ++round) {
+    const std::string grammar = RandomGrammar(rng);
+    const bool back_track = rng() % 2;
+    const std::size_t capacity =
+        rng() % 6 == 0 ? rng() % 4000 : std::string::npos;
+    const Result serial = Serial(grammar, back_track, capacity);
+    for (const PipelineOptions options :
+         {PipelineOptions{3, 1}, PipelineOptions{2, 200},
+          PipelineOptions{4, 1 << 16}}) {
+      const Result parallel = Parallel(grammar, back_track, capacity, options);
+      std::string why = "round ";
+      why.append(std::to_string(round))
+          .append(" workers ")
+          .append(std::to_string(options.workers))
+          .append(" piece ")
+          .append(std::to_string(options.piece_bytes))
+          .append("\n")
+          .append(grammar.substr(0, 400));
+      ExpectSame(serial, parallel, why);
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+}
+
+TEST(PipelineTest, HeaderFailuresComeFirst) {
+  std::string long_header = "%token ";
+  long_header.append(40000, 'A');
+  for (const std::string& grammar :
+       {std::string(), std::string("%token A\r\n"), long_header}) {
+    const Result serial = Serial(grammar, false, std::string::npos);
+    const Result parallel =
+        Parallel(grammar, false, std::string::npos, PipelineOptions{2, 1});
+    ExpectSame(serial, parallel, grammar.substr(0, 20));
+  }
+}
+
+}  // namespace
+}  // namespace rdgen
