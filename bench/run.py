@@ -41,19 +41,47 @@ def median_run(command, cwd):
 
 
 def row(label, grammar, work):
+    """One grammar: rdgen with -j 1 and with its default number of threads,
+    each against cp of the output."""
     bas = os.path.splitext(grammar)[0] + ".bas"
-    seconds, peak = median_run([RDGEN, os.path.basename(grammar)], work)
+    name = os.path.basename(grammar)
+    serial, serial_peak = median_run([RDGEN, name, "-j", "1"], work)
+    seconds, peak = median_run([RDGEN, name], work)
     copy = os.path.join(work, "copy.bas")
     cp_seconds, _ = median_run(["cp", bas, copy], work)
     os.remove(copy)
     size_in = os.path.getsize(grammar) / 1e6
     size_out = os.path.getsize(bas) / 1e6
     os.remove(bas)
-    print("| %-22s | %8.1f | %9.1f | %7.3f | %7.3f | %8.0f | %9.0f | %5.2f | %8.1f |" % (
-        label, size_in, size_out, seconds, cp_seconds, size_in / seconds,
-        size_out / seconds, seconds / cp_seconds, peak / 1024))
+    print("| %-25s | %7.1f | %8.1f | %7.3f | %7.3f | %7.3f | %8.0f | %7.2f | %7.2f | %8.1f | %8.1f |" % (
+        label, size_in, size_out, serial, seconds, cp_seconds,
+        size_out / seconds, serial / cp_seconds, seconds / cp_seconds,
+        serial_peak / 1024, peak / 1024))
     sys.stdout.flush()
     return seconds / size_in
+
+
+def check_row(label, grammar, work):
+    """--check on a grammar: time and peak memory against its size."""
+    seconds, peak = median_run_any([RDGEN, "--check", os.path.basename(grammar)], work)
+    size_in = os.path.getsize(grammar) / 1e6
+    print("| %-25s | %7.1f | %9.3f | %9.1f | %14.1f |" % (
+        label, size_in, seconds, peak / 1024, peak / 1024 / (size_in / 1.048576)))
+
+
+def median_run_any(command, cwd):
+    """As median_run, for a command whose exit status reports findings."""
+    runs = []
+    for _ in range(RUNS):
+        report = os.path.join(cwd, "time.txt")
+        start = time.perf_counter()
+        subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report] + command,
+                       cwd=cwd, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        elapsed = time.perf_counter() - start
+        with open(report) as f:
+            runs.append((elapsed, int(f.read().split()[-1])))
+    return statistics.median(t for t, _ in runs), max(m for _, m in runs)
 
 
 def main():
@@ -62,8 +90,8 @@ def main():
         print("rdgen benchmark, %s, %d cores, median of %d runs" % (
             time.strftime("%Y-%m-%d"), os.cpu_count(), RUNS))
         print()
-        print("| grammar                | in MB    | out MB    | rdgen s | cp s    | in MB/s  | out MB/s  | ratio | peak MiB |")
-        print("|------------------------|----------|-----------|---------|---------|----------|-----------|-------|----------|")
+        print("| grammar                   | in MB   | out MB   | -j 1 s  | rdgen s | cp s    | out MB/s | ratio -j 1 | ratio | peak MiB -j 1 | peak MiB |")
+        print("|---------------------------|---------|----------|---------|---------|---------|----------|---------|---------|----------|----------|")
         per_mb = {}
         sizes = [1, 10] if QUICK else [1, 10, 100]
         for megabytes in sizes:
@@ -80,6 +108,13 @@ def main():
         print()
         print("time per input MB relative to mixed 10 MB: " + ", ".join(
             "%s %.2f" % (key, value / per_mb[10]) for key, value in per_mb.items()))
+        print()
+        print("| --check                   | in MB   | seconds   | peak MiB  | peak / grammar |")
+        print("|---------------------------|---------|-----------|-----------|----------------|")
+        path = os.path.join(work, "mixed10.txt")
+        make("mixed", 10, path)
+        check_row("mixed 10 MB", path, work)
+        os.remove(path)
         print()
         compare_with_yacc(work)
     finally:

@@ -760,25 +760,53 @@ class Checker {
 
   // The words that can come after a call of each FUNCTION, where it is
   // called: what follows the call in its sequence, what follows its caller
-  // when the rest can be empty, and its own first words under a loop.
+  // when the rest can be empty, and its own first words under a loop. The
+  // fixed part is gathered in one pass; what flows from callers to callees
+  // then spreads along a worklist.
   void ComputeFollowSets() {
     follow_.assign(Size(), {});
-    for (bool changed = true; changed;) {
-      changed = false;
-      for (int g = 0; g < Size(); ++g)
-        for (const Alternative& a : F(g).alternatives)
-          for (std::size_t k = 0; k < a.elements.size(); ++k) {
-            const Element& e = a.elements[k];
-            if (!Refers(e)) continue;
-            bool nullable = false;
-            std::vector<int> after = FirstOfRest(a, k + 1, nullable);
-            if (nullable) Merge(after, follow_[g]);
-            if (e.suffix == '*' || e.suffix == '+')
-              Merge(after, first_[e.function]);
-            const std::size_t before = follow_[e.function].size();
+    std::vector<std::vector<int>> inherits(Size());  // caller -> callees
+    for (int g = 0; g < Size(); ++g)
+      for (const Alternative& a : F(g).alternatives) {
+        // Walking backwards, `after` is the first words of the rest.
+        std::vector<int> after;
+        bool rest_nullable = true;
+        for (std::size_t k = a.elements.size(); k-- > 0;) {
+          const Element& e = a.elements[k];
+          if (Refers(e)) {
             Merge(follow_[e.function], after);
-            if (follow_[e.function].size() != before) changed = true;
+            if (e.suffix == '*' || e.suffix == '+')
+              Merge(follow_[e.function], first_[e.function]);
+            if (rest_nullable && e.function != g)
+              inherits[g].push_back(e.function);
           }
+          std::vector<int> first;
+          AddFirst(e, first);
+          SortUnique(first);
+          if (ElementNullable(e)) {
+            Merge(after, first);
+          } else {
+            after = std::move(first);
+            rest_nullable = false;
+          }
+        }
+      }
+    for (auto& callees : inherits) SortUnique(callees);
+    std::vector<int> work;
+    std::vector<char> queued(Size(), 1);
+    for (int g = Size() - 1; g >= 0; --g) work.push_back(g);
+    while (!work.empty()) {
+      const int g = work.back();
+      work.pop_back();
+      queued[g] = 0;
+      for (int f : inherits[g]) {
+        const std::size_t before = follow_[f].size();
+        Merge(follow_[f], follow_[g]);
+        if (follow_[f].size() != before && !queued[f]) {
+          queued[f] = 1;
+          work.push_back(f);
+        }
+      }
     }
   }
 

@@ -8,6 +8,16 @@
 namespace rdgen::check {
 namespace {
 
+// A line of printable ASCII (and TABs) is shown as it is: the common case,
+// which needs no conversion.
+bool IsPlainAscii(std::string_view text) {
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && byte != '\t') || byte >= 0x7F) return false;
+  }
+  return true;
+}
+
 // The source line as a reader sees it, with a caret under the byte at
 // `pos`; the line is cut to a window around the caret when it is long.
 void PrintSourceLine(std::ostream& err, SourcePos pos,
@@ -35,8 +45,16 @@ void PrintSourceLine(std::ostream& err, SourcePos pos,
     text = text.substr(0, to);
     tail = "\xE2\x80\xA6";
   }
+  err << lead;
+  if (IsPlainAscii(text)) {
+    err << text << tail << '\n';
+    if (!lead.empty()) err << ' ';
+    for (std::size_t i = 0; i < at; ++i) err << (text[i] == '\t' ? '\t' : ' ');
+    err << "^\n";
+    return;
+  }
   const DisplayText shown = Display(text);
-  err << lead << shown.text << tail << '\n';
+  err << shown.text << tail << '\n';
   if (!lead.empty()) err << ' ';
   err << shown.pad.substr(0, shown.pad_end[at]) << "^\n";
 }
@@ -46,7 +64,8 @@ void PrintSourceLine(std::ostream& err, SourcePos pos,
 SourcePos CharacterPos(SourcePos pos,
                        const std::map<int32_t, std::string>& lines) {
   const auto line = lines.find(pos.line);
-  if (line == lines.end() || pos.column < 1) return pos;
+  if (line == lines.end() || pos.column < 1 || IsPlainAscii(line->second))
+    return pos;
   const std::size_t at = std::min<std::size_t>(
       static_cast<std::size_t>(pos.column - 1), line->second.size());
   const DisplayText shown = Display(line->second);

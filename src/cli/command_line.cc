@@ -80,8 +80,8 @@ int TakeJobsOption(std::vector<std::string>& arguments, std::string& error) {
   int jobs = 0;
   for (std::size_t i = 0; i < arguments.size();) {
     const std::string& word = arguments[i];
-    if (!word.starts_with("-j") || (word != "-j" && word.size() > 2 &&
-                                    (word[2] < '0' || word[2] > '9'))) {
+    if (!word.starts_with("-j") ||
+        (word != "-j" && word.size() > 2 && (word[2] < '0' || word[2] > '9'))) {
       ++i;
       continue;
     }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <thread>
+
 #include "check/checks.h"
 #include "check/report.h"
 #include "cli/command_line.h"
@@ -5,9 +8,6 @@
 #include "cli/modes.h"
 #include "driver/pipeline.h"
 #include "driver/translation.h"
-
-#include <algorithm>
-#include <thread>
 
 namespace rdgen {
 namespace {
@@ -47,17 +47,16 @@ void WarnOfCarriedFaults(const Invocation& run, const std::string& label,
   check::PrintDiagnostics(console.err, label, diagnostics, lines, {});
 }
 
-int Translate(const Invocation& run, const std::string& output_name,
-              int jobs, const Console& console) {
+int Translate(const Invocation& run, const std::string& output_name, int jobs,
+              const Console& console) {
   const auto grammar = OpenGrammar(run.InputName);
   const std::string label = GrammarLabel(run.InputName);
   const auto output = OpenOutput(*grammar, output_name, "output");
   CarriedFaults faults;
   Outcome outcome =
-      jobs == 1
-          ? Translate(*grammar, *output, run.BackTrackMode, faults)
-          : TranslateInParallel(*grammar, *output, run.BackTrackMode, faults,
-                                {jobs});
+      jobs == 1 ? Translate(*grammar, *output, run.BackTrackMode, faults)
+                : TranslateInParallel(*grammar, *output, run.BackTrackMode,
+                                      faults, {jobs});
   WarnOfCarriedFaults(run, label, faults, console);
   if (outcome.kind == Outcome::Kind::kRunTimeError) {
     try {

@@ -35,6 +35,18 @@ struct Translated {
   std::vector<RuleEnd> rule_ends;
 };
 
+// The bytes that matter to the splitter in each of its modes: line ends and
+// the end mark always, and the bytes that end or open a mode.
+constexpr std::array<unsigned char, 256> MakeStops(std::string_view bytes) {
+  std::array<unsigned char, 256> table{};
+  for (char c : std::string_view("\r\n\x1A"))
+    table[static_cast<unsigned char>(c)] = 1;
+  for (char c : bytes) table[static_cast<unsigned char>(c)] = 1;
+  return table;
+}
+constexpr std::array<unsigned char, 256> kStops[] = {
+    MakeStops(";\"'{}"), MakeStops("\""), MakeStops("}"), MakeStops("")};
+
 // Cuts the grammar after every ";" that ends a rule. It follows the
 // tokenizer's lexical modes: a ";" inside a quoted terminal, an action
 // block or a comment ends nothing, and a "}" outside an action block opens
@@ -71,6 +83,12 @@ class Splitter {
       bool cut = false;
       bool end = false;
       for (; n < window.size(); ++n) {
+        // Most bytes change nothing: skip them in bulk.
+        const unsigned char* stops = kStops[static_cast<int>(mode_)].data();
+        while (n < window.size() &&
+               !stops[static_cast<unsigned char>(window[n])])
+          ++n;
+        if (n == window.size()) break;
         const char c = window[n];
         if (c == static_cast<char>(ByteSource::kEndOfFileMark)) {
           end = true;
@@ -158,7 +176,8 @@ Translated TranslatePiece(const Piece& piece, bool BackTrackMode) {
   BothListeners both(emitter, recorder);
   result.outcome = Guarded(s, emitter, [&] {
     WalkRules(s, both, [&] {
-      result.rule_ends.push_back({sink.text.size(), result.faults.findings.size()});
+      result.rule_ends.push_back(
+          {sink.text.size(), result.faults.findings.size()});
     });
   });
   // A fatal stop's message line, or nothing, after the last rule.

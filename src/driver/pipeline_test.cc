@@ -38,7 +38,8 @@ struct Result {
   std::vector<std::string> faults;
 };
 
-Result Serial(const std::string& grammar, bool back_track, std::size_t capacity) {
+Result Serial(const std::string& grammar, bool back_track,
+              std::size_t capacity) {
   StringSource source(grammar);
   LimitedSink sink(capacity);
   CarriedFaults faults;
@@ -51,13 +52,12 @@ Result Serial(const std::string& grammar, bool back_track, std::size_t capacity)
 }
 
 Result Parallel(const std::string& grammar, bool back_track,
-             std::size_t capacity, const PipelineOptions& options) {
+                std::size_t capacity, const PipelineOptions& options) {
   StringSource source(grammar);
   LimitedSink sink(capacity);
   CarriedFaults faults;
   Result run;
-  run.outcome =
-      TranslateInParallel(source, sink, back_track, faults, options);
+  run.outcome = TranslateInParallel(source, sink, back_track, faults, options);
   run.output = std::move(sink.text);
   for (const SyntaxFinding& f : faults.findings)
     run.faults.push_back(Describe(f));
@@ -66,9 +66,26 @@ Result Parallel(const std::string& grammar, bool back_track,
 
 std::string RandomRule(std::mt19937& rng, int index) {
   static const char* const kPieces[] = {
-      "\"a\"", "b", "( c | \"d\" )", "e*", "f+", "g?", "h%", "{n = n + 1}",
-      "\"x;y\"", "{ a ; b }", "' comment ; here\r\n", ")", "(", "=", "+",
-      "\r\n", "\n", "\r", "\"q\"\r\n", "}",
+      "\"a\"",
+      "b",
+      "( c | \"d\" )",
+      "e*",
+      "f+",
+      "g?",
+      "h%",
+      "{n = n + 1}",
+      "\"x;y\"",
+      "{ a ; b }",
+      "' comment ; here\r\n",
+      ")",
+      "(",
+      "=",
+      "+",
+      "\r\n",
+      "\n",
+      "\r",
+      "\"q\"\r\n",
+      "}",
   };
   const std::string number = std::to_string(index);
   std::string rule;
@@ -82,7 +99,9 @@ std::string RandomRule(std::mt19937& rng, int index) {
       for (int i = 0; i < 2001; ++i) rule.append(" z");
       return rule.append(" ;\r\n");
     case 3:  // a FUNCTION text beyond the limit: error 15
-      return rule.append("v").append(number).append(" = {")
+      return rule.append("v")
+          .append(number)
+          .append(" = {")
           .append(33000, 'x')
           .append("} ;\r\n");
     default:
@@ -99,13 +118,18 @@ std::string RandomGrammar(std::mt19937& rng) {
   const int rules = static_cast<int>(rng() % 30);
   for (int i = 0; i < rules; ++i) grammar += RandomRule(rng, i);
   if (rng() % 5 == 0) grammar += "tail = x";  // cut short: Missing ";"
-  if (rng() % 7 == 0) grammar += "\x1A" "ignored = ;";
+  if (rng() % 7 == 0)
+    grammar +=
+        "\x1A"
+        "ignored = ;";
   return grammar;
 }
 
-void ExpectSame(const Result& serial, const Result& parallel, const std::string& why) {
+void ExpectSame(const Result& serial, const Result& parallel,
+                const std::string& why) {
   EXPECT_EQ(serial.outcome.kind, parallel.outcome.kind) << why;
-  EXPECT_EQ(serial.outcome.fatal.message, parallel.outcome.fatal.message) << why;
+  EXPECT_EQ(serial.outcome.fatal.message, parallel.outcome.fatal.message)
+      << why;
   EXPECT_EQ(serial.outcome.fatal.pos, parallel.outcome.fatal.pos) << why;
   EXPECT_EQ(serial.outcome.error.number, parallel.outcome.error.number) << why;
   if (serial.outcome.error.where.empty()) {
