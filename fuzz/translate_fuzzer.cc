@@ -7,6 +7,8 @@
 //  - translating the same bytes twice gives the same result;
 //  - after a successful run, rules appended to the grammar only append to
 //    the output;
+//  - the parallel translation, with pieces of one rule, gives the serial
+//    run's bytes, outcome and carried faults;
 //  - the model of --check, --diagram and --try comes from the same walk:
 //    its outcome is the translation's, its FUNCTIONs are the emitted
 //    FUNCTION headers in order, and the checks, the page and a trial run
@@ -21,6 +23,7 @@
 #include "base/byte_io.h"
 #include "check/checks.h"
 #include "diagram/page.h"
+#include "driver/pipeline.h"
 #include "driver/translation.h"
 #include "trial/runner.h"
 #include "walk/model.h"
@@ -128,6 +131,24 @@ void CheckModel(const std::string& grammar, bool back_track,
         "a trial run is repeatable");
 }
 
+void CheckParallel(const std::string& grammar, bool back_track) {
+  rdgen::StringSource serial_source(grammar);
+  rdgen::StringSink serial_sink;
+  rdgen::CarriedFaults serial_faults;
+  const Outcome serial =
+      rdgen::Translate(serial_source, serial_sink, back_track, serial_faults);
+  rdgen::StringSource source(grammar);
+  rdgen::StringSink sink;
+  rdgen::CarriedFaults faults;
+  const Outcome parallel =
+      rdgen::TranslateInParallel(source, sink, back_track, faults, {3, 1});
+  Check(SameOutcome(serial, parallel), "the parallel run ends as the serial");
+  Check(sink.text == serial_sink.text,
+        "the parallel run writes the same bytes");
+  Check(faults.findings.size() == serial_faults.findings.size(),
+        "the parallel run carries the same faults");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -154,5 +175,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           "appended rules only append to the output");
   }
   CheckModel(grammar, back_track, first);
+  CheckParallel(grammar, back_track);
   return 0;
 }

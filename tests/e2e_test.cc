@@ -610,3 +610,25 @@ TEST_F(EndToEndTest, LateHeaderLineGetsANote) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EndToEndTest, JobsOptionKeepsTheBytes) {
+  std::string grammar;
+  for (int i = 0; i < 3000; ++i)
+    grammar.append("r")
+        .append(std::to_string(i))
+        .append(" = \"a\" ( b | c )* d% ;\r\n");
+  grammar += "bad x ;\r\n";
+  WriteFile(dir_ / "g.txt", grammar);
+  const Result serial = Run("g.txt -j 1 -o serial.bas");
+  const Result parallel = Run("g.txt -j4 -o parallel.bas");
+  EXPECT_EQ(serial.exit_code, 1);
+  EXPECT_EQ(parallel.exit_code, 1);
+  EXPECT_EQ(serial.err, parallel.err);
+  EXPECT_TRUE(ReadFile(dir_ / "serial.bas") == ReadFile(dir_ / "parallel.bas"));
+  for (const char* bad : {"g.txt -j", "g.txt -j 0", "g.txt -j x", "g.txt -j3x"})
+    EXPECT_EQ(Run(bad).exit_code, 2) << bad;
+}
+
+}  // namespace

@@ -9,10 +9,13 @@ void SkipByteOrderMark(ByteSource& source) {
   if (source.Window().starts_with("\xEF\xBB\xBF")) source.Skip(3);
 }
 
-StringSource::StringSource(std::string_view text) {
+StringSource::StringSource(std::string_view text) { Reset(text); }
+
+void StringSource::Reset(std::string_view text) {
   window_ = reinterpret_cast<const unsigned char*>(text.data());
   next_ = window_;
   end_ = window_ + text.size();
+  window_offset_ = 0;
 }
 
 void StringSource::SetPosition(int64_t position) {

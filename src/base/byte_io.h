@@ -69,6 +69,8 @@ void SkipByteOrderMark(ByteSource& source);
 class StringSource final : public ByteSource {
  public:
   explicit StringSource(std::string_view text);
+  // Reads `text` from its start from now on.
+  void Reset(std::string_view text);
   void SetPosition(int64_t position) override;
 
  protected:

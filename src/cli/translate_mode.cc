@@ -16,10 +16,14 @@ const Mode& TranslationMode() { return FindMode(""); }
 
 // One translating thread per core, up to eight: beyond that, writing the
 // output bounds the run and more threads only hold more pieces in memory.
+// On two cores or fewer the serial run, which writes on a thread of its
+// own, already fills the machine, and the pipeline's handing over of
+// pieces costs more than it gains on grammars of large actions.
 int DefaultJobs() {
   constexpr unsigned kMostJobs = 8;
   const unsigned cores = std::thread::hardware_concurrency();
-  return cores == 0 ? 1 : static_cast<int>(std::min(cores, kMostJobs));
+  if (cores <= 2) return 1;
+  return static_cast<int>(std::min(cores, kMostJobs));
 }
 
 bool IsUnknownLongOption(const std::string& word) {

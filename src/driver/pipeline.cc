@@ -161,30 +161,52 @@ class Splitter {
   std::optional<RunTimeError> failure_;
 };
 
-// Translates one piece as the serial run translates those rules.
-Translated TranslatePiece(const Piece& piece, bool BackTrackMode) {
-  Translated result;
-  StringSource source(piece.text);
-  GrammarReader s(source);
-  s.Line = piece.line;
-  // Position 1 of the piece is at the piece's column of its line.
-  s.LineStart = 2 - static_cast<int64_t>(piece.column);
-  StringSink sink;
-  Emitter emitter(s.TokenList, sink, BackTrackMode);
-  FindingRecorder recorder(s.TokenList, result.faults.texts,
-                           result.faults.findings);
-  BothListeners both(emitter, recorder);
-  result.outcome = Guarded(s, emitter, [&] {
-    WalkRules(s, both, [&] {
-      result.rule_ends.push_back(
-          {sink.text.size(), result.faults.findings.size()});
+// A worker's means of translation, kept from piece to piece so that the
+// buffers of the token list and the FUNCTIONs are made once.
+class PieceTranslator {
+ public:
+  explicit PieceTranslator(bool BackTrackMode)
+      : source_(std::string_view()),
+        reader_(source_),
+        emitter_(reader_.TokenList, sink_, BackTrackMode),
+        recorder_(reader_.TokenList, faults_.texts, faults_.findings),
+        both_(emitter_, recorder_) {}
+
+  // Translates one piece as the serial run translates those rules.
+  Translated Translate(const Piece& piece) {
+    Translated result;
+    source_.Reset(piece.text);
+    GrammarReader& s = reader_;
+    s.Line = piece.line;
+    // Position 1 of the piece is at the piece's column of its line.
+    s.LineStart = 2 - static_cast<int64_t>(piece.column);
+    s.AfterCarriageReturn = 0;
+    result.outcome = Guarded(s, emitter_, [&] {
+      WalkRules(s, both_, [&] {
+        result.rule_ends.push_back(
+            {sink_.text.size(), faults_.findings.size()});
+      });
     });
-  });
-  // A fatal stop's message line, or nothing, after the last rule.
-  result.rule_ends.push_back({sink.text.size(), result.faults.findings.size()});
-  result.output = std::move(sink.text);
-  return result;
-}
+    // A fatal stop's message line, or nothing, after the last rule.
+    result.rule_ends.push_back({sink_.text.size(), faults_.findings.size()});
+    result.output = std::move(sink_.text);
+    sink_.text.clear();
+    // The recorder keeps filling these very members.
+    result.faults.findings = std::move(faults_.findings);
+    faults_.findings.clear();
+    std::swap(result.faults.texts, faults_.texts);
+    return result;
+  }
+
+ private:
+  StringSource source_;
+  GrammarReader reader_;
+  StringSink sink_;
+  Emitter emitter_;
+  CarriedFaults faults_;
+  FindingRecorder recorder_;
+  BothListeners<Emitter, FindingRecorder> both_;
+};
 
 // The pieces between the splitter and the workers, and the translated
 // pieces between the workers and the writer, in sequence order.
@@ -246,10 +268,11 @@ class Work {
 };
 
 void WorkerLoop(Work& work, bool BackTrackMode) {
+  PieceTranslator translator(BackTrackMode);
   while (std::optional<Piece> piece = work.Take()) {
     Translated translated;
     try {
-      translated = TranslatePiece(*piece, BackTrackMode);
+      translated = translator.Translate(*piece);
     } catch (const std::bad_alloc&) {
       translated.outcome = RunTimeOutcome({kOutOfMemory, "out of memory"},
                                           {piece->line, piece->column});
