@@ -514,14 +514,11 @@ class Checker {
   void CheckUndefined() {
     // First use of every host name, in source order.
     std::map<std::string, const Element*> first_use;
-    for (const Function& f : m_.functions)
-      for (const Alternative& a : f.alternatives)
-        for (const Element& e : a.elements) {
-          if (e.kind != Kind::kNonTerminal || e.function != kHost) continue;
-          if (IsPunctuationName(e.text)) continue;
-          const Element*& use = first_use[UpperCase(FunctionName(e.text))];
-          if (!use || e.pos < use->pos) use = &e;
-        }
+    m_.ForEachHostCall([&](const Element& e) {
+      if (IsPunctuationName(e.text)) return;
+      const Element*& use = first_use[UpperCase(FunctionName(e.text))];
+      if (!use || e.pos < use->pos) use = &e;
+    });
     for (const auto& [upper, use] : first_use) {
       const std::string name = FunctionName(use->text);
       if (const host::HostName* host = ClashingHost(upper)) {

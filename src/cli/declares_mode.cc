@@ -19,22 +19,18 @@ constexpr std::string_view kLineEnd = "\r\n";
 std::vector<std::string> HostFunctions(const Model& model) {
   std::vector<std::string> names;
   std::set<std::string> seen;
-  for (const Function& f : model.functions)
-    for (const Alternative& a : f.alternatives)
-      for (const Element& e : a.elements) {
-        if (e.kind != Element::Kind::kNonTerminal || e.function != kHost ||
-            IsPunctuationName(e.text))
-          continue;
-        const std::string name = FunctionName(e.text);
-        const std::string upper = UpperCase(name);
-        const bool framework_own = std::any_of(
-            std::begin(host::kHostNames), std::end(host::kHostNames),
-            [&](const host::HostName& h) {
-              return h.kind != host::HostKind::kFunction &&
-                     UpperCase(h.name) == upper;
-            });
-        if (!framework_own && seen.insert(upper).second) names.push_back(name);
-      }
+  model.ForEachHostCall([&](const Element& e) {
+    if (IsPunctuationName(e.text)) return;
+    const std::string name = FunctionName(e.text);
+    const std::string upper = UpperCase(name);
+    const bool framework_own =
+        std::any_of(std::begin(host::kHostNames), std::end(host::kHostNames),
+                    [&](const host::HostName& h) {
+                      return h.kind != host::HostKind::kFunction &&
+                             UpperCase(h.name) == upper;
+                    });
+    if (!framework_own && seen.insert(upper).second) names.push_back(name);
+  });
   return names;
 }
 

@@ -66,11 +66,9 @@ class Builder {
   // them.
   const std::map<std::string, int>& HostIds() const { return host_ids_; }
   void CollectHosts() {
-    for (const Function& f : m_.functions)
-      for (const Alternative& a : f.alternatives)
-        for (const Element& e : a.elements)
-          if (e.kind == Kind::kNonTerminal && e.function == kHost)
-            host_ids_.emplace(FunctionName(e.text), 0);
+    m_.ForEachHostCall([this](const Element& e) {
+      host_ids_.emplace(FunctionName(e.text), 0);
+    });
     int next = 0;
     for (auto& [name, id] : host_ids_) id = ++next;
   }

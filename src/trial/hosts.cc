@@ -82,17 +82,12 @@ bool Hosts::Define(std::string_view definition, std::string& error) {
 std::vector<std::string> Hosts::Missing(const Model& model) const {
   std::set<std::string> keys;
   std::vector<std::string> missing;
-  for (const Function& f : model.functions)
-    for (const Alternative& a : f.alternatives)
-      for (const Element& e : a.elements) {
-        if (e.kind != Element::Kind::kNonTerminal || e.function != kHost ||
-            IsIdentifierTest(e.text))
-          continue;
-        const std::string key = Key(e.text);
-        if (patterns_.count(key) || DefaultOf(key) != Default::kNone) continue;
-        if (keys.insert(key).second)
-          missing.push_back(FunctionName(e.text) + "%");
-      }
+  model.ForEachHostCall([&](const Element& e) {
+    if (IsIdentifierTest(e.text)) return;
+    const std::string key = Key(e.text);
+    if (patterns_.count(key) || DefaultOf(key) != Default::kNone) return;
+    if (keys.insert(key).second) missing.push_back(FunctionName(e.text) + "%");
+  });
   return missing;
 }
 

@@ -81,11 +81,10 @@ Word::Kind KindOf(std::string_view text) {
 
 std::set<std::string, std::less<>> Terminals(const Model& model) {
   std::set<std::string, std::less<>> terminals;
-  for (const Function& f : model.functions)
-    for (const Alternative& a : f.alternatives)
-      for (const Element& e : a.elements)
-        if (e.kind == Element::Kind::kTerminal && e.text.size() > 2)
-          terminals.emplace(e.text.substr(1, e.text.size() - 2));
+  model.ForEachElement([&](const Element& e) {
+    if (e.kind == Element::Kind::kTerminal && e.text.size() > 2)
+      terminals.emplace(e.text.substr(1, e.text.size() - 2));
+  });
   return terminals;
 }
 

@@ -78,6 +78,22 @@ struct Model {
 
   // Points every non-terminal at the first rule with its FUNCTION name.
   void ResolveNames();
+  // Calls `visit` with every element, FUNCTION by FUNCTION in source order.
+  template <typename Visit>
+  void ForEachElement(Visit visit) const {
+    for (const Function& f : functions)
+      for (const Alternative& a : f.alternatives)
+        for (const Element& e : a.elements) visit(e);
+  }
+  // The same with every call of a name that has no rule: a host FUNCTION.
+  template <typename Visit>
+  void ForEachHostCall(Visit visit) const {
+    ForEachElement([&](const Element& e) {
+      if (e.kind == Element::Kind::kNonTerminal && e.function == kHost)
+        visit(e);
+    });
+  }
+
   // The FUNCTION of the first rule that `name` calls (letter case aside,
   // as the emitted code's names), or kHost.
   int FindRule(std::string_view name) const;
