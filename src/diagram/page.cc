@@ -23,6 +23,8 @@ svg.diagram { display: block; max-width: 100%; height: auto; margin: .4em 0 1em;
 svg.diagram path { fill: none; stroke: #333; stroke-width: 1.5; }
 svg.diagram rect { stroke: #333; stroke-width: 1.5; }
 svg.diagram text { font: 14px monospace; text-anchor: middle; fill: #111; }
+svg.diagram g.arrow path { fill: #333; stroke: none; }
+p.legend { color: #555; }
 g.terminal rect { fill: #e6f4e6; }
 g.rule rect { fill: #e6edfa; }
 g.rule a:hover rect, g.host a:hover rect { fill: #c9d8f5; }
@@ -46,18 +48,32 @@ std::string Shown(std::string_view bytes) {
   return ShownText(bytes, characters, 0, false);
 }
 
+// A blank in a terminal would leave its box looking empty: it is shown as
+// the open box "\u2423" (the legend says so).
+std::string VisibleBlanks(std::string_view text) {
+  std::string shown;
+  for (char c : text) {
+    if (c == ' ')
+      shown += "\xE2\x90\xA3";
+    else
+      shown += c;
+  }
+  return shown;
+}
+
 class Builder {
  public:
   explicit Builder(const Model& m) : m_(m) {}
 
-  NodePtr Body(int f, bool top) const {
+  NodePtr Body(int f) const {
     std::vector<NodePtr> alternatives;
     for (const Alternative& a : m_.functions[f].alternatives) {
       std::vector<NodePtr> elements;
       for (const Element& e : a.elements) elements.push_back(ElementNode(e));
       if (elements.empty()) elements.push_back(Skip());
-      alternatives.push_back(top ? Wrapped(std::move(elements), kRowWidth)
-                                 : Sequence(std::move(elements)));
+      // Groups, loops and options wrap too, so that no diagram is wider
+      // than the page at a readable size.
+      alternatives.push_back(Wrapped(std::move(elements), kRowWidth));
     }
     return Choice(std::move(alternatives));
   }
@@ -113,9 +129,10 @@ class Builder {
     switch (e.kind) {
       case Kind::kTerminal: {
         const std::string_view text = e.text;
-        return MakeBox(BoxKind::kTerminal, text.size() > 2
-                                               ? text.substr(1, text.size() - 2)
-                                               : text);
+        return MakeBox(
+            BoxKind::kTerminal,
+            VisibleBlanks(text.size() > 2 ? text.substr(1, text.size() - 2)
+                                          : text));
       }
       case Kind::kNonTerminal:
         return NameBox(e);
@@ -126,7 +143,7 @@ class Builder {
               m_.functions[e.function].alternatives[0].elements[0];
           return Loop(NameBox(first), MakeBox(BoxKind::kTerminal, ","));
         }
-        return Body(e.function, false);
+        return Body(e.function);
       }
       case Kind::kAction:
         return MakeBox(BoxKind::kAction, "{...}", {},
@@ -196,7 +213,7 @@ RuleDrawing DrawRule(const Model& model, int function) {
   Builder builder(model);
   builder.CollectHosts();
   RuleDrawing drawing;
-  const NodePtr body = builder.Body(function, true);
+  const NodePtr body = builder.Body(function);
   drawing.svg = Svg(
       *body, drawing.canvas,
       "railroad diagram of " + std::string(model.functions[function].symbol));
@@ -227,6 +244,12 @@ void WritePage(const Model& model,
   else
     contents += "</ol>\n";
   out.Write(contents + "</nav>\n");
+  out.Write(
+      "<p class=\"legend\">Rounded boxes are quoted terminals, rectangles "
+      "rules (a link to their diagram), dashed rectangles host FUNCTIONs; "
+      "arrows show the way a loop or a bypass runs. In a terminal, "
+      "\xE2\x90\xA3 stands for a blank and \\xNN for a control character "
+      "such as a TAB (\\x09).</p>\n");
 
   for (int f = 0; f < static_cast<int>(model.functions.size()); ++f) {
     const Function& rule = model.functions[f];
@@ -237,7 +260,7 @@ void WritePage(const Model& model,
       for (const std::string& badge : found->second)
         section += "<p class=\"badge\">" + Shown(badge) + "</p>\n";
     Canvas canvas;
-    const NodePtr body = builder.Body(f, true);
+    const NodePtr body = builder.Body(f);
     section +=
         Svg(*body, canvas, "railroad diagram of " + std::string(rule.symbol)) +
         "\n</section>\n";

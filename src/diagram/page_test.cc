@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "test_support.h"
 
@@ -144,6 +147,144 @@ TEST(PageTest, EveryLinkHasItsAnchorAndFaultsHaveBadges) {
   EXPECT_NE(html.find("Host framework must supply"), std::string::npos);
   EXPECT_EQ(html.find("<script"), std::string::npos);
   EXPECT_TRUE(html.starts_with("<!DOCTYPE html>"));
+}
+
+// Every track must lead from the entry to the exit: the ends of the drawn
+// paths and of the boxes are the junctions of a graph, and every box must
+// be in the part of it that joins the entry to the exit.
+class Junctions {
+ public:
+  int At(double x, double y) {
+    const auto key = std::pair(std::lround(x * 100), std::lround(y * 100));
+    const auto [it, added] =
+        ids_.try_emplace(key, static_cast<int>(up_.size()));
+    if (added) up_.push_back(it->second);
+    return it->second;
+  }
+  void Join(int a, int b) { up_[Root(a)] = Root(b); }
+  bool Joined(int a, int b) { return Root(a) == Root(b); }
+
+ private:
+  int Root(int a) {
+    while (up_[a] != a) a = up_[a] = up_[up_[a]];
+    return a;
+  }
+  std::map<std::pair<long, long>, int> ids_;
+  std::vector<int> up_;
+};
+
+// An SVG path of M, H, V, L and A commands: its first and last point, and
+// its horizontal stretches, on which boxes may sit.
+struct Track {
+  std::pair<double, double> from, to;
+  struct Stretch {
+    double y, x1, x2;
+  };
+  std::vector<Stretch> stretches;
+};
+
+Track Parse(const std::string& path) {
+  std::istringstream in(path);
+  char op;
+  double x = 0, y = 0;
+  Track track;
+  bool first = true;
+  while (in >> op) {
+    double a, b, flags[3];
+    const double old_x = x;
+    switch (op) {
+      case 'M':
+      case 'L':
+        in >> x >> y;
+        break;
+      case 'H':
+        in >> x;
+        track.stretches.push_back({y, std::min(old_x, x), std::max(old_x, x)});
+        break;
+      case 'V':
+        in >> y;
+        break;
+      case 'A':
+        in >> a >> b >> flags[0] >> flags[1] >> flags[2] >> x >> y;
+        break;
+      default:
+        break;
+    }
+    if (first) track.from = {x, y};
+    first = false;
+  }
+  track.to = {x, y};
+  return track;
+}
+
+TEST(ConnectivityTest, EveryBoxIsOnATrackFromEntryToExit) {
+  std::string sixteen = "r =";
+  for (int i = 0; i < 16; ++i) sixteen += " \"t" + std::to_string(i) + "\"";
+  sixteen += " ;";
+  std::string in_group = "r = (";
+  // As many items as the translation allows in one FUNCTION.
+  for (int i = 0; i < 40; ++i) in_group += " item_" + std::to_string(i);
+  in_group += " ) ;";
+  std::string long_last = "r = \"a\" | \"b\"";
+  for (int i = 0; i < 40; ++i) long_last += " word_" + std::to_string(i);
+  long_last += " ;";
+  const std::string grammars[] = {sixteen,
+                                  in_group,
+                                  long_last,
+                                  "r = ( \"a\" \"b\" )* \"c\"? d+ x% ;",
+                                  testing::ReadExample("expr.txt"),
+                                  testing::ReadExample("stmt.txt")};
+  for (const std::string& grammar : grammars) {
+    const Model model = ModelOf(grammar);
+    for (int f = 0; f < static_cast<int>(model.functions.size()); ++f) {
+      if (model.functions[f].is_group) continue;
+      const RuleDrawing drawing = DrawRule(model, f);
+      const auto& lines = drawing.canvas.lines();
+      ASSERT_GT(lines.size(), 5u);
+      Junctions junctions;
+      // The first four paths are the start and end marks.
+      std::vector<Track> tracks;
+      for (std::size_t i = 4; i < lines.size(); ++i) {
+        tracks.push_back(Parse(lines[i]));
+        junctions.Join(
+            junctions.At(tracks.back().from.first, tracks.back().from.second),
+            junctions.At(tracks.back().to.first, tracks.back().to.second));
+      }
+      for (const DrawnBox& box : drawing.canvas.boxes()) {
+        const double y = box.y + box.height / 2;
+        const int left = junctions.At(box.x, y);
+        junctions.Join(left, junctions.At(box.x + box.width, y));
+        // A box on the stretch of a track (the way back of a loop) is on
+        // that track.
+        for (const Track& track : tracks)
+          for (const Track::Stretch& stretch : track.stretches)
+            if (std::abs(stretch.y - y) < 0.01 && stretch.x1 <= box.x &&
+                box.x + box.width <= stretch.x2)
+              junctions.Join(left,
+                             junctions.At(track.from.first, track.from.second));
+      }
+      const auto entry = Parse(lines[4]).from;
+      const auto exit = Parse(lines.back()).to;
+      const int in = junctions.At(entry.first, entry.second);
+      EXPECT_TRUE(junctions.Joined(in, junctions.At(exit.first, exit.second)))
+          << grammar.substr(0, 60) << " rule " << f;
+      for (const DrawnBox& box : drawing.canvas.boxes())
+        EXPECT_TRUE(
+            junctions.Joined(in, junctions.At(box.x, box.y + box.height / 2)))
+            << grammar.substr(0, 60) << ": box " << box.label;
+      // No diagram is much wider than a row, so it stays readable.
+      const std::size_t at = drawing.svg.find("width=\"") + 7;
+      EXPECT_LT(std::stod(drawing.svg.substr(at)), 1300)
+          << grammar.substr(0, 60) << " rule " << f;
+    }
+  }
+}
+
+TEST(PageTest, BlanksAndControlCharactersInTerminalsAreVisible) {
+  const RuleDrawing drawing = DrawRule(ModelOf("r = \" \" \"\t\" ;"), 0);
+  ASSERT_EQ(drawing.canvas.boxes().size(), 2u);
+  EXPECT_EQ(drawing.canvas.boxes()[0].label, "\xE2\x90\xA3");
+  EXPECT_EQ(drawing.canvas.boxes()[1].label, "\\x09");
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ class Path {
   Path& Move(double x, double y) { return Add("M", x, y); }
   Path& H(double x) { return Add(" H", x); }
   Path& V(double y) { return Add(" V", y); }
+  Path& Line(double x, double y) { return Add(" L", x, y); }
   // A quarter turn to (x, y); `clockwise` as seen on the page.
   Path& Turn(double x, double y, bool clockwise) {
     Add(" A", kRadius, kRadius);
@@ -144,6 +145,10 @@ class ChoiceNode final : public Node {
                         .Take());
       }
       a.Draw(x + kRail, yi, canvas);
+      // A track below the main line runs left to right, also when it is
+      // empty (the bypass of "?" and "*").
+      if (i > 0)
+        canvas.Arrow(x + kRadius, (y + yi) / 2, Canvas::Direction::kDown);
       if (i == 0) {
         Straight(canvas, x + kRail + a.width, right, y);
       } else {
@@ -193,6 +198,9 @@ class LoopNode final : public Node {
                     .Turn(left, y, true)
                     .Take());
     back_->Draw(left + (inner_ - back_->width) / 2, yb, canvas);
+    // The way back runs right to left: an arrow says so, beside what is
+    // on it.
+    canvas.Arrow(left + kRadius, yb, Canvas::Direction::kLeft);
   }
 
  private:
@@ -206,9 +214,10 @@ class LoopNode final : public Node {
 class StackNode final : public Node {
  public:
   explicit StackNode(std::vector<NodePtr> rows) : rows_(std::move(rows)) {
-    double inner = 0;
-    for (const NodePtr& row : rows_) inner = std::max(inner, row->width);
-    width = inner + 2 * kRail;
+    for (const NodePtr& row : rows_) inner_ = std::max(inner_, row->width);
+    // A rail on each side for the turns between rows, and one more on the
+    // right for the way up from the last row to the exit.
+    width = inner_ + 3 * kRail;
     up = rows_.front()->up;
     offsets_.push_back(0);
     for (std::size_t i = 1; i < rows_.size(); ++i) {
@@ -219,35 +228,45 @@ class StackNode final : public Node {
     down = offsets_.back() + rows_.back()->down;
   }
   void Draw(double x, double y, Canvas& canvas) const override {
-    const double right = x + width;
+    const double turn = x + kRail + inner_;  // the rail between rows
+    const double exit = turn + kRail;        // the rail up to the exit
     Straight(canvas, x, x + kRail, y);
     for (std::size_t i = 0; i < rows_.size(); ++i) {
       const double yi = y + offsets_[i];
       rows_[i]->Draw(x + kRail, yi, canvas);
       const double end = x + kRail + rows_[i]->width;
       if (i + 1 == rows_.size()) {
-        Straight(canvas, end, right, yi);
+        canvas.Line(Path()
+                        .Move(end, yi)
+                        .H(exit)
+                        .Turn(exit + kRadius, yi - kRadius, false)
+                        .V(y + kRadius)
+                        .Turn(exit + kRail, y, true)
+                        .Take());
+        canvas.Arrow(exit + kRadius, (yi + y) / 2, Canvas::Direction::kUp);
         break;
       }
       const double next = y + offsets_[i + 1];
       const double middle = (yi + rows_[i]->down + next - rows_[i + 1]->up) / 2;
       canvas.Line(Path()
                       .Move(end, yi)
-                      .H(right - kRail)
-                      .Turn(right - kRadius, yi + kRadius, true)
+                      .H(turn)
+                      .Turn(turn + kRadius, yi + kRadius, true)
                       .V(middle - kRadius)
-                      .Turn(right - kRail, middle, true)
+                      .Turn(turn, middle, true)
                       .H(x + kRail)
                       .Turn(x + kRadius, middle + kRadius, false)
                       .V(next - kRadius)
                       .Turn(x + kRail, next, false)
                       .Take());
+      canvas.Arrow((x + kRail + turn) / 2, middle, Canvas::Direction::kLeft);
     }
   }
 
  private:
   std::vector<NodePtr> rows_;
   std::vector<double> offsets_;
+  double inner_ = 0;
 };
 
 const char* BoxClass(BoxKind kind) {
@@ -336,9 +355,35 @@ void Canvas::Box(DrawnBox box, const std::string& title) {
   boxes_.push_back(std::move(box));
 }
 
+void Canvas::Arrow(double x, double y, Direction direction) {
+  // A small filled triangle with its tip at (x, y) plus half its length.
+  constexpr double kLength = 7, kHalf = 4;
+  Path path;
+  switch (direction) {
+    case Direction::kLeft:
+      path.Move(x - kLength / 2, y)
+          .Line(x + kLength / 2, y - kHalf)
+          .Line(x + kLength / 2, y + kHalf);
+      break;
+    case Direction::kUp:
+      path.Move(x, y - kLength / 2)
+          .Line(x - kHalf, y + kLength / 2)
+          .Line(x + kHalf, y + kLength / 2);
+      break;
+    case Direction::kDown:
+      path.Move(x, y + kLength / 2)
+          .Line(x - kHalf, y - kLength / 2)
+          .Line(x + kHalf, y - kLength / 2);
+      break;
+  }
+  arrows_.push_back(path.Take() + " Z");
+}
+
 std::string Canvas::Elements() const {
   std::string svg = "<g class=\"track\">";
   for (const std::string& line : lines_) svg += "<path d=\"" + line + "\"/>";
+  svg += "</g><g class=\"arrow\">";
+  for (const std::string& arrow : arrows_) svg += "<path d=\"" + arrow + "\"/>";
   svg += "</g>";
   for (const std::string& box : box_svg_) svg += box;
   return svg;

@@ -23,10 +23,15 @@ class Canvas {
  public:
   void Line(std::string path) { lines_.push_back(std::move(path)); }
   void Box(DrawnBox box, const std::string& title);
+  // An arrowhead on a track, centred at (x, y), pointing the way it runs.
+  enum class Direction { kLeft, kUp, kDown };
+  void Arrow(double x, double y, Direction direction);
   void CountTrack() { ++tracks_; }
   void CountLoop() { ++loops_; }
 
   const std::vector<DrawnBox>& boxes() const { return boxes_; }
+  // The tracks as SVG path data, in the order drawn.
+  const std::vector<std::string>& lines() const { return lines_; }
   int tracks() const { return tracks_; }
   int loops() const { return loops_; }
   // The drawing as SVG elements: lines first, boxes over them.
@@ -36,6 +41,7 @@ class Canvas {
   std::vector<std::string> lines_;
   std::vector<DrawnBox> boxes_;
   std::vector<std::string> box_svg_;
+  std::vector<std::string> arrows_;
   int tracks_ = 0;
   int loops_ = 0;
 };
@@ -53,10 +59,11 @@ class Node {
 
 using NodePtr = std::unique_ptr<Node>;
 
-// Text as shown on the page, HTML-escaped: control bytes and bytes above 127
-// as \xNN (line ends kept as such when `keep_line_ends`), cut with an
-// ellipsis after `limit` characters unless it is 0. `characters` is set to
-// the number of characters shown.
+// Text as shown on the page, HTML-escaped, through the one conversion of
+// grammar text (UTF-8 as such, other bytes by code page 437, control
+// characters as \xNN; line ends kept as such when `keep_line_ends`), cut
+// with an ellipsis after `limit` characters unless it is 0. `characters` is
+// set to the width shown, in characters.
 std::string ShownText(std::string_view bytes, std::size_t& characters,
                       std::size_t limit, bool keep_line_ends);
 std::string EscapeHtml(std::string_view text);

@@ -35,7 +35,50 @@
     });
     if (svg.getBoundingClientRect().width > pageWidth + 0.5)
       failures.push(`diagram ${n} is wider than the page`);
+    checkConnected(svg, n);
   });
+
+  // Every track leads from the entry to the exit: the ends of the drawn
+  // paths and the ends of the boxes are junctions, a box end that lies on
+  // a path joins that path, and every box must be joined to the entry,
+  // which must be joined to the exit.
+  function checkConnected(svg, n) {
+    const paths = [...svg.querySelectorAll('g.track path')].slice(4);
+    if (paths.length === 0) return;
+    const ids = new Map(), up = [];
+    const at = (p) => {
+      const key = `${Math.round(p.x * 10)},${Math.round(p.y * 10)}`;
+      if (!ids.has(key)) { ids.set(key, up.length); up.push(up.length); }
+      return ids.get(key);
+    };
+    const root = (a) => { while (up[a] !== a) a = up[a] = up[up[a]]; return a; };
+    const join = (a, b) => { up[root(a)] = root(b); };
+    const ends = paths.map((path) => {
+      const length = path.getTotalLength();
+      const from = at(path.getPointAtLength(0)), to = at(path.getPointAtLength(length));
+      join(from, to);
+      return from;
+    });
+    svg.querySelectorAll('rect').forEach((rect, i) => {
+      const x = rect.x.baseVal.value, y = rect.y.baseVal.value;
+      const w = rect.width.baseVal.value, h = rect.height.baseVal.value;
+      const left = new DOMPoint(x, y + h / 2), right = new DOMPoint(x + w, y + h / 2);
+      join(at(left), at(right));
+      paths.forEach((path, k) => {
+        if (path.isPointInStroke(left) || path.isPointInStroke(right)) join(at(left), ends[k]);
+      });
+    });
+    const last = paths[paths.length - 1];
+    const entry = at(paths[0].getPointAtLength(0));
+    const exit = at(last.getPointAtLength(last.getTotalLength()));
+    if (root(entry) !== root(exit)) failures.push(`diagram ${n}: the entry does not reach the exit`);
+    svg.querySelectorAll('rect').forEach((rect, i) => {
+      const point = new DOMPoint(rect.x.baseVal.value,
+                                 rect.y.baseVal.value + rect.height.baseVal.value / 2);
+      if (root(at(point)) !== root(entry))
+        failures.push(`diagram ${n}: box ${i} is on no track from the entry to the exit`);
+    });
+  }
   const result = document.createElement('pre');
   result.textContent = ['RDGEN', 'RESULT'].join('-') + ': ' + (failures.length
       ? 'FAILED ' + failures.join('; ')
