@@ -632,3 +632,36 @@ TEST_F(EndToEndTest, JobsOptionKeepsTheBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The README's --try session on the examples is the real one.
+TEST_F(EndToEndTest, ReadmeTrySessionIsTheRealOne) {
+  const std::string readme = ReadFile(fs::path(RDGEN_SOURCE_DIR) / "README.md");
+  const std::string command =
+      "$ rdgen --try examples/stmt.txt examples/stmt-broken.sample\n";
+  const std::size_t at = readme.find(command);
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t from = at + command.size();
+  const std::string shown =
+      readme.substr(from, readme.find("```", from) - from);
+  const fs::path examples = fs::path(RDGEN_SOURCE_DIR) / "examples";
+  fs::create_directories(dir_ / "examples");
+  for (const char* name : {"stmt.txt", "stmt.sample", "stmt-broken.sample"})
+    fs::copy_file(examples / name, dir_ / "examples" / name);
+  const Result broken =
+      Run("--try examples/stmt.txt examples/stmt-broken.sample");
+  EXPECT_EQ(broken.exit_code, 1);
+  EXPECT_EQ(broken.err, shown);
+  const Result tree =
+      Run("--try examples/stmt.txt examples/stmt.sample --tree");
+  EXPECT_EQ(tree.exit_code, 0);
+  const std::string tree_command =
+      "$ rdgen --try examples/stmt.txt examples/stmt.sample --tree\n";
+  const std::size_t tree_at = readme.find(tree_command) + tree_command.size();
+  const std::string tree_shown =
+      readme.substr(tree_at, readme.find("...\n$", tree_at) - tree_at);
+  EXPECT_TRUE(tree.out.starts_with(tree_shown)) << tree.out;
+}
+
+}  // namespace
