@@ -17,8 +17,9 @@ const Mode kModes[] = {
      "                   takes effect only as the one word after InFile\n"
      "      -o FILE      write FILE instead (also --output FILE); - for\n"
      "                   standard output\n"
-     "      -j N         translate on N threads (default: one per core;\n"
-     "                   -j 1 translates on this thread alone)\n",
+     "      -j N         translate on N threads; the output is the same\n"
+     "                   (default: one per core, at most 8, and 1 on two\n"
+     "                   cores or fewer)\n",
      RunTranslation},
     {"--check",
      "rdgen --check InFile [/BackTrack] [-Werror] [-Wno-NAME]... "
