@@ -240,7 +240,7 @@ void FileSink::Write(std::string_view bytes) {
 }
 
 void FileSink::WriteOwned(std::string&& bytes) {
-  if (bytes.size() < kBufferSize) return Write(bytes);
+  if (bytes.size() < kBufferSize / 8) return Write(bytes);
   if (!filling_.empty()) HandOver();
   std::unique_lock lock(mutex_);
   WaitUntilIdle(lock);

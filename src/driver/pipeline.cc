@@ -2,6 +2,7 @@
 
 #include <array>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -84,10 +85,7 @@ class Splitter {
       bool end = false;
       for (; n < window.size(); ++n) {
         // Most bytes change nothing: skip them in bulk.
-        const unsigned char* stops = kStops[static_cast<int>(mode_)].data();
-        while (n < window.size() &&
-               !stops[static_cast<unsigned char>(window[n])])
-          ++n;
+        n = SkipPlain(window, n);
         if (n == window.size()) break;
         const char c = window[n];
         if (c == static_cast<char>(ByteSource::kEndOfFileMark)) {
@@ -116,6 +114,28 @@ class Splitter {
 
  private:
   enum class Mode { kRule, kQuoted, kAction, kComment };
+
+  // The first byte at or after `n` that may matter in the current mode.
+  // Inside an action or a quoted terminal, whose texts are long, the
+  // closing byte and the line ends are searched with memchr.
+  std::size_t SkipPlain(std::string_view window, std::size_t n) const {
+    const char* data = window.data();
+    const std::size_t size = window.size();
+    if (mode_ == Mode::kAction || mode_ == Mode::kQuoted) {
+      std::size_t stop = size;
+      for (char c : {mode_ == Mode::kAction ? '}' : '"', '\r', '\n',
+                     static_cast<char>(ByteSource::kEndOfFileMark)}) {
+        const void* found = std::memchr(data + n, c, stop - n);
+        if (found)
+          stop =
+              static_cast<std::size_t>(static_cast<const char*>(found) - data);
+      }
+      return stop;
+    }
+    const unsigned char* stops = kStops[static_cast<int>(mode_)].data();
+    while (n < size && !stops[static_cast<unsigned char>(data[n])]) ++n;
+    return n;
+  }
 
   // Takes one byte at `position`; true when it ends a rule.
   bool Step(char c, int64_t position) {
