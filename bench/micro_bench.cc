@@ -2,6 +2,8 @@
 // in-memory grammars, reported in input bytes per second.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "base/byte_io.h"
@@ -74,22 +76,27 @@ BENCHMARK(BM_Translate)->Args({1000, 0})->Args({100000, 0})->Args({100000, 1});
 // --try on a sample of about 1 MB against the statement grammar of the
 // examples: linear in the sample for a grammar without backtracking.
 void BM_Try(benchmark::State& state) {
-  const std::string grammar =
-      "program = \"program\" identifier \";\" statement+ \"end\" ;\r\n"
-      "statement = identifier \":=\" expression \";\" ;\r\n"
-      "expression = operand ( ( \"+\" | \"*\" ) operand )* ;\r\n"
-      "operand = number | identifier | \"(\" expression \")\" ;\r\n";
+  std::ifstream in(std::string(RDGEN_SOURCE_DIR) + "/examples/stmt.txt",
+                   std::ios::binary);
+  std::stringstream grammar;
+  grammar << in.rdbuf();
+  const std::string text = grammar.str();
   std::string sample = "program p ;\n";
   while (sample.size() < static_cast<std::size_t>(state.range(0)))
-    sample += "total := total + ( i * 2 ) + 7 ;\n";
+    sample +=
+        "total := total + ( i * 2 ) + 7 ;\n"
+        "while i < 10 do print i , \"x\" ; i := i + 1 ; end while\n";
   sample += "end\n";
-  rdgen::StringSource source(grammar);
+  rdgen::StringSource source(text);
   const rdgen::ModelOutcome built = rdgen::BuildModel(source);
-  const auto words =
-      rdgen::trial::ScanWords(sample, rdgen::trial::Terminals(built.model));
+  const auto words = rdgen::trial::ScanWords(
+      sample, rdgen::trial::Terminals(built.model));
   const rdgen::trial::Hosts hosts;
   for (auto _ : state) {
-    const auto result = rdgen::trial::RunTrial(built.model, words, hosts, {});
+    const auto result =
+        rdgen::trial::RunTrial(built.model, words, hosts, {});
+    if (result.kind != rdgen::trial::TrialResult::Kind::kAccepted)
+      state.SkipWithError("the sample is not accepted");
     benchmark::DoNotOptimize(result);
   }
   state.SetBytesProcessed(state.iterations() *
