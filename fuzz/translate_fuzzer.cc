@@ -12,15 +12,20 @@
 //  - the model of --check, --diagram and --try comes from the same walk:
 //    its outcome is the translation's, its FUNCTIONs are the emitted
 //    FUNCTION headers in order, and the checks, the page and a trial run
-//    work on whatever it holds (a trial run twice gives the same answer).
+//    work on whatever it holds (a trial run twice gives the same answer);
+//  - a trial run agrees with the test-only executor of the emitted BASIC
+//    on the answer and the final word, when neither meets a cap.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/byte_io.h"
+#include "base/function_name.h"
+#include "basic_executor.h"
 #include "check/checks.h"
 #include "diagram/page.h"
 #include "driver/pipeline.h"
@@ -129,6 +134,26 @@ void CheckModel(const std::string& grammar, bool back_track,
   Check(first.kind == again.kind && first.consumed == again.consumed &&
             first.furthest == again.furthest,
         "a trial run is repeatable");
+  if (first.kind == rdgen::trial::TrialResult::Kind::kStopped) return;
+  std::vector<std::string> texts;
+  for (const auto& word : words) texts.push_back(word.text);
+  std::set<std::string> keywords;
+  for (const std::string& t : rdgen::trial::Terminals(built.model))
+    keywords.insert(t);
+  // Host names the executor does not know accept nothing in both.
+  bool known_hosts = true;
+  built.model.ForEachHostCall([&](const rdgen::Element& e) {
+    const std::string name = rdgen::FunctionName(e.text);
+    if (name != "Identifier" && name != "Number") known_hosts = false;
+  });
+  if (!known_hosts) return;
+  const auto executed = rdgen::testing::Execute(
+      translated.sink.text, built.model.functions[0].name + "%", texts,
+      keywords);
+  if (!executed.ran) return;
+  Check((executed.value == 1) == first.start_succeeded &&
+            executed.position == first.consumed,
+        "the trial run agrees with the emitted code");
 }
 
 void CheckParallel(const std::string& grammar, bool back_track) {

@@ -79,11 +79,17 @@ class Machine {
         return false;
     return keywords_.count(word) == 0;
   }
-  bool IsNumber(const std::string& word) const {
-    if (word.empty()) return false;
-    for (char c : word)
-      if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.')
-        return false;
+  // Digits, with an optional fraction: what the default scanner calls a
+  // number.
+  static bool IsNumber(const std::string& word) {
+    std::size_t n = 0;
+    while (n < word.size() && std::isdigit(static_cast<unsigned char>(word[n])))
+      ++n;
+    if (n == 0) return false;
+    if (n == word.size()) return true;
+    if (word[n] != '.' || n + 1 == word.size()) return false;
+    for (++n; n < word.size(); ++n)
+      if (!std::isdigit(static_cast<unsigned char>(word[n]))) return false;
     return true;
   }
 
