@@ -665,3 +665,37 @@ TEST_F(EndToEndTest, ReadmeTrySessionIsTheRealOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A write that cannot be done ends the run with an error number, never by
+// a signal: a full standard output, a pipe whose reader went away, a
+// file-size limit.
+TEST_F(EndToEndTest, WriteFailuresAreErrorsNotSignals) {
+  const std::string binary = RDGEN_BINARY;
+  EXPECT_EQ(WEXITSTATUS(std::system(
+                (binary + " --help >/dev/full 2>/dev/null").c_str())),
+            2);
+  std::string grammar;
+  for (int i = 0; i < 100000; ++i)
+    grammar.append("r").append(std::to_string(i)).append(" = \"a\" b c ;\r\n");
+  WriteFile(dir_ / "g.txt", grammar);
+  const std::string in_dir = "cd '" + dir_.string() + "' && ";
+  const int piped =
+      std::system((in_dir + "bash -c '\"" + binary +
+                   "\" g.txt -o - 2>err.txt | head -c 10 >/dev/null; echo "
+                   "${PIPESTATUS[0]} >status.txt'")
+                      .c_str());
+  EXPECT_EQ(WEXITSTATUS(piped), 0);
+  EXPECT_EQ(ReadFile(dir_ / "status.txt"), "2\n");
+  EXPECT_NE(ReadFile(dir_ / "err.txt").find("Error 71"), std::string::npos);
+  const int limited =
+      std::system((in_dir + "bash -c 'ulimit -f 100; \"" + binary +
+                   "\" g.txt -j 1 2>err.txt; echo $? >status.txt'")
+                      .c_str());
+  EXPECT_EQ(WEXITSTATUS(limited), 0);
+  EXPECT_EQ(ReadFile(dir_ / "status.txt"), "2\n");
+  EXPECT_NE(ReadFile(dir_ / "err.txt").find("Error 61"), std::string::npos);
+}
+
+}  // namespace

@@ -91,6 +91,14 @@ void RemoveOutputOnSignals() {
   }
 }
 
+void TurnWriteSignalsIntoErrors() {
+  struct sigaction ignore = {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, nullptr);
+  sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
 std::string ReadAll(ByteSource& source) {
   std::string text;
   for (std::string_view window; !(window = source.Window()).empty();) {
@@ -137,6 +145,7 @@ int ErrorNumberForTransfer(int errno_value) {
     case EBUSY:
       return kPermissionDenied;
     case EIO:
+    case EPIPE:  // the reader of a pipe went away
     case ENXIO:
     case ENODEV:
     case ENOMEDIUM:

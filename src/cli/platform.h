@@ -96,6 +96,11 @@ class FileSink final : public Sink {
 // created, then end the process by the same signal.
 void RemoveOutputOnSignals();
 
+// Makes SIGPIPE and SIGXFSZ failures of the write that met them, so that a
+// reader that goes away or a file-size limit ends the run with an error
+// number instead of killing it mid-line.
+void TurnWriteSignalsIntoErrors();
+
 // Every byte of `source` up to its end.
 std::string ReadAll(ByteSource& source);
 

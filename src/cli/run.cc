@@ -1,5 +1,7 @@
 #include "cli/run.h"
 
+#include <cerrno>
+#include <cstring>
 #include <new>
 
 #include "cli/grammar_input.h"
@@ -31,10 +33,8 @@ bool Has(const std::vector<std::string>& arguments, std::string_view word) {
   return false;
 }
 
-}  // namespace
-
-int Run(const std::vector<std::string>& arguments, std::ostream& out,
-        std::ostream& err, bool clear_console) {
+int RunMode(const std::vector<std::string>& arguments, std::ostream& out,
+            std::ostream& err, bool clear_console) {
   if (Has(arguments, "--help")) {
     PrintHelp(out);
     return kExitSuccess;
@@ -56,6 +56,29 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out,
         err, {kOutOfMemory, "out of memory",
               std::string(mode.flag.empty() ? "translating" : mode.flag)});
   }
+}
+
+// What the run printed on standard output must have arrived: a full disk
+// or a closed pipe there is a run-time failure too.
+int ReportStandardOutputFailure(std::ostream& out, std::ostream& err,
+                                int status) {
+  errno = 0;
+  out.flush();
+  if (out) return status;
+  const int saved = errno;
+  return ReportRunTimeError(
+      err,
+      {ErrorNumberForTransfer(saved == 0 ? ENOSPC : saved),
+       std::strerror(saved == 0 ? ENOSPC : saved), "writing standard output"});
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& arguments, std::ostream& out,
+        std::ostream& err, bool clear_console) {
+  TurnWriteSignalsIntoErrors();
+  const int status = RunMode(arguments, out, err, clear_console);
+  return ReportStandardOutputFailure(out, err, status);
 }
 
 }  // namespace rdgen
