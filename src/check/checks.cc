@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 
 #include "base/display_text.h"
@@ -95,6 +96,10 @@ constexpr std::string_view kKeywords[] = {
 
 constexpr std::size_t kLongestBasicName = 40;
 
+// Names longer than this get no "did you mean": a misspelling is a typo in
+// a name one can type.
+constexpr std::size_t kLongestSuggested = 64;
+
 // Left recursion: at most this many distinct cycles are reported from one
 // rule.
 constexpr int kCyclesPerRule = 8;
@@ -165,6 +170,12 @@ class Checker {
   }
 
  private:
+  // A call of FUNCTION `to` at `pos`.
+  struct Edge {
+    int to;
+    SourcePos pos;
+  };
+
   int Size() const { return static_cast<int>(m_.functions.size()); }
   const Function& F(int f) const { return m_.functions[f]; }
 
@@ -210,15 +221,42 @@ class Checker {
     return !Refers(e) || productive_[e.function];
   }
 
-  // Least fixpoint of `holds` over the FUNCTIONs, given what holds already.
+  // The FUNCTIONs in groups that call each other (the strongly connected
+  // components of `calls`), a group after every group it calls, so that a
+  // fixpoint settles each group once.
+  std::vector<std::vector<int>> GroupsInOrder(
+      const std::vector<std::vector<Edge>>& calls) const {
+    const std::vector<int> component = Components(calls);
+    int count = 0;
+    for (int c : component) count = std::max(count, c + 1);
+    std::vector<std::vector<int>> groups(static_cast<std::size_t>(count));
+    for (int f = 0; f < Size(); ++f) groups[component[f]].push_back(f);
+    return groups;
+  }
+
+  // Every call a FUNCTION makes.
+  std::vector<std::vector<Edge>> AllCalls() const {
+    std::vector<std::vector<Edge>> calls(Size());
+    for (int f = 0; f < Size(); ++f)
+      for (const Alternative& a : F(f).alternatives)
+        for (const Element& e : a.elements)
+          if (Refers(e)) calls[f].push_back({e.function, e.pos});
+    return calls;
+  }
+
+  // Least fixpoint of `holds` over the FUNCTIONs, group by group in the
+  // order of all calls: near-linear, also on long chains of rules.
   template <typename Holds>
   void FixPoint(std::vector<char>& set, Holds holds) {
     set.assign(Size(), 0);
-    for (bool changed = true; changed;) {
-      changed = false;
-      for (int f = Size() - 1; f >= 0; --f)
-        if (!set[f] && holds(F(f))) set[f] = changed = true;
-    }
+    if (call_groups_.empty() && Size() > 0)
+      call_groups_ = GroupsInOrder(AllCalls());
+    for (const std::vector<int>& group : call_groups_)
+      for (bool changed = true; changed;) {
+        changed = false;
+        for (int f : group)
+          if (!set[f] && holds(F(f))) set[f] = changed = true;
+      }
   }
 
   void ComputeNullable() {
@@ -339,11 +377,6 @@ class Checker {
   }
 
   // --- left recursion ---
-
-  struct Edge {
-    int to;
-    SourcePos pos;
-  };
 
   // Calls a FUNCTION makes before it has consumed a word.
   std::vector<std::vector<Edge>> LeftCalls() const {
@@ -553,13 +586,26 @@ class Checker {
 
   // The rule whose name is nearest to `upper`, if near enough to be a
   // misspelling: two edits for names of five characters and more, one for
-  // shorter ones.
-  int ClosestRule(const std::string& upper) const {
+  // shorter ones. Candidates come from an index of the names with up to
+  // two characters deleted, which any name within two edits shares a key
+  // with, so that a grammar of many undefined names stays fast.
+  int ClosestRule(const std::string& upper) {
     const std::size_t limit = upper.size() >= 5 ? 2 : upper.size() >= 3 ? 1 : 0;
+    if (limit == 0 || upper.size() > kLongestSuggested) return kHost;
+    if (!deletion_index_built_) BuildDeletionIndex();
+    std::vector<int> candidates;
+    ForEachDeletion(upper, limit, [&](const std::string& key) {
+      const auto found = deletion_index_.find(key);
+      if (found != deletion_index_.end())
+        candidates.insert(candidates.end(), found->second.begin(),
+                          found->second.end());
+    });
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()),
+                     candidates.end());
     int best = kHost;
     std::size_t best_distance = limit + 1;
-    for (int f = 0; f < Size(); ++f) {
-      if (F(f).is_group) continue;
+    for (int f : candidates) {
       const std::string other = UpperCase(F(f).name);
       const std::size_t gap = other.size() > upper.size()
                                   ? other.size() - upper.size()
@@ -572,6 +618,33 @@ class Checker {
       }
     }
     return best;
+  }
+
+  // Calls `visit` with `text` and every text made of it by deleting up to
+  // `depth` characters.
+  template <typename Visit>
+  static void ForEachDeletion(const std::string& text, std::size_t depth,
+                              Visit&& visit) {
+    visit(text);
+    if (depth == 0 || text.empty()) return;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      // Deleting one of a run of equal characters gives the same text.
+      if (i > 0 && text[i] == text[i - 1]) continue;
+      std::string shorter = text;
+      shorter.erase(i, 1);
+      ForEachDeletion(shorter, depth - 1, visit);
+    }
+  }
+
+  void BuildDeletionIndex() {
+    deletion_index_built_ = true;
+    for (int f = 0; f < Size(); ++f) {
+      if (F(f).is_group || F(f).name.size() > kLongestSuggested + 2) continue;
+      ForEachDeletion(UpperCase(F(f).name), 2, [&](const std::string& key) {
+        std::vector<int>& rules = deletion_index_[key];
+        if (rules.empty() || rules.back() != f) rules.push_back(f);
+      });
+    }
   }
 
   // --- rules that cannot succeed or are not used ---
@@ -704,28 +777,34 @@ class Checker {
     return first;
   }
 
+  // Group by group in the order of the calls made before a word is
+  // consumed, which are the only ones that add first words.
   void ComputeFirstSets() {
     first_.assign(Size(), {});
-    for (bool changed = true; changed;) {
-      changed = false;
-      for (int f = Size() - 1; f >= 0; --f) {
-        std::vector<int> first;
-        for (const Alternative& a : F(f).alternatives) AddFirstOf(a, first);
-        SortUnique(first);
-        if (first != first_[f]) {
-          first_[f] = std::move(first);
-          changed = true;
+    for (const std::vector<int>& group : GroupsInOrder(LeftCalls()))
+      for (bool changed = true; changed;) {
+        changed = false;
+        for (int f : group) {
+          std::vector<int> first;
+          for (const Alternative& a : F(f).alternatives) AddFirstOf(a, first);
+          SortUnique(first);
+          if (first != first_[f]) {
+            first_[f] = std::move(first);
+            changed = true;
+          }
         }
       }
-    }
   }
 
   // The word of `symbols` a reader knows best: a quoted terminal before a
   // host recogniser, the shortest first.
   std::string ReadableWord(const std::vector<int>& symbols) const {
     const std::string* best = nullptr;
+    // Ties go to the text that sorts first, so that the choice does not
+    // depend on the order in which the analysis met the words.
     auto rank = [](const std::string& word) {
-      return std::pair(word.front() == '"' ? 0 : 1, word.size());
+      return std::tuple(word.front() == '"' ? 0 : 1, word.size(),
+                        std::string_view(word));
     };
     for (int symbol : symbols)
       if (!best || rank(names_[symbol]) < rank(*best)) best = &names_[symbol];
@@ -1091,6 +1170,9 @@ class Checker {
   std::vector<char> nullable_, productive_, left_recursive_, fail_late_;
   std::vector<std::vector<int>> first_, follow_;
   std::vector<std::pair<SourcePos, std::string>> bad_names_;
+  std::vector<std::vector<int>> call_groups_;
+  bool deletion_index_built_ = false;
+  std::unordered_map<std::string, std::vector<int>> deletion_index_;
   std::unordered_map<std::string, int> symbols_;
   std::vector<std::string> names_;
 };
