@@ -61,9 +61,25 @@ def row(label, grammar, work):
     return seconds / size_in
 
 
-def check_row(label, grammar, work):
+def pathological_grammars():
+    """Grammars that once made --check super-linear: a chain of rules each
+    calling the one before (with an entry at its end), a chain of empty
+    rules, and many calls of similar names that have no rule."""
+    chain = ['r1 = "t1" ;'] + ['r%d = r%d | "t%d" ;' % (k, k - 1, k)
+                               for k in range(2, 3001)]
+    empty = ["r1 = ;"] + ["r%d = r%d ;" % (k, k - 1) for k in range(2, 100001)]
+    undefined = ["a%05d = b%05d ;" % (k, k) for k in range(10000)]
+    return [("chain of 3,000 rules", chain, "r3000"),
+            ("chain of 100,000 rules", empty, None),
+            ("10,000 undefined names", undefined, None)]
+
+
+def check_row(label, grammar, work, start=None):
     """--check on a grammar: time and peak memory against its size."""
-    seconds, peak = median_run_any([RDGEN, "--check", os.path.basename(grammar)], work)
+    command = [RDGEN, "--check", os.path.basename(grammar)]
+    if start:
+        command += ["--start", start]
+    seconds, peak = median_run_any(command, work)
     size_in = os.path.getsize(grammar) / 1e6
     print("| %-25s | %7.1f | %9.3f | %9.1f | %14.1f |" % (
         label, size_in, seconds, peak / 1024, peak / 1024 / (size_in / 1.048576)))
@@ -115,6 +131,12 @@ def main():
         make("mixed", 10, path)
         check_row("mixed 10 MB", path, work)
         os.remove(path)
+        for label, lines, start in pathological_grammars():
+            path = os.path.join(work, "pathological.txt")
+            with open(path, "w", newline="") as f:
+                f.write("".join(line + "\r\n" for line in lines))
+            check_row(label, path, work, start)
+            os.remove(path)
         print()
         compare_with_yacc(work)
     finally:
