@@ -552,6 +552,11 @@ class Checker {
       const Element*& use = first_use[UpperCase(FunctionName(e.text))];
       if (!use || e.pos < use->pos) use = &e;
     });
+    // A few names are looked up among all rules directly; many go through
+    // an index, which costs memory in proportion to the rules.
+    constexpr std::size_t kDirectLookups = 1 << 22;
+    use_deletion_index_ =
+        first_use.size() * static_cast<std::size_t>(Size()) > kDirectLookups;
     for (const auto& [upper, use] : first_use) {
       const std::string name = FunctionName(use->text);
       if (const host::HostName* host = ClashingHost(upper)) {
@@ -592,17 +597,22 @@ class Checker {
   int ClosestRule(const std::string& upper) {
     const std::size_t limit = upper.size() >= 5 ? 2 : upper.size() >= 3 ? 1 : 0;
     if (limit == 0 || upper.size() > kLongestSuggested) return kHost;
-    if (!deletion_index_built_) BuildDeletionIndex();
     std::vector<int> candidates;
-    ForEachDeletion(upper, limit, [&](const std::string& key) {
-      const auto found = deletion_index_.find(key);
-      if (found != deletion_index_.end())
-        candidates.insert(candidates.end(), found->second.begin(),
-                          found->second.end());
-    });
-    std::sort(candidates.begin(), candidates.end());
-    candidates.erase(std::unique(candidates.begin(), candidates.end()),
-                     candidates.end());
+    if (!use_deletion_index_) {
+      for (int f = 0; f < Size(); ++f)
+        if (!F(f).is_group) candidates.push_back(f);
+    } else {
+      if (!deletion_index_built_) BuildDeletionIndex();
+      ForEachDeletion(upper, limit, [&](const std::string& key) {
+        const auto found = deletion_index_.find(key);
+        if (found != deletion_index_.end())
+          candidates.insert(candidates.end(), found->second.begin(),
+                            found->second.end());
+      });
+      std::sort(candidates.begin(), candidates.end());
+      candidates.erase(std::unique(candidates.begin(), candidates.end()),
+                       candidates.end());
+    }
     int best = kHost;
     std::size_t best_distance = limit + 1;
     for (int f : candidates) {
@@ -1171,6 +1181,7 @@ class Checker {
   std::vector<std::vector<int>> first_, follow_;
   std::vector<std::pair<SourcePos, std::string>> bad_names_;
   std::vector<std::vector<int>> call_groups_;
+  bool use_deletion_index_ = false;
   bool deletion_index_built_ = false;
   std::unordered_map<std::string, std::vector<int>> deletion_index_;
   std::unordered_map<std::string, int> symbols_;
