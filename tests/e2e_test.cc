@@ -699,3 +699,42 @@ TEST_F(EndToEndTest, WriteFailuresAreErrorsNotSignals) {
 }
 
 }  // namespace
+
+namespace {
+
+// A really full disk: the output is cut back to the end of the last rule
+// that reached it whole, in the serial and the parallel run alike, and a
+// page is removed. Needs a small filesystem of its own.
+TEST_F(EndToEndTest, FullDiskKeepsWholeRulesOnly) {
+  const fs::path small = dir_ / "small";
+  fs::create_directories(small);
+  if (::geteuid() != 0 || std::system(("mount -t tmpfs -o size=200k tmpfs '" +
+                                       small.string() + "' 2>/dev/null")
+                                          .c_str()) != 0)
+    GTEST_SKIP() << "mounting a small filesystem is not allowed here";
+  struct Unmount {
+    fs::path path;
+    ~Unmount() { std::system(("umount '" + path.string() + "'").c_str()); }
+  } unmount{small};
+  std::string grammar;
+  for (int i = 0; i < 20000; ++i)
+    grammar.append("r").append(std::to_string(i)).append(" = \"a\" b c ;\r\n");
+  WriteFile(dir_ / "g.txt", grammar);
+  ASSERT_EQ(Run("g.txt -j 1 -o whole.bas").exit_code, 0);
+  const std::string whole = ReadFile(dir_ / "whole.bas");
+  for (const char* jobs : {"-j 1", "-j 4"}) {
+    const Result result = Run(std::string("g.txt ") + jobs + " -o small/g.bas");
+    EXPECT_EQ(result.exit_code, 2) << jobs;
+    EXPECT_NE(result.err.find("Error 61"), std::string::npos) << result.err;
+    const std::string kept = ReadFile(small / "g.bas");
+    EXPECT_FALSE(kept.empty()) << jobs;
+    EXPECT_TRUE(kept.ends_with("END FUNCTION\r\n\r\n")) << jobs;
+    EXPECT_TRUE(whole.starts_with(kept)) << jobs;
+    fs::remove(small / "g.bas");
+  }
+  WriteFile(dir_ / "page.txt", grammar);
+  EXPECT_EQ(Run("--diagram page.txt -o small/page.html").exit_code, 2);
+  EXPECT_FALSE(fs::exists(small / "page.html"));
+}
+
+}  // namespace

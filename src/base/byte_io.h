@@ -87,6 +87,12 @@ class Sink {
   // True when a failure to write shows only at a later call (the sink
   // writes behind), so that callers gain nothing by writing in small steps.
   virtual bool WritesBehind() const { return false; }
+  // The bytes written so far end a rule's FUNCTIONs (or the message line
+  // of a fatal stop): a sink that fails later may cut itself back to here.
+  virtual void EndOfRule() { EndOfRuleBefore(0); }
+  // The same for the place `bytes_back` bytes before the end of what was
+  // written so far.
+  virtual void EndOfRuleBefore(std::size_t bytes_back) { (void)bytes_back; }
 };
 
 // Keeps nothing: for runs that want only an outcome.

@@ -39,11 +39,17 @@ int RunDiagram(std::vector<std::string>& arguments, const Console& console) {
       ReportingOutOfMemory("drawing grammar file \"" + grammar.label + "\"",
                            [&] { return check::RunChecks(built.model, {}); });
   const auto out = OpenOutput(*source, page, "page");
-  ReportingOutOfMemory("writing page file \"" + page + "\"", [&] {
-    diagram::WritePage(built.model, diagnostics, FileNameOf(grammar.label),
-                       *out);
-  });
-  out->Close();
+  // A page cut short is of no use: a failure removes it.
+  try {
+    ReportingOutOfMemory("writing page file \"" + page + "\"", [&] {
+      diagram::WritePage(built.model, diagnostics, FileNameOf(grammar.label),
+                         *out);
+    });
+    out->Close();
+  } catch (const RunTimeError&) {
+    out->Discard();
+    throw;
+  }
   return 0;
 }
 

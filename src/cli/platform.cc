@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -220,6 +221,11 @@ FileSink::FileSink(const std::string& path) : path_(path) {
   CheckFileName("output file", path);
   fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd_ < 0) throw OpenError(errno, "output file", path);
+  struct stat info;
+  if (fstat(fd_, &info) == 0) {
+    device_ = info.st_dev;
+    inode_ = info.st_ino;
+  }
   ArmRemoval(fd_, path);
   StartWriter();
 }
@@ -244,12 +250,52 @@ FileSink::~FileSink() {
 }
 
 void FileSink::Write(std::string_view bytes) {
+  accepted_ += bytes.size();
   filling_.append(bytes);
   if (filling_.size() >= kBufferSize) HandOver();
 }
 
+void FileSink::EndOfRuleBefore(std::size_t bytes_back) {
+  rule_ends_.push_back(accepted_ - bytes_back);
+}
+
+// Forgets the rule ends before the last one that reached the file.
+void FileSink::PruneRuleEnds() {
+  const uint64_t written = written_.load(std::memory_order_relaxed);
+  const auto reached =
+      std::upper_bound(rule_ends_.begin(), rule_ends_.end(), written);
+  if (reached - rule_ends_.begin() > 1)
+    rule_ends_.erase(rule_ends_.begin(), reached - 1);
+}
+
+void FileSink::CutBackToLastRule() {
+  if (!owned_) return;
+  const uint64_t written = written_.load();
+  uint64_t keep = 0;
+  for (uint64_t end : rule_ends_)
+    if (end <= written) keep = end;
+  if (keep < written && ftruncate(fd_, static_cast<off_t>(keep)) != 0) {
+    // The failure being reported already says the file is incomplete.
+  }
+}
+
+void FileSink::Discard() {
+  try {
+    Close();
+  } catch (const RunTimeError&) {
+    // The caller reports the failure that made it discard the file.
+  }
+  if (!owned_) return;
+  struct stat now;
+  if (stat(path_.c_str(), &now) == 0 && now.st_dev == device_ &&
+      now.st_ino == inode_)
+    unlink(path_.c_str());
+}
+
 void FileSink::WriteOwned(std::string&& bytes) {
   if (bytes.size() < kBufferSize / 8) return Write(bytes);
+  PruneRuleEnds();
+  accepted_ += bytes.size();
   if (!filling_.empty()) HandOver();
   std::unique_lock lock(mutex_);
   WaitUntilIdle(lock);
@@ -270,6 +316,7 @@ void FileSink::GiveToWriter() {
 }
 
 void FileSink::HandOver() {
+  PruneRuleEnds();
   std::unique_lock lock(mutex_);
   WaitUntilIdle(lock);
   if (failure_) throw *failure_;
@@ -306,6 +353,7 @@ void FileSink::WriteThrough(std::string_view bytes) {
                          "writing output file \"" + path_ + "\""};
     }
     bytes.remove_prefix(static_cast<std::size_t>(put));
+    written_.fetch_add(static_cast<uint64_t>(put), std::memory_order_relaxed);
   }
 }
 
@@ -324,6 +372,7 @@ void FileSink::Close() {
     failure = failure_;
   }
   writer_.join();
+  if (failure) CutBackToLastRule();
   if (owned_) DisarmRemoval();
   if (owned_ && close(fd_) != 0 && !failure) {
     const int saved = errno;

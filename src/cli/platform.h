@@ -4,7 +4,9 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -66,7 +68,13 @@ class FileSink final : public Sink {
   void Write(std::string_view bytes) override;
   void WriteOwned(std::string&& bytes) override;
   bool WritesBehind() const override { return true; }
+  void EndOfRuleBefore(std::size_t bytes_back) override;
+  // Writes what is left and reports the first failure; after a failure the
+  // file is cut back to the end of the last rule that reached it whole.
   void Close();
+  // Closes and removes the file this sink created, if it is still that
+  // file: for outputs that are useless unless complete (the page).
+  void Discard();
 
  private:
   // Waits for the writer, then gives it the filled buffer.
@@ -79,9 +87,19 @@ class FileSink final : public Sink {
 
   void StartWriter();
 
+  void CutBackToLastRule();
+  void PruneRuleEnds();
+
   std::string path_;
   int fd_ = -1;
   bool owned_ = true;
+  // Bytes handed to the sink, bytes the kernel took, and the rule ends
+  // among the bytes handed that may not have reached the file yet.
+  uint64_t accepted_ = 0;
+  std::atomic<uint64_t> written_{0};
+  std::vector<uint64_t> rule_ends_;
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
   std::string filling_;
   std::string writing_;  // the writer's while `busy_`
   std::mutex mutex_;

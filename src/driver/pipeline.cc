@@ -318,15 +318,20 @@ void TakeFaults(CarriedFaults& into, const CarriedFaults& piece,
 void WritePiece(Translated& piece, Sink& output, CarriedFaults& faults) {
   if (output.WritesBehind()) {
     TakeFaults(faults, piece.faults, 0, piece.faults.findings.size());
-    if (!piece.output.empty()) output.WriteOwned(std::move(piece.output));
+    const std::size_t size = piece.output.size();
+    if (size > 0) output.WriteOwned(std::move(piece.output));
+    for (const Translated::RuleEnd& end : piece.rule_ends)
+      output.EndOfRuleBefore(size - end.output);
     return;
   }
   std::size_t output_from = 0, faults_from = 0;
   for (const Translated::RuleEnd& end : piece.rule_ends) {
     TakeFaults(faults, piece.faults, faults_from, end.faults);
-    if (end.output > output_from)
+    if (end.output > output_from) {
       output.Write(std::string_view(piece.output)
                        .substr(output_from, end.output - output_from));
+      output.EndOfRule();
+    }
     output_from = end.output;
     faults_from = end.faults;
   }

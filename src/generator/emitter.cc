@@ -28,6 +28,7 @@ bool NeedsWordAdvance(std::string_view Condition, bool IsTerminal) {
 void Emitter::WriteFatalStop(const FatalStop& stop) {
   Output.Write(stop.message);
   Output.Write("\r\n");
+  Output.EndOfRule();
 }
 
 void Emitter::BeginFunction(int function, int) {
@@ -178,6 +179,7 @@ void Emitter::WriteBuffers(int used) {
     Output.Write(OutputBuffers.Text(i));
     Output.Write("\r\n");
   }
+  Output.EndOfRule();
 }
 
 }  // namespace rdgen
