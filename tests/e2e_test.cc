@@ -738,3 +738,33 @@ TEST_F(EndToEndTest, FullDiskKeepsWholeRulesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The header skip goes back to the line that ended it without seeking, so
+// a grammar from a pipe works also when the line arrives in pieces or the
+// header is longer than one read.
+TEST_F(EndToEndTest, GrammarFromAPipe) {
+  const std::string binary = RDGEN_BINARY;
+  const std::string in_dir = "cd '" + dir_.string() + "' && ";
+  EXPECT_EQ(std::system(
+                (in_dir +
+                 "( printf 'r = '; sleep 0.3; printf '\"x\" y ;\\r\\n' ) | '" +
+                 binary + "' /dev/stdin -o slow.bas 2>/dev/null")
+                    .c_str()),
+            0);
+  EXPECT_TRUE(ReadFile(dir_ / "slow.bas").starts_with("FUNCTION r%()\r\n"));
+  std::string grammar;
+  for (int i = 0; i < 1300; ++i)
+    grammar.append("%token ").append(50, 'A').append("\r\n");
+  grammar.append("r = x ;\r\n");
+  WriteFile(dir_ / "long.txt", grammar);
+  EXPECT_EQ(std::system((in_dir + "cat long.txt | '" + binary +
+                         "' - -o piped.bas 2>/dev/null")
+                            .c_str()),
+            0);
+  ASSERT_EQ(Run("long.txt -o direct.bas").exit_code, 0);
+  EXPECT_EQ(ReadFile(dir_ / "piped.bas"), ReadFile(dir_ / "direct.bas"));
+}
+
+}  // namespace

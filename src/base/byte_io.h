@@ -49,6 +49,9 @@ class ByteSource {
   // 1-based position of the next byte to be read.
   int64_t Position() const { return window_offset_ + (next_ - window_) + 1; }
   virtual void SetPosition(int64_t position) = 0;
+  // Keeps the bytes from `position` on at hand, so that SetPosition can go
+  // back to them even where the input cannot seek (a pipe); 0 keeps none.
+  virtual void KeepFrom(int64_t position) { (void)position; }
 
  protected:
   // Makes at least one further byte available in the window; false when

@@ -181,12 +181,23 @@ FileSource::~FileSource() {
 }
 
 bool FileSource::Refill() {
-  window_offset_ += end_ - window_;
+  // The bytes from the kept position on move to the front of the buffer.
+  std::size_t kept = 0;
+  const int64_t from = keep_from_ - 1 - window_offset_;
+  if (keep_from_ > 0 && from >= 0 && from <= end_ - window_) {
+    kept = static_cast<std::size_t>(end_ - (window_ + from));
+    std::memmove(buffer_.data(), window_ + from, kept);
+    window_offset_ += from;
+    if (kept == buffer_.size()) buffer_.resize(2 * buffer_.size());
+  } else {
+    window_offset_ += end_ - window_;
+  }
   for (;;) {
-    const ssize_t got = read(fd_, buffer_.data(), buffer_.size());
+    const ssize_t got = read(fd_, buffer_.data() + kept, buffer_.size() - kept);
     if (got >= 0) {
-      window_ = next_ = buffer_.data();
-      end_ = window_ + got;
+      window_ = buffer_.data();
+      next_ = window_ + kept;
+      end_ = next_ + got;
       return got > 0;
     }
     if (errno == EINTR) continue;

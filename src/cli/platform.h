@@ -35,6 +35,7 @@ class FileSource final : public ByteSource {
   FileSource& operator=(const FileSource&) = delete;
 
   void SetPosition(int64_t position) override;
+  void KeepFrom(int64_t position) override { keep_from_ = position; }
   // True when `path` names this very file (also through a link).
   bool IsSameFile(const std::string& path) const;
 
@@ -46,6 +47,7 @@ class FileSource final : public ByteSource {
   int fd_ = -1;
   bool owned_ = true;
   std::vector<unsigned char> buffer_;
+  int64_t keep_from_ = 0;  // 1-based; 0 for none
 };
 
 // An output file written through a double buffer: while the translation

@@ -70,11 +70,14 @@ void SkipHeader(GrammarReader& s) {
   std::string FirstWord;
   for (int32_t skipped = 0;; ++skipped) {
     const int64_t CharPosition = s.Grammar.Position();
+    // The line that ends the skip is read again from its start.
+    s.Grammar.KeepFrom(CharPosition);
     ReadHeaderLine(s.Grammar, line);
     const std::string_view LineText = TrimBlanks(line);
     if (!LineText.empty()) FirstWord = LineText.substr(0, LineText.find(' '));
     if (FirstWord != "%token") {
       s.Grammar.SetPosition(CharPosition);
+      s.Grammar.KeepFrom(0);
       s.Line = skipped + 1;
       s.LineStart = CharPosition;
       return;
