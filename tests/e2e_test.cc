@@ -768,3 +768,21 @@ TEST_F(EndToEndTest, GrammarFromAPipe) {
 }
 
 }  // namespace
+
+namespace {
+
+// With too little address space for the writer thread's stack, the run
+// writes without it instead of aborting.
+TEST_F(EndToEndTest, NoWriterThreadStillWrites) {
+  WriteFile(dir_ / "g.txt", "r = \"a\" ( b | c )* ;\r\n");
+  ASSERT_EQ(Run("g.txt -o expected.bas").exit_code, 0);
+  const std::string binary = RDGEN_BINARY;
+  const int status =
+      std::system(("cd '" + dir_.string() + "' && bash -c 'ulimit -v 8000; \"" +
+                   binary + "\" g.txt -j 1 -o limited.bas' 2>/dev/null")
+                      .c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadFile(dir_ / "limited.bas"), ReadFile(dir_ / "expected.bas"));
+}
+
+}  // namespace

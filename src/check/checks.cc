@@ -181,6 +181,10 @@ class Checker {
 
   Diagnostic& Add(CheckId check, Severity severity, SourcePos pos,
                   std::string message) {
+    if (o_.errors_only && severity != Severity::kError) {
+      discarded_ = {};
+      return discarded_;
+    }
     out_.push_back({pos, severity, std::move(message), Info(check).name, {}});
     return out_.back();
   }
@@ -283,7 +287,8 @@ class Checker {
 
   void CheckSyntaxFindings() {
     for (Diagnostic& d : SyntaxDiagnostics(m_.findings))
-      out_.push_back(std::move(d));
+      if (!o_.errors_only || d.severity == Severity::kError)
+        out_.push_back(std::move(d));
   }
 
   // --- names ---
@@ -1177,6 +1182,7 @@ class Checker {
   const Model& m_;
   const CheckOptions& o_;
   std::vector<Diagnostic> out_;
+  Diagnostic discarded_;  // what Add returns for a diagnostic not kept
   std::vector<char> nullable_, productive_, left_recursive_, fail_late_;
   std::vector<std::vector<int>> first_, follow_;
   std::vector<std::pair<SourcePos, std::string>> bad_names_;

@@ -62,6 +62,8 @@ const CheckInfo* FindCheck(std::string_view name);
 struct CheckOptions {
   bool back_track = false;
   std::vector<std::string> start_rules;  // empty: the first rule
+  // Keep only errors (the page draws nothing else).
+  bool errors_only = false;
 };
 
 // The diagnostics of the walk's syntax findings, in the order found.

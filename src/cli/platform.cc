@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 
 #include "base/diagnostics.h"
 
@@ -230,15 +231,21 @@ bool FileSource::IsSameFile(const std::string& path) const {
 
 FileSink::FileSink(const std::string& path) : path_(path) {
   CheckFileName("output file", path);
+  // Every resource the run needs comes before the file is created or
+  // emptied: the buffers and the writer thread.
+  StartWriter();
   fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd_ < 0) throw OpenError(errno, "output file", path);
+  if (fd_ < 0) {
+    const int saved = errno;
+    StopWriter();
+    throw OpenError(saved, "output file", path);
+  }
   struct stat info;
   if (fstat(fd_, &info) == 0) {
     device_ = info.st_dev;
     inode_ = info.st_ino;
   }
   ArmRemoval(fd_, path);
-  StartWriter();
 }
 
 FileSink::FileSink(int fd, std::string name)
@@ -249,7 +256,34 @@ FileSink::FileSink(int fd, std::string name)
 void FileSink::StartWriter() {
   filling_.reserve(kBufferSize);
   writing_.reserve(kBufferSize);
-  writer_ = std::thread(&FileSink::WriterLoop, this);
+  try {
+    writer_ = std::thread(&FileSink::WriterLoop, this);
+  } catch (const std::system_error&) {
+    // No thread to be had (a process limit): the run writes on its own.
+  }
+}
+
+void FileSink::StopWriter() {
+  if (!writer_.joinable()) return;
+  {
+    std::unique_lock lock(mutex_);
+    stopping_ = true;
+    changed_.notify_all();
+  }
+  writer_.join();
+}
+
+// Without a writer thread: the filled buffer goes out at once.
+void FileSink::WriteFilledHere() {
+  if (failure_) throw *failure_;
+  try {
+    WriteThrough(filling_);
+  } catch (RunTimeError& error) {
+    failure_ = error;
+    filling_.clear();
+    throw;
+  }
+  filling_.clear();
 }
 
 FileSink::~FileSink() {
@@ -304,7 +338,8 @@ void FileSink::Discard() {
 }
 
 void FileSink::WriteOwned(std::string&& bytes) {
-  if (bytes.size() < kBufferSize / 8) return Write(bytes);
+  if (bytes.size() < kBufferSize / 8 || !writer_.joinable())
+    return Write(bytes);
   PruneRuleEnds();
   accepted_ += bytes.size();
   if (!filling_.empty()) HandOver();
@@ -328,6 +363,7 @@ void FileSink::GiveToWriter() {
 
 void FileSink::HandOver() {
   PruneRuleEnds();
+  if (!writer_.joinable()) return WriteFilledHere();
   std::unique_lock lock(mutex_);
   WaitUntilIdle(lock);
   if (failure_) throw *failure_;
@@ -369,9 +405,19 @@ void FileSink::WriteThrough(std::string_view bytes) {
 }
 
 void FileSink::Close() {
-  if (!writer_.joinable()) return;
+  if (closed_) return;
+  closed_ = true;
   std::optional<RunTimeError> failure;
-  {
+  if (!writer_.joinable()) {
+    if (!failure_ && !filling_.empty()) {
+      try {
+        WriteFilledHere();
+      } catch (const RunTimeError&) {
+        // Kept in failure_.
+      }
+    }
+    failure = failure_;
+  } else {
     std::unique_lock lock(mutex_);
     WaitUntilIdle(lock);
     if (!failure_ && !filling_.empty()) {
@@ -382,7 +428,7 @@ void FileSink::Close() {
     changed_.notify_all();
     failure = failure_;
   }
-  writer_.join();
+  if (writer_.joinable()) writer_.join();
   if (failure) CutBackToLastRule();
   if (owned_) DisarmRemoval();
   if (owned_ && close(fd_) != 0 && !failure) {

@@ -88,6 +88,8 @@ class FileSink final : public Sink {
   void WriteThrough(std::string_view bytes);
 
   void StartWriter();
+  void StopWriter();
+  void WriteFilledHere();
 
   void CutBackToLastRule();
   void PruneRuleEnds();
@@ -95,6 +97,7 @@ class FileSink final : public Sink {
   std::string path_;
   int fd_ = -1;
   bool owned_ = true;
+  bool closed_ = false;
   // Bytes handed to the sink, bytes the kernel took, and the rule ends
   // among the bytes handed that may not have reached the file yet.
   uint64_t accepted_ = 0;
