@@ -295,6 +295,10 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"GrammarUnreadable", "echo 'r = ;' >g.txt && chmod 000 g.txt",
                   "g.txt", "\nError 75 opening grammar file \"g.txt\"", false,
                   true},
+        FaultCase{"OutputWhereNoFileCanBe", "true", "/proc/cpuinfo",
+                  "\nError 75 opening output file \"/proc/cpuinfo.bas\": the "
+                  "directory does not take new files",
+                  false},
         FaultCase{"DiskFull", "echo 'r = ;' >g.txt && ln -s /dev/full g.bas",
                   "g.txt",
                   "\nError 61 writing output file \"g.bas\": No space left "

@@ -28,8 +28,16 @@ bool DirectoryOfExists(const std::string& path) {
 
 RunTimeError OpenError(int errno_value, const std::string& what,
                        const std::string& path) {
-  return {ErrorNumberForOpen(errno_value, path), std::strerror(errno_value),
-          "opening " + what + " \"" + path + "\""};
+  RunTimeError error{ErrorNumberForOpen(errno_value, path),
+                     std::strerror(errno_value),
+                     "opening " + what + " \"" + path + "\""};
+  // An output that cannot be created where its directory exists (a
+  // directory that takes no new files, such as /proc) is refused access.
+  if (what != "grammar file" && error.number == kNoSuchFile) {
+    error.number = kPathAccessError;
+    error.reason = "the directory does not take new files";
+  }
+  return error;
 }
 
 void CheckFileName(const std::string& what, const std::string& path) {
