@@ -14,7 +14,10 @@
 //    FUNCTION headers in order, and the checks, the page and a trial run
 //    work on whatever it holds (a trial run twice gives the same answer);
 //  - a trial run agrees with the test-only executor of the emitted BASIC
-//    on the answer and the final word, when neither meets a cap.
+//    on the answer and the final word, when neither meets a cap;
+//  - in a mode of its own (bits 1 and 2 of the first byte), the checks get
+//    long chains of rules, wide lines and many undefined names, and must
+//    finish within libFuzzer's timeout.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -176,8 +179,59 @@ void CheckParallel(const std::string& grammar, bool back_track) {
 
 }  // namespace
 
+// A grammar of a shape that once made the checks super-linear, sized and
+// varied by the input's bytes.
+std::string PathologicalGrammar(const uint8_t* data, size_t size) {
+  const int rules = size < 3 ? 1 : 1 + ((data[1] | (data[2] << 8)) % 4000);
+  const int shape = size < 4 ? 0 : data[3] % 3;
+  const char* line_end = size >= 5 && (data[4] & 1) ? " " : "\r\n";
+  std::string grammar = "r1 = \"t1\" ;";
+  grammar += line_end;
+  for (int k = 2; k <= rules; ++k) {
+    const std::string name = std::to_string(k);
+    const std::string before = std::to_string(k - 1);
+    switch (shape) {
+      case 0:
+        grammar.append("r")
+            .append(name)
+            .append(" = r")
+            .append(before)
+            .append(" | \"t")
+            .append(name)
+            .append("\" ;");
+        break;
+      case 1:
+        grammar.append("r").append(name).append(" = r").append(before).append(
+            " ;");
+        break;
+      default:
+        grammar.append("r").append(name).append(" = b").append(name).append(
+            " ;");
+    }
+    grammar += line_end;
+  }
+  return grammar;
+}
+
+void CheckPathological(const uint8_t* data, size_t size) {
+  const std::string grammar = PathologicalGrammar(data, size);
+  rdgen::StringSource source(grammar);
+  const rdgen::ModelOutcome built = rdgen::BuildModel(source);
+  if (built.outcome.kind != Outcome::Kind::kDone) return;
+  rdgen::check::CheckOptions options;
+  options.start_rules.push_back(
+      std::string(built.model.functions.back().symbol));
+  const auto diagnostics = rdgen::check::RunChecks(built.model, options);
+  Check(diagnostics.size() < 10 * built.model.functions.size() + 10,
+        "the checks report a bounded number of findings");
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
+  if ((data[0] & 6) == 6) {
+    CheckPathological(data, size);
+    return 0;
+  }
   const bool back_track = data[0] & 1;
   const std::string grammar(reinterpret_cast<const char*>(data) + 1, size - 1);
 
