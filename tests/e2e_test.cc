@@ -778,6 +778,13 @@ namespace {
 // With too little address space for the writer thread's stack, the run
 // writes without it instead of aborting.
 TEST_F(EndToEndTest, NoWriterThreadStillWrites) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "an AddressSanitizer build cannot start in 8 MB";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "an AddressSanitizer build cannot start in 8 MB";
+#endif
+#endif
   WriteFile(dir_ / "g.txt", "r = \"a\" ( b | c )* ;\r\n");
   ASSERT_EQ(Run("g.txt -o expected.bas").exit_code, 0);
   const std::string binary = RDGEN_BINARY;
