@@ -66,6 +66,9 @@ int ReportStandardOutputFailure(std::ostream& out, std::ostream& err,
   out.flush();
   if (out) return status;
   const int saved = errno;
+  // A reader that stopped reading text it asked for (`--help | head`)
+  // wanted no more; that is no failure.
+  if (saved == EPIPE) return status;
   return ReportRunTimeError(
       err,
       {ErrorNumberForTransfer(saved == 0 ? ENOSPC : saved),
