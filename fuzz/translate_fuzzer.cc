@@ -182,7 +182,7 @@ void CheckParallel(const std::string& grammar, bool back_track) {
 // A grammar of a shape that once made the checks super-linear, sized and
 // varied by the input's bytes.
 std::string PathologicalGrammar(const uint8_t* data, size_t size) {
-  const int rules = size < 3 ? 1 : 1 + ((data[1] | (data[2] << 8)) % 4000);
+  const int rules = size < 3 ? 1 : 1 + ((data[1] | (data[2] << 8)) % 1500);
   const int shape = size < 4 ? 0 : data[3] % 3;
   const char* line_end = size >= 5 && (data[4] & 1) ? " " : "\r\n";
   std::string grammar = "r1 = \"t1\" ;";

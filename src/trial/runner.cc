@@ -334,8 +334,8 @@ namespace {
 
 // The runner recurses as the emitted FUNCTIONs do, up to kMaxDepth calls
 // deep; it runs on a thread whose stack holds that depth whatever the
-// build (sanitizers make frames large). The stack is reserved, not used.
-constexpr std::size_t kStackBytes = std::size_t{512} << 20;
+// build (sanitizers make frames large, 64 MiB holds them).
+constexpr std::size_t kStackBytes = std::size_t{64} << 20;
 
 struct Job {
   Runner* runner;
