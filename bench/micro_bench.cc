@@ -89,12 +89,11 @@ void BM_Try(benchmark::State& state) {
   sample += "end\n";
   rdgen::StringSource source(text);
   const rdgen::ModelOutcome built = rdgen::BuildModel(source);
-  const auto words = rdgen::trial::ScanWords(
-      sample, rdgen::trial::Terminals(built.model));
+  const auto words =
+      rdgen::trial::ScanWords(sample, rdgen::trial::Terminals(built.model));
   const rdgen::trial::Hosts hosts;
   for (auto _ : state) {
-    const auto result =
-        rdgen::trial::RunTrial(built.model, words, hosts, {});
+    const auto result = rdgen::trial::RunTrial(built.model, words, hosts, {});
     if (result.kind != rdgen::trial::TrialResult::Kind::kAccepted)
       state.SkipWithError("the sample is not accepted");
     benchmark::DoNotOptimize(result);
