@@ -125,19 +125,22 @@ bool IsKeyword(std::string_view upper_name) {
 
 // Edits between two texts, a swap of neighbours counting as one.
 std::size_t EditDistance(std::string_view a, std::string_view b) {
-  std::vector<std::vector<std::size_t>> d(
-      a.size() + 1, std::vector<std::size_t>(b.size() + 1));
-  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
-  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i)
+  // Three rows of the table are enough for the swap of neighbours.
+  std::vector<std::size_t> before(b.size() + 1), last(b.size() + 1),
+      row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) last[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    row[0] = i;
     for (std::size_t j = 1; j <= b.size(); ++j) {
       const std::size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
-      d[i][j] =
-          std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+      row[j] = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + cost});
       if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        row[j] = std::min(row[j], before[j - 2] + 1);
     }
-  return d[a.size()][b.size()];
+    std::swap(before, last);
+    std::swap(last, row);
+  }
+  return last[b.size()];
 }
 
 // Grammar text in a message: shown as a reader sees it, and at most a few
@@ -621,7 +624,7 @@ class Checker {
     int best = kHost;
     std::size_t best_distance = limit + 1;
     for (int f : candidates) {
-      const std::string other = UpperCase(F(f).name);
+      const std::string& other = UpperName(f);
       const std::size_t gap = other.size() > upper.size()
                                   ? other.size() - upper.size()
                                   : upper.size() - other.size();
@@ -649,6 +652,14 @@ class Checker {
       shorter.erase(i, 1);
       ForEachDeletion(shorter, depth - 1, visit);
     }
+  }
+
+  const std::string& UpperName(int f) {
+    if (upper_names_.empty()) {
+      upper_names_.resize(static_cast<std::size_t>(Size()));
+      for (int g = 0; g < Size(); ++g) upper_names_[g] = UpperCase(F(g).name);
+    }
+    return upper_names_[f];
   }
 
   void BuildDeletionIndex() {
@@ -1188,6 +1199,7 @@ class Checker {
   std::vector<std::pair<SourcePos, std::string>> bad_names_;
   std::vector<std::vector<int>> call_groups_;
   bool use_deletion_index_ = false;
+  std::vector<std::string> upper_names_;
   bool deletion_index_built_ = false;
   std::unordered_map<std::string, std::vector<int>> deletion_index_;
   std::unordered_map<std::string, int> symbols_;
