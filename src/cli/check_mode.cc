@@ -70,9 +70,7 @@ int RunCheck(std::vector<std::string>& arguments, const Console& console) {
   const check::ReportCounts counts = ReportingOutOfMemory(
       "checking grammar file \"" + grammar.label + "\"", [&] {
         const auto diagnostics = check::RunChecks(built.model, command.options);
-        StringSource lines_source(grammar.bytes);
-        const auto lines =
-            check::ReadLines(lines_source, check::LinesOf(diagnostics));
+        const auto lines = grammar.Lines(check::LinesOf(diagnostics));
         return check::PrintDiagnostics(console.err, grammar.label, diagnostics,
                                        lines, command.report);
       });

@@ -19,9 +19,7 @@ bool IsLateHeaderLine(std::string_view line) {
 
 void PrintFatalStop(std::ostream& err, const GrammarText& grammar,
                     const FatalStop& stop) {
-  StringSource lines_source(grammar.bytes);
-  const auto lines =
-      check::ReadLines(lines_source, {stop.pos.line, stop.hint_pos.line});
+  const auto lines = grammar.Lines({stop.pos.line, stop.hint_pos.line});
   check::PrintDiagnostic(err, grammar.label, stop.pos, "error", stop.message,
                          lines);
   if (!stop.hint.empty())
@@ -72,6 +70,12 @@ int ReportRunTimeError(std::ostream& err, const RunTimeError& error) {
 std::string TranslationPlace(const std::string& label, SourcePos pos) {
   return "translating grammar file " + Quoted(label) + " at line " +
          std::to_string(pos.line) + ", column " + std::to_string(pos.column);
+}
+
+std::map<int32_t, std::string> GrammarText::Lines(
+    const std::set<int32_t>& wanted) const {
+  StringSource source(bytes);
+  return check::ReadLines(source, wanted);
 }
 
 GrammarText ReadGrammar(const std::string& name) {

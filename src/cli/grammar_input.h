@@ -3,9 +3,11 @@
 // and reporting how a run over the grammar ended.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <new>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "base/diagnostics.h"
@@ -35,6 +37,8 @@ std::string TranslationPlace(const std::string& label, SourcePos pos);
 struct GrammarText {
   std::string label;
   std::string bytes;
+  // The texts of the lines numbered in `wanted`, for a report.
+  std::map<int32_t, std::string> Lines(const std::set<int32_t>& wanted) const;
 };
 GrammarText ReadGrammar(const std::string& name);
 

@@ -1,6 +1,5 @@
 #include <sstream>
 
-#include "base/byte_io.h"
 #include "base/display_text.h"
 #include "base/function_name.h"
 #include "check/report.h"
@@ -95,12 +94,6 @@ std::string ChainText(const Model& model, const std::vector<int>& chain) {
   return text;
 }
 
-std::map<int32_t, std::string> LinesAt(const std::string& text,
-                                       std::set<int32_t> wanted) {
-  StringSource source(text);
-  return check::ReadLines(source, wanted);
-}
-
 void ReportRejection(const Console& console, const GrammarText& grammar,
                      const GrammarText& sample, const Model& model,
                      const std::vector<trial::Word>& words,
@@ -116,11 +109,11 @@ void ReportRejection(const Console& console, const GrammarText& grammar,
   const std::string message =
       ExpectedText(expected) + " but got " + Quoted(word);
   check::PrintDiagnostic(console.err, sample.label, pos, "error", message,
-                         LinesAt(sample.bytes, {pos.line}));
+                         sample.Lines({pos.line}));
   if (!result.chain.empty())
     check::PrintDiagnostic(console.err, grammar.label, result.test_pos, "note",
                            ChainText(model, result.chain),
-                           LinesAt(grammar.bytes, {result.test_pos.line}));
+                           grammar.Lines({result.test_pos.line}));
 }
 
 }  // namespace
@@ -182,7 +175,7 @@ int RunTry(std::vector<std::string>& arguments, const Console& console) {
     case trial::TrialResult::Kind::kStopped:
       check::PrintDiagnostic(console.err, grammar.label, result.stop_pos,
                              "error", result.stop_message,
-                             LinesAt(grammar.bytes, {result.stop_pos.line}));
+                             grammar.Lines({result.stop_pos.line}));
       return 1;
     case trial::TrialResult::Kind::kRejected:
       ReportRejection(console, grammar, sample, model, words, result);
