@@ -1,6 +1,7 @@
 #include "base/function_name.h"
 #include "check/checks.h"
 #include "check/report.h"
+#include "cli/command_line.h"
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
 
@@ -21,6 +22,12 @@ CheckCommand ParseCheckCommand(const std::vector<std::string>& arguments) {
   bool have_grammar = false;
   for (std::size_t i = 0; i < arguments.size() && command.error.empty(); ++i) {
     const std::string& argument = arguments[i];
+    std::string start;
+    if (OptionValue(arguments, i, "--start", "a rule name", start,
+                    command.error)) {
+      command.options.start_rules.push_back(start);
+      continue;
+    }
     if (UpperCase(argument) == "/BACKTRACK") {
       command.options.back_track = true;
     } else if (argument == "-Werror") {
@@ -30,13 +37,6 @@ CheckCommand ParseCheckCommand(const std::vector<std::string>& arguments) {
       if (!check::FindCheck(name))
         command.error = "unknown check '" + name + "'";
       command.report.disabled.insert(name);
-    } else if (argument == "--start") {
-      if (i + 1 == arguments.size())
-        command.error = "--start needs a rule name";
-      else
-        command.options.start_rules.push_back(arguments[++i]);
-    } else if (argument.starts_with("--start=")) {
-      command.options.start_rules.push_back(argument.substr(8));
     } else if (argument.starts_with("-") && argument != "-") {
       command.error = "unknown option '" + argument + "'";
     } else if (!have_grammar) {

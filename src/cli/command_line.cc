@@ -53,22 +53,36 @@ std::vector<std::string> OptionWarnings(std::string_view Options) {
 
 }  // namespace
 
+bool OptionValue(const std::vector<std::string>& arguments, std::size_t& i,
+                 std::string_view name, std::string_view what,
+                 std::string& value, std::string& error) {
+  const std::string& word = arguments[i];
+  if (word.size() > name.size() && word.starts_with(name) &&
+      word[name.size()] == '=') {
+    value = word.substr(name.size() + 1);
+    return true;
+  }
+  if (word != name) return false;
+  if (i + 1 == arguments.size())
+    error = std::string(name) + " needs " + std::string(what);
+  else
+    value = arguments[++i];
+  return true;
+}
+
 std::optional<std::string> TakeOutputOption(std::vector<std::string>& arguments,
                                             std::string& error) {
   std::optional<std::string> output;
-  for (std::size_t i = 0; i < arguments.size();) {
-    const std::string& word = arguments[i];
-    if (word == "-o" || word == "--output") {
-      if (i + 1 == arguments.size()) {
-        error = word + " needs a file name";
-        return output;
-      }
-      output = arguments[i + 1];
-      arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i),
-                      arguments.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-    } else if (word.starts_with("--output=")) {
-      output = word.substr(9);
-      arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i));
+  for (std::size_t i = 0; i < arguments.size() && error.empty();) {
+    const std::size_t at = i;
+    std::string value;
+    if (OptionValue(arguments, i, "-o", "a file name", value, error) ||
+        OptionValue(arguments, i, "--output", "a file name", value, error)) {
+      if (!error.empty()) break;
+      output = value;
+      arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(at),
+                      arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+      i = at;
     } else {
       ++i;
     }

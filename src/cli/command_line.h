@@ -15,6 +15,13 @@ inline constexpr std::string_view kUsageLine = "Syntax: InFile [/BackTrack]";
 inline constexpr std::string_view kStandardStream = "-";
 inline constexpr std::string_view kStandardInputName = "<stdin>";
 
+// When `arguments[i]` is the option `name`, as `name VALUE` or
+// `name=VALUE`: sets `value` (moving `i` past a separate VALUE) and returns
+// true; a missing VALUE sets `error` to "NAME needs WHAT".
+bool OptionValue(const std::vector<std::string>& arguments, std::size_t& i,
+                 std::string_view name, std::string_view what,
+                 std::string& value, std::string& error);
+
 // Takes `-o FILE`, `--output FILE` and `--output=FILE` out of `arguments`.
 // Returns the file, or sets `error` when the word lacks its file.
 std::optional<std::string> TakeOutputOption(std::vector<std::string>& arguments,

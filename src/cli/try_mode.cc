@@ -30,21 +30,16 @@ TryCommand ParseTryCommand(const std::vector<std::string>& arguments) {
   int files = 0;
   for (std::size_t i = 0; i < arguments.size() && command.error.empty(); ++i) {
     const std::string& word = arguments[i];
-    auto value = [&](std::string_view name) -> std::string {
-      if (word.size() > name.size() && word[name.size()] == '=')
-        return word.substr(name.size() + 1);
-      if (i + 1 == arguments.size()) {
-        command.error = std::string(name) + " needs a value";
-        return {};
-      }
-      return arguments[++i];
-    };
+    std::string host;
+    if (OptionValue(arguments, i, "--start", "a value", command.start,
+                    command.error))
+      continue;
+    if (OptionValue(arguments, i, "--host", "a value", host, command.error)) {
+      command.host_definitions.push_back(host);
+      continue;
+    }
     if (UpperCase(word) == "/BACKTRACK") {
       command.back_track = true;
-    } else if (word == "--start" || word.starts_with("--start=")) {
-      command.start = value("--start");
-    } else if (word == "--host" || word.starts_with("--host=")) {
-      command.host_definitions.push_back(value("--host"));
     } else if (word == "--tree") {
       command.options.tree = true;
     } else if (word == "--trace") {
