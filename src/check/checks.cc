@@ -150,6 +150,13 @@ std::string Quote(std::string_view text) {
   return "'" + Shown(text, kLongestQuote) + "'";
 }
 
+// A FUNCTION in a message: "rule 'x'" or "group X2% of rule 'x'".
+std::string DescribeFunction(bool is_group, std::string_view name,
+                             std::string_view symbol) {
+  if (!is_group) return "rule " + Quote(symbol);
+  return "group " + Shown(name) + "% of rule " + Quote(symbol);
+}
+
 class Checker {
  public:
   Checker(const Model& m, const CheckOptions& o) : m_(m), o_(o) {}
@@ -198,8 +205,7 @@ class Checker {
   }
 
   std::string Describe(int f) const {
-    if (!F(f).is_group) return "rule " + Quote(F(f).symbol);
-    return "group " + Shown(F(f).name) + "% of rule " + Quote(F(f).symbol);
+    return DescribeFunction(F(f).is_group, F(f).name, F(f).symbol);
   }
 
   // --- what elements and alternatives can do ---
@@ -1206,13 +1212,6 @@ class Checker {
   std::vector<std::string> names_;
 };
 
-// The FUNCTION a finding stands in, for its message.
-std::string DescribeFunction(const SyntaxFinding& finding) {
-  if (!finding.in_group) return "rule " + Quote(finding.symbol);
-  return "group " + Shown(finding.function_name) + "% of rule " +
-         Quote(finding.symbol);
-}
-
 }  // namespace
 
 std::vector<Diagnostic> SyntaxDiagnostics(
@@ -1241,7 +1240,8 @@ std::vector<Diagnostic> SyntaxDiagnostics(
       case SyntaxFinding::Kind::kStrayParen:
         Add(CheckId::kStrayParen, Severity::kWarning, finding.pos,
             "\")\" closes no group: it ends an alternative of " +
-                DescribeFunction(finding) +
+                DescribeFunction(finding.in_group, finding.function_name,
+                                 finding.symbol) +
                 ", and the tokens after it form another");
         break;
       case SyntaxFinding::Kind::kSuffixAsName:
@@ -1252,7 +1252,8 @@ std::vector<Diagnostic> SyntaxDiagnostics(
         break;
       case SyntaxFinding::Kind::kUnclosedGroup:
         Add(CheckId::kUnclosedGroup, Severity::kWarning, finding.pos,
-            DescribeFunction(finding) +
+            DescribeFunction(finding.in_group, finding.function_name,
+                             finding.symbol) +
                 " is not closed: it runs into the "
                 "\";\" of the rule");
         break;

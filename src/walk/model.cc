@@ -53,9 +53,9 @@ void ModelBuilder::BeginFunction(int function, int open_paren) {
 
 void ModelBuilder::BeginAlternative(int function, int alternative) {
   if (alternative != 1) FinishAlternative(function);
-  placed_[function] = false;
   Scratch& scratch = scratch_[function];
   scratch.current = {};
+  scratch.placed = false;
   scratch.elements.clear();
 }
 
@@ -76,10 +76,10 @@ void ModelBuilder::EndFunction(int function) {
 }
 
 void ModelBuilder::Place(int function, int token) {
-  if (placed_[function]) return;
-  placed_[function] = true;
-  Current(function).pos =
-      TokenList.Pos(std::min(token, TokenList.TokenCount()));
+  Scratch& scratch = scratch_[function];
+  if (scratch.placed) return;
+  scratch.placed = true;
+  scratch.current.pos = TokenList.Pos(std::min(token, TokenList.TokenCount()));
 }
 
 void ModelBuilder::Item(int function, ItemKind kind, int token,

@@ -141,9 +141,9 @@ class ModelBuilder {
   // The model's index of each FUNCTION of the current rule, by number.
   int ids_[kLastFunction + 1] = {};
   FindingRecorder findings_;
-  bool placed_[kLastFunction + 1] = {};
   struct Scratch {
     Alternative current;
+    bool placed = false;  // the current alternative's place is set
     std::vector<Element> elements;
     std::vector<Alternative> alternatives;
   };
