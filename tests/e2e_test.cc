@@ -80,6 +80,18 @@ class EndToEndTest : public ::testing::Test {
     return result;
   }
 
+  // Runs `script` with bash inside the directory, with $RDGEN naming the
+  // binary; returns its exit status. The script is a file, so that it can
+  // quote as a shell script does.
+  int Shell(const std::string& script) {
+    WriteFile(dir_ / ".script.sh", script);
+    const std::string command = "cd '" + dir_.string() + "' && RDGEN='" +
+                                RDGEN_BINARY + "' bash .script.sh";
+    const int status = std::system(command.c_str());
+    fs::remove(dir_ / ".script.sh");
+    return WEXITSTATUS(status);
+  }
+
   fs::path dir_;
 };
 
@@ -267,9 +279,7 @@ class FileFaultTest : public EndToEndTest,
 
 TEST_P(FileFaultTest, ReportsTheErrorNumberAndExitsWithTwo) {
   const FaultCase& fault = GetParam();
-  const std::string setup =
-      "cd '" + dir_.string() + "' && " + std::string(fault.setup);
-  ASSERT_EQ(std::system(setup.c_str()), 0);
+  ASSERT_EQ(Shell(std::string(fault.setup)), 0);
   const Result result = Run(std::string(fault.arguments), fault.unprivileged);
   EXPECT_EQ(result.exit_code, 2);
   EXPECT_TRUE(result.err.starts_with(fault.report)) << result.err;
@@ -562,15 +572,9 @@ TEST_F(EndToEndTest, MakefileRuleOfTheReadme) {
   WriteFile(dir_ / "bad.txt", "e = t ;\r\nt x ;\r\n");
   WriteFile(dir_ / "Makefile", ".DELETE_ON_ERROR:\n%.bas: %.txt\n\t" +
                                    std::string(RDGEN_BINARY) + " $< -o $@\n");
-  EXPECT_EQ(std::system(
-                ("make -s -C '" + dir_.string() + "' expr.bas >/dev/null 2>&1")
-                    .c_str()),
-            0);
+  EXPECT_EQ(Shell("make -s expr.bas >/dev/null 2>&1"), 0);
   EXPECT_TRUE(ReadFile(dir_ / "expr.bas").starts_with("FUNCTION e%()\r\n"));
-  EXPECT_NE(
-      std::system(("make -s -C '" + dir_.string() + "' bad.bas >/dev/null 2>&1")
-                      .c_str()),
-      0);
+  EXPECT_NE(Shell("make -s bad.bas >/dev/null 2>&1"), 0);
   EXPECT_FALSE(fs::exists(dir_ / "bad.bas"));
 }
 
@@ -589,11 +593,8 @@ TEST_F(EndToEndTest, CMakeRuleOfTheReadme) {
                 "  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/expr.txt)\n"
                 "add_custom_target(recogniser ALL DEPENDS "
                 "${CMAKE_CURRENT_BINARY_DIR}/expr.bas)\n");
-  const std::string build = (dir_ / "build").string();
-  EXPECT_EQ(std::system(("cmake -S '" + dir_.string() + "' -B '" + build +
-                         "' >/dev/null 2>&1 && cmake --build '" + build +
-                         "' >/dev/null 2>&1")
-                            .c_str()),
+  EXPECT_EQ(Shell("cmake -S . -B build >/dev/null 2>&1 && "
+                  "cmake --build build >/dev/null 2>&1"),
             0);
   EXPECT_TRUE(
       ReadFile(dir_ / "build" / "expr.bas").starts_with("FUNCTION e%()"));
@@ -676,28 +677,19 @@ namespace {
 // a signal: a full standard output, a pipe whose reader went away, a
 // file-size limit.
 TEST_F(EndToEndTest, WriteFailuresAreErrorsNotSignals) {
-  const std::string binary = RDGEN_BINARY;
-  EXPECT_EQ(WEXITSTATUS(std::system(
-                (binary + " --help >/dev/full 2>/dev/null").c_str())),
-            2);
+  EXPECT_EQ(Shell("\"$RDGEN\" --help >/dev/full 2>/dev/null"), 2);
   std::string grammar;
   for (int i = 0; i < 100000; ++i)
     grammar.append("r").append(std::to_string(i)).append(" = \"a\" b c ;\r\n");
   WriteFile(dir_ / "g.txt", grammar);
-  const std::string in_dir = "cd '" + dir_.string() + "' && ";
-  const int piped =
-      std::system((in_dir + "bash -c '\"" + binary +
-                   "\" g.txt -o - 2>err.txt | head -c 10 >/dev/null; echo "
-                   "${PIPESTATUS[0]} >status.txt'")
-                      .c_str());
-  EXPECT_EQ(WEXITSTATUS(piped), 0);
+  EXPECT_EQ(Shell("\"$RDGEN\" g.txt -o - 2>err.txt | head -c 10 >/dev/null\n"
+                  "echo ${PIPESTATUS[0]} >status.txt\n"),
+            0);
   EXPECT_EQ(ReadFile(dir_ / "status.txt"), "2\n");
   EXPECT_NE(ReadFile(dir_ / "err.txt").find("Error 71"), std::string::npos);
-  const int limited =
-      std::system((in_dir + "bash -c 'ulimit -f 100; \"" + binary +
-                   "\" g.txt -j 1 2>err.txt; echo $? >status.txt'")
-                      .c_str());
-  EXPECT_EQ(WEXITSTATUS(limited), 0);
+  EXPECT_EQ(Shell("ulimit -f 100\n\"$RDGEN\" g.txt -j 1 2>err.txt\n"
+                  "echo $? >status.txt\n"),
+            0);
   EXPECT_EQ(ReadFile(dir_ / "status.txt"), "2\n");
   EXPECT_NE(ReadFile(dir_ / "err.txt").find("Error 61"), std::string::npos);
 }
@@ -712,14 +704,13 @@ namespace {
 TEST_F(EndToEndTest, FullDiskKeepsWholeRulesOnly) {
   const fs::path small = dir_ / "small";
   fs::create_directories(small);
-  if (::geteuid() != 0 || std::system(("mount -t tmpfs -o size=200k tmpfs '" +
-                                       small.string() + "' 2>/dev/null")
-                                          .c_str()) != 0)
+  if (::geteuid() != 0 ||
+      Shell("mount -t tmpfs -o size=200k tmpfs small 2>/dev/null") != 0)
     GTEST_SKIP() << "mounting a small filesystem is not allowed here";
   struct Unmount {
-    fs::path path;
-    ~Unmount() { std::system(("umount '" + path.string() + "'").c_str()); }
-  } unmount{small};
+    EndToEndTest* test;
+    ~Unmount() { test->Shell("umount small"); }
+  } unmount{this};
   std::string grammar;
   for (int i = 0; i < 20000; ++i)
     grammar.append("r").append(std::to_string(i)).append(" = \"a\" b c ;\r\n");
@@ -749,13 +740,8 @@ namespace {
 // a grammar from a pipe works also when the line arrives in pieces or the
 // header is longer than one read.
 TEST_F(EndToEndTest, GrammarFromAPipe) {
-  const std::string binary = RDGEN_BINARY;
-  const std::string in_dir = "cd '" + dir_.string() + "' && ";
-  EXPECT_EQ(std::system(
-                (in_dir +
-                 "( printf 'r = '; sleep 0.3; printf '\"x\" y ;\\r\\n' ) | '" +
-                 binary + "' /dev/stdin -o slow.bas 2>/dev/null")
-                    .c_str()),
+  EXPECT_EQ(Shell("( printf 'r = '; sleep 0.3; printf '\"x\" y ;\\r\\n' ) |\n"
+                  "  \"$RDGEN\" /dev/stdin -o slow.bas 2>/dev/null\n"),
             0);
   EXPECT_TRUE(ReadFile(dir_ / "slow.bas").starts_with("FUNCTION r%()\r\n"));
   std::string grammar;
@@ -763,10 +749,7 @@ TEST_F(EndToEndTest, GrammarFromAPipe) {
     grammar.append("%token ").append(50, 'A').append("\r\n");
   grammar.append("r = x ;\r\n");
   WriteFile(dir_ / "long.txt", grammar);
-  EXPECT_EQ(std::system((in_dir + "cat long.txt | '" + binary +
-                         "' - -o piped.bas 2>/dev/null")
-                            .c_str()),
-            0);
+  EXPECT_EQ(Shell("cat long.txt | \"$RDGEN\" - -o piped.bas 2>/dev/null"), 0);
   ASSERT_EQ(Run("long.txt -o direct.bas").exit_code, 0);
   EXPECT_EQ(ReadFile(dir_ / "piped.bas"), ReadFile(dir_ / "direct.bas"));
 }
@@ -787,12 +770,9 @@ TEST_F(EndToEndTest, NoWriterThreadStillWrites) {
 #endif
   WriteFile(dir_ / "g.txt", "r = \"a\" ( b | c )* ;\r\n");
   ASSERT_EQ(Run("g.txt -o expected.bas").exit_code, 0);
-  const std::string binary = RDGEN_BINARY;
-  const int status =
-      std::system(("cd '" + dir_.string() + "' && bash -c 'ulimit -v 8000; \"" +
-                   binary + "\" g.txt -j 1 -o limited.bas' 2>/dev/null")
-                      .c_str());
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(Shell("ulimit -v 8000\n"
+                  "\"$RDGEN\" g.txt -j 1 -o limited.bas 2>/dev/null\n"),
+            0);
   EXPECT_EQ(ReadFile(dir_ / "limited.bas"), ReadFile(dir_ / "expected.bas"));
 }
 
