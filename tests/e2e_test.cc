@@ -38,6 +38,19 @@ void WriteFile(const fs::path& path, std::string_view text) {
 }
 
 class EndToEndTest : public ::testing::Test {
+ public:
+  // Runs `script` with bash inside the directory, with $RDGEN naming the
+  // binary; returns its exit status. The script is a file, so that it can
+  // quote as a shell script does.
+  int Shell(const std::string& script) {
+    WriteFile(dir_ / ".script.sh", script);
+    const std::string command = "cd '" + dir_.string() + "' && RDGEN='" +
+                                RDGEN_BINARY + "' bash .script.sh";
+    const int status = std::system(command.c_str());
+    fs::remove(dir_ / ".script.sh");
+    return WEXITSTATUS(status);
+  }
+
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
@@ -78,18 +91,6 @@ class EndToEndTest : public ::testing::Test {
     fs::remove(dir_ / "stdout.txt");
     fs::remove(dir_ / "stderr.txt");
     return result;
-  }
-
-  // Runs `script` with bash inside the directory, with $RDGEN naming the
-  // binary; returns its exit status. The script is a file, so that it can
-  // quote as a shell script does.
-  int Shell(const std::string& script) {
-    WriteFile(dir_ / ".script.sh", script);
-    const std::string command = "cd '" + dir_.string() + "' && RDGEN='" +
-                                RDGEN_BINARY + "' bash .script.sh";
-    const int status = std::system(command.c_str());
-    fs::remove(dir_ / ".script.sh");
-    return WEXITSTATUS(status);
   }
 
   fs::path dir_;
