@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +15,31 @@ Translated TranslateText(std::string_view grammar, bool back_track) {
   result.outcome = Translate(source, sink, back_track);
   result.output = std::move(sink.text);
   return result;
+}
+
+GapSource::GapSource(std::string_view text, std::size_t at, int64_t gap)
+    : text_(text), at_(at), gap_(gap) {
+  ShowPart(false);
+}
+
+void GapSource::ShowPart(bool second) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text_.data());
+  window_ = second ? bytes + at_ : bytes;
+  end_ = second ? bytes + text_.size() : bytes + at_;
+  next_ = window_;
+  window_offset_ = second ? static_cast<int64_t>(at_) + gap_ : 0;
+}
+
+bool GapSource::Refill() {
+  if (window_offset_ != 0 || at_ == text_.size()) return false;
+  ShowPart(true);
+  return next_ != end_;
+}
+
+void GapSource::SetPosition(int64_t position) {
+  const bool second = position > static_cast<int64_t>(at_);
+  ShowPart(second);
+  next_ = std::min(end_, next_ + (position - 1 - window_offset_));
 }
 
 std::string Block(std::initializer_list<Line> lines) {

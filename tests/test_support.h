@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/byte_io.h"
 #include "driver/translation.h"
 #include "walk/model.h"
 
@@ -30,6 +31,24 @@ Model ModelOf(std::string_view grammar);
 
 // A file of examples/, whole.
 std::string ReadExample(const std::string& name);
+
+// A grammar in memory that reads as if `gap` further bytes stood before its
+// byte `at` (0-based): positions from there on jump as after a line of
+// billions of blanks, which no test could afford to read.
+class GapSource final : public ByteSource {
+ public:
+  GapSource(std::string_view text, std::size_t at, int64_t gap);
+  void SetPosition(int64_t position) override;
+
+ protected:
+  bool Refill() override;
+
+ private:
+  void ShowPart(bool second);
+  std::string_view text_;
+  std::size_t at_;
+  int64_t gap_;
+};
 
 // Outcome helpers for assertions.
 bool IsDone(const Translated& t);

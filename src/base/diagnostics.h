@@ -12,8 +12,8 @@ namespace rdgen {
 
 // A 1-based place in the grammar file.
 struct SourcePos {
-  int32_t line = 1;
-  int32_t column = 1;
+  int64_t line = 1;
+  int64_t column = 1;
   // Source order: by line, then by column.
   auto operator<=>(const SourcePos&) const = default;
 };

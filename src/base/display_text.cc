@@ -93,9 +93,13 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
-DisplayText Display(std::string_view bytes, bool keep_tabs) {
+namespace {
+
+// The first `most` characters of `bytes` (0: all of them), read as UTF-8
+// or as code page 437; `consumed` is the count of bytes shown.
+DisplayText DisplayAs(std::string_view bytes, bool utf8, bool keep_tabs,
+                      std::size_t most, std::size_t& consumed) {
   DisplayText shown;
-  const bool utf8 = IsValidUtf8(bytes);
   std::size_t characters = 0;
   auto mark = [&](std::size_t count) {
     for (std::size_t k = 0; k < count; ++k) {
@@ -103,7 +107,8 @@ DisplayText Display(std::string_view bytes, bool keep_tabs) {
       shown.pad_end.push_back(shown.pad.size());
     }
   };
-  for (std::size_t i = 0; i < bytes.size();) {
+  std::size_t i = 0;
+  while (i < bytes.size() && (most == 0 || characters < most)) {
     const std::size_t length = utf8 ? SequenceLength(bytes, i) : 1;
     const auto byte = static_cast<unsigned char>(bytes[i]);
     const uint32_t code = utf8          ? CodeOf(bytes.substr(i, length))
@@ -129,16 +134,25 @@ DisplayText Display(std::string_view bytes, bool keep_tabs) {
     i += length;
   }
   mark(1);
+  consumed = i;
   return shown;
 }
 
+}  // namespace
+
+DisplayText Display(std::string_view bytes, bool keep_tabs) {
+  std::size_t consumed = 0;
+  return DisplayAs(bytes, IsValidUtf8(bytes), keep_tabs, 0, consumed);
+}
+
+// Only the characters shown are converted, so that quoting a long text
+// costs little more than checking that it is UTF-8.
 std::string Shown(std::string_view bytes, std::size_t limit) {
-  const DisplayText shown = Display(bytes, false);
-  if (limit == 0 || shown.characters.back() <= limit) return shown.text;
-  // The byte where the limit falls, and the shown text before it.
-  std::size_t cut = 0;
-  while (cut < bytes.size() && shown.characters[cut] < limit) ++cut;
-  return Display(bytes.substr(0, cut), false).text + "\xE2\x80\xA6";
+  std::size_t consumed = 0;
+  DisplayText shown =
+      DisplayAs(bytes, IsValidUtf8(bytes), false, limit, consumed);
+  if (consumed < bytes.size()) shown.text += "\xE2\x80\xA6";
+  return std::move(shown.text);
 }
 
 }  // namespace rdgen

@@ -34,6 +34,10 @@ TEST(DisplayTextTest, ShowsBytesAsAReaderSeesThem) {
   EXPECT_EQ(Shown("abcdef", 3), "abc\xE2\x80\xA6");
   EXPECT_EQ(Shown("\xC3\xA4\xC3\xA4\xC3\xA4", 2),
             "\xC3\xA4\xC3\xA4\xE2\x80\xA6");
+  // The whole text decides how it is read, the cut-off part included: a
+  // stray byte past the cut makes every byte a code-page-437 letter.
+  EXPECT_EQ(Shown("\xC3\xA4\xC3\xA4\xFF", 2),
+            "\xE2\x94\x9C\xC3\xB1\xE2\x80\xA6");  // "├ñ…"
 }
 
 TEST(DisplayTextTest, CountsCharactersAndPadsCarets) {

@@ -123,24 +123,40 @@ bool IsKeyword(std::string_view upper_name) {
          std::end(kKeywords);
 }
 
-// Edits between two texts, a swap of neighbours counting as one.
-std::size_t EditDistance(std::string_view a, std::string_view b) {
+// Edits between two texts of at most kLongestSuggested + 2 bytes, a swap of
+// neighbours counting as one; any count above `bound` comes back as
+// bound + 1, found as soon as a whole row of the table exceeds it.
+std::size_t EditDistance(std::string_view a, std::string_view b,
+                         std::size_t bound) {
   // Three rows of the table are enough for the swap of neighbours.
-  std::vector<std::size_t> before(b.size() + 1), last(b.size() + 1),
-      row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) last[j] = j;
+  using Row = std::array<std::size_t, kLongestSuggested + 3>;
+  if (b.size() + 1 > Row().size()) return bound + 1;
+  Row rows[3];
+  Row* before = &rows[0];
+  Row* last = &rows[1];
+  Row* row = &rows[2];
+  for (std::size_t j = 0; j <= b.size(); ++j) (*last)[j] = j;
   for (std::size_t i = 1; i <= a.size(); ++i) {
-    row[0] = i;
+    (*row)[0] = i;
+    std::size_t least = i;
     for (std::size_t j = 1; j <= b.size(); ++j) {
       const std::size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
-      row[j] = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + cost});
+      std::size_t& cell = (*row)[j];
+      cell =
+          std::min({(*last)[j] + 1, (*row)[j - 1] + 1, (*last)[j - 1] + cost});
       if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-        row[j] = std::min(row[j], before[j - 2] + 1);
+        cell = std::min(cell, (*before)[j - 2] + 1);
+      least = std::min(least, cell);
     }
+    // A swap reaches back two rows, so only two rows above the bound end
+    // the count.
+    if (least > bound && i > 1 &&
+        *std::min_element(last->begin(), last->begin() + b.size() + 1) > bound)
+      return bound + 1;
     std::swap(before, last);
     std::swap(last, row);
   }
-  return last[b.size()];
+  return std::min((*last)[b.size()], bound + 1);
 }
 
 // Grammar text in a message: shown as a reader sees it, and at most a few
@@ -634,8 +650,9 @@ class Checker {
       const std::size_t gap = other.size() > upper.size()
                                   ? other.size() - upper.size()
                                   : upper.size() - other.size();
-      if (gap > limit) continue;
-      const std::size_t distance = EditDistance(upper, other);
+      if (gap >= best_distance) continue;
+      const std::size_t distance =
+          EditDistance(upper, other, best_distance - 1);
       if (distance < best_distance) {
         best = f;
         best_distance = distance;
@@ -797,8 +814,27 @@ class Checker {
     }
   }
 
+  // The long sets gathered here are a few sorted runs (a callee's first
+  // words, then a terminal, then another callee's), which merge in linear
+  // time where sorting them would cost a logarithm more.
   static void SortUnique(std::vector<int>& symbols) {
-    std::sort(symbols.begin(), symbols.end());
+    constexpr std::size_t kShort = 64, kMostRuns = 16;
+    std::array<std::size_t, kMostRuns + 1> bounds = {0};
+    std::size_t runs = 1;
+    if (symbols.size() > kShort)
+      for (std::size_t i = 1; i < symbols.size() && runs <= kMostRuns; ++i)
+        if (symbols[i] < symbols[i - 1]) bounds[runs++] = i;
+    if (symbols.size() <= kShort || runs > kMostRuns) {
+      std::sort(symbols.begin(), symbols.end());
+    } else {
+      const auto at = [&](std::size_t bound) {
+        return symbols.begin() + static_cast<std::ptrdiff_t>(bound);
+      };
+      for (std::size_t run = 1; run < runs; ++run)
+        std::inplace_merge(
+            at(0), at(bounds[run]),
+            at(run + 1 < runs ? bounds[run + 1] : symbols.size()));
+    }
     symbols.erase(std::unique(symbols.begin(), symbols.end()), symbols.end());
   }
 

@@ -13,8 +13,8 @@ namespace rdgen::check {
 namespace {
 
 struct Expected {
-  int32_t line;
-  int32_t column;
+  int64_t line;
+  int64_t column;
   Severity severity;
   bool operator==(const Expected&) const = default;
 };

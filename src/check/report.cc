@@ -18,15 +18,56 @@ bool IsPlainAscii(std::string_view text) {
   return true;
 }
 
+// The lines of a report and what printing them needs, worked out once per
+// line, so that a diagnostic on a long line costs the window it shows and
+// not the whole line.
+class ReportLines {
+ public:
+  explicit ReportLines(const std::map<int64_t, std::string>& lines)
+      : lines_(lines) {}
+
+  // The text of `line`, or nullptr when it is not at hand.
+  const std::string* Text(int64_t line) const {
+    const auto found = lines_.find(line);
+    return found == lines_.end() ? nullptr : &found->second;
+  }
+
+  // The characters of `text` (line `line`) before its byte `at`.
+  std::size_t CharactersBefore(int64_t line, const std::string& text,
+                               std::size_t at) {
+    auto [plain, added] = plain_.try_emplace(line, false);
+    if (added) plain->second = IsPlainAscii(text);
+    if (plain->second) return at;
+    for (const Shown& shown : recent_)
+      if (shown.line == line) return shown.characters[at];
+    Shown& oldest = recent_[next_];
+    next_ = 1 - next_;
+    oldest = {line, Display(text).characters};
+    return oldest.characters[at];
+  }
+
+ private:
+  struct Shown {
+    int64_t line = 0;
+    std::vector<std::size_t> characters;
+  };
+  const std::map<int64_t, std::string>& lines_;
+  std::map<int64_t, bool> plain_;
+  // The last two lines that needed converting: a diagnostic and its note.
+  Shown recent_[2];
+  int next_ = 0;
+};
+
 // The source line as a reader sees it, with a caret under the byte at
 // `pos`; the line is cut to a window around the caret when it is long.
 void PrintSourceLine(std::ostream& err, SourcePos pos,
-                     const std::map<int32_t, std::string>& lines) {
-  const auto line = lines.find(pos.line);
-  if (line == lines.end()) return;
-  std::string_view text = line->second;
+                     const ReportLines& lines) {
+  const std::string* line = lines.Text(pos.line);
+  if (line == nullptr) return;
+  std::string_view text = *line;
   std::size_t at = std::min<std::size_t>(
-      static_cast<std::size_t>(std::max(pos.column, 1) - 1), text.size());
+      static_cast<std::size_t>(std::max<int64_t>(pos.column, 1) - 1),
+      text.size());
   // A window of the line around the caret, with an ellipsis at a cut.
   constexpr std::size_t kBefore = 80, kAfter = 80;
   std::string_view lead, tail;
@@ -61,18 +102,22 @@ void PrintSourceLine(std::ostream& err, SourcePos pos,
 
 // The column of `pos` counted in characters of its line, as compilers
 // count, when the line is at hand.
-SourcePos CharacterPos(SourcePos pos,
-                       const std::map<int32_t, std::string>& lines) {
-  const auto line = lines.find(pos.line);
-  if (line == lines.end() || pos.column < 1 || IsPlainAscii(line->second))
-    return pos;
+SourcePos CharacterPos(SourcePos pos, ReportLines& lines) {
+  const std::string* line = lines.Text(pos.line);
+  if (line == nullptr || pos.column < 1) return pos;
   const std::size_t at = std::min<std::size_t>(
-      static_cast<std::size_t>(pos.column - 1), line->second.size());
-  const DisplayText shown = Display(line->second);
+      static_cast<std::size_t>(pos.column - 1), line->size());
   pos.column =
-      static_cast<int32_t>(shown.characters[at] + 1) +
-      static_cast<int32_t>(static_cast<std::size_t>(pos.column - 1) - at);
+      static_cast<int64_t>(lines.CharactersBefore(pos.line, *line, at)) + 1 +
+      (pos.column - 1 - static_cast<int64_t>(at));
   return pos;
+}
+
+void PrintDiagnosticOn(std::ostream& err, std::string_view file, SourcePos pos,
+                       std::string_view severity, std::string_view message,
+                       ReportLines& lines) {
+  err << FormatDiagnostic(file, CharacterPos(pos, lines), severity, message);
+  if (pos.line != 0) PrintSourceLine(err, pos, lines);
 }
 
 std::string_view SeverityName(Severity severity) {
@@ -89,14 +134,14 @@ std::string_view SeverityName(Severity severity) {
 
 }  // namespace
 
-std::map<int32_t, std::string> ReadLines(ByteSource& grammar,
-                                         const std::set<int32_t>& wanted) {
-  std::map<int32_t, std::string> lines;
+std::map<int64_t, std::string> ReadLines(ByteSource& grammar,
+                                         const std::set<int64_t>& wanted) {
+  std::map<int64_t, std::string> lines;
   if (wanted.empty()) return lines;
-  const int32_t last = *wanted.rbegin();
+  const int64_t last = *wanted.rbegin();
   SkipByteOrderMark(grammar);
   std::string text;
-  int32_t number = 1;
+  int64_t number = 1;
   for (;;) {
     const int c = grammar.Read();
     const bool line_end = c == ByteSource::kEnd || c == '\r' || c == '\n';
@@ -112,8 +157,8 @@ std::map<int32_t, std::string> ReadLines(ByteSource& grammar,
   }
 }
 
-std::set<int32_t> LinesOf(const std::vector<Diagnostic>& diagnostics) {
-  std::set<int32_t> lines;
+std::set<int64_t> LinesOf(const std::vector<Diagnostic>& diagnostics) {
+  std::set<int64_t> lines;
   for (const Diagnostic& d : diagnostics) {
     lines.insert(d.pos.line);
     for (const Note& note : d.notes) lines.insert(note.pos.line);
@@ -124,19 +169,20 @@ std::set<int32_t> LinesOf(const std::vector<Diagnostic>& diagnostics) {
 
 void PrintDiagnostic(std::ostream& err, std::string_view file, SourcePos pos,
                      std::string_view severity, std::string_view message,
-                     const std::map<int32_t, std::string>& lines) {
-  err << FormatDiagnostic(file, CharacterPos(pos, lines), severity, message);
-  if (pos.line != 0) PrintSourceLine(err, pos, lines);
+                     const std::map<int64_t, std::string>& lines) {
+  ReportLines report_lines(lines);
+  PrintDiagnosticOn(err, file, pos, severity, message, report_lines);
 }
 
 ReportCounts PrintDiagnostics(std::ostream& err, std::string_view file,
                               const std::vector<Diagnostic>& diagnostics,
-                              const std::map<int32_t, std::string>& lines,
+                              const std::map<int64_t, std::string>& lines,
                               const ReportOptions& options) {
   ReportCounts counts;
   // The console stream writes through at once; a report of many
   // diagnostics goes out in large pieces instead.
   std::ostringstream pending;
+  ReportLines report_lines(lines);
   for (const Diagnostic& d : diagnostics) {
     if (!d.check.empty() && options.disabled.count(d.check)) continue;
     Severity severity = d.severity;
@@ -149,10 +195,11 @@ ReportCounts PrintDiagnostics(std::ostream& err, std::string_view file,
     }
     if (severity == Severity::kError) ++counts.errors;
     if (severity == Severity::kWarning) ++counts.warnings;
-    PrintDiagnostic(pending, file, d.pos, SeverityName(severity), message,
-                    lines);
+    PrintDiagnosticOn(pending, file, d.pos, SeverityName(severity), message,
+                      report_lines);
     for (const Note& note : d.notes)
-      PrintDiagnostic(pending, file, note.pos, "note", note.message, lines);
+      PrintDiagnosticOn(pending, file, note.pos, "note", note.message,
+                        report_lines);
     if (pending.tellp() > (1 << 16)) {
       err << pending.str();
       pending.str({});

@@ -16,11 +16,11 @@ namespace rdgen::check {
 
 // The texts of the lines numbered in `wanted`, line ends as the tokenizer
 // counts them (CR, LF, or CR LF).
-std::map<int32_t, std::string> ReadLines(ByteSource& grammar,
-                                         const std::set<int32_t>& wanted);
+std::map<int64_t, std::string> ReadLines(ByteSource& grammar,
+                                         const std::set<int64_t>& wanted);
 
 // The lines that `diagnostics` point at, notes included.
-std::set<int32_t> LinesOf(const std::vector<Diagnostic>& diagnostics);
+std::set<int64_t> LinesOf(const std::vector<Diagnostic>& diagnostics);
 
 struct ReportOptions {
   bool warnings_are_errors = false;
@@ -34,12 +34,12 @@ struct ReportCounts {
 
 ReportCounts PrintDiagnostics(std::ostream& err, std::string_view file,
                               const std::vector<Diagnostic>& diagnostics,
-                              const std::map<int32_t, std::string>& lines,
+                              const std::map<int64_t, std::string>& lines,
                               const ReportOptions& options);
 
 // One diagnostic without a check name, e.g. a fatal grammar error.
 void PrintDiagnostic(std::ostream& err, std::string_view file, SourcePos pos,
                      std::string_view severity, std::string_view message,
-                     const std::map<int32_t, std::string>& lines);
+                     const std::map<int64_t, std::string>& lines);
 
 }  // namespace rdgen::check

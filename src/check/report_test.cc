@@ -58,7 +58,7 @@ TEST(ReportTest, WerrorPromotesWarningsAndWnoSilencesAChecks) {
 TEST(ReportTest, ReadsOnlyTheWantedLinesWhateverTheLineEnds) {
   StringSource source("one\rtwo\r\nthree\nfour");
   const auto lines = ReadLines(source, {2, 4});
-  EXPECT_EQ(lines, (std::map<int32_t, std::string>{{2, "two"}, {4, "four"}}));
+  EXPECT_EQ(lines, (std::map<int64_t, std::string>{{2, "two"}, {4, "four"}}));
 }
 
 // Columns count characters where the line is UTF-8, and a long line is

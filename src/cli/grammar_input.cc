@@ -72,8 +72,8 @@ std::string TranslationPlace(const std::string& label, SourcePos pos) {
          std::to_string(pos.line) + ", column " + std::to_string(pos.column);
 }
 
-std::map<int32_t, std::string> GrammarText::Lines(
-    const std::set<int32_t>& wanted) const {
+std::map<int64_t, std::string> GrammarText::Lines(
+    const std::set<int64_t>& wanted) const {
   StringSource source(bytes);
   return check::ReadLines(source, wanted);
 }

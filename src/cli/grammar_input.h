@@ -38,7 +38,7 @@ struct GrammarText {
   std::string label;
   std::string bytes;
   // The texts of the lines numbered in `wanted`, for a report.
-  std::map<int32_t, std::string> Lines(const std::set<int32_t>& wanted) const;
+  std::map<int64_t, std::string> Lines(const std::set<int64_t>& wanted) const;
 };
 GrammarText ReadGrammar(const std::string& name);
 

@@ -39,7 +39,7 @@ void WarnOfCarriedFaults(const Invocation& run, const std::string& label,
   auto diagnostics = check::SyntaxDiagnostics(faults.findings);
   for (check::Diagnostic& d : diagnostics)
     d.severity = check::Severity::kWarning;
-  std::map<int32_t, std::string> lines;
+  std::map<int64_t, std::string> lines;
   if (run.InputName != kStandardStream) {
     try {
       FileSource again(run.InputName);

@@ -99,7 +99,7 @@ void ReportRejection(const Console& console, const GrammarText& grammar,
   SourcePos pos = word ? word->pos : SourcePos{};
   if (!word && !words.empty()) {
     pos = words.back().pos;
-    pos.column += static_cast<int32_t>(words.back().text.size());
+    pos.column += static_cast<int64_t>(words.back().text.size());
   }
   const std::string message =
       ExpectedText(expected) + " but got " + Quoted(word);

@@ -19,8 +19,8 @@ namespace {
 struct Piece {
   std::size_t sequence = 0;
   std::string text;
-  int32_t line = 1;
-  int32_t column = 1;
+  int64_t line = 1;
+  int64_t column = 1;
 };
 
 struct Translated {
@@ -54,7 +54,7 @@ constexpr std::array<unsigned char, 256> kStops[] = {
 // one. Lines are counted as the tokenizer counts them.
 class Splitter {
  public:
-  Splitter(ByteSource& grammar, int32_t line, int64_t line_start,
+  Splitter(ByteSource& grammar, int64_t line, int64_t line_start,
            std::size_t piece_bytes)
       : grammar_(grammar),
         line_(line),
@@ -67,7 +67,7 @@ class Splitter {
     if (failure_) throw *failure_;
     piece.text.clear();
     piece.line = line_;
-    piece.column = static_cast<int32_t>(grammar_.Position() - line_start_ + 1);
+    piece.column = grammar_.Position() - line_start_ + 1;
     std::size_t rules_end = 0;  // the end of the last complete rule
     for (;;) {
       std::string_view window;
@@ -109,7 +109,7 @@ class Splitter {
   }
 
   SourcePos Place() const {
-    return {line_, static_cast<int32_t>(grammar_.Position() - line_start_ + 1)};
+    return {line_, grammar_.Position() - line_start_ + 1};
   }
 
  private:
@@ -174,7 +174,7 @@ class Splitter {
 
   ByteSource& grammar_;
   Mode mode_ = Mode::kRule;
-  int32_t line_;
+  int64_t line_;
   int64_t line_start_;
   int64_t after_carriage_return_ = 0;
   const std::size_t piece_bytes_;

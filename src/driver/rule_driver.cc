@@ -68,7 +68,7 @@ void SkipHeader(GrammarReader& s) {
   SkipByteOrderMark(s.Grammar);
   std::string line;
   std::string FirstWord;
-  for (int32_t skipped = 0;; ++skipped) {
+  for (int64_t skipped = 0;; ++skipped) {
     const int64_t CharPosition = s.Grammar.Position();
     // The line that ends the skip is read again from its start.
     s.Grammar.KeepFrom(CharPosition);

@@ -177,5 +177,21 @@ TEST(TranslationTest, RunsAreIndependent) {
   EXPECT_EQ(first.output, second.output);
 }
 
+// Three billion blanks before a rule without its "=", which the source
+// skips without reading: the stop's column is counted past 32 bits.
+TEST(TranslationTest, PlacesAStopPastTwoToThe31Columns) {
+  const std::string grammar = "top = a ;\r\na = \"x\" ; b ( y ;\r\n";
+  const std::size_t gap_at = grammar.find(" b");
+  constexpr int64_t kGap = 3'000'000'000;
+  testing::GapSource source(grammar, gap_at, kGap);
+  StringSink sink;
+  const Outcome outcome = Translate(source, sink, false);
+  ASSERT_EQ(outcome.kind, Outcome::Kind::kFatalStop);
+  const auto line_start = grammar.find('\n') + 1;
+  const auto paren = static_cast<int64_t>(grammar.find('(') - line_start);
+  EXPECT_EQ(outcome.fatal.pos, (SourcePos{2, paren + 1 + kGap}))
+      << outcome.fatal.message;
+}
+
 }  // namespace
 }  // namespace rdgen

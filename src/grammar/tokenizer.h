@@ -29,11 +29,11 @@ struct GrammarReader {
 
   // The current line and the position of its first byte, so that a column
   // is a subtraction.
-  int32_t Line = 1;
+  int64_t Line = 1;
   int64_t LineStart = 1;
   int64_t AfterCarriageReturn = 0;  // the position after the last CR
   SourcePos PosAt(int64_t position) const {
-    return {Line, static_cast<int32_t>(position - LineStart + 1)};
+    return {Line, position - LineStart + 1};
   }
   SourcePos ReadPos() const { return PosAt(Grammar.Position()); }
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
+
+#include "test_support.h"
 
 namespace rdgen {
 namespace {
@@ -88,6 +91,22 @@ TEST(TokenizerTest, KeepsTokenPositions) {
   const std::vector<SourcePos> expected = {{1, 1}, {1, 3}, {2, 3}, {3, 2},
                                            {3, 3}, {3, 4}, {4, 1}};
   for (int i = 1; i <= 7; ++i) EXPECT_EQ(s.TokenList.Pos(i), expected[i - 1]);
+}
+
+// Lines and columns beyond 32 bits: a line number seeded near its top and
+// three billion blanks that the source skips without reading.
+TEST(TokenizerTest, CountsPlacesPastTwoToThe31) {
+  testing::GapSource source("a =\n \"x\" ;", 1, 3'000'000'000);
+  GrammarReader s(source);
+  s.Line = INT32_MAX;
+  ReadRule(s);
+  ASSERT_EQ(s.TokenCount(), 4);
+  const int64_t next_line = int64_t{INT32_MAX} + 1;
+  const std::vector<SourcePos> expected = {{INT32_MAX, 1},
+                                           {INT32_MAX, 3'000'000'003},
+                                           {next_line, 2},
+                                           {next_line, 6}};
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.TokenList.Pos(i), expected[i - 1]);
 }
 
 TEST(TokenizerTest, PercentWithoutANameIsFatal) {

@@ -113,7 +113,7 @@ std::vector<Word> ScanWords(
 
 std::vector<Word> WordsPerLine(std::string_view sample) {
   std::vector<Word> words;
-  int32_t line = 1;
+  int64_t line = 1;
   while (!sample.empty()) {
     const std::size_t end = sample.find_first_of("\r\n");
     const std::string_view text = sample.substr(0, end);

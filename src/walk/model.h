@@ -30,8 +30,6 @@ struct Element {
     kAction,
     kStrayEquals
   };
-  Kind kind = Kind::kNonTerminal;
-  char suffix = 0;  // '?', '+', '*', or 0 for none
   // The token: a terminal with its quotes, a name as written; for an
   // action block its text. Stored in the model's pool.
   std::string_view text;
@@ -40,6 +38,9 @@ struct Element {
   // For a group its FUNCTION; for a non-terminal its rule's FUNCTION or
   // kHost.
   int function = kHost;
+  // Last, so that the two share the padding after `function`.
+  Kind kind = Kind::kNonTerminal;
+  char suffix = 0;  // '?', '+', '*', or 0 for none
 };
 
 struct Alternative {
