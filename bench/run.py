@@ -62,27 +62,46 @@ def row(label, grammar, work):
 
 
 def pathological_grammars():
-    """Grammars that once made --check super-linear: a chain of rules each
-    calling the one before (with an entry at its end), a chain of empty
-    rules, and many calls of similar names that have no rule."""
+    """Grammars that once made --check or --diagram super-linear: a chain of
+    rules each calling the one before (with an entry at its end), a chain of
+    empty rules, many calls of similar names that have no rule, one line of
+    10,000 rules, and a 32,000-byte terminal quoted in 3,000 warnings."""
     chain = ['r1 = "t1" ;'] + ['r%d = r%d | "t%d" ;' % (k, k - 1, k)
                                for k in range(2, 3001)]
     empty = ["r1 = ;"] + ["r%d = r%d ;" % (k, k - 1) for k in range(2, 100001)]
     undefined = ["a%05d = b%05d ;" % (k, k) for k in range(10000)]
+    wide = ["top = a00000 ;",
+            " ".join("a%05d = b%05d ;" % (k, k) for k in range(10000))]
+    terminal = '"' + "x" * 32000 + '"'
+    quoted = (["top = r1 ;"] + ["t%d = %s ;" % (k, terminal) for k in range(1, 5)]
+              + ["r%d = t1 | t2 | t3 | t4 ;" % k for k in range(1, 1001)])
     return [("chain of 3,000 rules", chain, "r3000"),
             ("chain of 100,000 rules", empty, None),
-            ("10,000 undefined names", undefined, None)]
+            ("10,000 undefined names", undefined, None),
+            ("10,000 rules on a line", wide, None),
+            ("long terminal quoted", quoted, None)]
 
 
-def check_row(label, grammar, work, start=None):
-    """--check on a grammar: time and peak memory against its size."""
-    command = [RDGEN, "--check", os.path.basename(grammar)]
-    if start:
-        command += ["--start", start]
-    seconds, peak = median_run_any(command, work)
+def analysis_row(label, grammar, work, start=None, mixed=None):
+    """--check and --diagram on a grammar: time, peak memory against its
+    size, and time per input MB against the mixed grammar's. Returns the
+    two times per MB."""
     size_in = os.path.getsize(grammar) / 1e6
-    print("| %-25s | %7.1f | %9.3f | %9.1f | %14.1f |" % (
-        label, size_in, seconds, peak / 1024, peak / 1024 / (size_in / 1.048576)))
+    check = [RDGEN, "--check", os.path.basename(grammar)]
+    if start:
+        check += ["--start", start]
+    diagram = [RDGEN, "--diagram", os.path.basename(grammar), "-o", "page.html"]
+    cells = []
+    per_mb = []
+    for index, command in enumerate([check, diagram]):
+        seconds, peak = median_run_any(command, work)
+        per_mb.append(seconds / size_in)
+        relative = "" if mixed is None else "%.2f" % (per_mb[-1] / mixed[index])
+        cells += ["%9.3f" % seconds, "%9.1f" % (peak / 1024),
+                  "%7.1f" % (peak / 1024 / (size_in / 1.048576)), "%8s" % relative]
+    print("| %-25s | %7.2f | %s |" % (label, size_in, " | ".join(cells)))
+    sys.stdout.flush()
+    return per_mb
 
 
 def median_run_any(command, cwd):
@@ -125,17 +144,24 @@ def main():
         print("time per input MB relative to mixed 10 MB: " + ", ".join(
             "%s %.2f" % (key, value / per_mb[10]) for key, value in per_mb.items()))
         print()
-        print("| --check                   | in MB   | seconds   | peak MiB  | peak / grammar |")
-        print("|---------------------------|---------|-----------|-----------|----------------|")
+        print("Analyses: seconds, peak memory, peak / input size, and time per")
+        print("input MB divided by that of the mixed grammar (goal: at most 5).")
+        print()
+        heads = ["check s", "peak MiB", "/ input", "÷ mixed",
+                 "diagram s", "peak MiB", "/ input", "÷ mixed"]
+        widths = [9, 9, 7, 8] * 2
+        print("| %-25s | %-7s | %s |" % ("--check, --diagram", "in MB", " | ".join(
+            h.ljust(w) for h, w in zip(heads, widths))))
+        print("|%s|%s|%s|" % ("-" * 27, "-" * 9, "|".join("-" * (w + 2) for w in widths)))
         path = os.path.join(work, "mixed10.txt")
         make("mixed", 10, path)
-        check_row("mixed 10 MB", path, work)
+        mixed = analysis_row("mixed 10 MB", path, work)
         os.remove(path)
         for label, lines, start in pathological_grammars():
             path = os.path.join(work, "pathological.txt")
             with open(path, "w", newline="") as f:
                 f.write("".join(line + "\r\n" for line in lines))
-            check_row(label, path, work, start)
+            analysis_row(label, path, work, start, mixed)
             os.remove(path)
         print()
         compare_with_yacc(work)

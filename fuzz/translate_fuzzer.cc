@@ -16,12 +16,14 @@
 //  - a trial run agrees with the test-only executor of the emitted BASIC
 //    on the answer and the final word, when neither meets a cap;
 //  - in a mode of its own (bits 1 and 2 of the first byte), the checks get
-//    long chains of rules, wide lines and many undefined names, and must
-//    finish within libFuzzer's timeout.
+//    long chains of rules, wide lines, many undefined names and long
+//    quoted terminals, and must finish within libFuzzer's timeout with a
+//    report bounded per finding.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +32,7 @@
 #include "base/function_name.h"
 #include "basic_executor.h"
 #include "check/checks.h"
+#include "check/report.h"
 #include "diagram/page.h"
 #include "driver/pipeline.h"
 #include "driver/translation.h"
@@ -179,40 +182,44 @@ void CheckParallel(const std::string& grammar, bool back_track) {
 
 }  // namespace
 
-// A grammar of a shape that once made the checks super-linear, sized and
-// varied by the input's bytes.
+// A grammar of a shape that once made the checks or their report
+// super-linear, sized and varied by the input's bytes: chains of rules,
+// calls of similar undefined names, and a long terminal quoted in every
+// rule; with bit 0 of byte 4, all rules after the first share one line.
 std::string PathologicalGrammar(const uint8_t* data, size_t size) {
   const int rules = size < 3 ? 1 : 1 + ((data[1] | (data[2] << 8)) % 1500);
-  const int shape = size < 4 ? 0 : data[3] % 3;
+  const int shape = size < 4 ? 0 : data[3] % 4;
   const char* line_end = size >= 5 && (data[4] & 1) ? " " : "\r\n";
-  std::string grammar = "r1 = \"t1\" ;";
-  grammar += line_end;
+  const std::size_t terminal_bytes = size < 6 ? 1 : 1 + data[5] * 120;
+  std::string grammar = "r1 = \"t1\" ;\r\n";
+  if (shape == 3)
+    grammar.append("t = \"").append(terminal_bytes, '\x1B').append("\" ;\r\n");
   for (int k = 2; k <= rules; ++k) {
     const std::string name = std::to_string(k);
     const std::string before = std::to_string(k - 1);
+    grammar.append("r").append(name).append(" = ");
     switch (shape) {
       case 0:
-        grammar.append("r")
-            .append(name)
-            .append(" = r")
-            .append(before)
-            .append(" | \"t")
-            .append(name)
-            .append("\" ;");
+        grammar.append("r").append(before).append(" | \"t").append(name).append(
+            "\"");
         break;
       case 1:
-        grammar.append("r").append(name).append(" = r").append(before).append(
-            " ;");
+        grammar.append("r").append(before);
+        break;
+      case 2:
+        grammar.append("b").append(name);
         break;
       default:
-        grammar.append("r").append(name).append(" = b").append(name).append(
-            " ;");
+        grammar.append("t | t | r").append(before);
     }
-    grammar += line_end;
+    grammar.append(" ;").append(line_end);
   }
   return grammar;
 }
 
+// The checks end in bounded time (libFuzzer's timeout) with a bounded
+// number of findings, and their report is bounded per finding, however
+// long the lines and texts it quotes.
 void CheckPathological(const uint8_t* data, size_t size) {
   const std::string grammar = PathologicalGrammar(data, size);
   rdgen::StringSource source(grammar);
@@ -224,6 +231,15 @@ void CheckPathological(const uint8_t* data, size_t size) {
   const auto diagnostics = rdgen::check::RunChecks(built.model, options);
   Check(diagnostics.size() < 10 * built.model.functions.size() + 10,
         "the checks report a bounded number of findings");
+  rdgen::StringSource again(grammar);
+  const auto lines =
+      rdgen::check::ReadLines(again, rdgen::check::LinesOf(diagnostics));
+  std::ostringstream report;
+  rdgen::check::PrintDiagnostics(report, "g.txt", diagnostics, lines, {});
+  std::size_t shown = 0;
+  for (const auto& d : diagnostics) shown += 1 + d.notes.size();
+  Check(report.str().size() <= 2000 * shown,
+        "a report shows a bounded window of each line and text");
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
