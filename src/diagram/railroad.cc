@@ -1,7 +1,7 @@
 #include "diagram/railroad.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 #include "base/display_text.h"
 
@@ -18,10 +18,14 @@ constexpr double kVerticalGap = 12;
 constexpr double kMargin = 14;
 constexpr std::size_t kLongestLabel = 40;
 
+// The shortest plain decimal that reads back as `value`: exact however wide
+// the diagram, and several times faster than printf.
 std::string Num(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
+  char text[400];
+  const auto end =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed)
+          .ptr;
+  return std::string(text, end);
 }
 
 // An SVG path, built by appending: Move first, then lines and turns.
