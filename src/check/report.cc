@@ -137,21 +137,28 @@ std::string_view SeverityName(Severity severity) {
 std::map<int64_t, std::string> ReadLines(ByteSource& grammar,
                                          const std::set<int64_t>& wanted) {
   std::map<int64_t, std::string> lines;
-  if (wanted.empty()) return lines;
-  const int64_t last = *wanted.rbegin();
   SkipByteOrderMark(grammar);
-  std::string text;
+  auto next = wanted.begin();
   int64_t number = 1;
+  std::string text;
+  // Lines are skipped and copied a window at a time, up to a line end or
+  // the end-of-file mark.
   for (;;) {
-    const int c = grammar.Read();
-    const bool line_end = c == ByteSource::kEnd || c == '\r' || c == '\n';
-    if (!line_end) {
-      if (wanted.count(number)) text.push_back(static_cast<char>(c));
+    while (next != wanted.end() && *next < number) ++next;
+    if (next == wanted.end()) return lines;
+    const bool keep = *next == number;
+    const std::string_view window = grammar.Window();
+    const std::size_t stop = window.find_first_of("\r\n\x1A");
+    if (keep) text.append(window.substr(0, stop));
+    if (stop == std::string_view::npos && !window.empty()) {
+      grammar.Skip(window.size());
       continue;
     }
-    if (wanted.count(number)) lines[number] = std::move(text);
+    grammar.Skip(stop == std::string_view::npos ? 0 : stop);
+    const int c = grammar.Read();
+    if (keep) lines[number] = std::move(text);
     text.clear();
-    if (c == ByteSource::kEnd || number >= last) return lines;
+    if (c == ByteSource::kEnd) return lines;
     if (c == '\r' && grammar.Peek() == '\n') grammar.Read();
     ++number;
   }

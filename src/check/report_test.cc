@@ -59,6 +59,10 @@ TEST(ReportTest, ReadsOnlyTheWantedLinesWhateverTheLineEnds) {
   StringSource source("one\rtwo\r\nthree\nfour");
   const auto lines = ReadLines(source, {2, 4});
   EXPECT_EQ(lines, (std::map<int64_t, std::string>{{2, "two"}, {4, "four"}}));
+  // A place without a line (0) is passed over; Ctrl-Z ends the last line.
+  StringSource marked("one\ntwo\x1A three\nfour");
+  EXPECT_EQ(ReadLines(marked, {0, 2, 3}),
+            (std::map<int64_t, std::string>{{2, "two"}}));
 }
 
 // Columns count characters where the line is UTF-8, and a long line is
