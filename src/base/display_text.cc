@@ -96,12 +96,15 @@ bool IsValidUtf8(std::string_view bytes) {
 namespace {
 
 // The first `most` characters of `bytes` (0: all of them), read as UTF-8
-// or as code page 437; `consumed` is the count of bytes shown.
+// or as code page 437; `consumed` is the count of bytes shown. Without
+// `for_caret` only the text is made.
 DisplayText DisplayAs(std::string_view bytes, bool utf8, bool keep_tabs,
-                      std::size_t most, std::size_t& consumed) {
+                      std::size_t most, std::size_t& consumed,
+                      bool for_caret = true) {
   DisplayText shown;
   std::size_t characters = 0;
   auto mark = [&](std::size_t count) {
+    if (!for_caret) return;
     for (std::size_t k = 0; k < count; ++k) {
       shown.characters.push_back(characters);
       shown.pad_end.push_back(shown.pad.size());
@@ -117,18 +120,18 @@ DisplayText DisplayAs(std::string_view bytes, bool utf8, bool keep_tabs,
     mark(length);
     if (code == '\t' && keep_tabs) {
       shown.text += '\t';
-      shown.pad += '\t';
+      if (for_caret) shown.pad += '\t';
     } else if (IsControl(code) && (utf8 || byte < 0x80)) {
       char hex[12];
       std::snprintf(hex, sizeof hex, "\\x%02X", code);
       shown.text += hex;
-      shown.pad.append(std::string_view(hex).size(), ' ');
+      if (for_caret) shown.pad.append(std::string_view(hex).size(), ' ');
     } else {
       if (utf8)
         shown.text.append(bytes.substr(i, length));
       else
         AppendUtf8(shown.text, code);
-      shown.pad += ' ';
+      if (for_caret) shown.pad += ' ';
     }
     ++characters;
     i += length;
@@ -149,8 +152,8 @@ DisplayText Display(std::string_view bytes, bool keep_tabs) {
 // costs little more than checking that it is UTF-8.
 std::string Shown(std::string_view bytes, std::size_t limit) {
   std::size_t consumed = 0;
-  DisplayText shown =
-      DisplayAs(bytes, IsValidUtf8(bytes), false, limit, consumed);
+  DisplayText shown = DisplayAs(bytes, IsValidUtf8(bytes), false, limit,
+                                consumed, /*for_caret=*/false);
   if (consumed < bytes.size()) shown.text += "\xE2\x80\xA6";
   return std::move(shown.text);
 }

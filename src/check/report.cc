@@ -89,9 +89,11 @@ void PrintSourceLine(std::ostream& err, SourcePos pos,
   err << lead;
   if (IsPlainAscii(text)) {
     err << text << tail << '\n';
-    if (!lead.empty()) err << ' ';
-    for (std::size_t i = 0; i < at; ++i) err << (text[i] == '\t' ? '\t' : ' ');
-    err << "^\n";
+    std::string caret = lead.empty() ? "" : " ";
+    caret.append(text.substr(0, at)).append("^\n");
+    for (std::size_t i = 0; i + 2 < caret.size(); ++i)
+      if (caret[i] != '\t') caret[i] = ' ';
+    err << caret;
     return;
   }
   const DisplayText shown = Display(text);
