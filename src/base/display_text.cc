@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace rdgen {
 namespace {
@@ -86,6 +87,15 @@ uint32_t CodeOf(std::string_view sequence) {
 
 bool IsValidUtf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
+    // Grammar text is mostly ASCII: eight bytes at a time while it is.
+    uint64_t eight;
+    if (i + sizeof eight <= bytes.size()) {
+      std::memcpy(&eight, bytes.data() + i, sizeof eight);
+      if ((eight & 0x8080808080808080u) == 0) {
+        i += sizeof eight;
+        continue;
+      }
+    }
     const std::size_t length = SequenceLength(bytes, i);
     if (length == 0) return false;
     i += length;

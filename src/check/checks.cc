@@ -814,28 +814,40 @@ class Checker {
     }
   }
 
-  // The long sets gathered here are a few sorted runs (a callee's first
-  // words, then a terminal, then another callee's), which merge in linear
-  // time where sorting them would cost a logarithm more.
+  // The long sets gathered here are sorted runs (a callee's first words,
+  // then a terminal, then another callee's), often the same words again:
+  // merging the runs pairwise, dropping repeats at every merge, costs at
+  // most a logarithm of the runs per word, and less the more they repeat.
   static void SortUnique(std::vector<int>& symbols) {
-    constexpr std::size_t kShort = 64, kMostRuns = 16;
-    std::array<std::size_t, kMostRuns + 1> bounds = {0};
-    std::size_t runs = 1;
-    if (symbols.size() > kShort)
-      for (std::size_t i = 1; i < symbols.size() && runs <= kMostRuns; ++i)
-        if (symbols[i] < symbols[i - 1]) bounds[runs++] = i;
-    if (symbols.size() <= kShort || runs > kMostRuns) {
+    constexpr std::size_t kShort = 64;
+    if (symbols.size() <= kShort) {
       std::sort(symbols.begin(), symbols.end());
-    } else {
-      const auto at = [&](std::size_t bound) {
-        return symbols.begin() + static_cast<std::ptrdiff_t>(bound);
-      };
-      for (std::size_t run = 1; run < runs; ++run)
-        std::inplace_merge(
-            at(0), at(bounds[run]),
-            at(run + 1 < runs ? bounds[run + 1] : symbols.size()));
+      symbols.erase(std::unique(symbols.begin(), symbols.end()), symbols.end());
+      return;
     }
     symbols.erase(std::unique(symbols.begin(), symbols.end()), symbols.end());
+    std::vector<std::size_t> bounds = {0};
+    for (std::size_t i = 1; i < symbols.size(); ++i)
+      if (symbols[i] < symbols[i - 1]) bounds.push_back(i);
+    bounds.push_back(symbols.size());
+    std::vector<int> merged;
+    while (bounds.size() > 2) {
+      merged.clear();
+      std::vector<std::size_t> merged_bounds = {0};
+      for (std::size_t run = 0; run + 1 < bounds.size(); run += 2) {
+        const auto at = [&](std::size_t k) {
+          return symbols.begin() + static_cast<std::ptrdiff_t>(bounds[k]);
+        };
+        if (run + 2 < bounds.size())
+          std::set_union(at(run), at(run + 1), at(run + 1), at(run + 2),
+                         std::back_inserter(merged));
+        else
+          merged.insert(merged.end(), at(run), at(run + 1));
+        merged_bounds.push_back(merged.size());
+      }
+      symbols.swap(merged);
+      bounds.swap(merged_bounds);
+    }
   }
 
   std::vector<int> FirstOf(const Alternative& a) {

@@ -363,6 +363,31 @@ TEST(CheckReportTest, RunsOfBadNamesAreOneWarning) {
                           "2 FUNCTION names are not BASIC identifie"}));
 }
 
+// First sets of many words gathered from several rules are sorted runs
+// that merge: every word of every run must survive the merge.
+TEST(CheckReportTest, LongFirstSetsKeepEveryWordOfTheirRuns) {
+  std::string grammar;
+  for (const char* rule : {"a", "b"}) {
+    grammar.append(rule).append(" =");
+    for (int i = 0; i < 80; ++i)
+      grammar.append(i ? " | \"" : " \"")
+          .append(rule)
+          .append(std::to_string(100 + i))
+          .append("\"");
+    grammar += " ;\n";
+  }
+  // c's words come as three runs: b's, one of a's, then all of a's.
+  grammar +=
+      "c = b | \"a150\" | a ;\nt1 = c | \"a105\" ;\nt2 = c | \"b179\" ;\n"
+      "t3 = c | \"q\" ;\n";
+  std::vector<std::string> words;
+  for (const Diagnostic& d : Diagnose(grammar, false, {"t1", "t2", "t3"}))
+    if (d.check == "first-conflict")
+      words.push_back(d.message.substr(d.message.find("start with ") + 11, 6));
+  EXPECT_EQ(words,
+            (std::vector<std::string>{"\"a150\"", "\"a105\"", "\"b179\""}));
+}
+
 TEST(CheckReportTest, DiagnosticsComeInSourceOrder) {
   const auto diagnostics =
       Diagnose("r = ( a ;\ns = * x ) ;\nprint = \"p\" ;", false);
