@@ -623,26 +623,44 @@ class Checker {
   // misspelling: two edits for names of five characters and more, one for
   // shorter ones. Candidates come from an index of the names with up to
   // two characters deleted, which any name within two edits shares a key
-  // with, so that a grammar of many undefined names stays fast.
+  // with, so that a grammar of many undefined names stays fast. A rule
+  // within one edit already shares a key with the name's own deletions of
+  // at most one character: those few candidates settle most misspellings.
   int ClosestRule(const std::string& upper) {
     const std::size_t limit = upper.size() >= 5 ? 2 : upper.size() >= 3 ? 1 : 0;
     if (limit == 0 || upper.size() > kLongestSuggested) return kHost;
-    std::vector<int> candidates;
     if (!use_deletion_index_) {
+      std::vector<int> rules;
       for (int f = 0; f < Size(); ++f)
-        if (!F(f).is_group) candidates.push_back(f);
-    } else {
-      if (!deletion_index_built_) BuildDeletionIndex();
-      ForEachDeletion(upper, limit, [&](const std::string& key) {
-        const auto found = deletion_index_.find(key);
-        if (found != deletion_index_.end())
-          candidates.insert(candidates.end(), found->second.begin(),
-                            found->second.end());
-      });
-      std::sort(candidates.begin(), candidates.end());
-      candidates.erase(std::unique(candidates.begin(), candidates.end()),
-                       candidates.end());
+        if (!F(f).is_group) rules.push_back(f);
+      return Nearest(upper, rules, limit);
     }
+    const int near = Nearest(upper, IndexedCandidates(upper, 1), 1);
+    if (near != kHost || limit == 1) return near;
+    return Nearest(upper, IndexedCandidates(upper, 2), 2);
+  }
+
+  // The rules that share a key of the deletion index with `upper` less up
+  // to `depth` characters, in order.
+  std::vector<int> IndexedCandidates(const std::string& upper,
+                                     std::size_t depth) {
+    if (!deletion_index_built_) BuildDeletionIndex();
+    std::vector<int> candidates;
+    ForEachDeletion(upper, depth, [&](const std::string& key) {
+      const auto found = deletion_index_.find(key);
+      if (found != deletion_index_.end())
+        candidates.insert(candidates.end(), found->second.begin(),
+                          found->second.end());
+    });
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()),
+                     candidates.end());
+    return candidates;
+  }
+
+  // The first of `candidates` nearest to `upper` within `limit` edits.
+  int Nearest(const std::string& upper, const std::vector<int>& candidates,
+              std::size_t limit) {
     int best = kHost;
     std::size_t best_distance = limit + 1;
     for (int f : candidates) {

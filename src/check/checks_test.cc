@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <tuple>
 
 #include "test_support.h"
@@ -386,6 +388,67 @@ TEST(CheckReportTest, LongFirstSetsKeepEveryWordOfTheirRuns) {
       words.push_back(d.message.substr(d.message.find("start with ") + 11, 6));
   EXPECT_EQ(words,
             (std::vector<std::string>{"\"a150\"", "\"a105\"", "\"b179\""}));
+}
+
+// Enough undefined names among enough rules for "did you mean" to look
+// names up in its index: misspellings by one edit of each kind, by two
+// edits, a tie (the first rule wins) and a nearer rule after a farther one.
+TEST(CheckReportTest, SuggestionsOfTheIndexedLookup) {
+  std::mt19937 random(7);
+  const auto random_name = [&random] {
+    std::string name(8, 'a');
+    for (char& c : name) c = static_cast<char>('a' + random() % 26);
+    return name;
+  };
+  std::vector<std::string> rules = {"abcdefgh", "abcdefgi", "zzcdefgk",
+                                    "abcdefxk"};
+  std::map<std::string, std::string> expected = {
+      {"abcdefgj", "abcdefgh"},  // one edit from both: the first
+      {"zbcdefxk", "abcdefxk"},  // one edit, after a rule two edits away
+  };
+  const auto misspell = [](std::string name, int kind) {
+    switch (kind) {
+      case 0:
+        name[3] = name[3] == 'q' ? 'r' : 'q';
+        break;  // substitute
+      case 1:
+        name = name.substr(0, 2) + "q" + name.substr(2);
+        break;  // insert
+      case 2:
+        name.erase(5, 1);
+        break;  // delete
+      case 3:
+        std::swap(name[1], name[2]);
+        break;  // swap
+      default:
+        name[0] = name[0] == 'q' ? 'r' : 'q';
+        name.erase(6, 1);
+    }
+    return name;
+  };
+  for (int k = 0; k < 2100; ++k) {
+    rules.push_back(random_name());
+    const std::string wrong = misspell(rules.back(), k % 5);
+    if (wrong[1] != wrong[2] || k % 5 != 3) expected[wrong] = rules.back();
+  }
+  // Each rule calls one of the misspellings (the last ones call none).
+  std::string grammar;
+  auto wrong = expected.begin();
+  for (const std::string& rule : rules) {
+    grammar += rule + " = \"x\"";
+    if (wrong != expected.end()) grammar += " " + (wrong++)->first;
+    grammar += " ;\n";
+  }
+  std::map<std::string, std::string> found;
+  for (const Diagnostic& d : Diagnose(grammar, false)) {
+    if (d.check != "undefined" || d.severity != Severity::kWarning) continue;
+    const auto quoted = [&](std::size_t from) {
+      const std::size_t start = d.message.find('\'', from) + 1;
+      return d.message.substr(start, d.message.find('\'', start) - start);
+    };
+    found[quoted(0)] = quoted(d.message.find("did you mean"));
+  }
+  EXPECT_EQ(found, expected);
 }
 
 TEST(CheckReportTest, DiagnosticsComeInSourceOrder) {
