@@ -755,6 +755,20 @@ TEST_F(EndToEndTest, GrammarFromAPipe) {
   EXPECT_EQ(ReadFile(dir_ / "piped.bas"), ReadFile(dir_ / "direct.bas"));
 }
 
+// A FIFO gives its bytes once, so the warnings of the faults its output
+// carries come without source lines; opening it again would wait for a
+// writer for ever.
+TEST_F(EndToEndTest, CarriedFaultsOfAFifoGrammar) {
+  EXPECT_EQ(Shell("mkfifo g.fifo\n"
+                  "printf 'r = ( x ;\\r\\n' > g.fifo &\n"
+                  "timeout 20 \"$RDGEN\" g.fifo -o out.bas 2>err.txt\n"),
+            0);
+  EXPECT_EQ(ReadFile(dir_ / "err.txt"),
+            "g.fifo:1:5: warning: group r2% of rule 'r' is not closed: it "
+            "runs into the \";\" of the rule [-Wunclosed-group]\n");
+  EXPECT_TRUE(ReadFile(dir_ / "out.bas").starts_with("FUNCTION r%()\r\n"));
+}
+
 }  // namespace
 
 namespace {

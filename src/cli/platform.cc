@@ -237,6 +237,11 @@ bool FileSource::IsSameFile(const std::string& path) const {
          mine.st_dev == other.st_dev && mine.st_ino == other.st_ino;
 }
 
+bool FileSource::CanReadAgain() const {
+  struct stat info;
+  return owned_ && fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
+}
+
 FileSink::FileSink(const std::string& path) : path_(path) {
   CheckFileName("output file", path);
   // Every resource the run needs comes before the file is created or

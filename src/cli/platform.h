@@ -38,6 +38,10 @@ class FileSource final : public ByteSource {
   void KeepFrom(int64_t position) override { keep_from_ = position; }
   // True when `path` names this very file (also through a link).
   bool IsSameFile(const std::string& path) const;
+  // True when the run can read the file again from its start: a regular
+  // file it opened itself. A pipe, a FIFO or a device gives its bytes once,
+  // and standard input's place belongs to the caller.
+  bool CanReadAgain() const;
 
  protected:
   bool Refill() override;

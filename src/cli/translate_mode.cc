@@ -31,19 +31,19 @@ bool IsUnknownLongOption(const std::string& word) {
 }
 
 // The faults of the rules that the output carries, as warnings with the
-// names of the --check checks; the lines are read again from the grammar
-// file (not from standard input, which is gone).
-void WarnOfCarriedFaults(const Invocation& run, const std::string& label,
+// names of the --check checks. Their source lines are read again from the
+// grammar where it can be read again, and left out where it cannot.
+void WarnOfCarriedFaults(FileSource& grammar, const std::string& label,
                          const CarriedFaults& faults, const Console& console) {
   if (faults.findings.empty()) return;
   auto diagnostics = check::SyntaxDiagnostics(faults.findings);
   for (check::Diagnostic& d : diagnostics)
     d.severity = check::Severity::kWarning;
   std::map<int64_t, std::string> lines;
-  if (run.InputName != kStandardStream) {
+  if (grammar.CanReadAgain()) {
     try {
-      FileSource again(run.InputName);
-      lines = check::ReadLines(again, check::LinesOf(diagnostics));
+      grammar.SetPosition(1);
+      lines = check::ReadLines(grammar, check::LinesOf(diagnostics));
     } catch (const RunTimeError&) {
       // The warnings go out without their source lines.
     }
@@ -61,7 +61,7 @@ int Translate(const Invocation& run, const std::string& output_name, int jobs,
       jobs == 1 ? Translate(*grammar, *output, run.BackTrackMode, faults)
                 : TranslateInParallel(*grammar, *output, run.BackTrackMode,
                                       faults, {jobs});
-  WarnOfCarriedFaults(run, label, faults, console);
+  WarnOfCarriedFaults(*grammar, label, faults, console);
   if (outcome.kind == Outcome::Kind::kRunTimeError) {
     try {
       output->Close();
