@@ -207,7 +207,12 @@ class PieceTranslator {
             {sink_.text.size(), faults_.findings.size()});
       });
     });
-    // A fatal stop's message line, or nothing, after the last rule.
+    // The rule that ends a run early is not in the output: it carries
+    // nothing. A fatal stop's message line, or nothing, follows the last
+    // rule.
+    if (result.outcome.kind != Outcome::Kind::kDone)
+      faults_.findings.resize(
+          result.rule_ends.empty() ? 0 : result.rule_ends.back().faults);
     result.rule_ends.push_back({sink_.text.size(), faults_.findings.size()});
     result.output = std::move(sink_.text);
     sink_.text.clear();
@@ -312,9 +317,10 @@ void TakeFaults(CarriedFaults& into, const CarriedFaults& piece,
   }
 }
 
-// Writes a translated piece rule by rule, each rule's faults first, as the
-// serial run does; a failing write ends it there. A sink that writes behind
-// shows a failure only later anyway: it gets the piece whole.
+// Writes a translated piece rule by rule, each rule's faults once its
+// output is written, as the serial run does; a failing write ends it there. A
+// sink that writes behind shows a failure only later anyway: it gets the piece
+// whole.
 void WritePiece(Translated& piece, Sink& output, CarriedFaults& faults) {
   if (output.WritesBehind()) {
     TakeFaults(faults, piece.faults, 0, piece.faults.findings.size());
@@ -326,12 +332,12 @@ void WritePiece(Translated& piece, Sink& output, CarriedFaults& faults) {
   }
   std::size_t output_from = 0, faults_from = 0;
   for (const Translated::RuleEnd& end : piece.rule_ends) {
-    TakeFaults(faults, piece.faults, faults_from, end.faults);
     if (end.output > output_from) {
       output.Write(std::string_view(piece.output)
                        .substr(output_from, end.output - output_from));
       output.EndOfRule();
     }
+    TakeFaults(faults, piece.faults, faults_from, end.faults);
     output_from = end.output;
     faults_from = end.faults;
   }

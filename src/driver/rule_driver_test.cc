@@ -193,5 +193,30 @@ TEST(TranslationTest, PlacesAStopPastTwoToThe31Columns) {
       << outcome.fatal.message;
 }
 
+// The faults a translation reports are those its output carries: a rule
+// that ends the run early is not in the output, so its faults are not.
+TEST(TranslationTest, CarriesNoFaultsOfTheRuleThatStopsTheRun) {
+  struct Case {
+    std::string_view grammar;
+    std::vector<std::string> carried;  // line:column of each fault
+  };
+  const Case cases[] = {
+      {"a = x ) y ;\r\nb = ( ( z ;\r\n", {"1:7"}},                // Missing ")"
+      {"a = x ) y ;\r\nb = ( z ;\r\nc = w ) v", {"1:7", "2:5"}},  // ";"
+  };
+  for (const Case& c : cases) {
+    StringSource source(c.grammar);
+    StringSink sink;
+    CarriedFaults faults;
+    const Outcome outcome = Translate(source, sink, false, faults);
+    ASSERT_EQ(outcome.kind, Outcome::Kind::kFatalStop) << c.grammar;
+    std::vector<std::string> carried;
+    for (const SyntaxFinding& f : faults.findings)
+      carried.push_back(std::to_string(f.pos.line) + ":" +
+                        std::to_string(f.pos.column));
+    EXPECT_EQ(carried, c.carried) << c.grammar;
+  }
+}
+
 }  // namespace
 }  // namespace rdgen
