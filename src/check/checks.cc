@@ -1143,24 +1143,32 @@ class Checker {
     return false;
   }
 
+  // For each of the first `count` alternatives, the first earlier one for
+  // which `report(i, j)` reports a fault: one finding per alternative.
+  template <typename Report>
+  static void EachFirstEarlierFault(int count, Report report) {
+    for (int j = 1; j < count; ++j)
+      for (int i = 0; i < j; ++i)
+        if (report(i, j)) break;
+  }
+
   void CheckSwallowed(int f, int count) {
     const auto& alternatives = F(f).alternatives;
-    for (int j = 1; j < count; ++j)
-      for (int i = 0; i < j; ++i) {
-        if (!EndsInside(alternatives[i], alternatives[j])) continue;
-        Add(CheckId::kSwallowedAlternative, Severity::kWarning,
-            alternatives[j].pos,
-            "alternative " + std::to_string(j + 1) + " of " + Describe(f) +
-                " begins with all that alternative " + std::to_string(i + 1) +
-                " matches: " + Shown(F(f).name) +
-                "% returns after alternative " + std::to_string(i + 1) +
-                ", so alternative " + std::to_string(j + 1) +
-                " never gets the input it needs, even with /BackTrack")
-            .notes.push_back(
-                {alternatives[i].pos,
-                 "alternative " + std::to_string(i + 1) + " ends inside it"});
-        break;
-      }
+    EachFirstEarlierFault(count, [&](int i, int j) {
+      if (!EndsInside(alternatives[i], alternatives[j])) return false;
+      Add(CheckId::kSwallowedAlternative, Severity::kWarning,
+          alternatives[j].pos,
+          "alternative " + std::to_string(j + 1) + " of " + Describe(f) +
+              " begins with all that alternative " + std::to_string(i + 1) +
+              " matches: " + Shown(F(f).name) + "% returns after alternative " +
+              std::to_string(i + 1) + ", so alternative " +
+              std::to_string(j + 1) +
+              " never gets the input it needs, even with /BackTrack")
+          .notes.push_back(
+              {alternatives[i].pos,
+               "alternative " + std::to_string(i + 1) + " ends inside it"});
+      return true;
+    });
   }
 
   // --- a shared leading element ---
@@ -1238,28 +1246,27 @@ class Checker {
     const auto& alternatives = F(f).alternatives;
     std::vector<std::vector<int>> firsts;
     for (int i = 0; i < count; ++i) firsts.push_back(FirstOf(alternatives[i]));
-    for (int j = 1; j < count; ++j)
-      for (int i = 0; i < j; ++i) {
-        std::vector<int> common;
-        std::set_intersection(firsts[i].begin(), firsts[i].end(),
-                              firsts[j].begin(), firsts[j].end(),
-                              std::back_inserter(common));
-        if (common.empty()) continue;
-        if (SharedPrefixTakesThem(alternatives[i], alternatives[j], common))
-          continue;
-        const std::string word = ReadableWord(common);
-        Add(CheckId::kFirstConflict, Severity::kWarning, alternatives[j].pos,
-            "alternatives " + std::to_string(i + 1) + " and " +
-                std::to_string(j + 1) + " of " + Describe(f) +
-                " can both start with " + word +
-                ": without /BackTrack, alternative " + std::to_string(j + 1) +
-                " is tried after alternative " + std::to_string(i + 1) +
-                " has already consumed it")
-            .notes.push_back(
-                {alternatives[i].pos,
-                 "alternative " + std::to_string(i + 1) + " starts here"});
-        break;
-      }
+    EachFirstEarlierFault(count, [&](int i, int j) {
+      std::vector<int> common;
+      std::set_intersection(firsts[i].begin(), firsts[i].end(),
+                            firsts[j].begin(), firsts[j].end(),
+                            std::back_inserter(common));
+      if (common.empty() ||
+          SharedPrefixTakesThem(alternatives[i], alternatives[j], common))
+        return false;
+      const std::string word = ReadableWord(common);
+      Add(CheckId::kFirstConflict, Severity::kWarning, alternatives[j].pos,
+          "alternatives " + std::to_string(i + 1) + " and " +
+              std::to_string(j + 1) + " of " + Describe(f) +
+              " can both start with " + word +
+              ": without /BackTrack, alternative " + std::to_string(j + 1) +
+              " is tried after alternative " + std::to_string(i + 1) +
+              " has already consumed it")
+          .notes.push_back(
+              {alternatives[i].pos,
+               "alternative " + std::to_string(i + 1) + " starts here"});
+      return true;
+    });
   }
 
   const Model& m_;
