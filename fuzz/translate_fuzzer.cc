@@ -153,6 +153,15 @@ void CheckModel(const std::string& grammar, bool back_track,
     if (name != "Identifier" && name != "Number") known_hosts = false;
   });
   if (!known_hosts) return;
+  // An action that spans lines puts the user's own BASIC on lines of its
+  // own, which the executor would run and a trial run skips.
+  bool own_lines = false;
+  built.model.ForEachElement([&](const rdgen::Element& e) {
+    if (e.kind == rdgen::Element::Kind::kAction &&
+        e.text.find_first_of("\r\n") != std::string_view::npos)
+      own_lines = true;
+  });
+  if (own_lines) return;
   const auto executed = rdgen::testing::Execute(
       translated.sink.text, built.model.functions[0].name + "%", texts,
       keywords);

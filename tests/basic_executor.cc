@@ -180,9 +180,19 @@ class Parser {
   }
 
  private:
+  // A line of the program. A terminal that spans a line end in the
+  // grammar holds its CR LF, so its test runs on to the closing quote.
   bool Next(std::string_view& line) {
     if (rest_.empty()) return false;
-    const std::size_t end = rest_.find("\r\n");
+    std::size_t end = rest_.find("\r\n");
+    const std::string_view first = Trimmed(rest_.substr(0, end));
+    for (std::string_view head : {"IF Word$ = \"", "WHILE Word$ = \""}) {
+      if (!first.starts_with(head)) continue;
+      const std::size_t after_open =
+          static_cast<std::size_t>(first.data() - rest_.data()) + head.size();
+      const std::size_t close = rest_.find('"', after_open);
+      if (close != std::string_view::npos) end = rest_.find("\r\n", close);
+    }
     line = Trimmed(rest_.substr(0, end));
     rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 2);
     return true;

@@ -276,7 +276,7 @@ std::string RandomItem(std::mt19937& rng, int depth) {
 std::string RandomGrammar(std::mt19937& rng) {
   std::string grammar;
   for (int rule = 0; rule < 3; ++rule) {
-    grammar += "r" + std::to_string(rule) + " =";
+    grammar.append("r").append(std::to_string(rule)).append(" =");
     const int alternatives = 1 + static_cast<int>(rng() % 3);
     for (int a = 0; a < alternatives; ++a) {
       if (a) grammar += " |";
@@ -301,32 +301,50 @@ std::string RandomSample(std::mt19937& rng) {
   return sample;
 }
 
+// Runs the grammar's first rule on the sample both ways; false when the
+// trial run stopped at a cap and there is nothing to compare.
+bool ExpectAgreement(const std::string& grammar, std::string_view sample,
+                     bool back_track, std::string_view start) {
+  const auto translated = testing::TranslateText(grammar, back_track);
+  EXPECT_TRUE(testing::IsDone(translated)) << grammar;
+  const Trial trial = TryText(grammar, sample, back_track);
+  if (trial.result.kind == TrialResult::Kind::kStopped) return false;
+  std::vector<std::string> words;
+  for (const Word& w : trial.words) words.push_back(w.text);
+  std::set<std::string> keywords;
+  for (const std::string& t : Terminals(trial.model)) keywords.insert(t);
+  const auto executed =
+      testing::Execute(translated.output, start, words, keywords);
+  EXPECT_TRUE(executed.ran) << grammar << sample;
+  EXPECT_EQ(executed.value == 1, trial.result.start_succeeded)
+      << grammar << "sample: " << sample << " /BackTrack " << back_track;
+  EXPECT_EQ(executed.position, trial.result.consumed)
+      << grammar << "sample: " << sample << " /BackTrack " << back_track;
+  return true;
+}
+
 TEST(AgreementTest, TrialAndEmittedCodeGiveTheSameAnswer) {
   std::mt19937 rng(20261222);
   int compared = 0;
   for (int round = 0; round < 3000; ++round) {
     const std::string grammar = RandomGrammar(rng);
     const std::string sample = RandomSample(rng);
-    for (bool back_track : {false, true}) {
-      const auto translated = testing::TranslateText(grammar, back_track);
-      ASSERT_TRUE(testing::IsDone(translated)) << grammar;
-      const Trial trial = TryText(grammar, sample, back_track);
-      if (trial.result.kind == TrialResult::Kind::kStopped) continue;
-      std::vector<std::string> words;
-      for (const Word& w : trial.words) words.push_back(w.text);
-      std::set<std::string> keywords;
-      for (const std::string& t : Terminals(trial.model)) keywords.insert(t);
-      const auto executed =
-          testing::Execute(translated.output, "R0%", words, keywords);
-      ASSERT_TRUE(executed.ran) << grammar << sample;
-      EXPECT_EQ(executed.value == 1, trial.result.start_succeeded)
-          << grammar << "sample: " << sample << " /BackTrack " << back_track;
-      EXPECT_EQ(executed.position, trial.result.consumed)
-          << grammar << "sample: " << sample << " /BackTrack " << back_track;
-      ++compared;
-    }
+    for (bool back_track : {false, true})
+      compared += ExpectAgreement(grammar, sample, back_track, "R0%");
   }
   EXPECT_GT(compared, 3000);
+}
+
+// A terminal written across a line end holds the CR LF, in the sample's
+// words as in the emitted IF and WHILE lines.
+TEST(AgreementTest, TerminalsThatSpanALineEnd) {
+  const std::string grammar =
+      "r = \"a = b ;\r\ns\" ( \"x\r\ny\" )* \"c\" | \"d\" ;\r\n";
+  for (std::string_view sample :
+       {"a = b ;\r\ns c", "a = b ;\r\ns x\r\ny x\r\ny c", "a = b ; s c", "d",
+        "x\r\ny c"})
+    for (bool back_track : {false, true})
+      EXPECT_TRUE(ExpectAgreement(grammar, sample, back_track, "r%"));
 }
 
 }  // namespace
