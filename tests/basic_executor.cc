@@ -184,18 +184,31 @@ class Parser {
   // grammar holds its CR LF, so its test runs on to the closing quote.
   bool Next(std::string_view& line) {
     if (rest_.empty()) return false;
-    std::size_t end = rest_.find("\r\n");
-    const std::string_view first = Trimmed(rest_.substr(0, end));
-    for (std::string_view head : {"IF Word$ = \"", "WHILE Word$ = \""}) {
-      if (!first.starts_with(head)) continue;
-      const std::size_t after_open =
-          static_cast<std::size_t>(first.data() - rest_.data()) + head.size();
-      const std::size_t close = rest_.find('"', after_open);
-      if (close != std::string_view::npos) end = rest_.find("\r\n", close);
-    }
+    const std::size_t end = TestEnd(rest_.find("\r\n"));
     line = Trimmed(rest_.substr(0, end));
     rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 2);
     return true;
+  }
+
+  // Where the line that starts `rest_` ends: at `end`, or past the line
+  // ends inside a terminal's test. An action line that merely starts like
+  // one keeps its own end.
+  std::size_t TestEnd(std::size_t end) const {
+    const std::string_view first = Trimmed(rest_.substr(0, end));
+    for (std::string_view head : {"IF Word$ = \"", "WHILE Word$ = \""}) {
+      if (!first.starts_with(head)) continue;
+      const std::size_t close = rest_.find(
+          '"',
+          static_cast<std::size_t>(first.data() - rest_.data()) + head.size());
+      if (close == std::string_view::npos) return end;
+      const std::size_t joined = rest_.find("\r\n", close);
+      const std::string_view tail = rest_.substr(close, joined - close);
+      const bool is_test = head.starts_with("IF")
+                               ? tail == "\" THEN" || tail == "\" THEN GetWord"
+                               : tail == "\"";
+      return is_test ? joined : end;
+    }
+    return end;
   }
 
   Body Block(std::string_view closing) {

@@ -336,15 +336,17 @@ TEST(AgreementTest, TrialAndEmittedCodeGiveTheSameAnswer) {
 }
 
 // A terminal written across a line end holds the CR LF, in the sample's
-// words as in the emitted IF and WHILE lines.
+// words as in the emitted IF and WHILE lines; an action line that only
+// starts like such a test is still the user's text.
 TEST(AgreementTest, TerminalsThatSpanALineEnd) {
-  const std::string grammar =
-      "r = \"a = b ;\r\ns\" ( \"x\r\ny\" )* \"c\" | \"d\" ;\r\n";
-  for (std::string_view sample :
-       {"a = b ;\r\ns c", "a = b ;\r\ns x\r\ny x\r\ny c", "a = b ; s c", "d",
-        "x\r\ny c"})
-    for (bool back_track : {false, true})
-      EXPECT_TRUE(ExpectAgreement(grammar, sample, back_track, "r%"));
+  for (const std::string grammar :
+       {"r = \"a = b ;\r\ns\" ( \"x\r\ny\" )* \"c\" | \"d\" ;\r\n",
+        "r = \"a = b ;\r\ns\" {IF Word$ = \"q} \"c\" | \"d\" ;\r\n"})
+    for (std::string_view sample :
+         {"a = b ;\r\ns c", "a = b ;\r\ns x\r\ny x\r\ny c", "a = b ; s c", "d",
+          "x\r\ny c"})
+      for (bool back_track : {false, true})
+        EXPECT_TRUE(ExpectAgreement(grammar, sample, back_track, "r%"));
 }
 
 }  // namespace
