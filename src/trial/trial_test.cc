@@ -340,11 +340,12 @@ TEST(AgreementTest, TrialAndEmittedCodeGiveTheSameAnswer) {
 // starts like such a test is still the user's text.
 TEST(AgreementTest, TerminalsThatSpanALineEnd) {
   for (const std::string grammar :
-       {"r = \"a = b ;\r\ns\" ( \"x\r\ny\" )* \"c\" | \"d\" ;\r\n",
+       {"r = \"a = b ;\r\ns\" ( \"x\r\ny\" )* \"c\" | \"d\" \"e\r\nf\"* "
+        "\"g\r\nh\"? ;\r\n",
         "r = \"a = b ;\r\ns\" {IF Word$ = \"q} \"c\" | \"d\" ;\r\n"})
     for (std::string_view sample :
          {"a = b ;\r\ns c", "a = b ;\r\ns x\r\ny x\r\ny c", "a = b ; s c", "d",
-          "x\r\ny c"})
+          "x\r\ny c", "d e\r\nf e\r\nf g\r\nh", "d g\r\nh e\r\nf"})
       for (bool back_track : {false, true})
         EXPECT_TRUE(ExpectAgreement(grammar, sample, back_track, "r%"));
 }
