@@ -1,7 +1,9 @@
 #include "basic_executor.h"
 
+#include <cctype>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace rdgen::testing {
@@ -169,12 +171,19 @@ class Parser {
  public:
   explicit Parser(std::string_view program) : rest_(program) {}
 
-  std::map<std::string, Body> Functions() {
+  // The program's FUNCTIONs; none when one is defined twice (names are
+  // case-insensitive in BASIC), as such a program does not compile.
+  std::optional<std::map<std::string, Body>> Functions() {
     std::map<std::string, Body> functions;
+    std::set<std::string> upper_names;
     for (std::string_view line; Next(line);) {
       if (!line.starts_with("FUNCTION ")) continue;
-      const std::string name(line.substr(9, line.size() - 11));
-      functions[name] = Block("END FUNCTION");
+      std::string name(line.substr(9, line.size() - 11));
+      std::string upper = name;
+      for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (!upper_names.insert(std::move(upper)).second) return std::nullopt;
+      functions[std::move(name)] = Block("END FUNCTION");
     }
     return functions;
   }
@@ -262,9 +271,10 @@ class Parser {
 ExecutionResult Execute(std::string_view program, std::string_view start,
                         const std::vector<std::string>& words,
                         const std::set<std::string>& keywords) {
-  const auto functions = Parser(program).Functions();
-  Machine machine(functions, words, keywords);
   ExecutionResult result;
+  const auto functions = Parser(program).Functions();
+  if (!functions) return result;
+  Machine machine(*functions, words, keywords);
   try {
     result.value = machine.Call(std::string(start));
     result.ran = true;

@@ -12,7 +12,9 @@
 namespace rdgen::testing {
 
 struct ExecutionResult {
-  bool ran = false;  // false when a cap was met (the code would not end)
+  // false when a cap was met (the code would not end) or a FUNCTION is
+  // defined twice (the code would not compile)
+  bool ran = false;
   int value = 0;     // the start FUNCTION's result
   std::size_t position = 0;  // the word the host stands at afterwards
 };

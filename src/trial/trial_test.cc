@@ -335,6 +335,20 @@ TEST(AgreementTest, TrialAndEmittedCodeGiveTheSameAnswer) {
   EXPECT_GT(compared, 3000);
 }
 
+// BASIC has one FUNCTION per name, whatever its case: the executor has no
+// answer for a grammar whose rules share a FUNCTION name.
+TEST(AgreementTest, NoAnswerForAFunctionDefinedTwice) {
+  const std::pair<std::string, std::string_view> kCases[] = {
+      {"s = ;\r\ns = \"x\" ;\r\n", "s%"},
+      {"ab = \"x\" ;\r\nAB = ;\r\n", "Ab%"},
+      {"e = ( \"x\" ) ;\r\ne2 = ;\r\n", "e%"}};
+  for (const auto& [grammar, start] : kCases) {
+    const auto translated = testing::TranslateText(grammar, false);
+    EXPECT_FALSE(testing::Execute(translated.output, start, {"x"}, {"x"}).ran)
+        << grammar;
+  }
+}
+
 // A terminal written across a line end holds the CR LF, in the sample's
 // words as in the emitted IF and WHILE lines; an action line that only
 // starts like such a test is still the user's text.
