@@ -773,6 +773,7 @@ class Checker {
     ComputeFirstSets();
     ComputeFollowSets();
     ComputeFailLate();
+    if (o_.back_track) ComputeOneWord();
     CheckGreedyItems();
     for (int f = 0; f < Size(); ++f) {
       const auto& alternatives = F(f).alternatives;
@@ -1072,21 +1073,27 @@ class Checker {
   }
 
   // The element can succeed by consuming a single word.
-  bool SucceedsOnOneWord(const Element& e, int depth = 0) const {
+  bool SucceedsOnOneWord(const Element& e) const {
     if (e.kind == Kind::kTerminal) return true;
     if (e.kind == Kind::kNonTerminal && e.function == kHost) return true;
-    if (!Refers(e) || depth > 8) return false;
-    for (const Alternative& a : F(e.function).alternatives) {
-      int needed = 0;
-      bool one_word = true;
-      for (const Element& x : a.elements) {
-        if (ElementNullable(x)) continue;
-        ++needed;
-        one_word = one_word && SucceedsOnOneWord(x, depth + 1);
-      }
-      if (needed == 1 && one_word) return true;
-    }
-    return false;
+    return Refers(e) && one_word_[e.function];
+  }
+
+  // FUNCTIONs with an alternative that needs exactly one element, which
+  // can succeed on one word.
+  void ComputeOneWord() {
+    FixPoint(one_word_, [this](const Function& f) {
+      return std::any_of(f.alternatives.begin(), f.alternatives.end(),
+                         [this](const Alternative& a) {
+                           const Element* needed = nullptr;
+                           for (const Element& x : a.elements) {
+                             if (ElementNullable(x)) continue;
+                             if (needed) return false;
+                             needed = &x;
+                           }
+                           return needed && SucceedsOnOneWord(*needed);
+                         });
+    });
   }
 
   // --- alternatives that an earlier one ends inside of ---
@@ -1273,7 +1280,8 @@ class Checker {
   const CheckOptions& o_;
   std::vector<Diagnostic> out_;
   Diagnostic discarded_;  // what Add returns for a diagnostic not kept
-  std::vector<char> nullable_, productive_, left_recursive_, fail_late_;
+  std::vector<char> nullable_, productive_, left_recursive_, fail_late_,
+      one_word_;
   std::vector<std::vector<int>> first_, follow_;
   std::vector<std::pair<SourcePos, std::string>> bad_names_;
   std::vector<std::vector<int>> call_groups_;

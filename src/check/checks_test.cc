@@ -53,6 +53,20 @@ TEST(RegistryTest, ListsEveryCheckInTheOrderOfItsId) {
   EXPECT_EQ(&Info(CheckId::kBasicName), &Checks().back());
 }
 
+// r = a0? "t" ; where a0 reaches "t" through ten rules of ten alternatives.
+constexpr std::string_view kTenWideCallsDown =
+    "r = a0? \"t\" ;\n"
+    "a0 = a1 | a1 | a1 | a1 | a1 | a1 | a1 | a1 | a1 | a1 ;\n"
+    "a1 = a2 | a2 | a2 | a2 | a2 | a2 | a2 | a2 | a2 | a2 ;\n"
+    "a2 = a3 | a3 | a3 | a3 | a3 | a3 | a3 | a3 | a3 | a3 ;\n"
+    "a3 = a4 | a4 | a4 | a4 | a4 | a4 | a4 | a4 | a4 | a4 ;\n"
+    "a4 = a5 | a5 | a5 | a5 | a5 | a5 | a5 | a5 | a5 | a5 ;\n"
+    "a5 = a6 | a6 | a6 | a6 | a6 | a6 | a6 | a6 | a6 | a6 ;\n"
+    "a6 = a7 | a7 | a7 | a7 | a7 | a7 | a7 | a7 | a7 | a7 ;\n"
+    "a7 = a8 | a8 | a8 | a8 | a8 | a8 | a8 | a8 | a8 | a8 ;\n"
+    "a8 = a9 | a9 | a9 | a9 | a9 | a9 | a9 | a9 | a9 | a9 ;\n"
+    "a9 = \"t\" ;";
+
 class CheckTest : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(CheckTest, ReportsExactlyTheseFaults) {
@@ -151,6 +165,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "greedy-item",
                   {}},
         CheckCase{"ListShorthandIsFine", "r = x% \";\" ;", "greedy-item", {}},
+        // With /BackTrack, an item reported because it succeeds on one word
+        // however many calls down that word is, and however wide the rules
+        // on the way.
+        CheckCase{"OneWordTenCallsDownWithBackTrack",
+                  kTenWideCallsDown,
+                  "greedy-item",
+                  {{1, 7, W}},
+                  true},
         // With /BackTrack, an earlier alternative that matches a prefix of
         // a later one.
         CheckCase{"EarlierAlternativeIsAPrefix",
