@@ -65,7 +65,9 @@ def pathological_grammars():
     """Grammars that once made --check or --diagram super-linear: a chain of
     rules each calling the one before (with an entry at its end), a chain of
     empty rules, many calls of similar names that have no rule, one line of
-    10,000 rules, and a 32,000-byte terminal quoted in 3,000 warnings."""
+    10,000 rules, a 32,000-byte terminal quoted in 3,000 warnings; and,
+    checked with /BackTrack, rules of 120 alternatives, and an optional item
+    that reaches its one word through 100 rules of 100 alternatives."""
     chain = ['r1 = "t1" ;'] + ['r%d = r%d | "t%d" ;' % (k, k - 1, k)
                                for k in range(2, 3001)]
     empty = ["r1 = ;"] + ["r%d = r%d ;" % (k, k - 1) for k in range(2, 100001)]
@@ -75,19 +77,29 @@ def pathological_grammars():
     terminal = '"' + "x" * 32000 + '"'
     quoted = (["top = r1 ;"] + ["t%d = %s ;" % (k, terminal) for k in range(1, 5)]
               + ["r%d = t1 | t2 | t3 | t4 ;" % k for k in range(1, 1001)])
-    return [("chain of 3,000 rules", chain, "r3000"),
-            ("chain of 100,000 rules", empty, None),
-            ("10,000 undefined names", undefined, None),
-            ("10,000 rules on a line", wide, None),
-            ("long terminal quoted", quoted, None)]
+    alternatives = ["r%d = %s ;" % (r, " | ".join('"a%d" "b"' % i for i in range(120)))
+                    for r in range(600)]
+    calls_down = (['r = a0? "t" ;']
+                  + ["a%d = %s ;" % (k, " | ".join(["a%d" % (k + 1)] * 100))
+                     for k in range(100)]
+                  + ['a100 = "t" ;'])
+    return [("chain of 3,000 rules", chain, "r3000", False),
+            ("chain of 100,000 rules", empty, None, False),
+            ("10,000 undefined names", undefined, None, False),
+            ("10,000 rules on a line", wide, None, False),
+            ("long terminal quoted", quoted, None, False),
+            ("120 alternatives, /BT", alternatives, None, True),
+            ("one word 100 calls, /BT", calls_down, None, True)]
 
 
-def analysis_row(label, grammar, work, start=None, mixed=None):
-    """--check and --diagram on a grammar: time, peak memory against its
-    size, and time per input MB against the mixed grammar's. Returns the
-    two times per MB."""
+def analysis_row(label, grammar, work, start=None, mixed=None, back_track=False):
+    """--check (with /BackTrack if asked) and --diagram on a grammar: time,
+    peak memory against its size, and time per input MB against the mixed
+    grammar's. Returns the two times per MB."""
     size_in = os.path.getsize(grammar) / 1e6
     check = [RDGEN, "--check", os.path.basename(grammar)]
+    if back_track:
+        check.append("/BackTrack")
     if start:
         check += ["--start", start]
     diagram = [RDGEN, "--diagram", os.path.basename(grammar), "-o", "page.html"]
@@ -157,11 +169,11 @@ def main():
         make("mixed", 10, path)
         mixed = analysis_row("mixed 10 MB", path, work)
         os.remove(path)
-        for label, lines, start in pathological_grammars():
+        for label, lines, start, back_track in pathological_grammars():
             path = os.path.join(work, "pathological.txt")
             with open(path, "w", newline="") as f:
                 f.write("".join(line + "\r\n" for line in lines))
-            analysis_row(label, path, work, start, mixed)
+            analysis_row(label, path, work, start, mixed, back_track)
             os.remove(path)
         print()
         compare_with_yacc(work)

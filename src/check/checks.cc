@@ -1111,12 +1111,26 @@ class Checker {
     return key;
   }
 
-  // The elements of `a` with a leading call of a one-alternative FUNCTION
-  // replaced by its body, `depth` times; actions are left out.
-  std::vector<std::string> Expanded(const Alternative& a, int depth) const {
+  // An alternative as the numbers of its elements' keys, before and after
+  // each of up to four expansions of a leading call of a one-alternative
+  // FUNCTION into its body: each distinct sequence once, in that order.
+  // Actions are left out.
+  using KeySequence = std::vector<int>;
+  std::vector<KeySequence> Expansions(
+      const Alternative& a,
+      std::unordered_map<std::string, int>& numbers) const {
+    constexpr int kDepth = 4;
     std::vector<const Element*> elements;
     for (const Element& e : a.elements) elements.push_back(&e);
-    for (int d = 0; d < depth && !elements.empty(); ++d) {
+    std::vector<KeySequence> expansions;
+    for (int d = 0;; ++d) {
+      KeySequence& keys = expansions.emplace_back();
+      for (const Element* e : elements)
+        if (e->kind != Kind::kAction)
+          keys.push_back(
+              numbers.try_emplace(Key(*e), static_cast<int>(numbers.size()))
+                  .first->second);
+      if (d == kDepth || elements.empty()) break;
       const Element& lead = *elements.front();
       if (!Refers(lead) || lead.suffix != 0 ||
           F(lead.function).alternatives.size() != 1)
@@ -1127,25 +1141,19 @@ class Checker {
       body.insert(body.end(), elements.begin() + 1, elements.end());
       elements = std::move(body);
     }
-    std::vector<std::string> keys;
-    for (const Element* e : elements)
-      if (e->kind != Kind::kAction) keys.push_back(Key(*e));
-    return keys;
+    return expansions;
   }
 
   // Whether what `earlier` matches is a proper prefix of what `later`
-  // matches, seen through a few expansions of leading calls.
-  bool EndsInside(const Alternative& earlier, const Alternative& later) const {
-    constexpr int kDepth = 4;
-    for (int i = 0; i <= kDepth; ++i) {
-      const auto prefix = Expanded(earlier, i);
+  // matches, seen through their expansions.
+  static bool EndsInside(const std::vector<KeySequence>& earlier,
+                         const std::vector<KeySequence>& later) {
+    for (const KeySequence& prefix : earlier) {
       if (prefix.empty()) return false;
-      for (int j = 0; j <= kDepth; ++j) {
-        const auto whole = Expanded(later, j);
+      for (const KeySequence& whole : later)
         if (whole.size() > prefix.size() &&
             std::equal(prefix.begin(), prefix.end(), whole.begin()))
           return true;
-      }
     }
     return false;
   }
@@ -1161,8 +1169,12 @@ class Checker {
 
   void CheckSwallowed(int f, int count) {
     const auto& alternatives = F(f).alternatives;
+    std::unordered_map<std::string, int> numbers;
+    std::vector<std::vector<KeySequence>> expansions;
+    for (int k = 0; k < count; ++k)
+      expansions.push_back(Expansions(alternatives[k], numbers));
     EachFirstEarlierFault(count, [&](int i, int j) {
-      if (!EndsInside(alternatives[i], alternatives[j])) return false;
+      if (!EndsInside(expansions[i], expansions[j])) return false;
       Add(CheckId::kSwallowedAlternative, Severity::kWarning,
           alternatives[j].pos,
           "alternative " + std::to_string(j + 1) + " of " + Describe(f) +
