@@ -65,7 +65,9 @@ def pathological_grammars():
     """Grammars that once made --check or --diagram super-linear: a chain of
     rules each calling the one before (with an entry at its end), a chain of
     empty rules, many calls of similar names that have no rule, one line of
-    10,000 rules, a 32,000-byte terminal quoted in 3,000 warnings; and,
+    10,000 rules, a 32,000-byte terminal quoted in 3,000 warnings, 20,000
+    rules that call round a ring first, a knot of 3,000 rules each calling
+    the next ten first; and,
     checked with /BackTrack, rules of 120 alternatives, and an optional item
     that reaches its one word through 100 rules of 100 alternatives."""
     chain = ['r1 = "t1" ;'] + ['r%d = r%d | "t%d" ;' % (k, k - 1, k)
@@ -77,6 +79,10 @@ def pathological_grammars():
     terminal = '"' + "x" * 32000 + '"'
     quoted = (["top = r1 ;"] + ["t%d = %s ;" % (k, terminal) for k in range(1, 5)]
               + ["r%d = t1 | t2 | t3 | t4 ;" % k for k in range(1, 1001)])
+    ring = ['r%d = r%d "x" | "y" ;' % (k, (k + 1) % 20000) for k in range(20000)]
+    knot = ["r%d = %s | \"y\" ;" % (k, " | ".join('r%d "x"' % ((k + step) % 3000)
+                                                 for step in range(1, 11)))
+            for k in range(3000)]
     alternatives = ["r%d = %s ;" % (r, " | ".join('"a%d" "b"' % i for i in range(120)))
                     for r in range(600)]
     calls_down = (['r = a0? "t" ;']
@@ -88,6 +94,8 @@ def pathological_grammars():
             ("10,000 undefined names", undefined, None, False),
             ("10,000 rules on a line", wide, None, False),
             ("long terminal quoted", quoted, None, False),
+            ("ring of 20,000 rules", ring, None, False),
+            ("knot of 3,000 rules", knot, None, False),
             ("120 alternatives, /BT", alternatives, None, True),
             ("one word 100 calls, /BT", calls_down, None, True)]
 

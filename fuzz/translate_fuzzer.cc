@@ -193,11 +193,16 @@ void CheckParallel(const std::string& grammar, bool back_track) {
 
 // A grammar of a shape that once made the checks or their report
 // super-linear, sized and varied by the input's bytes: chains of rules,
-// calls of similar undefined names, and a long terminal quoted in every
-// rule; with bit 0 of byte 4, all rules after the first share one line.
+// calls of similar undefined names, a long terminal quoted in every rule,
+// and rules that call round a ring first, one or three rules on; with bit
+// 0 of byte 4, all rules after the first share one line.
 std::string PathologicalGrammar(const uint8_t* data, size_t size) {
   const int rules = size < 3 ? 1 : 1 + ((data[1] | (data[2] << 8)) % 1500);
-  const int shape = size < 4 ? 0 : data[3] % 4;
+  const int shape = size < 4 ? 0 : data[3] % 6;
+  // Rules 2 to `rules` form the ring.
+  const auto ahead = [rules](int k, int step) {
+    return std::to_string(2 + (k - 2 + step) % (rules - 1));
+  };
   const char* line_end = size >= 5 && (data[4] & 1) ? " " : "\r\n";
   const std::size_t terminal_bytes = size < 6 ? 1 : 1 + data[5] * 120;
   std::string grammar = "r1 = \"t1\" ;\r\n";
@@ -218,8 +223,15 @@ std::string PathologicalGrammar(const uint8_t* data, size_t size) {
       case 2:
         grammar.append("b").append(name);
         break;
-      default:
+      case 3:
         grammar.append("t | t | r").append(before);
+        break;
+      default:
+        for (int step = 1; step <= (shape == 4 ? 1 : 3); ++step)
+          grammar.append(step == 1 ? "r" : " | r")
+              .append(ahead(k, step))
+              .append(" \"x\"");
+        grammar.append(" | \"y\"");
     }
     grammar.append(" ;").append(line_end);
   }

@@ -164,7 +164,7 @@ std::string Shown(std::string_view bytes, std::size_t limit) {
   std::size_t consumed = 0;
   DisplayText shown = DisplayAs(bytes, IsValidUtf8(bytes), false, limit,
                                 consumed, /*for_caret=*/false);
-  if (consumed < bytes.size()) shown.text += "\xE2\x80\xA6";
+  if (consumed < bytes.size()) shown.text += kEllipsis;
   return std::move(shown.text);
 }
 

@@ -13,6 +13,9 @@
 
 namespace rdgen {
 
+// What stands where a shown text is cut.
+inline constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+
 struct DisplayText {
   std::string text;  // UTF-8
   // For each byte offset of the input (and its end): the characters before

@@ -101,8 +101,15 @@ constexpr std::size_t kLongestBasicName = 40;
 constexpr std::size_t kLongestSuggested = 64;
 
 // Left recursion: at most this many distinct cycles are reported from one
-// rule.
+// rule, and a cycle's report shows at most this many of its calls.
 constexpr int kCyclesPerRule = 8;
+constexpr std::size_t kShownCalls = 16;
+
+// The searches for cycles share this many steps per left call and FUNCTION,
+// plus a fixed allowance, so that a large knot of rules that call one
+// another stays near-linear to check.
+constexpr std::size_t kCycleStepsPerCall = 16;
+constexpr std::size_t kCycleStepsAlways = 200'000;
 
 bool IsAsciiLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -478,18 +485,27 @@ class Checker {
                       [f](const Edge& e) { return e.to == f; });
       if (members[component[f]] > 1 || calls_itself) left_recursive_[f] = 1;
     }
+    std::size_t steps = Size();
+    for (const auto& from : calls) steps += from.size();
+    std::size_t budget = kCycleStepsPerCall * steps + kCycleStepsAlways;
+    std::vector<char> on_a_cycle(Size(), 0);
     std::set<std::vector<int>> seen;
     for (int start = 0; start < Size(); ++start) {
       if (!left_recursive_[start]) continue;
       int reported = 0;
+      const Edge* into_the_knot = nullptr;
       for (const Edge& first : calls[start]) {
         if (reported == kCyclesPerRule) break;
         if (component[first.to] != component[start]) continue;
-        const auto cycle = CycleThrough(start, first, calls, component);
+        if (!into_the_knot) into_the_knot = &first;
+        const auto cycle = CycleThrough(start, first, calls, component, budget);
         if (cycle.empty() || !seen.insert(CycleKey(cycle)).second) continue;
         ReportCycle(start, cycle);
+        for (const auto& step : cycle) on_a_cycle[step.first] = 1;
         ++reported;
       }
+      if (budget == 0 && !on_a_cycle[start])
+        ReportKnot(start, *into_the_knot, members[component[start]]);
     }
   }
 
@@ -504,26 +520,54 @@ class Checker {
     return key;
   }
 
+  // A long cycle shows its first calls and its last, the one that closes it.
   void ReportCycle(int start, const std::vector<std::pair<int, Edge>>& cycle) {
+    const std::size_t n = cycle.size();
+    std::vector<std::size_t> shown;
+    for (std::size_t i = 0; i < n; ++i)
+      if (n <= kShownCalls || i + 1 < kShownCalls || i + 1 == n)
+        shown.push_back(i);
     std::string path = Shown(F(start).name) + "%";
-    for (const auto& [from, edge] : cycle)
-      path += " -> " + Shown(F(edge.to).name) + "%";
+    for (std::size_t i : shown) {
+      if (i + 1 == n && n > kShownCalls)
+        path += " -> " + std::string(kEllipsis);
+      path += " -> " + Shown(F(cycle[i].second.to).name) + "%";
+    }
+    if (n > kShownCalls) path += " (" + std::to_string(n) + " calls)";
     Diagnostic& d =
         Add(CheckId::kLeftRecursion, Severity::kError, F(start).pos,
             "left recursion: " + Describe(start) +
                 " can call itself before consuming a word: " + path);
-    for (const auto& [from, edge] : cycle)
+    for (std::size_t i : shown) {
+      const auto& [from, edge] = cycle[i];
       d.notes.push_back({edge.pos, Shown(F(from).name) + "% calls " +
                                        Shown(F(edge.to).name) +
                                        "% here before consuming a word"});
+    }
+  }
+
+  // A left-recursive FUNCTION that the search budget left without a cycle
+  // of its own, reported with its first call into its knot of `members`
+  // FUNCTIONs.
+  void ReportKnot(int start, const Edge& first, int members) {
+    Add(CheckId::kLeftRecursion, Severity::kError, F(start).pos,
+        "left recursion: " + Describe(start) +
+            " can call itself before consuming a word: " +
+            Shown(F(start).name) + "% -> " + Shown(F(first.to).name) + "% -> " +
+            std::string(kEllipsis) + ", through the " +
+            std::to_string(members) + " FUNCTIONs that call one another so")
+        .notes.push_back({first.pos, Shown(F(start).name) + "% calls " +
+                                         Shown(F(first.to).name) +
+                                         "% here before consuming a word"});
   }
 
   // A shortest path of left calls from `start` back to itself within its
   // component that begins with the call `first`, as (caller, call) steps;
-  // empty when there is none.
+  // empty when there is none, or when finding it would take more steps
+  // than `budget` has left.
   std::vector<std::pair<int, Edge>> CycleThrough(
       int start, const Edge& first, const std::vector<std::vector<Edge>>& calls,
-      const std::vector<int>& component) const {
+      const std::vector<int>& component, std::size_t& budget) const {
     if (first.to == start) return {{start, first}};
     std::unordered_map<int, std::pair<int, Edge>> parent;  // and the call
     parent.emplace(first.to, std::pair(start, first));
@@ -532,6 +576,8 @@ class Checker {
       const int v = queue.front();
       queue.pop_front();
       for (const Edge& e : calls[v]) {
+        if (budget == 0) return {};
+        --budget;
         if (component[e.to] != component[start]) continue;
         if (e.to == start) {
           std::vector<std::pair<int, Edge>> cycle = {{v, e}};

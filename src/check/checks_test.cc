@@ -371,6 +371,66 @@ TEST(CheckReportTest, EveryCycleOfLeftRecursionIsReported) {
       << cycles[1];
 }
 
+// Rule K calls rules K+1 to K+`reach` first, round a ring of `rules`.
+std::string RingOfLeftCalls(int rules, int reach) {
+  std::string grammar;
+  for (int k = 0; k < rules; ++k) {
+    grammar.append("r").append(std::to_string(k)).append(" =");
+    for (int step = 1; step <= reach; ++step)
+      grammar.append(step == 1 ? " r" : " | r")
+          .append(std::to_string((k + step) % rules))
+          .append(" \"x\"");
+    grammar.append(" | \"y\" ;\n");
+  }
+  return grammar;
+}
+
+std::vector<Diagnostic> LeftRecursions(const std::string& grammar) {
+  std::vector<Diagnostic> found;
+  for (Diagnostic& d : Diagnose(grammar, false))
+    if (d.check == "left-recursion") found.push_back(std::move(d));
+  return found;
+}
+
+// A long cycle is reported once, with its first calls and the one that
+// closes it.
+TEST(CheckReportTest, ALongCycleShowsItsEnds) {
+  const auto cycles = LeftRecursions(RingOfLeftCalls(40, 1));
+  ASSERT_EQ(cycles.size(), 1u);
+  const std::string& message = cycles[0].message;
+  EXPECT_NE(message.find(": R0% -> R1% -> "), std::string::npos) << message;
+  EXPECT_NE(message.find(" -> R15% -> \xE2\x80\xA6 -> R0% (40 calls)"),
+            std::string::npos)
+      << message;
+  EXPECT_EQ(message.find("R16%"), std::string::npos) << message;
+  ASSERT_EQ(cycles[0].notes.size(), 16u);
+  EXPECT_EQ(cycles[0].notes[14].message,
+            "R14% calls R15% here before consuming a word");
+  EXPECT_EQ(cycles[0].notes[15].message,
+            "R39% calls R0% here before consuming a word");
+}
+
+// In a knot too large to search for every rule's cycles, the rules that
+// no reported cycle passes through are still reported, each with its first
+// call into the knot.
+TEST(CheckReportTest, RulesOfALargeKnotAreReportedWithoutSearch) {
+  constexpr int kRules = 3000;
+  const auto found = LeftRecursions(RingOfLeftCalls(kRules, 10));
+  std::size_t knots = 0;
+  for (const Diagnostic& d : found) {
+    EXPECT_LE(d.notes.size(), 16u);
+    if (d.message.ends_with(", through the 3000 FUNCTIONs that call one "
+                            "another so")) {
+      ++knots;
+      ASSERT_EQ(d.notes.size(), 1u);
+      EXPECT_TRUE(
+          d.notes[0].message.ends_with(" here before consuming a word"));
+    }
+  }
+  EXPECT_GT(knots, 0u);
+  EXPECT_LT(found.size(), 8u * kRules);
+}
+
 // A grammar whose names use "-" gets one warning for a run of them, and
 // a structural warning between them still stands on its own.
 TEST(CheckReportTest, RunsOfBadNamesAreOneWarning) {

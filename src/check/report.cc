@@ -77,14 +77,14 @@ void PrintSourceLine(std::ostream& err, SourcePos pos,
       ++from;
     text.remove_prefix(from);
     at -= from;
-    lead = "\xE2\x80\xA6";
+    lead = kEllipsis;
   }
   if (text.size() > at + kAfter) {
     std::size_t to = at + kAfter;
     while (to > at && (static_cast<unsigned char>(text[to]) & 0xC0) == 0x80)
       --to;
     text = text.substr(0, to);
-    tail = "\xE2\x80\xA6";
+    tail = kEllipsis;
   }
   err << lead;
   if (IsPlainAscii(text)) {
