@@ -201,18 +201,13 @@ class PieceTranslator {
     // Position 1 of the piece is at the piece's column of its line.
     s.LineStart = 2 - static_cast<int64_t>(piece.column);
     s.AfterCarriageReturn = 0;
-    result.outcome = Guarded(s, emitter_, [&] {
-      WalkRules(s, both_, [&] {
-        result.rule_ends.push_back(
-            {sink_.text.size(), faults_.findings.size()});
-      });
-    });
-    // The rule that ends a run early is not in the output: it carries
-    // nothing. A fatal stop's message line, or nothing, follows the last
-    // rule.
-    if (result.outcome.kind != Outcome::Kind::kDone)
-      faults_.findings.resize(
-          result.rule_ends.empty() ? 0 : result.rule_ends.back().faults);
+    result.outcome = WalkCarryingFaults(
+        s, emitter_, [] {}, both_, faults_.findings,
+        [&] {
+          result.rule_ends.push_back(
+              {sink_.text.size(), faults_.findings.size()});
+        });
+    // A fatal stop's message line, or nothing, follows the last rule.
     result.rule_ends.push_back({sink_.text.size(), faults_.findings.size()});
     result.output = std::move(sink_.text);
     sink_.text.clear();

@@ -10,6 +10,7 @@
 #include "driver/rule_driver.h"
 #include "generator/emitter.h"
 #include "grammar/tokenizer.h"
+#include "walk/findings.h"
 #include "walk/walk.h"
 
 namespace rdgen {
@@ -74,6 +75,27 @@ Outcome Guarded(GrammarReader& s, Emitter& emitter, Body&& body) {
   } catch (std::bad_alloc&) {
     return RunTimeOutcome({kOutOfMemory, "out of memory"}, RulePos(s));
   }
+}
+
+// Runs `start` (the header, or nothing), then every rule as WalkRules does,
+// under Guarded, with the findings of the faults the output carries on
+// `findings`. The rule that ends a run early is not in the output, so the
+// findings it added are dropped.
+template <typename Start, typename Listener, typename RuleEnd = NoRuleEnd>
+Outcome WalkCarryingFaults(GrammarReader& s, Emitter& emitter, Start start,
+                           Listener& listener,
+                           std::vector<SyntaxFinding>& findings,
+                           RuleEnd rule_end = {}) {
+  std::size_t carried = findings.size();
+  const Outcome outcome = Guarded(s, emitter, [&] {
+    start();
+    WalkRules(s, listener, [&] {
+      carried = findings.size();
+      rule_end();
+    });
+  });
+  if (outcome.kind != Outcome::Kind::kDone) findings.resize(carried);
+  return outcome;
 }
 
 }  // namespace rdgen

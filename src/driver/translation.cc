@@ -32,14 +32,8 @@ Outcome Translate(ByteSource& grammar, Sink& output, bool BackTrackMode,
   Emitter emitter(s.TokenList, output, BackTrackMode);
   FindingRecorder recorder(s.TokenList, faults.texts, faults.findings);
   BothListeners both(emitter, recorder);
-  std::size_t carried = faults.findings.size();
-  const Outcome outcome = Guarded(s, emitter, [&] {
-    SkipHeader(s);
-    WalkRules(s, both, [&] { carried = faults.findings.size(); });
-  });
-  // The rule that ends a run early is not in the output: it carries nothing.
-  if (outcome.kind != Outcome::Kind::kDone) faults.findings.resize(carried);
-  return outcome;
+  return WalkCarryingFaults(
+      s, emitter, [&] { SkipHeader(s); }, both, faults.findings);
 }
 
 ModelOutcome BuildModel(ByteSource& grammar, bool BackTrackMode) {
