@@ -538,12 +538,14 @@ class Checker {
         Add(CheckId::kLeftRecursion, Severity::kError, F(start).pos,
             "left recursion: " + Describe(start) +
                 " can call itself before consuming a word: " + path);
-    for (std::size_t i : shown) {
-      const auto& [from, edge] = cycle[i];
-      d.notes.push_back({edge.pos, Shown(F(from).name) + "% calls " +
-                                       Shown(F(edge.to).name) +
-                                       "% here before consuming a word"});
-    }
+    for (std::size_t i : shown)
+      d.notes.push_back(LeftCallNote(cycle[i].first, cycle[i].second));
+  }
+
+  Note LeftCallNote(int from, const Edge& call) const {
+    return {call.pos, Shown(F(from).name) + "% calls " +
+                          Shown(F(call.to).name) +
+                          "% here before consuming a word"};
   }
 
   // A left-recursive FUNCTION that the search budget left without a cycle
@@ -556,9 +558,7 @@ class Checker {
             Shown(F(start).name) + "% -> " + Shown(F(first.to).name) + "% -> " +
             std::string(kEllipsis) + ", through the " +
             std::to_string(members) + " FUNCTIONs that call one another so")
-        .notes.push_back({first.pos, Shown(F(start).name) + "% calls " +
-                                         Shown(F(first.to).name) +
-                                         "% here before consuming a word"});
+        .notes.push_back(LeftCallNote(start, first));
   }
 
   // A shortest path of left calls from `start` back to itself within its
