@@ -109,6 +109,24 @@ std::vector<std::string> EmittedHeaders(std::string_view output) {
   return names;
 }
 
+// Whether the executor runs the emitted code as a trial run does: it knows
+// the host FUNCTIONs Identifier% and Number% only, and an action that spans
+// lines puts the user's own BASIC on lines of its own, which the executor
+// would run and a trial run skips.
+bool ExecutorRunsAsTrial(const rdgen::Model& model) {
+  bool same = true;
+  model.ForEachElement([&](const rdgen::Element& e) {
+    if (e.kind == rdgen::Element::Kind::kAction) {
+      same = same && e.text.find_first_of("\r\n") == std::string_view::npos;
+    } else if (e.kind == rdgen::Element::Kind::kNonTerminal &&
+               e.function == rdgen::kHost) {
+      const std::string name = rdgen::FunctionName(e.text);
+      same = same && (name == "Identifier" || name == "Number");
+    }
+  });
+  return same;
+}
+
 void CheckModel(const std::string& grammar, bool back_track,
                 const Run& translated) {
   rdgen::StringSource source(grammar);
@@ -130,8 +148,8 @@ void CheckModel(const std::string& grammar, bool back_track,
   rdgen::diagram::WritePage(built.model, diagnostics, "fuzz.txt", page);
   Check(page.text.ends_with("</html>\n"), "the page is complete");
   if (built.model.functions.empty()) return;
-  const auto words = rdgen::trial::ScanWords(
-      grammar.substr(0, 64), rdgen::trial::Terminals(built.model));
+  const auto terminals = rdgen::trial::Terminals(built.model);
+  const auto words = rdgen::trial::ScanWords(grammar.substr(0, 64), terminals);
   rdgen::trial::TrialOptions options;
   options.back_track = back_track;
   const rdgen::trial::Hosts hosts;
@@ -143,25 +161,8 @@ void CheckModel(const std::string& grammar, bool back_track,
   if (first.kind == rdgen::trial::TrialResult::Kind::kStopped) return;
   std::vector<std::string> texts;
   for (const auto& word : words) texts.push_back(word.text);
-  std::set<std::string> keywords;
-  for (const std::string& t : rdgen::trial::Terminals(built.model))
-    keywords.insert(t);
-  // Host names the executor does not know accept nothing in both.
-  bool known_hosts = true;
-  built.model.ForEachHostCall([&](const rdgen::Element& e) {
-    const std::string name = rdgen::FunctionName(e.text);
-    if (name != "Identifier" && name != "Number") known_hosts = false;
-  });
-  if (!known_hosts) return;
-  // An action that spans lines puts the user's own BASIC on lines of its
-  // own, which the executor would run and a trial run skips.
-  bool own_lines = false;
-  built.model.ForEachElement([&](const rdgen::Element& e) {
-    if (e.kind == rdgen::Element::Kind::kAction &&
-        e.text.find_first_of("\r\n") != std::string_view::npos)
-      own_lines = true;
-  });
-  if (own_lines) return;
+  if (!ExecutorRunsAsTrial(built.model)) return;
+  const std::set<std::string> keywords(terminals.begin(), terminals.end());
   const auto executed = rdgen::testing::Execute(
       translated.sink.text, built.model.functions[0].name + "%", texts,
       keywords);

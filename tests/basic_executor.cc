@@ -6,6 +6,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "base/function_name.h"
+
 namespace rdgen::testing {
 namespace {
 
@@ -179,10 +181,7 @@ class Parser {
     for (std::string_view line; Next(line);) {
       if (!line.starts_with("FUNCTION ")) continue;
       std::string name(line.substr(9, line.size() - 11));
-      std::string upper = name;
-      for (char& c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      if (!upper_names.insert(std::move(upper)).second) return std::nullopt;
+      if (!upper_names.insert(UpperCase(name)).second) return std::nullopt;
       functions[std::move(name)] = Block("END FUNCTION");
     }
     return functions;
