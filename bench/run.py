@@ -67,9 +67,9 @@ def pathological_grammars():
     empty rules, many calls of similar names that have no rule, one line of
     10,000 rules, a 32,000-byte terminal quoted in 3,000 warnings, 20,000
     rules that call round a ring first, a knot of 3,000 rules each calling
-    the next ten first; and,
-    checked with /BackTrack, rules of 120 alternatives, and an optional item
-    that reaches its one word through 100 rules of 100 alternatives."""
+    the next ten first; and, checked with /BackTrack, rules of 120
+    alternatives, and an optional item that reaches its one word through 100
+    rules of 100 alternatives."""
     chain = ['r1 = "t1" ;'] + ['r%d = r%d | "t%d" ;' % (k, k - 1, k)
                                for k in range(2, 3001)]
     empty = ["r1 = ;"] + ["r%d = r%d ;" % (k, k - 1) for k in range(2, 100001)]
