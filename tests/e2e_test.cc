@@ -553,6 +553,8 @@ TEST_F(EndToEndTest, DeclaresListsFunctionsHostsAndTerminals) {
   const Result result = Run("--declares g.txt");
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_EQ(result.out,
+            "DECLARE SUB GetWord ()\r\n"
+            "DECLARE SUB Errormsg (Message$)\r\n"
             "DECLARE FUNCTION r% ()\r\n"
             "DECLARE FUNCTION r2% ()\r\n"
             "DECLARE FUNCTION x% ()\r\n"
@@ -565,6 +567,42 @@ TEST_F(EndToEndTest, DeclaresListsFunctionsHostsAndTerminals) {
             "DATA \"<\"\r\n");
   EXPECT_FALSE(fs::exists(dir_ / "g.bas"));
   EXPECT_EQ(Run("--declares").exit_code, 2);
+  EXPECT_EQ(Run("--declares g.txt g.txt").exit_code, 2);
+  EXPECT_EQ(Run("--declares g.txt --tree").exit_code, 2);
+}
+
+// The README's --declares example is the real output of its grammar.
+TEST_F(EndToEndTest, ReadmeDeclaresExampleIsTheRealOne) {
+  const std::string readme = ReadFile(fs::path(RDGEN_SOURCE_DIR) / "README.md");
+  const std::string grammar =
+      "r = \"if\" identifier ( \"<=\" | \"<\" ) number ;";
+  const std::string lead = "`" + grammar + "`:\n\n```\n";
+  const std::size_t at = readme.find(lead);
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t from = at + lead.size();
+  std::string shown;
+  for (char c : readme.substr(from, readme.find("```", from) - from))
+    shown += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  WriteFile(dir_ / "g.txt", grammar + "\n");
+  EXPECT_EQ(Run("--declares g.txt").out, shown);
+}
+
+// The /BackTrack code also calls the two statements that save and restore
+// the reading state; the rest is the same in any letter case of the option.
+TEST_F(EndToEndTest, DeclaresWithBackTrackAddsItsStatements) {
+  WriteFile(dir_ / "g.txt", "r = \"a\" number ;\r\n");
+  const std::string plain = Run("--declares g.txt").out;
+  const std::string saving =
+      "DECLARE SUB StoreBeginning (Word2$, WordPos2%, NextWord2$)\r\n"
+      "DECLARE SUB BackTrack (Word2$, WordPos2%, NextWord2$)\r\n";
+  const std::size_t after_subs = plain.find("DECLARE FUNCTION");
+  std::string expected = plain;
+  expected.insert(after_subs, saving);
+  for (const char* option : {"/BackTrack", "/backtrack"}) {
+    const Result result = Run(std::string("--declares g.txt ") + option);
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(result.out, expected) << option;
+  }
 }
 
 // The README's build rules, tried as they stand there.

@@ -53,13 +53,19 @@ enum class HostKind { kVariable, kStatement, kFunction };
 struct HostName {
   std::string_view name;
   HostKind kind;
+  // For a statement: the parameters of its DECLARE SUB line, and whether
+  // only the /BackTrack code calls it.
+  std::string_view parameters = {};
+  bool back_track_only = false;
 };
 inline constexpr HostName kHostNames[] = {
     {"Found", HostKind::kVariable},
-    {"GetWord", HostKind::kStatement},
-    {"Errormsg", HostKind::kStatement},
-    {"StoreBeginning", HostKind::kStatement},
-    {"BackTrack", HostKind::kStatement},
+    {"GetWord", HostKind::kStatement, "()"},
+    {"Errormsg", HostKind::kStatement, "(Message$)"},
+    {"StoreBeginning", HostKind::kStatement, "(Word2$, WordPos2%, NextWord2$)",
+     true},
+    {"BackTrack", HostKind::kStatement, "(Word2$, WordPos2%, NextWord2$)",
+     true},
     {"Word", HostKind::kVariable},
     {"Word2", HostKind::kVariable},
     {"WordPos2", HostKind::kVariable},

@@ -34,7 +34,17 @@ std::vector<std::string> HostFunctions(const Model& model) {
   return names;
 }
 
-void WriteDeclarations(const Model& model, std::ostream& out) {
+// The framework's statements come first: every host needs GetWord and
+// Errormsg, and the /BackTrack code calls the two that save and restore.
+void WriteSubDeclarations(bool back_track, std::ostream& out) {
+  for (const host::HostName& h : host::kHostNames)
+    if (h.kind == host::HostKind::kStatement &&
+        (back_track || !h.back_track_only))
+      out << "DECLARE SUB " << h.name << ' ' << h.parameters << kLineEnd;
+}
+
+void WriteDeclarations(const Model& model, bool back_track, std::ostream& out) {
+  WriteSubDeclarations(back_track, out);
   for (const Function& f : model.functions)
     out << "DECLARE FUNCTION " << f.name << "% ()" << kLineEnd;
   for (const std::string& name : HostFunctions(model))
@@ -55,16 +65,26 @@ void WriteDeclarations(const Model& model, std::ostream& out) {
 
 int RunDeclares(std::vector<std::string>& arguments, const Console& console) {
   const Mode& mode = FindMode("--declares");
-  if (arguments.size() != 1 ||
-      (arguments[0].starts_with("-") && arguments[0] != "-"))
+  std::vector<std::string> files;
+  bool back_track = false;
+  for (const std::string& argument : arguments) {
+    if (UpperCase(argument) == "/BACKTRACK")
+      back_track = true;
+    else if (argument.starts_with("-") && argument != "-")
+      return ReportBadCommand(console, mode,
+                              "unknown option '" + argument + "'");
+    else
+      files.push_back(argument);
+  }
+  if (files.size() != 1)
     return ReportBadCommand(console, mode,
                             "--declares needs exactly one grammar file");
-  const GrammarText grammar = ReadGrammar(arguments[0]);
+  const GrammarText grammar = ReadGrammar(files[0]);
   ModelOutcome built;
   int exit_code = 0;
-  if (!BuildModelOf(grammar, false, built, console.err, exit_code))
+  if (!BuildModelOf(grammar, back_track, built, console.err, exit_code))
     return exit_code;
-  WriteDeclarations(built.model, console.out);
+  WriteDeclarations(built.model, back_track, console.out);
   console.out.flush();
   return 0;
 }

@@ -52,11 +52,14 @@ const Mode kModes[] = {
      "                   Digits mean a number, String and Text a string\n"
      "      --words      the sample holds one word per line\n",
      RunTry},
-    {"--declares", "rdgen --declares InFile",
+    {"--declares", "rdgen --declares InFile [/BackTrack]",
      "      Writes to standard output what the host framework needs: a\n"
-     "      DECLARE FUNCTION line for every FUNCTION the translation emits\n"
-     "      and every host FUNCTION it calls, then the grammar's quoted\n"
-     "      terminals, longest first, as DATA lines after their count.\n",
+     "      DECLARE SUB line for GetWord and Errormsg, a DECLARE FUNCTION\n"
+     "      line for every FUNCTION the translation emits and every host\n"
+     "      FUNCTION it calls, then the grammar's quoted terminals, longest\n"
+     "      first, as DATA lines after their count.\n"
+     "      /BackTrack   as translated with /BackTrack: StoreBeginning and\n"
+     "                   BackTrack are declared too\n",
      RunDeclares},
 };
 
