@@ -571,6 +571,35 @@ TEST_F(EndToEndTest, DeclaresListsFunctionsHostsAndTerminals) {
   EXPECT_EQ(Run("--declares g.txt --tree").exit_code, 2);
 }
 
+// The manual page lists the checks of --help, in its order and with the
+// same severities.
+TEST_F(EndToEndTest, ManualPageListsTheChecksOfHelp) {
+  std::istringstream help(Run("--help").out);
+  std::string listed;
+  bool in_checks = false;
+  for (std::string line; std::getline(help, line);) {
+    if (line == "Checks of --check:") in_checks = true;
+    std::istringstream words(line);
+    std::string name, severity;
+    if (in_checks && line.starts_with("  ") && words >> name >> severity)
+      listed += name + " (" + severity + ")\n";
+  }
+  std::istringstream page(
+      ReadFile(fs::path(RDGEN_SOURCE_DIR) / "docs" / "rdgen.1"));
+  std::string documented;
+  in_checks = false;
+  for (std::string line; std::getline(page, line);) {
+    if (line.starts_with(".SH")) in_checks = line == ".SH CHECKS";
+    if (!in_checks || !line.starts_with(".BR ")) continue;
+    std::string entry;
+    for (std::size_t i = 4; i < line.size(); ++i)
+      if (line[i] != '\\' && line[i] != '"') entry += line[i];
+    documented += entry.replace(entry.find("  "), 2, " ") + "\n";
+  }
+  EXPECT_FALSE(listed.empty());
+  EXPECT_EQ(documented, listed);
+}
+
 // The README's --declares example is the real output of its grammar.
 TEST_F(EndToEndTest, ReadmeDeclaresExampleIsTheRealOne) {
   const std::string readme = ReadFile(fs::path(RDGEN_SOURCE_DIR) / "README.md");
