@@ -634,39 +634,28 @@ TEST_F(EndToEndTest, DeclaresWithBackTrackAddsItsStatements) {
   }
 }
 
-// The README's build rules, tried as they stand there.
+// The README's make rule, tried as it stands there: a grammar that --check
+// finds an error in stops the build before it is translated.
 TEST_F(EndToEndTest, MakefileRuleOfTheReadme) {
+  const std::string readme = ReadFile(fs::path(RDGEN_SOURCE_DIR) / "README.md");
+  const std::string lead = "```make\n";
+  const std::size_t from = readme.find(lead) + lead.size();
+  ASSERT_NE(from, std::string::npos + lead.size());
+  std::string rule = readme.substr(from, readme.find("```", from) - from);
+  for (std::size_t at = rule.find("\trdgen "); at != std::string::npos;
+       at = rule.find("\trdgen ", at + 1))
+    rule.replace(at + 1, 5, RDGEN_BINARY);
+  WriteFile(dir_ / "Makefile", rule);
   WriteFile(dir_ / "expr.txt", "e = t ( \"+\" t )* ;\r\nt = identifier ;\r\n");
   WriteFile(dir_ / "bad.txt", "e = t ;\r\nt x ;\r\n");
-  WriteFile(dir_ / "Makefile", ".DELETE_ON_ERROR:\n%.bas: %.txt\n\t" +
-                                   std::string(RDGEN_BINARY) + " $< -o $@\n");
+  WriteFile(dir_ / "loop.txt", "e = e \"+\" t | t ;\r\nt = number ;\r\n");
   EXPECT_EQ(Shell("make -s expr.bas >/dev/null 2>&1"), 0);
   EXPECT_TRUE(ReadFile(dir_ / "expr.bas").starts_with("FUNCTION e%()\r\n"));
-  EXPECT_NE(Shell("make -s bad.bas >/dev/null 2>&1"), 0);
-  EXPECT_FALSE(fs::exists(dir_ / "bad.bas"));
-}
-
-TEST_F(EndToEndTest, CMakeRuleOfTheReadme) {
-  WriteFile(dir_ / "expr.txt", "e = t ( \"+\" t )* ;\r\nt = identifier ;\r\n");
-  WriteFile(dir_ / "CMakeLists.txt",
-            "cmake_minimum_required(VERSION 3.25)\n"
-            "project(parser LANGUAGES NONE)\n"
-            "set(rdgen " +
-                std::string(RDGEN_BINARY) +
-                ")\n"
-                "add_custom_command(\n"
-                "  OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/expr.bas\n"
-                "  COMMAND ${rdgen} ${CMAKE_CURRENT_SOURCE_DIR}/expr.txt\n"
-                "          -o ${CMAKE_CURRENT_BINARY_DIR}/expr.bas\n"
-                "  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/expr.txt)\n"
-                "add_custom_target(recogniser ALL DEPENDS "
-                "${CMAKE_CURRENT_BINARY_DIR}/expr.bas)\n");
-  EXPECT_EQ(Shell("cmake -S . -B build >/dev/null 2>&1 && "
-                  "cmake --build build >/dev/null 2>&1"),
-            0);
-  EXPECT_TRUE(
-      ReadFile(dir_ / "build" / "expr.bas").starts_with("FUNCTION e%()"));
-  EXPECT_FALSE(fs::exists(dir_ / "expr.bas"));
+  for (const char* failing : {"bad.bas", "loop.bas"}) {
+    EXPECT_NE(Shell(std::string("make -s ") + failing + " >/dev/null 2>&1"), 0)
+        << failing;
+    EXPECT_FALSE(fs::exists(dir_ / failing)) << failing;
+  }
 }
 
 }  // namespace

@@ -25,6 +25,34 @@ cmp "$work/expr.bas" "$prefix/share/doc/rdgen/examples/expr.bas"
 (cd "$prefix/share/doc/rdgen" &&
   "$prefix/bin/rdgen" --try examples/stmt.txt examples/stmt.sample >/dev/null)
 
+# A project of exactly the README's CMake lines builds both recognisers
+# with the installed package, rdgen not being on PATH; a grammar that
+# --check finds an error in fails the build.
+project="$work/project"
+mkdir -p "$project"
+sed -n '/^```cmake$/,/^```$/p' "$(dirname "$0")/../README.md" | sed '1d;$d' \
+  >"$project/CMakeLists.txt"
+grep -q rdgen_add_recogniser "$project/CMakeLists.txt"
+examples="$(dirname "$0")/../examples"
+cp "$examples/expr.txt" "$examples/stmt.txt" "$project/"
+clean_path=/usr/bin:/bin
+if PATH=$clean_path command -v rdgen >/dev/null; then
+  echo "rdgen is on $clean_path, so the test cannot show the package finds it"
+  exit 1
+fi
+PATH=$clean_path cmake -S "$project" -B "$project/build" \
+  -DCMAKE_PREFIX_PATH="$prefix" >"$work/cmake.log" 2>&1 ||
+  { cat "$work/cmake.log"; exit 1; }
+PATH=$clean_path cmake --build "$project/build" >"$work/build.log" 2>&1 ||
+  { cat "$work/build.log"; exit 1; }
+cmp "$project/build/expr.bas" "$examples/expr.bas"
+cmp "$project/build/stmt.bas" "$examples/stmt.bas"
+printf 'e = e "+" t | t ;\nt = number ;\n' >"$project/expr.txt"
+if PATH=$clean_path cmake --build "$project/build" >"$work/build.log" 2>&1; then
+  echo "a left-recursive grammar built"; exit 1
+fi
+grep -q 'error: left recursion' "$work/build.log"
+
 page="$prefix/share/man/man1/rdgen.1"
 manual="$(MANWIDTH=80 man --warnings -P cat -l "$page" 2>"$work/man.err")"
 if [ -s "$work/man.err" ]; then
