@@ -25,8 +25,9 @@ struct Diagnostic {
   std::vector<Note> notes;
 };
 
-// Every check, in the order of the help text; the registry below gives each
-// its name (as in -Wno-NAME), severity and summary.
+// Every check, in the order of the help text; the registry (registry.cc)
+// gives each its name (as in -Wno-NAME), default severity and summary.
+// ORDER(CheckId): the registry's rows follow these enumerators.
 enum class CheckId {
   kLeftRecursion,
   kNullableLoop,
@@ -70,7 +71,8 @@ struct CheckOptions {
 std::vector<Diagnostic> SyntaxDiagnostics(
     const std::vector<SyntaxFinding>& findings);
 
-// The diagnostics of all checks on `model`, in source order. A --start name
+// The diagnostics of all checks on `model`, in source order (the pass list
+// is in checks.cc; the passes one by one are in passes.h). A --start name
 // that names no rule gives an error without a position (line 0).
 std::vector<Diagnostic> RunChecks(const Model& model,
                                   const CheckOptions& options);

@@ -1,0 +1,43 @@
+#include "check/diagnostic_list.h"
+
+#include <algorithm>
+
+namespace rdgen::check {
+
+Diagnostic& DiagnosticList::AddAs(CheckId check, Severity severity,
+                                  SourcePos pos, std::string message) {
+  if (errors_only_ && severity != Severity::kError) {
+    discarded_ = {};
+    return discarded_;
+  }
+  kept_.push_back({pos, severity, std::move(message), Info(check).name, {}});
+  return kept_.back();
+}
+
+Diagnostic& DiagnosticList::AddUnnamed(Severity severity, SourcePos pos,
+                                       std::string message) {
+  kept_.push_back({pos, severity, std::move(message), {}, {}});
+  return kept_.back();
+}
+
+void DiagnosticList::Keep(Diagnostic diagnostic) {
+  if (!errors_only_ || diagnostic.severity == Severity::kError)
+    kept_.push_back(std::move(diagnostic));
+}
+
+std::vector<SourcePos> DiagnosticList::PlacesOfWarningsAndErrors() const {
+  std::vector<SourcePos> places;
+  for (const Diagnostic& d : kept_)
+    if (d.severity != Severity::kNote) places.push_back(d.pos);
+  std::sort(places.begin(), places.end());
+  return places;
+}
+
+std::vector<Diagnostic> DiagnosticList::TakeInSourceOrder() {
+  std::stable_sort(
+      kept_.begin(), kept_.end(),
+      [](const Diagnostic& a, const Diagnostic& b) { return a.pos < b.pos; });
+  return std::move(kept_);
+}
+
+}  // namespace rdgen::check

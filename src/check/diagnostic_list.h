@@ -1,0 +1,47 @@
+// Where the checks put what they find. A check's severity comes from its
+// row of the registry; the list keeps only errors when asked to.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "check/checks.h"
+
+namespace rdgen::check {
+
+class DiagnosticList {
+ public:
+  explicit DiagnosticList(bool errors_only) : errors_only_(errors_only) {}
+
+  // A finding of `check`, with the severity of its registry row.
+  Diagnostic& Add(CheckId check, SourcePos pos, std::string message) {
+    return AddAs(check, Info(check).severity, pos, std::move(message));
+  }
+  // A finding of `check` that is only worth a note here (the caller says
+  // why).
+  Diagnostic& AddNote(CheckId check, SourcePos pos, std::string message) {
+    return AddAs(check, Severity::kNote, pos, std::move(message));
+  }
+  // A fault of the options rather than of a check, not to be disabled.
+  Diagnostic& AddUnnamed(Severity severity, SourcePos pos, std::string message);
+  // A diagnostic made elsewhere, e.g. from the walk's findings.
+  void Keep(Diagnostic diagnostic);
+
+  // The places of the errors and warnings kept so far, in source order.
+  std::vector<SourcePos> PlacesOfWarningsAndErrors() const;
+
+  // The diagnostics in source order, those at one place in the order
+  // added.
+  std::vector<Diagnostic> TakeInSourceOrder();
+  std::vector<Diagnostic> TakeInFoundOrder() { return std::move(kept_); }
+
+ private:
+  Diagnostic& AddAs(CheckId check, Severity severity, SourcePos pos,
+                    std::string message);
+
+  bool errors_only_;
+  std::vector<Diagnostic> kept_;
+  Diagnostic discarded_;  // what Add returns for a diagnostic not kept
+};
+
+}  // namespace rdgen::check

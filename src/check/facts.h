@@ -1,0 +1,124 @@
+// What the grammar's FUNCTIONs can do, worked out once over the model and
+// then only read by the checks:
+//
+// - nullable: the FUNCTION can succeed without consuming a word; in this
+//   recogniser such a FUNCTION always succeeds.
+// - productive: it can succeed on some finite input.
+// - left calls: the calls it makes before it has consumed a word, and the
+//   knots they tie (the strongly connected components of the left calls);
+//   left recursive: it is in a knot of two or more, or calls itself so.
+// - first: the words it can start with (quoted terminals, and host
+//   recognisers as their FUNCTION name with "%").
+// - follow: the words that can come after a call of it, where it is called.
+// - fail-late: it can consume words and then fail, which keeps them
+//   consumed without /BackTrack.
+// - one-word: it has an alternative that needs exactly one element, which
+//   can succeed on one word (only worked out for /BackTrack).
+//
+// Words are numbers into the table of word texts; a set of words is a
+// sorted vector of them.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "walk/model.h"
+
+namespace rdgen::check {
+
+// How far the facts are worked out: a caller that wants only the calls
+// (left recursion, loops that never end) does not pay for the words.
+enum class FactScope {
+  kCalls,              // nullable, productive, the left calls and knots
+  kWords,              // also first, follow and fail-late
+  kWordsForBackTrack,  // also one-word
+};
+
+// A call of FUNCTION `to` at `pos`.
+struct Call {
+  int to;
+  SourcePos pos;
+};
+
+// The element calls a FUNCTION of the grammar (a group, or a non-terminal
+// with a rule).
+inline bool Refers(const Element& e) {
+  return (e.kind == Element::Kind::kGroup ||
+          e.kind == Element::Kind::kNonTerminal) &&
+         e.function != kHost;
+}
+
+// Sorts a set of words and drops its repeats.
+void SortUnique(std::vector<int>& words);
+// Adds the sorted set `more` to the sorted set `into`.
+void Merge(std::vector<int>& into, const std::vector<int>& more);
+
+class GrammarFacts {
+ public:
+  GrammarFacts(const Model& model, FactScope scope);
+  GrammarFacts(const GrammarFacts&) = delete;
+  GrammarFacts& operator=(const GrammarFacts&) = delete;
+
+  const Model& model() const { return model_; }
+  FactScope scope() const { return scope_; }
+  int Size() const { return static_cast<int>(model_.functions.size()); }
+  const Function& Fn(int f) const { return model_.functions[f]; }
+
+  // --- every scope ---
+  bool Nullable(int f) const { return nullable_[f]; }
+  bool Productive(int f) const { return productive_[f]; }
+  const std::vector<Call>& LeftCalls(int f) const { return left_calls_[f]; }
+  // The knot of left calls that `f` is in, and how many FUNCTIONs it ties.
+  int Knot(int f) const { return knot_[f]; }
+  int KnotSize(int f) const { return knot_size_[knot_[f]]; }
+  bool LeftRecursive(int f) const { return left_recursive_[f]; }
+  bool Nullable(const Element& e) const;
+  // In this recogniser such an alternative always succeeds.
+  bool AlwaysSucceeds(const Alternative& a) const;
+
+  // --- FactScope::kWords and beyond ---
+  const std::vector<int>& First(int f) const { return first_[f]; }
+  const std::vector<int>& Follow(int f) const { return follow_[f]; }
+  bool FailsLate(int f) const { return fail_late_[f]; }
+  const std::string& WordText(int word) const { return word_texts_[word]; }
+  // Appends the words `e` can start with to `into`, unsorted.
+  void AddFirst(const Element& e, std::vector<int>& into) const;
+  // The words an alternative can start with.
+  std::vector<int> FirstOf(const Alternative& a) const;
+  // The words elements[from...] of `a` can start with; `nullable` tells
+  // whether all of them can succeed without input.
+  std::vector<int> FirstOfRest(const Alternative& a, std::size_t from,
+                               bool& nullable) const;
+
+  // --- FactScope::kWordsForBackTrack ---
+  // The element can succeed by consuming a single word.
+  bool SucceedsOnOneWord(const Element& e) const;
+
+ private:
+  template <typename Holds>
+  void FixPoint(std::vector<char>& set,
+                const std::vector<std::vector<int>>& groups, Holds holds);
+  void FindLeftCalls();
+  void FindKnots();
+  void InternWords();
+  int Intern(std::string text);
+  void AddFirstOf(const Alternative& a, std::vector<int>& into) const;
+  void ComputeFirst(const std::vector<std::vector<int>>& left_groups);
+  void ComputeFollow();
+  bool Productive(const Element& e) const;
+  bool Consumes(const Element& e) const;
+  bool CanFail(const Element& e) const;
+
+  const Model& model_;
+  FactScope scope_;
+  std::vector<char> nullable_, productive_, left_recursive_, fail_late_,
+      one_word_;
+  std::vector<std::vector<Call>> left_calls_;
+  std::vector<int> knot_, knot_size_;
+  std::vector<std::vector<int>> first_, follow_;
+  std::unordered_map<std::string, int> word_ids_;
+  std::vector<std::string> word_texts_;
+};
+
+}  // namespace rdgen::check

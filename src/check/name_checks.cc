@@ -1,0 +1,163 @@
+// The checks of names: the FUNCTIONs the grammar defines and the names it
+// calls without a rule.
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+#include "base/display_text.h"
+#include "base/function_name.h"
+#include "base/host_names.h"
+#include "check/passes.h"
+#include "check/spelling.h"
+#include "check/wording.h"
+
+namespace rdgen::check {
+namespace {
+
+void CheckBasicName(const std::string& name, SourcePos pos, DiagnosticList& out,
+                    NamesNotBasic& not_basic) {
+  if (!IsBasicIdentifier(name)) {
+    not_basic.names.push_back({pos, Quote(name + "%")});
+  } else if (IsKeyword(UpperCase(name))) {
+    out.Add(CheckId::kBasicName, pos,
+            "FUNCTION name " + Quote(name + "%") + " is the BASIC keyword " +
+                UpperCase(name));
+  }
+}
+
+void CheckHostClash(const Function& function, const std::string& upper,
+                    DiagnosticList& out) {
+  for (const host::HostName& host : host::kHostNames) {
+    if (upper != UpperCase(host.name)) continue;
+    out.Add(CheckId::kHostClash, function.pos,
+            "FUNCTION " + Shown(function.name) + "% clashes with " +
+                (host.kind == host::HostKind::kVariable ? "the variable "
+                                                        : "the host routine ") +
+                std::string(host.name) + " that the emitted code uses");
+  }
+}
+
+// A name without a rule that is one of the emitted code's own names;
+// Identifier is the host recogniser it is meant to be.
+const host::HostName* ClashingHost(const std::string& upper) {
+  for (const host::HostName& host : host::kHostNames)
+    if (host.name != host::kIdentifier && upper == UpperCase(host.name))
+      return &host;
+  return nullptr;
+}
+
+}  // namespace
+
+void CheckRuleNames(const Model& model, DiagnosticList& out,
+                    NamesNotBasic& not_basic) {
+  std::unordered_map<std::string, int> first;
+  for (int f = 0; f < static_cast<int>(model.functions.size()); ++f) {
+    const Function& function = model.functions[f];
+    const std::string upper = UpperCase(function.name);
+    const auto [at, inserted] = first.emplace(upper, f);
+    if (!inserted) {
+      const Function& other = model.functions[at->second];
+      out.Add(CheckId::kDuplicate, function.pos,
+              "FUNCTION " + Shown(function.name) + "% is defined twice: " +
+                  Describe(function) + " has the name of " + Describe(other))
+          .notes.push_back({other.pos, "the other definition is here"});
+    }
+    CheckHostClash(function, upper, out);
+    // A group's name is its rule's and a number: only a name that the
+    // number makes too long is the group's own fault.
+    if (!function.is_group) {
+      CheckBasicName(function.name, function.pos, out, not_basic);
+    } else if (function.name.size() > kLongestBasicName &&
+               IsBasicIdentifier(model.functions[function.rule].name)) {
+      CheckBasicName(function.name, function.pos, out, not_basic);
+    }
+  }
+}
+
+void CheckUndefined(const Model& model, DiagnosticList& out,
+                    NamesNotBasic& not_basic) {
+  // First use of every host name, in source order.
+  std::map<std::string, const Element*> first_use;
+  model.ForEachHostCall([&](const Element& e) {
+    if (IsPunctuationName(e.text)) return;
+    const Element*& use = first_use[UpperCase(FunctionName(e.text))];
+    if (!use || e.pos < use->pos) use = &e;
+  });
+  RuleSuggestions suggestions(model, first_use.size());
+  for (const auto& [upper, use] : first_use) {
+    const std::string name = FunctionName(use->text);
+    if (const host::HostName* host = ClashingHost(upper)) {
+      out.Add(
+          CheckId::kHostClash, use->pos,
+          Quote(use->text) + " has no rule, so the emitted test " +
+              Shown(name) + "% reads " +
+              (host->kind == host::HostKind::kVariable ? "the variable "
+                                                       : "the host routine ") +
+              std::string(host->name) +
+              " of the emitted code instead of a recogniser");
+      continue;
+    }
+    if (model.IsDeclared(upper)) continue;
+    const int rule = suggestions.ClosestRule(upper);
+    if (rule != kHost) {
+      const Function& meant = model.functions[rule];
+      out.Add(CheckId::kUndefined, use->pos,
+              Quote(use->text) + " has no rule; did you mean " +
+                  Quote(meant.symbol) + "?")
+          .notes.push_back(
+              {meant.pos, Quote(meant.symbol) + " is defined here"});
+    } else {
+      // Calling a name without a rule is how a grammar uses a host
+      // recogniser: only a likely misspelling is worth a warning.
+      out.AddNote(CheckId::kUndefined, use->pos,
+                  Quote(use->text) +
+                      " has no rule: the host framework must supply "
+                      "FUNCTION " +
+                      Shown(name) + "%");
+    }
+    CheckBasicName(name, use->pos, out, not_basic);
+  }
+}
+
+// Names that are no BASIC identifiers come in runs where a grammar writes
+// its names its own way (with "-", say): a run with no other warning or
+// error between its names is one warning, so that the structural ones
+// stand out.
+void ReportNamesNotBasic(NamesNotBasic& not_basic, DiagnosticList& out) {
+  auto& names = not_basic.names;
+  std::sort(names.begin(), names.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  const std::vector<SourcePos> others = out.PlacesOfWarningsAndErrors();
+  constexpr std::string_view kWhy =
+      " (a letter first, then letters, digits, \".\" or \"_\", at most 40 "
+      "characters)";
+  for (std::size_t i = 0; i < names.size();) {
+    // The run ends before the next warning or error after its first name.
+    const auto next =
+        std::upper_bound(others.begin(), others.end(), names[i].first);
+    std::size_t end = i + 1;
+    while (end < names.size() &&
+           (next == others.end() || names[end].first < *next))
+      ++end;
+    const std::size_t count = end - i;
+    std::string message;
+    if (count == 1) {
+      message = "FUNCTION name " + names[i].second +
+                " is not a BASIC identifier" + std::string(kWhy);
+    } else {
+      message = std::to_string(count) +
+                " FUNCTION names are not BASIC identifiers" +
+                std::string(kWhy) + ": ";
+      for (std::size_t k = i; k < end && k < i + 3; ++k)
+        message += (k == i ? "" : ", ") + names[k].second;
+      if (count > 3) message += " and " + std::to_string(count - 3) + " more";
+    }
+    Diagnostic& d = out.Add(CheckId::kBasicName, names[i].first, message);
+    if (count > 1)
+      d.notes.push_back({names[end - 1].first,
+                         "the last of them is " + names[end - 1].second});
+    i = end;
+  }
+}
+
+}  // namespace rdgen::check

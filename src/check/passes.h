@@ -1,0 +1,61 @@
+// The passes of the checks, one concern each. `RunChecks` runs them all in
+// the order of its pass list; another mode may run a few of them over facts
+// of a smaller scope, e.g. the left-recursion and nullable-loop passes over
+// FactScope::kCalls.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "check/diagnostic_list.h"
+#include "check/facts.h"
+#include "walk/model.h"
+
+namespace rdgen::check {
+
+// FUNCTION names that are no BASIC identifiers, gathered by the name
+// passes and reported last, in runs (see ReportNamesNotBasic).
+struct NamesNotBasic {
+  std::vector<std::pair<SourcePos, std::string>> names;  // place, quoted
+};
+
+// The walk's findings (stray "=", stray ")", suffix as a name, unclosed
+// group) as diagnostics.
+void AddSyntaxFindings(const Model& model, DiagnosticList& out);
+
+// Duplicate, host-clash and basic-name of the FUNCTIONs the grammar
+// defines.
+void CheckRuleNames(const Model& model, DiagnosticList& out,
+                    NamesNotBasic& not_basic);
+
+// Rules and groups that can call themselves before consuming a word.
+void CheckLeftRecursion(const GrammarFacts& facts, DiagnosticList& out);
+
+// Loops over an item that can succeed without input.
+void CheckNullableLoops(const GrammarFacts& facts, DiagnosticList& out);
+
+// Names without a rule: a clash with the emitted code's own names, a
+// likely misspelling, or a host FUNCTION to supply.
+void CheckUndefined(const Model& model, DiagnosticList& out,
+                    NamesNotBasic& not_basic);
+
+// Rules that can never succeed on finite input.
+void CheckNoBaseCase(const GrammarFacts& facts, DiagnosticList& out);
+
+// Rules that no entry rule reaches; a --start name without a rule.
+void CheckReachable(const Model& model,
+                    const std::vector<std::string>& start_rules,
+                    DiagnosticList& out);
+
+// Shadowed, first-conflict, greedy-item and swallowed-alternative; the
+// facts must be of FactScope::kWords, or kWordsForBackTrack with
+// `back_track`.
+void CheckAlternatives(const GrammarFacts& facts, bool back_track,
+                       DiagnosticList& out);
+
+// The names gathered in `not_basic`, a run of them with no other warning
+// or error between as one warning: after every other pass.
+void ReportNamesNotBasic(NamesNotBasic& not_basic, DiagnosticList& out);
+
+}  // namespace rdgen::check

@@ -1,0 +1,88 @@
+// The checks of whole rules and loops: a loop that never ends, a rule that
+// never succeeds, a rule that nothing uses.
+#include "base/display_text.h"
+#include "check/passes.h"
+#include "check/wording.h"
+
+namespace rdgen::check {
+namespace {
+
+// The FUNCTIONs the run starts from: the --start rules, or the first rule.
+std::vector<int> EntryRules(const Model& model,
+                            const std::vector<std::string>& start_rules,
+                            DiagnosticList& out) {
+  std::vector<int> entries;
+  for (const std::string& start : start_rules) {
+    const int found = model.FindRule(start);
+    if (found == kHost)
+      out.AddUnnamed(Severity::kError, {0, 0},
+                     "--start " + start + ": no rule of that name");
+    else
+      entries.push_back(found);
+  }
+  if (start_rules.empty() && !model.functions.empty()) entries.push_back(0);
+  return entries;
+}
+
+}  // namespace
+
+void CheckNullableLoops(const GrammarFacts& facts, DiagnosticList& out) {
+  for (int f = 0; f < facts.Size(); ++f)
+    for (const Alternative& a : facts.Fn(f).alternatives)
+      for (const Element& e : a.elements) {
+        if ((e.suffix != '*' && e.suffix != '+') || !Refers(e) ||
+            !facts.Nullable(e.function))
+          continue;
+        const std::string name = Shown(facts.Fn(e.function).name);
+        out.Add(CheckId::kNullableLoop, e.suffix_pos,
+                "this loop never ends: " + name +
+                    "% can succeed without consuming input, so the WHILE " +
+                    name + "% keeps succeeding");
+      }
+}
+
+void CheckNoBaseCase(const GrammarFacts& facts, DiagnosticList& out) {
+  for (int f = 0; f < facts.Size(); ++f) {
+    const Function& function = facts.Fn(f);
+    if (function.is_group || facts.Productive(f)) continue;
+    out.Add(CheckId::kNoBaseCase, function.pos,
+            Describe(function) +
+                " can never succeed on finite input: every "
+                "alternative needs a rule that never succeeds, itself "
+                "included");
+  }
+}
+
+void CheckReachable(const Model& model,
+                    const std::vector<std::string>& start_rules,
+                    DiagnosticList& out) {
+  const std::vector<int> entries = EntryRules(model, start_rules, out);
+  std::vector<char> reached(model.functions.size(), 0);
+  std::vector<int> work = entries;
+  for (int f : work) reached[f] = 1;
+  while (!work.empty()) {
+    const int f = work.back();
+    work.pop_back();
+    for (const Alternative& a : model.functions[f].alternatives)
+      for (const Element& e : a.elements)
+        if (Refers(e) && !reached[e.function]) {
+          reached[e.function] = 1;
+          work.push_back(e.function);
+        }
+  }
+  if (entries.empty()) return;
+  const std::string from =
+      entries.size() == 1
+          ? "the entry rule " + Quote(model.functions[entries[0]].symbol)
+          : std::string("no entry rule");
+  const std::string verb =
+      entries.size() == 1 ? " does not reach it" : " reaches it";
+  for (std::size_t f = 0; f < model.functions.size(); ++f) {
+    const Function& function = model.functions[f];
+    if (!function.is_group && !reached[f])
+      out.Add(CheckId::kUnreachableRule, function.pos,
+              Describe(function) + " is never used: " + from + verb);
+  }
+}
+
+}  // namespace rdgen::check
