@@ -32,10 +32,10 @@
 #include "base/function_name.h"
 #include "basic_executor.h"
 #include "check/checks.h"
-#include "check/report.h"
 #include "diagram/page.h"
 #include "driver/pipeline.h"
 #include "driver/translation.h"
+#include "report/report.h"
 #include "trial/runner.h"
 #include "walk/model.h"
 
@@ -255,9 +255,9 @@ void CheckPathological(const uint8_t* data, size_t size) {
         "the checks report a bounded number of findings");
   rdgen::StringSource again(grammar);
   const auto lines =
-      rdgen::check::ReadLines(again, rdgen::check::LinesOf(diagnostics));
+      rdgen::report::ReadLines(again, rdgen::report::LinesOf(diagnostics));
   std::ostringstream report;
-  rdgen::check::PrintDiagnostics(report, "g.txt", diagnostics, lines, {});
+  rdgen::report::PrintDiagnostics(report, "g.txt", diagnostics, lines, {});
   std::size_t shown = 0;
   for (const auto& d : diagnostics) shown += 1 + d.notes.size();
   Check(report.str().size() <= 2000 * shown,

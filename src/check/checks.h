@@ -6,24 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "report/diagnostic.h"
 #include "walk/model.h"
 
 namespace rdgen::check {
 
-enum class Severity { kError, kWarning, kNote };
-
-struct Note {
-  SourcePos pos;
-  std::string message;
-};
-
-struct Diagnostic {
-  SourcePos pos;
-  Severity severity = Severity::kWarning;
-  std::string message;
-  std::string_view check;  // its name, as in -Wno-NAME; empty for none
-  std::vector<Note> notes;
-};
+// The diagnostics are the report layer's; the checks' callers name them
+// check::Diagnostic as well.
+using report::Diagnostic;
+using report::Note;
+using report::Severity;
 
 // Every check, in the order of the help text; the registry (registry.cc)
 // gives each its name (as in -Wno-NAME), default severity and summary.

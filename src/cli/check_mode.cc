@@ -1,9 +1,9 @@
 #include "base/function_name.h"
 #include "check/checks.h"
-#include "check/report.h"
 #include "cli/command_line.h"
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
+#include "report/report.h"
 
 namespace rdgen {
 namespace {
@@ -13,7 +13,7 @@ const Mode& CheckMode() { return FindMode("--check"); }
 struct CheckCommand {
   std::string grammar;
   check::CheckOptions options;
-  check::ReportOptions report;
+  report::ReportOptions report_options;
   std::string error;  // a fault of the command line
 };
 
@@ -31,12 +31,12 @@ CheckCommand ParseCheckCommand(const std::vector<std::string>& arguments) {
     if (UpperCase(argument) == "/BACKTRACK") {
       command.options.back_track = true;
     } else if (argument == "-Werror") {
-      command.report.warnings_are_errors = true;
+      command.report_options.warnings_are_errors = true;
     } else if (argument.starts_with("-Wno-")) {
       const std::string name = argument.substr(5);
       if (!check::FindCheck(name))
         command.error = "unknown check '" + name + "'";
-      command.report.disabled.insert(name);
+      command.report_options.disabled.insert(name);
     } else if (argument.starts_with("-") && argument != "-") {
       command.error = "unknown option '" + argument + "'";
     } else if (!have_grammar) {
@@ -67,12 +67,12 @@ int RunCheck(std::vector<std::string>& arguments, const Console& console) {
     if (built.model.FindRule(start) == kHost)
       return ReportBadCommand(console, CheckMode(),
                               "--start " + start + ": no rule of that name");
-  const check::ReportCounts counts = ReportingOutOfMemory(
+  const report::ReportCounts counts = ReportingOutOfMemory(
       "checking grammar file \"" + grammar.label + "\"", [&] {
         const auto diagnostics = check::RunChecks(built.model, command.options);
-        const auto lines = grammar.Lines(check::LinesOf(diagnostics));
-        return check::PrintDiagnostics(console.err, grammar.label, diagnostics,
-                                       lines, command.report);
+        const auto lines = grammar.Lines(report::LinesOf(diagnostics));
+        return report::PrintDiagnostics(console.err, grammar.label, diagnostics,
+                                        lines, command.report_options);
       });
   return counts.errors > 0 ? 1 : 0;
 }

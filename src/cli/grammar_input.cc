@@ -4,8 +4,8 @@
 
 #include "base/byte_io.h"
 #include "base/text.h"
-#include "check/report.h"
 #include "cli/command_line.h"
+#include "report/report.h"
 
 namespace rdgen {
 namespace {
@@ -20,15 +20,15 @@ bool IsLateHeaderLine(std::string_view line) {
 void PrintFatalStop(std::ostream& err, const GrammarText& grammar,
                     const FatalStop& stop) {
   const auto lines = grammar.Lines({stop.pos.line, stop.hint_pos.line});
-  check::PrintDiagnostic(err, grammar.label, stop.pos, "error", stop.message,
-                         lines);
+  report::PrintDiagnostic(err, grammar.label, stop.pos, "error", stop.message,
+                          lines);
   if (!stop.hint.empty())
-    check::PrintDiagnostic(err, grammar.label, stop.hint_pos, "note", stop.hint,
-                           lines);
+    report::PrintDiagnostic(err, grammar.label, stop.hint_pos, "note",
+                            stop.hint, lines);
   const auto line = lines.find(stop.pos.line);
   if (stop.message == kMissingNonTerminal && line != lines.end() &&
       IsLateHeaderLine(line->second))
-    check::PrintDiagnostic(
+    report::PrintDiagnostic(
         err, grammar.label, {stop.pos.line, 1}, "note",
         "the \"%token\" header ends at the first line that is not a "
         "\"%token\" line (a blank line or a comment before it ends it too), "
@@ -75,7 +75,7 @@ std::string TranslationPlace(const std::string& label, SourcePos pos) {
 std::map<int64_t, std::string> GrammarText::Lines(
     const std::set<int64_t>& wanted) const {
   StringSource source(bytes);
-  return check::ReadLines(source, wanted);
+  return report::ReadLines(source, wanted);
 }
 
 GrammarText ReadGrammar(const std::string& name) {

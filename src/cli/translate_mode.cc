@@ -2,12 +2,12 @@
 #include <thread>
 
 #include "check/checks.h"
-#include "check/report.h"
 #include "cli/command_line.h"
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
 #include "driver/pipeline.h"
 #include "driver/translation.h"
+#include "report/report.h"
 
 namespace rdgen {
 namespace {
@@ -43,12 +43,12 @@ void WarnOfCarriedFaults(FileSource& grammar, const std::string& label,
   if (grammar.CanReadAgain()) {
     try {
       grammar.SetPosition(1);
-      lines = check::ReadLines(grammar, check::LinesOf(diagnostics));
+      lines = report::ReadLines(grammar, report::LinesOf(diagnostics));
     } catch (const RunTimeError&) {
       // The warnings go out without their source lines.
     }
   }
-  check::PrintDiagnostics(console.err, label, diagnostics, lines, {});
+  report::PrintDiagnostics(console.err, label, diagnostics, lines, {});
 }
 
 int Translate(const Invocation& run, const std::string& output_name, int jobs,

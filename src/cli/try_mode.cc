@@ -2,10 +2,10 @@
 
 #include "base/display_text.h"
 #include "base/function_name.h"
-#include "check/report.h"
 #include "cli/command_line.h"
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
+#include "report/report.h"
 #include "trial/runner.h"
 
 namespace rdgen {
@@ -103,12 +103,12 @@ void ReportRejection(const Console& console, const GrammarText& grammar,
   }
   const std::string message =
       ExpectedText(expected) + " but got " + Quoted(word);
-  check::PrintDiagnostic(console.err, sample.label, pos, "error", message,
-                         sample.Lines({pos.line}));
+  report::PrintDiagnostic(console.err, sample.label, pos, "error", message,
+                          sample.Lines({pos.line}));
   if (!result.chain.empty())
-    check::PrintDiagnostic(console.err, grammar.label, result.test_pos, "note",
-                           ChainText(model, result.chain),
-                           grammar.Lines({result.test_pos.line}));
+    report::PrintDiagnostic(console.err, grammar.label, result.test_pos, "note",
+                            ChainText(model, result.chain),
+                            grammar.Lines({result.test_pos.line}));
 }
 
 }  // namespace
@@ -168,9 +168,9 @@ int RunTry(std::vector<std::string>& arguments, const Console& console) {
                   << result.tree;
       return 0;
     case trial::TrialResult::Kind::kStopped:
-      check::PrintDiagnostic(console.err, grammar.label, result.stop_pos,
-                             "error", result.stop_message,
-                             grammar.Lines({result.stop_pos.line}));
+      report::PrintDiagnostic(console.err, grammar.label, result.stop_pos,
+                              "error", result.stop_message,
+                              grammar.Lines({result.stop_pos.line}));
       return 1;
     case trial::TrialResult::Kind::kRejected:
       ReportRejection(console, grammar, sample, model, words, result);

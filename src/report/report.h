@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "base/byte_io.h"
-#include "check/checks.h"
+#include "report/diagnostic.h"
 
-namespace rdgen::check {
+namespace rdgen::report {
 
 // The texts of the lines numbered in `wanted`, line ends as the tokenizer
 // counts them (CR, LF, or CR LF).
@@ -42,4 +42,4 @@ void PrintDiagnostic(std::ostream& err, std::string_view file, SourcePos pos,
                      std::string_view severity, std::string_view message,
                      const std::map<int64_t, std::string>& lines);
 
-}  // namespace rdgen::check
+}  // namespace rdgen::report

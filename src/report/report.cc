@@ -1,11 +1,11 @@
-#include "check/report.h"
+#include "report/report.h"
 
 #include <algorithm>
 #include <sstream>
 
 #include "base/display_text.h"
 
-namespace rdgen::check {
+namespace rdgen::report {
 namespace {
 
 // A line of printable ASCII (and TABs) is shown as it is: the common case,
@@ -218,4 +218,4 @@ ReportCounts PrintDiagnostics(std::ostream& err, std::string_view file,
   return counts;
 }
 
-}  // namespace rdgen::check
+}  // namespace rdgen::report

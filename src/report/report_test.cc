@@ -1,12 +1,12 @@
 // How diagnostics are printed: place, severity, check name, source line and
 // caret; -Werror and -Wno-NAME.
-#include "check/report.h"
+#include "report/report.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-namespace rdgen::check {
+namespace rdgen::report {
 namespace {
 
 const std::vector<Diagnostic> kDiagnostics = {
@@ -88,4 +88,4 @@ TEST(ReportTest, CaretsByCharactersInAWindowOfTheLine) {
 }
 
 }  // namespace
-}  // namespace rdgen::check
+}  // namespace rdgen::report
