@@ -62,16 +62,18 @@ def row(label, grammar, work):
 
 
 def pathological_grammars():
-    """Grammars that once made --check or --diagram super-linear: a chain of
-    rules each calling the one before (with an entry at its end), a chain of
+    """Grammars that once made --check or --diagram super-linear: chains of
+    30,000 and 100,000 rules each calling the one before first (checked from
+    the end, so that every rule is reached), a chain of
     empty rules, many calls of similar names that have no rule, one line of
     10,000 rules, a 32,000-byte terminal quoted in 3,000 warnings, 20,000
     rules that call round a ring first, a knot of 3,000 rules each calling
     the next ten first; and, checked with /BackTrack, rules of 120
     alternatives, and an optional item that reaches its one word through 100
     rules of 100 alternatives."""
-    chain = ['r1 = "t1" ;'] + ['r%d = r%d | "t%d" ;' % (k, k - 1, k)
-                               for k in range(2, 3001)]
+    def chain(rules):
+        return ['r1 = "t1" ;'] + ['r%d = r%d | "t%d" ;' % (k, k - 1, k)
+                                  for k in range(2, rules + 1)]
     empty = ["r1 = ;"] + ["r%d = r%d ;" % (k, k - 1) for k in range(2, 100001)]
     undefined = ["a%05d = b%05d ;" % (k, k) for k in range(10000)]
     wide = ["top = a00000 ;",
@@ -89,8 +91,9 @@ def pathological_grammars():
                   + ["a%d = %s ;" % (k, " | ".join(["a%d" % (k + 1)] * 100))
                      for k in range(100)]
                   + ['a100 = "t" ;'])
-    return [("chain of 3,000 rules", chain, "r3000", False),
-            ("chain of 100,000 rules", empty, None, False),
+    return [("left-call chain of 30,000", chain(30000), "r30000", False),
+            ("left-call chain of 100,000", chain(100000), "r100000", False),
+            ("chain of 100,000 empty", empty, None, False),
             ("10,000 undefined names", undefined, None, False),
             ("10,000 rules on a line", wide, None, False),
             ("long terminal quoted", quoted, None, False),
@@ -100,28 +103,34 @@ def pathological_grammars():
             ("one word 100 calls, /BT", calls_down, None, True)]
 
 
-def analysis_row(label, grammar, work, start=None, mixed=None, back_track=False):
-    """--check (with /BackTrack if asked) and --diagram on a grammar: time,
-    peak memory against its size, and time per input MB against the mixed
-    grammar's. Returns the two times per MB."""
+def analysis_row(label, grammar, work, start=None, back_track=False):
+    """--check (with /BackTrack if asked) and --diagram on a grammar: time and
+    peak memory against its size; --check's time against the one-thread
+    translation's, --diagram's against cp of the page it writes."""
+    name = os.path.basename(grammar)
     size_in = os.path.getsize(grammar) / 1e6
-    check = [RDGEN, "--check", os.path.basename(grammar)]
+    serial, _ = median_run_any([RDGEN, name, "-j", "1", "-o", "out.bas"], work)
+    os.remove(os.path.join(work, "out.bas"))
+    check = [RDGEN, "--check", name]
     if back_track:
         check.append("/BackTrack")
     if start:
         check += ["--start", start]
-    diagram = [RDGEN, "--diagram", os.path.basename(grammar), "-o", "page.html"]
+    diagram = [RDGEN, "--diagram", name, "-o", "page.html"]
     cells = []
-    per_mb = []
-    for index, command in enumerate([check, diagram]):
+    for command in [check, diagram]:
         seconds, peak = median_run_any(command, work)
-        per_mb.append(seconds / size_in)
-        relative = "" if mixed is None else "%.2f" % (per_mb[-1] / mixed[index])
+        if command is check:
+            relative = seconds / serial
+        else:
+            cp_seconds, _ = median_run(["cp", "page.html", "copy.html"], work)
+            relative = seconds / cp_seconds
+            os.remove(os.path.join(work, "copy.html"))
+            os.remove(os.path.join(work, "page.html"))
         cells += ["%9.3f" % seconds, "%9.1f" % (peak / 1024),
-                  "%7.1f" % (peak / 1024 / (size_in / 1.048576)), "%8s" % relative]
-    print("| %-25s | %7.2f | %s |" % (label, size_in, " | ".join(cells)))
+                  "%7.1f" % (peak / 1024 / (size_in / 1.048576)), "%8.1f" % relative]
+    print("| %-26s | %7.2f | %s |" % (label, size_in, " | ".join(cells)))
     sys.stdout.flush()
-    return per_mb
 
 
 def median_run_any(command, cwd):
@@ -164,24 +173,26 @@ def main():
         print("time per input MB relative to mixed 10 MB: " + ", ".join(
             "%s %.2f" % (key, value / per_mb[10]) for key, value in per_mb.items()))
         print()
-        print("Analyses: seconds, peak memory, peak / input size, and time per")
-        print("input MB divided by that of the mixed grammar (goal: at most 5).")
+        print("Analyses: seconds, peak memory, peak per input byte; --check's time")
+        print("divided by the one-thread translation's (goal: at most 10), and")
+        print("--diagram's by that of cp of its page (goal: at most 5).")
         print()
-        heads = ["check s", "peak MiB", "/ input", "÷ mixed",
-                 "diagram s", "peak MiB", "/ input", "÷ mixed"]
+        heads = ["check s", "peak MiB", "/ input", "÷ -j 1",
+                 "diagram s", "peak MiB", "/ input", "÷ cp"]
         widths = [9, 9, 7, 8] * 2
-        print("| %-25s | %-7s | %s |" % ("--check, --diagram", "in MB", " | ".join(
+        print("| %-26s | %-7s | %s |" % ("--check, --diagram", "in MB", " | ".join(
             h.ljust(w) for h, w in zip(heads, widths))))
-        print("|%s|%s|%s|" % ("-" * 27, "-" * 9, "|".join("-" * (w + 2) for w in widths)))
-        path = os.path.join(work, "mixed10.txt")
-        make("mixed", 10, path)
-        mixed = analysis_row("mixed 10 MB", path, work)
-        os.remove(path)
+        print("|%s|%s|%s|" % ("-" * 28, "-" * 9, "|".join("-" * (w + 2) for w in widths)))
+        for megabytes in sizes:
+            path = os.path.join(work, "mixed%d.txt" % megabytes)
+            make("mixed", megabytes, path)
+            analysis_row("mixed %d MB" % megabytes, path, work)
+            os.remove(path)
         for label, lines, start, back_track in pathological_grammars():
             path = os.path.join(work, "pathological.txt")
             with open(path, "w", newline="") as f:
                 f.write("".join(line + "\r\n" for line in lines))
-            analysis_row(label, path, work, start, mixed, back_track)
+            analysis_row(label, path, work, start, back_track)
             os.remove(path)
         print()
         compare_with_yacc(work)

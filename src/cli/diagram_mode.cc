@@ -36,11 +36,8 @@ int RunDiagram(std::vector<std::string>& arguments, const Console& console) {
   if (!BuildModelOf(grammar, false, built, console.err, exit_code))
     return exit_code;
   const auto diagnostics = ReportingOutOfMemory(
-      "drawing grammar file \"" + grammar.label + "\"", [&] {
-        check::CheckOptions options;
-        options.errors_only = true;
-        return check::RunChecks(built.model, options);
-      });
+      "drawing grammar file \"" + grammar.label + "\"",
+      [&] { return check::RunChecks(built.model, {}); });
   const auto out = OpenOutput(*source, page, "page");
   // A page cut short is of no use: a failure removes it.
   try {

@@ -31,6 +31,10 @@ g.rule a:hover rect, g.host a:hover rect { fill: #c9d8f5; }
 g.host rect { fill: #fff; stroke-dasharray: 5 3; }
 g.action rect { fill: #fbf1d3; }
 g.error rect { fill: #f9dcdc; stroke: #b00; }
+svg.diagram text.group { font: 12px monospace; text-anchor: start; fill: #666; }
+g.mark circle { fill: #f6d776; stroke: #8a6d00; stroke-width: 1.5; }
+g.mark text { font: bold 11px sans-serif; }
+.flag { background: #fdf3cf; border: 1px solid #8a6d00; border-radius: .8em; padding: 0 .5em; margin-right: .4em; font-size: .85em; }
 .badge { background: #f9dcdc; border-left: 4px solid #b00; padding: .3em .6em; font-family: monospace; white-space: pre-wrap; }
 @media print { section { break-inside: avoid; } a { color: inherit; text-decoration: none; } }
 )";
@@ -61,10 +65,37 @@ std::string VisibleBlanks(std::string_view text) {
   return shown;
 }
 
+// A warning as shown: its text (on hover) and its check's name.
+struct Warning {
+  std::string text;
+  std::string_view check;
+};
+// The warnings of one rule by the place they point at.
+using Warnings = std::multimap<SourcePos, Warning>;
+
+// What the checks found in one rule: errors are shown in full above its
+// diagram; each warning is a mark on the item it points at or, when it
+// points at none (the rule's name, an empty alternative), a flag by the
+// heading.
+struct RuleFindings {
+  std::vector<std::string> errors;
+  Warnings warnings;
+};
+
 class Builder {
  public:
   explicit Builder(const Model& m) : m_(m) {}
 
+  // Rule `f`'s drawing, with the warnings of `warnings` that point at its
+  // items taken out of it and marked on them.
+  NodePtr Rule(int f, Warnings* warnings) {
+    warnings_ = warnings;
+    NodePtr body = Body(f);
+    warnings_ = nullptr;
+    return body;
+  }
+
+ private:
   NodePtr Body(int f) const {
     std::vector<NodePtr> alternatives;
     for (const Alternative& a : m_.functions[f].alternatives) {
@@ -78,6 +109,8 @@ class Builder {
     return Choice(std::move(alternatives));
   }
 
+
+ public:
   // The host names in the order of their first use, with the rules using
   // them.
   const std::map<std::string, int>& HostIds() const { return host_ids_; }
@@ -138,12 +171,15 @@ class Builder {
         return NameBox(e);
       case Kind::kGroup: {
         std::string name;
+        // Messages name a group by its FUNCTION: the drawing does too.
+        const std::string label = m_.functions[e.function].name + "%";
         if (IsList(e.function, name)) {
           const Element& first =
               m_.functions[e.function].alternatives[0].elements[0];
-          return Loop(NameBox(first), MakeBox(BoxKind::kTerminal, ","));
+          return Labelled(
+              Loop(NameBox(first), MakeBox(BoxKind::kTerminal, ",")), label);
         }
-        return Body(e.function);
+        return Labelled(Body(e.function), label);
       }
       case Kind::kAction:
         return MakeBox(BoxKind::kAction, "{...}", {},
@@ -157,6 +193,28 @@ class Builder {
   }
 
   NodePtr ElementNode(const Element& e) const {
+    NodePtr node = SuffixedItem(e);
+    std::string title = TakeWarnings(e.pos);
+    if (e.suffix != 0) {
+      const std::string at_suffix = TakeWarnings(e.suffix_pos);
+      title += title.empty() || at_suffix.empty() ? "" : "\n";
+      title += at_suffix;
+    }
+    if (title.empty()) return node;
+    return Marked(std::move(node), title);
+  }
+
+  std::string TakeWarnings(SourcePos pos) const {
+    std::string text;
+    if (warnings_ == nullptr) return text;
+    const auto [from, to] = warnings_->equal_range(pos);
+    for (auto at = from; at != to; ++at)
+      text += (text.empty() ? "" : "\n") + at->second.text;
+    warnings_->erase(from, to);
+    return text;
+  }
+
+  NodePtr SuffixedItem(const Element& e) const {
     NodePtr item = Item(e);
     switch (e.suffix) {
       case '?': {
@@ -180,27 +238,58 @@ class Builder {
 
   const Model& m_;
   std::map<std::string, int> host_ids_;
+  Warnings* warnings_ = nullptr;
 };
 
-// The rule each error diagnostic stands in: the last rule that starts
-// before it.
-std::map<int, std::vector<std::string>> BadgesByRule(
+// A diagnostic as the page shows it, unescaped.
+std::string Described(const check::Diagnostic& d, std::string_view severity) {
+  std::string text(severity);
+  text.append(": ").append(d.check.empty() ? d.message
+                                           : WithCheckName(d.message, d.check));
+  return text + " (line " + std::to_string(d.pos.line) + ")";
+}
+
+// The rule each diagnostic stands in: the last rule that starts before it.
+std::map<int, RuleFindings> FindingsByRule(
     const Model& m, const std::vector<check::Diagnostic>& diagnostics) {
   std::vector<std::pair<SourcePos, int>> rules;
   for (int f = 0; f < static_cast<int>(m.functions.size()); ++f)
     if (!m.functions[f].is_group) rules.push_back({m.functions[f].pos, f});
-  std::map<int, std::vector<std::string>> badges;
+  std::map<int, RuleFindings> findings;
   for (const check::Diagnostic& d : diagnostics) {
-    if (d.severity != check::Severity::kError || d.pos.line == 0) continue;
+    if (d.severity == check::Severity::kNote || d.pos.line == 0) continue;
     const auto after = std::upper_bound(
         rules.begin(), rules.end(), d.pos,
         [](const auto& pos, const auto& rule) { return pos < rule.first; });
     if (after == rules.begin()) continue;
-    badges[std::prev(after)->second].push_back(
-        "error: " + WithCheckName(d.message, d.check) + " (line " +
-        std::to_string(d.pos.line) + ")");
+    RuleFindings& rule = findings[std::prev(after)->second];
+    if (d.severity == check::Severity::kError) {
+      rule.errors.push_back(Described(d, "error"));
+      continue;
+    }
+    std::string text = Described(d, "warning");
+    for (const check::Note& note : d.notes)
+      text += "\nnote: " + note.message + " (line " +
+              std::to_string(note.pos.line) + ")";
+    rule.warnings.emplace(d.pos, Warning{std::move(text), d.check});
   }
-  return badges;
+  return findings;
+}
+
+// The warnings that point at no item, by the heading: their check's name,
+// their text on hover.
+std::string Flags(const Warnings& warnings) {
+  if (warnings.empty()) return {};
+  std::string flags = "<p class=\"flags\">";
+  for (const auto& [pos, warning] : warnings) {
+    std::size_t characters = 0;
+    flags += "<span class=\"flag\" title=\"" +
+             ShownText(warning.text, characters, 0, true) + "\">" +
+             (warning.check.empty() ? std::string("warning")
+                                    : Shown(warning.check)) +
+             ", line " + std::to_string(pos.line) + "</span>";
+  }
+  return flags + "</p>\n";
 }
 
 std::string Heading(const Function& f) {
@@ -209,11 +298,13 @@ std::string Heading(const Function& f) {
 
 }  // namespace
 
-RuleDrawing DrawRule(const Model& model, int function) {
+RuleDrawing DrawRule(const Model& model, int function,
+                     const std::vector<check::Diagnostic>& diagnostics) {
   Builder builder(model);
   builder.CollectHosts();
+  auto findings = FindingsByRule(model, diagnostics);
   RuleDrawing drawing;
-  const NodePtr body = builder.Body(function);
+  const NodePtr body = builder.Rule(function, &findings[function].warnings);
   drawing.svg = Svg(
       *body, drawing.canvas,
       "railroad diagram of " + std::string(model.functions[function].symbol));
@@ -225,7 +316,7 @@ void WritePage(const Model& model,
                std::string_view grammar_name, Sink& out) {
   Builder builder(model);
   builder.CollectHosts();
-  const auto badges = BadgesByRule(model, diagnostics);
+  auto findings = FindingsByRule(model, diagnostics);
   const std::string title = "Railroad diagrams of " + Shown(grammar_name);
 
   out.Write(
@@ -256,14 +347,15 @@ void WritePage(const Model& model,
     if (rule.is_group) continue;
     std::string section = "<section class=\"rule\" id=\"" + RuleId(f) +
                           "\">\n<h2>" + Heading(rule) + "</h2>\n";
-    if (const auto found = badges.find(f); found != badges.end())
-      for (const std::string& badge : found->second)
-        section += "<p class=\"badge\">" + Shown(badge) + "</p>\n";
+    RuleFindings& found = findings[f];
+    for (const std::string& error : found.errors)
+      section += "<p class=\"badge\">" + Shown(error) + "</p>\n";
     Canvas canvas;
-    const NodePtr body = builder.Body(f);
-    section +=
-        Svg(*body, canvas, "railroad diagram of " + std::string(rule.symbol)) +
-        "\n</section>\n";
+    const NodePtr body = builder.Rule(f, &found.warnings);
+    section += Flags(found.warnings) +
+               Svg(*body, canvas,
+                   "railroad diagram of " + std::string(rule.symbol)) +
+               "\n</section>\n";
     out.Write(section);
   }
 

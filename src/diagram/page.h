@@ -13,8 +13,9 @@
 
 namespace rdgen::diagram {
 
-// Writes the page section by section. Rules that `diagnostics` find errors
-// in get a badge with the message.
+// Writes the page section by section. An error that `diagnostics` find in
+// a rule is shown above its diagram; a warning is a mark on the item it
+// points at, or a flag by the rule's heading, with its text on hover.
 void WritePage(const Model& model,
                const std::vector<check::Diagnostic>& diagnostics,
                std::string_view grammar_name, Sink& out);
@@ -24,6 +25,7 @@ struct RuleDrawing {
   std::string svg;
   Canvas canvas;
 };
-RuleDrawing DrawRule(const Model& model, int function);
+RuleDrawing DrawRule(const Model& model, int function,
+                     const std::vector<check::Diagnostic>& diagnostics = {});
 
 }  // namespace rdgen::diagram

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -147,6 +148,108 @@ TEST(PageTest, EveryLinkHasItsAnchorAndFaultsHaveBadges) {
   EXPECT_NE(html.find("Host framework must supply"), std::string::npos);
   EXPECT_EQ(html.find("<script"), std::string::npos);
   EXPECT_TRUE(html.starts_with("<!DOCTYPE html>"));
+}
+
+// The rail down to the alternatives is shared; each alternative below the
+// first must have its own arrowhead between the row above it and its own
+// row, also in a long choice.
+TEST(LayoutTest, EveryAlternativeHasItsOwnArrowhead) {
+  for (const int count : {2, 3, 15}) {
+    std::string grammar = "r = \"a0\"";
+    for (int i = 1; i < count; ++i) grammar += " | \"a" + std::to_string(i) + "\"";
+    const RuleDrawing drawing = DrawRule(ModelOf(grammar + " ;"), 0);
+    std::vector<double> rows, arrows;
+    for (const DrawnBox& box : drawing.canvas.boxes())
+      rows.push_back(box.y + box.height / 2);
+    for (const Canvas::DrawnArrow& arrow : drawing.canvas.arrows())
+      if (arrow.direction == Canvas::Direction::kDown) arrows.push_back(arrow.y);
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(count));
+    for (std::size_t row = 1; row < rows.size(); ++row)
+      EXPECT_EQ(std::count_if(arrows.begin(), arrows.end(),
+                              [&](double y) {
+                                return rows[row - 1] < y && y < rows[row];
+                              }),
+                1)
+          << count << " alternatives, row " << row;
+    EXPECT_EQ(arrows.size(), rows.size() - 1) << count << " alternatives";
+  }
+}
+
+struct MarkCase {
+  std::string_view name;
+  std::string_view grammar;
+  // What the marks' texts on hover hold, in drawing order; and the flags
+  // by the heading, on the page.
+  std::vector<std::string_view> marks;
+  std::vector<std::string_view> flags;
+};
+
+std::ostream& operator<<(std::ostream& out, const MarkCase& c) {
+  return out << c.name;
+}
+
+class MarkTest : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(MarkTest, EveryWarningIsMarkedWithItsText) {
+  const Model model = ModelOf(GetParam().grammar);
+  const auto diagnostics = check::RunChecks(model, {});
+  const RuleDrawing drawing = DrawRule(model, 0, diagnostics);
+  std::vector<std::string> titles;
+  for (const DrawnMark& mark : drawing.canvas.marks())
+    titles.push_back(mark.title);
+  ASSERT_EQ(titles.size(), GetParam().marks.size()) << drawing.svg;
+  for (std::size_t i = 0; i < titles.size(); ++i)
+    EXPECT_NE(titles[i].find(GetParam().marks[i]), std::string::npos)
+        << titles[i];
+  StringSink page;
+  WritePage(model, diagnostics, "g.txt", page);
+  const std::string& html = page.text;
+  const std::string section =
+      html.substr(html.find("id=\"rule-0\""),
+                  html.find("</section>") - html.find("id=\"rule-0\""));
+  std::vector<std::string> flags;
+  const std::regex flag("<span class=\"flag\" title=\"([^\"]*)\">");
+  for (auto m = std::sregex_iterator(section.begin(), section.end(), flag);
+       m != std::sregex_iterator(); ++m)
+    flags.push_back((*m)[1]);
+  ASSERT_EQ(flags.size(), GetParam().flags.size()) << section;
+  for (std::size_t i = 0; i < flags.size(); ++i)
+    EXPECT_NE(flags[i].find(GetParam().flags[i]), std::string::npos)
+        << flags[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, MarkTest,
+    ::testing::Values(
+        MarkCase{"NoWarningNoMark", "r = \"a\" | \"b\" ;", {}, {}},
+        MarkCase{"ConflictMarksTheLaterAlternative",
+                 "r = \"a\" \"b\" | \"a\" \"c\" ;",
+                 {"warning: alternatives 1 and 2 of rule 'r' can both start "
+                  "with &quot;a&quot;"},
+                 {}},
+        MarkCase{"WarningInAGroupMarksItsItem",
+                 "r = \"x\" ( \"b\" | \"b\" \"c\" ) ;",
+                 {"group r2% of rule 'r'"},
+                 {}},
+        MarkCase{"WarningAtTheNameIsAFlag",
+                 "type = \"a\" ;",
+                 {},
+                 {"warning: FUNCTION name 'Type%' is the BASIC keyword TYPE "
+                  "[-Wbasic-name] (line 1)"}},
+        MarkCase{"ErrorsAreNoMarks", "r = r \"a\" | \"b\" ;", {}, {}}));
+
+TEST(LayoutTest, GroupsAreLabelledWithTheirFunctionName) {
+  const RuleDrawing drawing =
+      DrawRule(ModelOf("r = ( \"a\" | \"b\" )? x% \"c\" ;"), 0);
+  std::vector<std::string> labels;
+  const std::regex label("<text class=\"group\"[^>]*>([^<]*)</text>");
+  for (auto m = std::sregex_iterator(drawing.svg.begin(), drawing.svg.end(),
+                                     label);
+       m != std::sregex_iterator(); ++m)
+    labels.push_back((*m)[1]);
+  EXPECT_EQ(labels, (std::vector<std::string>{"r2%", "r3%"}));
+  const RuleDrawing plain = DrawRule(ModelOf("r = \"a\" | \"b\" ;"), 0);
+  EXPECT_EQ(plain.svg.find("class=\"group\""), std::string::npos);
 }
 
 // Every track must lead from the entry to the exit: the ends of the drawn

@@ -17,6 +17,9 @@ constexpr double kRail = 2 * kRadius;
 constexpr double kVerticalGap = 12;
 constexpr double kMargin = 14;
 constexpr std::size_t kLongestLabel = 40;
+constexpr double kLabelHeight = 16;     // a group's name above it
+constexpr double kLabelCharWidth = 8;   // 12px monospace
+constexpr double kMarkRadius = 7;
 
 // The shortest plain decimal that reads back as `value`: exact however wide
 // the diagram, and several times faster than printf.
@@ -150,9 +153,15 @@ class ChoiceNode final : public Node {
       }
       a.Draw(x + kRail, yi, canvas);
       // A track below the main line runs left to right, also when it is
-      // empty (the bypass of "?" and "*").
-      if (i > 0)
-        canvas.Arrow(x + kRadius, (y + yi) / 2, Canvas::Direction::kDown);
+      // empty (the bypass of "?" and "*"). The rail down is shared: its
+      // arrowhead sits on the stretch that leads only to this alternative
+      // and those below it, so that each has its own.
+      if (i > 0) {
+        const double from =
+            i == 1 ? y + kRadius : y + offsets_[i - 1] - kRadius;
+        canvas.Arrow(x + kRadius, (from + yi - kRadius) / 2,
+                     Canvas::Direction::kDown);
+      }
       if (i == 0) {
         Straight(canvas, x + kRail + a.width, right, y);
       } else {
@@ -211,6 +220,45 @@ class LoopNode final : public Node {
   NodePtr body_, back_;
   double inner_ = 0;
   double back_offset_ = 0;
+};
+
+class LabelledNode final : public Node {
+ public:
+  LabelledNode(NodePtr body, std::string label, std::size_t characters)
+      : body_(std::move(body)), label_(std::move(label)) {
+    width = std::max(body_->width,
+                     static_cast<double>(characters) * kLabelCharWidth);
+    up = body_->up + kLabelHeight;
+    down = body_->down;
+  }
+  void Draw(double x, double y, Canvas& canvas) const override {
+    body_->Draw(x, y, canvas);
+    Straight(canvas, x + body_->width, x + width, y);
+    canvas.Label(x, y - body_->up - kLabelHeight / 4, label_);
+  }
+
+ private:
+  NodePtr body_;
+  std::string label_;
+};
+
+// The mark sits on the item's top right corner, over the gap after it.
+class MarkedNode final : public Node {
+ public:
+  MarkedNode(NodePtr item, std::string title)
+      : item_(std::move(item)), title_(std::move(title)) {
+    width = item_->width;
+    up = item_->up + kMarkRadius;
+    down = item_->down;
+  }
+  void Draw(double x, double y, Canvas& canvas) const override {
+    item_->Draw(x, y, canvas);
+    canvas.Mark({x + width, y - item_->up, title_});
+  }
+
+ private:
+  NodePtr item_;
+  std::string title_;
 };
 
 // Rows of a long sequence, each joined to the next by a line that runs back
@@ -380,17 +428,33 @@ void Canvas::Arrow(double x, double y, Direction direction) {
           .Line(x + kHalf, y - kLength / 2);
       break;
   }
-  arrows_.push_back(path.Take() + " Z");
+  arrows_.push_back({x, y, direction});
+  arrow_svg_.push_back(path.Take() + " Z");
+}
+
+void Canvas::Label(double x, double y, const std::string& label) {
+  labels_svg_ += "<text class=\"group\" x=\"" + Num(x) + "\" y=\"" + Num(y) +
+                 "\">" + label + "</text>";
+}
+
+void Canvas::Mark(DrawnMark mark) {
+  labels_svg_ += "<g class=\"mark\"><title>" + mark.title +
+                 "</title><circle cx=\"" + Num(mark.x) + "\" cy=\"" +
+                 Num(mark.y) + "\" r=\"" + Num(kMarkRadius) + "\"/><text x=\"" +
+                 Num(mark.x) + "\" y=\"" + Num(mark.y + 4) + "\">!</text></g>";
+  marks_.push_back(std::move(mark));
 }
 
 std::string Canvas::Elements() const {
   std::string svg = "<g class=\"track\">";
   for (const std::string& line : lines_) svg += "<path d=\"" + line + "\"/>";
   svg += "</g><g class=\"arrow\">";
-  for (const std::string& arrow : arrows_) svg += "<path d=\"" + arrow + "\"/>";
+  for (const std::string& arrow : arrow_svg_)
+    svg += "<path d=\"" + arrow + "\"/>";
   svg += "</g>";
   for (const std::string& box : box_svg_) svg += box;
-  return svg;
+  // Marks over the boxes whose corners they sit on.
+  return svg + labels_svg_;
 }
 
 NodePtr Skip() { return std::make_unique<SkipNode>(); }
@@ -419,6 +483,19 @@ NodePtr Choice(std::vector<NodePtr> alternatives) {
 
 NodePtr Loop(NodePtr body, NodePtr back) {
   return std::make_unique<LoopNode>(std::move(body), std::move(back));
+}
+
+NodePtr Labelled(NodePtr body, std::string_view label) {
+  std::size_t characters = 0;
+  std::string shown = ShownText(label, characters, 0, false);
+  return std::make_unique<LabelledNode>(std::move(body), std::move(shown),
+                                        characters);
+}
+
+NodePtr Marked(NodePtr item, std::string_view title) {
+  std::size_t characters = 0;
+  return std::make_unique<MarkedNode>(std::move(item),
+                                      ShownText(title, characters, 0, true));
 }
 
 NodePtr Wrapped(std::vector<NodePtr> children, double max_width) {

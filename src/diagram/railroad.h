@@ -19,17 +19,34 @@ struct DrawnBox {
   std::string href;
 };
 
+// A mark on an item that a warning points at; `title` (HTML-escaped) is
+// its text, shown on hover.
+struct DrawnMark {
+  double x, y;
+  std::string title;
+};
+
 class Canvas {
  public:
   void Line(std::string path) { lines_.push_back(std::move(path)); }
   void Box(DrawnBox box, const std::string& title);
   // An arrowhead on a track, centred at (x, y), pointing the way it runs.
   enum class Direction { kLeft, kUp, kDown };
+  struct DrawnArrow {
+    double x, y;
+    Direction direction;
+  };
   void Arrow(double x, double y, Direction direction);
+  // A group's FUNCTION name, `label` HTML-escaped, starting at (x, y).
+  void Label(double x, double y, const std::string& label);
+  // A warning's mark centred at (x, y).
+  void Mark(DrawnMark mark);
   void CountTrack() { ++tracks_; }
   void CountLoop() { ++loops_; }
 
   const std::vector<DrawnBox>& boxes() const { return boxes_; }
+  const std::vector<DrawnArrow>& arrows() const { return arrows_; }
+  const std::vector<DrawnMark>& marks() const { return marks_; }
   // The tracks as SVG path data, in the order drawn.
   const std::vector<std::string>& lines() const { return lines_; }
   int tracks() const { return tracks_; }
@@ -41,7 +58,10 @@ class Canvas {
   std::vector<std::string> lines_;
   std::vector<DrawnBox> boxes_;
   std::vector<std::string> box_svg_;
-  std::vector<std::string> arrows_;
+  std::vector<DrawnArrow> arrows_;
+  std::vector<std::string> arrow_svg_;
+  std::vector<DrawnMark> marks_;
+  std::string labels_svg_;
   int tracks_ = 0;
   int loops_ = 0;
 };
@@ -78,6 +98,10 @@ NodePtr Sequence(std::vector<NodePtr> children);
 NodePtr Choice(std::vector<NodePtr> alternatives);
 // `body` on the main line, `back` on the way back below it.
 NodePtr Loop(NodePtr body, NodePtr back);
+// A group's drawing with its FUNCTION name above it.
+NodePtr Labelled(NodePtr body, std::string_view label);
+// An item with the mark of the warnings at it; `title` is their text.
+NodePtr Marked(NodePtr item, std::string_view title);
 // A sequence cut into rows no wider than `max_width`.
 NodePtr Wrapped(std::vector<NodePtr> children, double max_width);
 

@@ -26,8 +26,25 @@
             a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5)
           failures.push(`boxes ${i} and ${j} of diagram ${n} overlap`);
       }
-    svg.querySelectorAll('text').forEach((text) => {
-      const box = text.parentNode.querySelector('rect').getBoundingClientRect();
+    const rects = [...svg.querySelectorAll('rect')].map((r) => r.getBoundingClientRect());
+    // A group's name stands above it, clear of every box.
+    svg.querySelectorAll('text.group').forEach((label) => {
+      const ink = label.getBoundingClientRect();
+      if (ink.width === 0) failures.push(`group label ${label.textContent} of diagram ${n} is not shown`);
+      rects.forEach((b) => {
+        if (ink.left < b.right - 0.5 && b.left < ink.right - 0.5 &&
+            ink.top < b.bottom - 0.5 && b.top < ink.bottom - 0.5)
+          failures.push(`group label ${label.textContent} of diagram ${n} overlaps a box`);
+      });
+    });
+    svg.querySelectorAll('g.mark').forEach((mark) => {
+      if (!mark.querySelector('title') || !mark.querySelector('title').textContent)
+        failures.push(`a mark of diagram ${n} has no text on hover`);
+    });
+    svg.querySelectorAll('g > a > text, g > text').forEach((text) => {
+      const rect = text.closest('g').querySelector('rect');
+      if (!rect) return;  // a mark's "!" on its circle
+      const box = rect.getBoundingClientRect();
       const ink = text.getBoundingClientRect();
       if (ink.left < box.left - 0.5 || ink.right > box.right + 0.5 ||
           ink.top < box.top - 0.5 || ink.bottom > box.bottom + 0.5)
