@@ -338,7 +338,9 @@ void WritePage(const Model& model,
   out.Write(
       "<p class=\"legend\">Rounded boxes are quoted terminals, rectangles "
       "rules (a link to their diagram), dashed rectangles host FUNCTIONs; "
-      "arrows show the way a loop or a bypass runs. In a terminal, "
+      "arrows show the way a loop or a bypass runs; a group bears its "
+      "FUNCTION name, and a \"!\" marks an item that a warning points at "
+      "(its text shows on hover). In a terminal, "
       "\xE2\x90\xA3 stands for a blank and \\xNN for a control character "
       "such as a TAB (\\x09).</p>\n");
 
