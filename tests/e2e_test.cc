@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -177,6 +178,18 @@ TEST_F(EndToEndTest, OutputNamingTheGrammarLeavesItUntouched) {
         << result.err;
     EXPECT_EQ(ReadFile(dir_ / "g.bas"), grammar);
   }
+  // Standard output opened on the grammar, in every mode that writes there.
+  for (const char* command :
+       {"\"$RDGEN\" g.bas -o - 1<>g.bas", "\"$RDGEN\" - -o - <g.bas 1<>g.bas",
+        "\"$RDGEN\" --declares g.bas 1<>g.bas"}) {
+    EXPECT_EQ(Shell(std::string(command) + " 2>err.txt"), 2) << command;
+    EXPECT_TRUE(ReadFile(dir_ / "err.txt")
+                    .starts_with("\nError 75 opening output file "
+                                 "\"<stdout>\": the output would "
+                                 "overwrite the grammar file"))
+        << ReadFile(dir_ / "err.txt");
+    EXPECT_EQ(ReadFile(dir_ / "g.bas"), grammar) << command;
+  }
 }
 
 TEST_F(EndToEndTest, LimitErrorNamesThePlace) {
@@ -310,6 +323,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "\nError 75 opening output file \"/proc/cpuinfo.bas\": the "
                   "directory does not take new files",
                   false},
+        FaultCase{"LinkIntoAMissingDirectory",
+                  "echo 'r = ;' >g.txt && ln -s nodir/x.bas g.bas", "g.txt",
+                  "\nError 76 opening output file \"g.bas\"", true},
+        FaultCase{"EmptyOutputName", "echo 'r = ;' >g.txt", "g.txt -o ''",
+                  "\nError 76 opening output file \"\"", false},
         FaultCase{"DiskFull", "echo 'r = ;' >g.txt && ln -s /dev/full g.bas",
                   "g.txt",
                   "\nError 61 writing output file \"g.bas\": No space left "
@@ -431,39 +449,128 @@ TEST_F(EndToEndTest, ByteOrderMarkInEveryMode) {
   EXPECT_EQ(Run("--diagram marked.txt").exit_code, 0);
 }
 
-// The grammar is a FIFO that delivers one rule and then stalls, so the run
-// is caught with its output file open.
-TEST_F(EndToEndTest, InterruptedRunRemovesItsOutput) {
-  for (int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+// The names of the files that process `pid` holds open.
+std::vector<std::string> OpenFiles(pid_t pid) {
+  std::vector<std::string> names;
+  std::error_code ignored;
+  for (const auto& entry :
+       fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ignored))
+    names.push_back(fs::read_symlink(entry.path(), ignored).string());
+  return names;
+}
+
+bool AnyStartsWith(const std::vector<std::string>& names,
+                   const std::string& prefix) {
+  for (const std::string& name : names)
+    if (name.starts_with(prefix)) return true;
+  return false;
+}
+
+// The names in `dir` that start with `prefix`.
+std::vector<std::string> FilesStartingWith(const fs::path& dir,
+                                           const std::string& prefix) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (entry.path().filename().string().starts_with(prefix))
+      names.push_back(entry.path().filename().string());
+  return names;
+}
+
+class InterruptTest : public EndToEndTest {
+ protected:
+  // Runs rdgen on a FIFO grammar that delivers one rule and then stalls,
+  // waits until the process holds open a file whose name starts with
+  // `opened` (the run is then caught with its output open), and ends it by
+  // `signal_number`. Returns the wait status.
+  int InterruptRun(const std::string& output, const std::string& opened,
+                   int signal_number) {
     const fs::path fifo = dir_ / "g.txt";
     fs::remove(fifo);
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string binary = RDGEN_BINARY;
     const std::string grammar = fifo.string();
-    const std::string output = (dir_ / "g.bas").string();
     char* const argv[] = {
         const_cast<char*>(binary.c_str()), const_cast<char*>(grammar.c_str()),
         const_cast<char*>("-o"), const_cast<char*>(output.c_str()), nullptr};
     pid_t pid = 0;
-    ASSERT_EQ(
+    EXPECT_EQ(
         ::posix_spawn(&pid, binary.c_str(), nullptr, nullptr, argv, environ),
         0);
     const int writer = ::open(fifo.c_str(), O_WRONLY);
-    ASSERT_GE(writer, 0);
-    ASSERT_GT(::write(writer, "a = x ;\r\n", 9), 0);
-    for (int i = 0; i < 500 && !fs::exists(output); ++i)
+    EXPECT_GE(writer, 0);
+    EXPECT_GT(::write(writer, "a = x ;\r\n", 9), 0);
+    for (int i = 0; i < 500 && !AnyStartsWith(OpenFiles(pid), opened); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(fs::exists(output));
+    EXPECT_TRUE(AnyStartsWith(OpenFiles(pid), opened)) << opened;
     ::kill(pid, signal_number);
     int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_EQ(::waitpid(pid, &status, 0), pid);
     ::close(writer);
-    EXPECT_TRUE(WIFSIGNALED(status)) << signal_number;
-    if (WIFSIGNALED(status)) {
-      EXPECT_EQ(WTERMSIG(status), signal_number);
-    }
-    EXPECT_FALSE(fs::exists(output)) << signal_number;
+    return status;
   }
+};
+
+// An interrupted run removes the new file it was writing and leaves the old
+// output as it was; SIGKILL, which no program can catch, leaves the old
+// output too, and the new file beside it.
+TEST_F(InterruptTest, InterruptedRunLeavesTheOldOutput) {
+  const std::string old = "precious\r\n";
+  for (const bool had_output : {false, true})
+    for (int signal_number : {SIGTERM, SIGINT, SIGHUP, SIGKILL}) {
+      fs::remove(dir_ / "g.bas");
+      if (had_output) WriteFile(dir_ / "g.bas", old);
+      const int status =
+          InterruptRun((dir_ / "g.bas").string(),
+                       (dir_ / ".g.bas.rdgen-").string(), signal_number);
+      EXPECT_TRUE(WIFSIGNALED(status)) << signal_number;
+      if (WIFSIGNALED(status)) {
+        EXPECT_EQ(WTERMSIG(status), signal_number);
+      }
+      if (had_output) {
+        EXPECT_EQ(ReadFile(dir_ / "g.bas"), old) << signal_number;
+      } else {
+        EXPECT_FALSE(fs::exists(dir_ / "g.bas")) << signal_number;
+      }
+      const auto left = FilesStartingWith(dir_, ".g.bas.rdgen-");
+      EXPECT_EQ(left.size(), signal_number == SIGKILL ? 1u : 0u)
+          << signal_number;
+      for (const std::string& name : left) fs::remove(dir_ / name);
+    }
+}
+
+// A device, a FIFO and a link to standard output are written as they are,
+// and never removed: not by a signal, not when a page cannot be written
+// whole. Device nodes need root.
+TEST_F(InterruptTest, OutputsThatAreNoRegularFilesStay) {
+  std::string grammar;
+  for (int i = 0; i < 2000; ++i)
+    grammar.append("r").append(std::to_string(i)).append(" = \"a\" b ;\r\n");
+  WriteFile(dir_ / "big.txt", grammar);
+  ASSERT_EQ(Shell("ln -s /dev/stdout out.html\n"
+                  "\"$RDGEN\" --diagram big.txt -o out.html 2>/dev/null |\n"
+                  "  head -c1 >/dev/null\n"
+                  "echo ${PIPESTATUS[0]} >status.txt\n"),
+            0);
+  EXPECT_EQ(ReadFile(dir_ / "status.txt"), "2\n");
+  EXPECT_TRUE(fs::is_symlink(dir_ / "out.html"));
+  ASSERT_EQ(Shell("mkfifo page.fifo\n"
+                  "head -c1 page.fifo >/dev/null &\n"
+                  "\"$RDGEN\" --diagram big.txt -o page.fifo 2>/dev/null\n"
+                  "echo $? >status.txt\nwait\n"),
+            0);
+  EXPECT_EQ(ReadFile(dir_ / "status.txt"), "2\n");
+  EXPECT_TRUE(fs::is_fifo(dir_ / "page.fifo"));
+  if (::geteuid() != 0) GTEST_SKIP() << "making device nodes needs root";
+  ASSERT_EQ(Shell("mknod null c 1 3 && mknod full c 1 7"), 0);
+  const int status =
+      InterruptRun((dir_ / "null").string(), (dir_ / "null").string(), SIGTERM);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  EXPECT_TRUE(fs::is_character_file(dir_ / "null"));
+  const Result result = Run("--diagram big.txt -o full");
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_TRUE(result.err.starts_with("\nError 61 writing output file \"full\""))
+      << result.err;
+  EXPECT_TRUE(fs::is_character_file(dir_ / "full"));
 }
 
 }  // namespace
@@ -845,6 +952,87 @@ TEST_F(EndToEndTest, NoWriterThreadStillWrites) {
                   "\"$RDGEN\" g.txt -j 1 -o limited.bas 2>/dev/null\n"),
             0);
   EXPECT_EQ(ReadFile(dir_ / "limited.bas"), ReadFile(dir_ / "expected.bas"));
+}
+
+}  // namespace
+
+namespace {
+
+std::string ManyRules(int count) {
+  std::string grammar;
+  for (int i = 0; i < count; ++i)
+    grammar.append("r").append(std::to_string(i)).append(" = \"a\" b c ;\r\n");
+  return grammar;
+}
+
+// Two runs writing the same output at once each write a file of their own
+// and the last to finish puts it in place: the output is one run's, whole.
+TEST_F(EndToEndTest, ConcurrentRunsLeaveOneWholeOutput) {
+  WriteFile(dir_ / "g.txt", ManyRules(100000));
+  ASSERT_EQ(Run("g.txt -o expected.bas").exit_code, 0);
+  EXPECT_EQ(
+      Shell("\"$RDGEN\" g.txt -j 1 -o g.bas & \"$RDGEN\" g.txt -o g.bas &\n"
+            "wait %1 && wait %2\n"),
+      0);
+  EXPECT_TRUE(ReadFile(dir_ / "g.bas") == ReadFile(dir_ / "expected.bas"));
+  EXPECT_TRUE(FilesStartingWith(dir_, ".g.bas.rdgen-").empty());
+}
+
+// The new output takes the old one's place with its mode; through a link
+// it replaces the file the link points at, and the link stays. A new file
+// gets the mode the umask leaves. Where the directory takes no new file but
+// the file may be written, it is written where it stands.
+TEST_F(EndToEndTest, ReplacedOutputKeepsModeAndLinks) {
+  WriteFile(dir_ / "g.txt", "r = \"a\" ;\r\n");
+  ASSERT_EQ(Run("g.txt -o expected.bas").exit_code, 0);
+  const std::string expected = ReadFile(dir_ / "expected.bas");
+  ASSERT_EQ(Shell("mkdir sub && echo old >g.bas && chmod 604 g.bas &&\n"
+                  "echo old >sub/real.bas && ln -s sub/real.bas link.bas &&\n"
+                  "ln -s sub/new.bas dangling.bas &&\n"
+                  "\"$RDGEN\" g.txt &&\n"
+                  "\"$RDGEN\" g.txt -o link.bas &&\n"
+                  "\"$RDGEN\" g.txt -o dangling.bas &&\n"
+                  "(umask 027 && \"$RDGEN\" g.txt -o fresh.bas)\n"),
+            0);
+  EXPECT_EQ(ReadFile(dir_ / "g.bas"), expected);
+  EXPECT_EQ(
+      fs::status(dir_ / "g.bas").permissions(),
+      fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.bas"));
+  EXPECT_EQ(ReadFile(dir_ / "sub/real.bas"), expected);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "dangling.bas"));
+  EXPECT_EQ(ReadFile(dir_ / "sub/new.bas"), expected);
+  EXPECT_EQ(
+      fs::status(dir_ / "fresh.bas").permissions(),
+      fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  if (::geteuid() != 0) GTEST_SKIP() << "the locked directory needs root";
+  ASSERT_EQ(Shell("mkdir locked && echo old >locked/g.bas &&\n"
+                  "chmod 666 locked/g.bas && chmod 555 locked\n"),
+            0);
+  EXPECT_EQ(Run("g.txt -o locked/g.bas", true).exit_code, 0);
+  EXPECT_EQ(ReadFile(dir_ / "locked/g.bas"), expected);
+}
+
+// With little address space, the parallel translation runs on the threads
+// that fit, or serially, and writes the whole output.
+TEST_F(EndToEndTest, LittleAddressSpaceStillTranslates) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "an AddressSanitizer build cannot start in so little";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "an AddressSanitizer build cannot start in so little";
+#endif
+#endif
+  WriteFile(dir_ / "g.txt", ManyRules(20000));
+  ASSERT_EQ(Run("g.txt -j 1 -o expected.bas").exit_code, 0);
+  for (const char* kilobytes : {"30000", "60000", "120000", "240000"}) {
+    EXPECT_EQ(Shell(std::string("echo precious >keep.bas\nulimit -v ") +
+                    kilobytes + "\nexec \"$RDGEN\" g.txt -j 8 -o keep.bas\n"),
+              0)
+        << kilobytes;
+    EXPECT_TRUE(ReadFile(dir_ / "keep.bas") == ReadFile(dir_ / "expected.bas"))
+        << kilobytes;
+  }
 }
 
 }  // namespace

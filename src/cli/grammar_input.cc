@@ -36,13 +36,27 @@ void PrintFatalStop(std::ostream& err, const GrammarText& grammar,
         lines);
 }
 
+RunTimeError OverwritesTheGrammar(std::string_view what,
+                                  const std::string& name) {
+  return RunTimeError{
+      kPathAccessError,
+      "the " + std::string(what) + " would overwrite the grammar file",
+      "opening " + std::string(what) + " file " + Quoted(name)};
+}
+
 }  // namespace
 
 std::unique_ptr<FileSource> OpenGrammar(const std::string& name) {
-  if (name == kStandardStream)
-    return std::make_unique<FileSource>(STDIN_FILENO,
-                                        std::string(kStandardInputName));
-  return std::make_unique<FileSource>(name);
+  auto grammar = name == kStandardStream
+                     ? std::make_unique<FileSource>(
+                           STDIN_FILENO, std::string(kStandardInputName))
+                     : std::make_unique<FileSource>(name);
+  // Standard output opened on the grammar (`1<>g.txt`) would write over
+  // it, in the translation even over the bytes still to be read; every
+  // mode may write there.
+  if (grammar->IsSameRegularFile(STDOUT_FILENO))
+    throw OverwritesTheGrammar("output", "<stdout>");
+  return grammar;
 }
 
 std::string GrammarLabel(const std::string& name) {
@@ -54,11 +68,7 @@ std::unique_ptr<FileSink> OpenOutput(const FileSource& grammar,
                                      std::string_view what) {
   if (name == kStandardStream)
     return std::make_unique<FileSink>(STDOUT_FILENO, "<stdout>");
-  if (grammar.IsSameFile(name))
-    throw RunTimeError{
-        kPathAccessError,
-        "the " + std::string(what) + " would overwrite the grammar file",
-        "opening " + std::string(what) + " file " + Quoted(name)};
+  if (grammar.IsSameFile(name)) throw OverwritesTheGrammar(what, name);
   return std::make_unique<FileSink>(name);
 }
 

@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
@@ -19,6 +21,7 @@ namespace {
 constexpr std::size_t kBufferSize = 1 << 18;
 
 bool DirectoryOfExists(const std::string& path) {
+  if (path.empty()) return false;
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return true;
   const std::string directory = slash == 0 ? "/" : path.substr(0, slash);
@@ -26,9 +29,12 @@ bool DirectoryOfExists(const std::string& path) {
   return stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// `looked_up` is the path whose directory decides between a missing file
+// and a missing directory: for an output reached through a link, the file
+// the link points at.
 RunTimeError OpenError(int errno_value, const std::string& what,
-                       const std::string& path) {
-  RunTimeError error{ErrorNumberForOpen(errno_value, path),
+                       const std::string& path, const std::string& looked_up) {
+  RunTimeError error{ErrorNumberForOpen(errno_value, looked_up),
                      std::strerror(errno_value),
                      "opening " + what + " \"" + path + "\""};
   // An output that cannot be created where its directory exists (a
@@ -40,6 +46,11 @@ RunTimeError OpenError(int errno_value, const std::string& what,
   return error;
 }
 
+RunTimeError OpenError(int errno_value, const std::string& what,
+                       const std::string& path) {
+  return OpenError(errno_value, what, path, path);
+}
+
 void CheckFileName(const std::string& what, const std::string& path) {
   if (path.find_first_of("*?") != std::string::npos)
     throw RunTimeError{kBadFileName,
@@ -47,9 +58,9 @@ void CheckFileName(const std::string& what, const std::string& path) {
                        "opening " + what + " \"" + path + "\""};
 }
 
-// The output file that an interrupting signal removes. A signal handler can
-// reach nothing but static storage, so this one fact of the run lives here;
-// the handler uses only async-signal-safe calls.
+// The temporary file that an interrupting signal removes. A signal handler
+// can reach nothing but static storage, so this one fact of the run lives
+// here; the handler uses only async-signal-safe calls.
 struct PendingOutput {
   volatile sig_atomic_t armed = 0;
   char path[4096] = {};
@@ -71,14 +82,18 @@ void ArmRemoval(int fd, const std::string& path) {
 
 void DisarmRemoval() { pending_output.armed = 0; }
 
+// Only the regular file this run created goes: never what a link at its
+// name would lead to, nor a device or FIFO put there since.
+bool IsPendingOutput(const char* path) {
+  struct stat info;
+  return lstat(path, &info) == 0 && S_ISREG(info.st_mode) &&
+         info.st_dev == pending_output.device &&
+         info.st_ino == pending_output.inode;
+}
+
 extern "C" void RemoveOutputAndDie(int signal_number) {
-  if (pending_output.armed) {
-    struct stat info;
-    if (stat(pending_output.path, &info) == 0 &&
-        info.st_dev == pending_output.device &&
-        info.st_ino == pending_output.inode)
-      unlink(pending_output.path);
-  }
+  if (pending_output.armed && IsPendingOutput(pending_output.path))
+    unlink(pending_output.path);
   struct sigaction plain = {};
   plain.sa_handler = SIG_DFL;
   sigaction(signal_number, &plain, nullptr);
@@ -237,32 +252,145 @@ bool FileSource::IsSameFile(const std::string& path) const {
          mine.st_dev == other.st_dev && mine.st_ino == other.st_ino;
 }
 
+bool FileSource::IsSameRegularFile(int fd) const {
+  struct stat mine, other;
+  return fstat(fd_, &mine) == 0 && fstat(fd, &other) == 0 &&
+         S_ISREG(mine.st_mode) && mine.st_dev == other.st_dev &&
+         mine.st_ino == other.st_ino;
+}
+
 bool FileSource::CanReadAgain() const {
   struct stat info;
   return owned_ && fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
 }
 
+namespace {
+
+// The file that `path` leads to through its links, also when that file
+// does not exist yet (realpath() wants it to exist).
+std::string FollowLinks(const std::string& path) {
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat info;
+    if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+      return current;
+    std::string target(4096, '\0');
+    const ssize_t size =
+        readlink(current.c_str(), target.data(), target.size());
+    if (size < 0) return current;
+    target.resize(static_cast<std::size_t>(size));
+    const std::size_t slash = current.rfind('/');
+    if (!target.starts_with('/') && slash != std::string::npos)
+      target = current.substr(0, slash + 1) + target;
+    current = target;
+  }
+  return current;  // a loop of links: opening it reports ELOOP
+}
+
+std::string RealPath(const std::string& path) {
+  char* resolved = realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) return FollowLinks(path);
+  std::string result(resolved);
+  std::free(resolved);
+  return result;
+}
+
+// A fresh name in the directory of `target`, so that renaming it onto
+// `target` stays within one file system. The name is cut short so that the
+// suffix fits where the target's own name would.
+std::string TemporaryPattern(const std::string& target) {
+  const std::size_t slash = target.rfind('/');
+  const std::string directory =
+      slash == std::string::npos ? "" : target.substr(0, slash + 1);
+  const std::string name =
+      slash == std::string::npos ? target : target.substr(slash + 1);
+  return directory + "." + name.substr(0, 200) + ".rdgen-XXXXXX";
+}
+
+mode_t CurrentUmask() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return mask;
+}
+
+}  // namespace
+
 FileSink::FileSink(const std::string& path) : path_(path) {
   CheckFileName("output file", path);
-  // Every resource the run needs comes before the file is created or
-  // emptied: the buffers and the writer thread.
+  // Every resource the run needs comes before the file is created: the
+  // buffers and the writer thread.
   StartWriter();
-  fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  try {
+    Open();
+  } catch (const RunTimeError&) {
+    StopWriter();
+    throw;
+  }
+}
+
+// A regular file is written to a new file beside it that replaces it when
+// the run ends, so that the old file stays whole until the new one is and
+// concurrent runs cannot mix their bytes. Devices and FIFOs are written as
+// they are; they are never emptied, cut back or removed.
+void FileSink::Open() {
+  // An empty name names no file, and no directory to put one in.
+  if (path_.empty()) throw OpenError(ENOENT, "output file", path_);
+  struct stat info;
+  const bool exists = stat(path_.c_str(), &info) == 0;
+  if (!exists && errno != ENOENT) throw OpenError(errno, "output file", path_);
+  if (exists && S_ISDIR(info.st_mode))
+    throw OpenError(EISDIR, "output file", path_);
+  if (exists && !S_ISREG(info.st_mode)) {
+    kind_ = Kind::kDevice;
+    fd_ = open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd_ < 0) throw OpenError(errno, "output file", path_);
+    return;
+  }
+  target_ = exists ? RealPath(path_) : FollowLinks(path_);
+  if (exists) {
+    // A file the run may not write is refused as before, even where its
+    // directory would take the new file.
+    const int probe = open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (probe < 0) throw OpenError(errno, "output file", path_);
+    close(probe);
+  }
+  temporary_ = TemporaryPattern(target_);
+  fd_ = mkostemp(temporary_.data(), O_CLOEXEC);
   if (fd_ < 0) {
     const int saved = errno;
-    StopWriter();
-    throw OpenError(saved, "output file", path);
+    temporary_.clear();
+    if (exists && (saved == EACCES || saved == EPERM)) return OpenInPlace();
+    throw OpenError(saved, "output file", path_, target_);
   }
-  struct stat info;
-  if (fstat(fd_, &info) == 0) {
-    device_ = info.st_dev;
-    inode_ = info.st_ino;
+  kind_ = Kind::kReplacing;
+  TakeModeOf(exists ? &info : nullptr);
+  ArmRemoval(fd_, temporary_);
+}
+
+// A file whose directory takes no new file but that may be written itself
+// is emptied and written where it stands.
+void FileSink::OpenInPlace() {
+  kind_ = Kind::kInPlace;
+  fd_ = open(path_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+  if (fd_ < 0) throw OpenError(errno, "output file", path_);
+}
+
+// The new file gets the old one's owner and mode, or for a file new to the
+// directory the mode that creating it would have given.
+void FileSink::TakeModeOf(const struct stat* old) {
+  if (old == nullptr) {
+    fchmod(fd_, 0666 & ~CurrentUmask());
+    return;
   }
-  ArmRemoval(fd_, path);
+  if (old->st_uid != geteuid() || old->st_gid != getegid()) {
+    // Only a privileged run may give a file away; otherwise it is the run's.
+    (void)fchown(fd_, old->st_uid, old->st_gid);
+  }
+  fchmod(fd_, old->st_mode & 07777);
 }
 
 FileSink::FileSink(int fd, std::string name)
-    : path_(std::move(name)), fd_(fd), owned_(false) {
+    : path_(std::move(name)), fd_(fd), kind_(Kind::kStandardOutput) {
   StartWriter();
 }
 
@@ -327,7 +455,7 @@ void FileSink::PruneRuleEnds() {
 }
 
 void FileSink::CutBackToLastRule() {
-  if (!owned_) return;
+  if (kind_ != Kind::kReplacing && kind_ != Kind::kInPlace) return;
   const uint64_t written = written_.load();
   uint64_t keep = 0;
   for (uint64_t end : rule_ends_)
@@ -339,15 +467,10 @@ void FileSink::CutBackToLastRule() {
 
 void FileSink::Discard() {
   try {
-    Close();
+    Finish(false);
   } catch (const RunTimeError&) {
     // The caller reports the failure that made it discard the file.
   }
-  if (!owned_) return;
-  struct stat now;
-  if (stat(path_.c_str(), &now) == 0 && now.st_dev == device_ &&
-      now.st_ino == inode_)
-    unlink(path_.c_str());
 }
 
 void FileSink::WriteOwned(std::string&& bytes) {
@@ -417,9 +540,36 @@ void FileSink::WriteThrough(std::string_view bytes) {
   }
 }
 
-void FileSink::Close() {
+void FileSink::Close() { Finish(true); }
+
+void FileSink::Finish(bool keep) {
   if (closed_) return;
   closed_ = true;
+  std::optional<RunTimeError> failure = FlushAll();
+  if (failure) CutBackToLastRule();
+  if (kind_ != Kind::kStandardOutput && close(fd_) != 0 && !failure) {
+    const int saved = errno;
+    failure = RunTimeError{ErrorNumberForTransfer(saved), std::strerror(saved),
+                           "closing output file \"" + path_ + "\""};
+  }
+  fd_ = -1;
+  if (kind_ == Kind::kReplacing) {
+    if (keep && rename(temporary_.c_str(), target_.c_str()) != 0) {
+      const int saved = errno;
+      if (!failure)
+        failure =
+            RunTimeError{ErrorNumberForTransfer(saved), std::strerror(saved),
+                         "replacing output file \"" + path_ + "\""};
+      keep = false;
+    }
+    if (!keep) unlink(temporary_.c_str());
+    DisarmRemoval();
+  }
+  if (failure) throw *failure;
+}
+
+// Writes what is left and stops the writer; the first failure met.
+std::optional<RunTimeError> FileSink::FlushAll() {
   std::optional<RunTimeError> failure;
   if (!writer_.joinable()) {
     if (!failure_ && !filling_.empty()) {
@@ -429,8 +579,9 @@ void FileSink::Close() {
         // Kept in failure_.
       }
     }
-    failure = failure_;
-  } else {
+    return failure_;
+  }
+  {
     std::unique_lock lock(mutex_);
     WaitUntilIdle(lock);
     if (!failure_ && !filling_.empty()) {
@@ -441,16 +592,29 @@ void FileSink::Close() {
     changed_.notify_all();
     failure = failure_;
   }
-  if (writer_.joinable()) writer_.join();
-  if (failure) CutBackToLastRule();
-  if (owned_) DisarmRemoval();
-  if (owned_ && close(fd_) != 0 && !failure) {
-    const int saved = errno;
-    failure = RunTimeError{ErrorNumberForTransfer(saved), std::strerror(saved),
-                           "closing output file \"" + path_ + "\""};
-  }
-  fd_ = -1;
-  if (failure) throw *failure;
+  writer_.join();
+  return failure;
+}
+
+int JobsWithinAddressSpace(int jobs) {
+  struct rlimit space;
+  if (getrlimit(RLIMIT_AS, &space) != 0 || space.rlim_cur == RLIM_INFINITY)
+    return jobs;
+  constexpr uint64_t kMiB = uint64_t{1} << 20;
+  // The serial run with its writer, and what a worker adds besides its
+  // stack: the arena that the allocator reserves for each thread.
+  constexpr uint64_t kSerialRun = 48 * kMiB;
+  constexpr uint64_t kWorkerArena = 64 * kMiB;
+  struct rlimit stack;
+  const uint64_t stack_size =
+      getrlimit(RLIMIT_STACK, &stack) == 0 && stack.rlim_cur != RLIM_INFINITY
+          ? stack.rlim_cur
+          : 8 * kMiB;
+  const uint64_t limit = space.rlim_cur;
+  if (limit <= kSerialRun) return 1;
+  const uint64_t fit = (limit - kSerialRun) / (stack_size + kWorkerArena);
+  if (fit < 2) return 1;
+  return static_cast<int>(std::min<uint64_t>(fit, static_cast<uint64_t>(jobs)));
 }
 
 bool StandardOutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }

@@ -2,6 +2,7 @@
 // Everything here throws RunTimeError with the tool's error numbers.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <atomic>
@@ -38,6 +39,9 @@ class FileSource final : public ByteSource {
   void KeepFrom(int64_t position) override { keep_from_ = position; }
   // True when `path` names this very file (also through a link).
   bool IsSameFile(const std::string& path) const;
+  // True when the open file `fd` is this very regular file: a device read
+  // and written (/dev/null for both) loses nothing.
+  bool IsSameRegularFile(int fd) const;
   // True when the run can read the file again from its start: a regular
   // file it opened itself. A pipe, a FIFO or a device gives its bytes once,
   // and standard input's place belongs to the caller.
@@ -61,9 +65,10 @@ class FileSource final : public ByteSource {
 // so what was written before a failure stays.
 class FileSink final : public Sink {
  public:
-  // Creates or empties `path`. Until Close() or Keep(), an interrupting
-  // signal removes the file again, so that an interrupted run leaves no
-  // half-written output that looks up to date.
+  // The output `path`. A regular file (also one reached through links) is
+  // written to a new file beside it that takes its place at Close(), with
+  // its mode; until then the old file stays as it was, and an interrupting
+  // signal removes the new one. A device or FIFO is written directly.
   explicit FileSink(const std::string& path);
   // Standard output, named `name` in messages; left open at the end.
   FileSink(int fd, std::string name);
@@ -78,11 +83,24 @@ class FileSink final : public Sink {
   // Writes what is left and reports the first failure; after a failure the
   // file is cut back to the end of the last rule that reached it whole.
   void Close();
-  // Closes and removes the file this sink created, if it is still that
-  // file: for outputs that are useless unless complete (the page).
+  // Closes and drops what was written, for outputs that are useless unless
+  // complete (the page): a file replaced is left as it was.
   void Discard();
 
  private:
+  enum class Kind {
+    kStandardOutput,  // the caller's, left open
+    kDevice,          // a device, FIFO or socket: written as it is
+    kInPlace,         // a file emptied where it stands
+    kReplacing,       // a new file that replaces the old at the end
+  };
+
+  void Open();
+  void OpenInPlace();
+  void TakeModeOf(const struct stat* old);
+  void Finish(bool keep);
+  std::optional<RunTimeError> FlushAll();
+
   // Waits for the writer, then gives it the filled buffer.
   void HandOver();
   void WaitUntilIdle(std::unique_lock<std::mutex>& lock);
@@ -100,15 +118,15 @@ class FileSink final : public Sink {
 
   std::string path_;
   int fd_ = -1;
-  bool owned_ = true;
+  Kind kind_ = Kind::kReplacing;
+  std::string target_;     // the file that a replacing sink replaces
+  std::string temporary_;  // the new file, until it replaces the target
   bool closed_ = false;
   // Bytes handed to the sink, bytes the kernel took, and the rule ends
   // among the bytes handed that may not have reached the file yet.
   uint64_t accepted_ = 0;
   std::atomic<uint64_t> written_{0};
   std::vector<uint64_t> rule_ends_;
-  dev_t device_ = 0;
-  ino_t inode_ = 0;
   std::string filling_;
   std::string writing_;  // the writer's while `busy_`
   std::mutex mutex_;
@@ -119,8 +137,8 @@ class FileSink final : public Sink {
   std::thread writer_;
 };
 
-// Makes SIGINT, SIGTERM and SIGHUP remove the output file that a FileSink
-// created, then end the process by the same signal.
+// Makes SIGINT, SIGTERM and SIGHUP remove the new file that a FileSink
+// writes, then end the process by the same signal.
 void RemoveOutputOnSignals();
 
 // Makes SIGPIPE and SIGXFSZ failures of the write that met them, so that a
@@ -130,6 +148,12 @@ void TurnWriteSignalsIntoErrors();
 
 // Every byte of `source` up to its end.
 std::string ReadAll(ByteSource& source);
+
+// At most `jobs`, and no more translating threads than a limit of the
+// address space (ulimit -v) leaves room for: each thread's stack and
+// memory arena count against it whether used or not, so that too many
+// threads would make a run fail that fewer finish. 1 means serially.
+int JobsWithinAddressSpace(int jobs);
 
 bool StandardOutputIsTerminal();
 void ClearConsole();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <thread>
 
 #include "check/checks.h"
@@ -55,12 +56,14 @@ int Translate(const Invocation& run, const std::string& output_name, int jobs,
               const Console& console) {
   const auto grammar = OpenGrammar(run.InputName);
   const std::string label = GrammarLabel(run.InputName);
+  // The threads come before the output is opened.
+  std::optional<ParallelTranslation> parallel;
+  if (jobs > 1) parallel.emplace(run.BackTrackMode, PipelineOptions{jobs});
   const auto output = OpenOutput(*grammar, output_name, "output");
   CarriedFaults faults;
   Outcome outcome =
-      jobs == 1 ? Translate(*grammar, *output, run.BackTrackMode, faults)
-                : TranslateInParallel(*grammar, *output, run.BackTrackMode,
-                                      faults, {jobs});
+      parallel ? parallel->Run(*grammar, *output, faults)
+               : Translate(*grammar, *output, run.BackTrackMode, faults);
   WarnOfCarriedFaults(*grammar, label, faults, console);
   if (outcome.kind == Outcome::Kind::kRunTimeError) {
     try {
@@ -93,6 +96,7 @@ int RunTranslation(std::vector<std::string>& arguments,
   if (!error.empty())
     return ReportBadCommand(console, TranslationMode(), error);
   if (jobs == 0) jobs = DefaultJobs();
+  jobs = JobsWithinAddressSpace(jobs);
   for (const std::string& word : arguments)
     if (IsUnknownLongOption(word))
       return ReportBadCommand(console, TranslationMode(),

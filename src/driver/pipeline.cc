@@ -1,11 +1,13 @@
 #include "driver/pipeline.h"
 
+#include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -24,6 +26,7 @@ struct Piece {
 };
 
 struct Translated {
+  SourcePos start;  // the place of the piece's first byte
   Outcome outcome;
   std::string output;
   CarriedFaults faults;
@@ -232,7 +235,7 @@ class PieceTranslator {
 // pieces between the workers and the writer, in sequence order.
 class Work {
  public:
-  explicit Work(std::size_t limit) : limit_(limit) {}
+  explicit Work(std::size_t limit) : limit_(limit), done_(limit) {}
 
   void Submit(Piece piece) {
     std::unique_lock lock(mutex_);
@@ -275,7 +278,6 @@ class Work {
 
  private:
   std::optional<Translated>& Slot(std::size_t sequence) {
-    if (done_.size() < limit_) done_.resize(limit_);
     return done_[sequence % limit_];
   }
 
@@ -287,16 +289,23 @@ class Work {
   bool stopping_ = false;
 };
 
+Outcome OutOfMemoryAt(SourcePos pos) {
+  return RunTimeOutcome({kOutOfMemory, "out of memory"}, pos);
+}
+
 void WorkerLoop(Work& work, bool BackTrackMode) {
-  PieceTranslator translator(BackTrackMode);
+  // Made at the first piece, so that running out of memory for it is that
+  // piece's failure rather than the end of the process.
+  std::optional<PieceTranslator> translator;
   while (std::optional<Piece> piece = work.Take()) {
     Translated translated;
     try {
-      translated = translator.Translate(*piece);
+      if (!translator) translator.emplace(BackTrackMode);
+      translated = translator->Translate(*piece);
     } catch (const std::bad_alloc&) {
-      translated.outcome = RunTimeOutcome({kOutOfMemory, "out of memory"},
-                                          {piece->line, piece->column});
+      translated.outcome = OutOfMemoryAt({piece->line, piece->column});
     }
+    translated.start = {piece->line, piece->column};
     work.Finish(piece->sequence, std::move(translated));
   }
 }
@@ -338,38 +347,68 @@ void WritePiece(Translated& piece, Sink& output, CarriedFaults& faults) {
   }
 }
 
-// Joins the workers whatever way the writer leaves.
+// The workers, joined whatever way the run leaves. A thread that cannot be
+// started (a process or memory limit) leaves the run with those that did.
 class Workers {
  public:
   Workers(Work& work, int count, bool BackTrackMode) : work_(work) {
-    for (int i = 0; i < count; ++i)
-      threads_.emplace_back(WorkerLoop, std::ref(work), BackTrackMode);
+    try {
+      for (int i = 0; i < count; ++i)
+        threads_.emplace_back(WorkerLoop, std::ref(work), BackTrackMode);
+    } catch (const std::system_error&) {
+      // The threads started so far do the work.
+    }
   }
   ~Workers() {
     work_.Stop();
     for (std::thread& thread : threads_) thread.join();
   }
+  int count() const { return static_cast<int>(threads_.size()); }
 
  private:
   Work& work_;
   std::vector<std::thread> threads_;
 };
 
+std::size_t PiecesInFlight(int workers) {
+  return std::min(static_cast<std::size_t>(std::max(workers, 1)) * 2 + 2,
+                  kMostPiecesInFlight);
+}
+
 }  // namespace
 
-Outcome TranslateInParallel(ByteSource& grammar, Sink& output,
-                            bool BackTrackMode, CarriedFaults& faults,
-                            const PipelineOptions& options) {
+struct ParallelTranslation::Threads {
+  Threads(std::size_t in_flight, int count, bool BackTrackMode)
+      : work(in_flight), workers(work, count, BackTrackMode) {}
+  Work work;
+  Workers workers;
+};
+
+ParallelTranslation::ParallelTranslation(bool BackTrackMode,
+                                         const PipelineOptions& options)
+    : BackTrackMode_(BackTrackMode), options_(options) {
+  const std::size_t in_flight = PiecesInFlight(options.workers);
+  const int count = static_cast<int>(std::min(
+      static_cast<std::size_t>(std::max(options.workers, 0)), in_flight));
+  threads_ = std::make_unique<Threads>(in_flight, count, BackTrackMode);
+}
+
+ParallelTranslation::~ParallelTranslation() = default;
+
+int ParallelTranslation::workers() const { return threads_->workers.count(); }
+
+Outcome ParallelTranslation::Run(ByteSource& grammar, Sink& output,
+                                 CarriedFaults& faults) {
+  if (workers() == 0) return Translate(grammar, output, BackTrackMode_, faults);
   GrammarReader header(grammar);
   NullSink nothing;
-  Emitter no_output(header.TokenList, nothing, BackTrackMode);
+  Emitter no_output(header.TokenList, nothing, BackTrackMode_);
   Outcome outcome = Guarded(header, no_output, [&] { SkipHeader(header); });
   if (outcome.kind != Outcome::Kind::kDone) return outcome;
 
   Splitter splitter(grammar, header.Line, header.LineStart,
-                    options.piece_bytes);
-  Work work(static_cast<std::size_t>(options.workers) * 2 + 2);
-  Workers workers(work, options.workers, BackTrackMode);
+                    options_.piece_bytes);
+  Work& work = threads_->work;
   std::size_t submitted = 0;
   bool split_done = false;
   std::optional<Outcome> read_failure;
@@ -382,12 +421,16 @@ Outcome TranslateInParallel(ByteSource& grammar, Sink& output,
           split_done = true;
           break;
         }
+        work.Submit(std::move(piece));
       } catch (RunTimeError& error) {
         read_failure = RunTimeOutcome(std::move(error), splitter.Place());
+      } catch (const std::bad_alloc&) {
+        read_failure = OutOfMemoryAt({piece.line, piece.column});
+      }
+      if (read_failure) {
         split_done = true;
         break;
       }
-      work.Submit(std::move(piece));
       ++submitted;
     }
     if (written == submitted) return read_failure.value_or(Outcome{});
@@ -396,10 +439,19 @@ Outcome TranslateInParallel(ByteSource& grammar, Sink& output,
       WritePiece(translated, output, faults);
     } catch (RunTimeError& error) {
       return RunTimeOutcome(std::move(error), translated.outcome.pos);
+    } catch (const std::bad_alloc&) {
+      return OutOfMemoryAt(translated.start);
     }
     if (translated.outcome.kind != Outcome::Kind::kDone)
       return std::move(translated.outcome);
   }
+}
+
+Outcome TranslateInParallel(ByteSource& grammar, Sink& output,
+                            bool BackTrackMode, CarriedFaults& faults,
+                            const PipelineOptions& options) {
+  return ParallelTranslation(BackTrackMode, options)
+      .Run(grammar, output, faults);
 }
 
 }  // namespace rdgen

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 #include "base/byte_io.h"
 #include "base/diagnostics.h"
@@ -18,6 +19,34 @@ struct PipelineOptions {
   // A piece ends at the first rule end after this many bytes.
   std::size_t piece_bytes = std::size_t{1} << 16;
 };
+
+// The threads of a parallel translation, started before the run opens its
+// output, so that a run short of threads never touches the output on their
+// account: it runs on the threads it got, and serially with none. Threads
+// beyond the pieces that may be in flight would have nothing to do, and
+// those pieces are bounded whatever the number asked for, so that memory
+// is too.
+class ParallelTranslation {
+ public:
+  ParallelTranslation(bool BackTrackMode, const PipelineOptions& options);
+  ~ParallelTranslation();
+  ParallelTranslation(const ParallelTranslation&) = delete;
+  ParallelTranslation& operator=(const ParallelTranslation&) = delete;
+
+  // The threads that started.
+  int workers() const;
+  // Translates `grammar` once; the outcome, bytes and faults of Translate.
+  Outcome Run(ByteSource& grammar, Sink& output, CarriedFaults& faults);
+
+ private:
+  struct Threads;
+  bool BackTrackMode_;
+  PipelineOptions options_;
+  std::unique_ptr<Threads> threads_;
+};
+
+// At most this many pieces are in flight, read but not yet written.
+inline constexpr std::size_t kMostPiecesInFlight = 32;
 
 Outcome TranslateInParallel(ByteSource& grammar, Sink& output,
                             bool BackTrackMode, CarriedFaults& faults,
