@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -1032,6 +1033,117 @@ TEST_F(EndToEndTest, LittleAddressSpaceStillTranslates) {
         << kilobytes;
     EXPECT_TRUE(ReadFile(dir_ / "keep.bas") == ReadFile(dir_ / "expected.bas"))
         << kilobytes;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The modes that read a grammar; the translations carry the warnings of
+// their rules, the others stop before they look at them.
+struct ModeRun {
+  const char* arguments;
+  bool warns = false;
+};
+constexpr ModeRun kGrammarModes[] = {
+    {"g.txt", true},
+    {"g.txt -j 4", true},
+    {"--check g.txt"},
+    {"--diagram g.txt -o p.html"},
+    {"--try g.txt"},
+    {"--declares g.txt"},
+    {"--check g.txt /BackTrack"},
+};
+
+// The compiler-form lines of a report, each up to its severity:
+// "g.txt:2:7: warning".
+std::vector<std::string> Places(const std::string& err) {
+  std::vector<std::string> places;
+  std::istringstream lines(err);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("g.txt:")) continue;
+    const std::size_t severity = line.find(": ") + 2;
+    places.push_back(line.substr(0, line.find(':', severity)));
+  }
+  return places;
+}
+
+// The same grammar under every shape of line end: each mode numbers the
+// stray ")" and the stop on the same lines.
+struct LineEndCase {
+  const char* name;
+  std::string grammar;
+  int64_t paren_line;
+  int64_t stop_line;
+};
+
+std::string WithLineEnds(const std::string& end) {
+  return "%token A" + end + "r = x ) y ;" + end + end + "s = t ;" + end +
+         "u v ;" + end;
+}
+
+// A comment line whose line end begins with the last byte of the first
+// read of the grammar file (its reads are 256 KiB); a rule before it ends
+// the header, whose lines are short.
+std::string WithLineEndAtTheReadBoundary(const std::string& end) {
+  const std::string head = "%token A\r\nq = \"q\" ;\r\n' ";
+  return head + std::string((1 << 18) - 1 - head.size(), 'x') + end +
+         "r = x ) y ;\r\n\r\ns = t ;\r\nu v ;\r\n";
+}
+
+class LineEndTest : public EndToEndTest,
+                    public ::testing::WithParamInterface<LineEndCase> {};
+
+TEST_P(LineEndTest, EveryModeNumbersTheSameLines) {
+  const LineEndCase& c = GetParam();
+  WriteFile(dir_ / "g.txt", c.grammar);
+  const std::string paren =
+      "g.txt:" + std::to_string(c.paren_line) + ":7: warning";
+  const std::string stop = "g.txt:" + std::to_string(c.stop_line) + ":3: error";
+  for (const ModeRun& mode : kGrammarModes) {
+    std::vector<std::string> expected = {stop};
+    if (mode.warns) expected.insert(expected.begin(), paren);
+    EXPECT_EQ(Places(Run(mode.arguments).err), expected) << mode.arguments;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, LineEndTest,
+    ::testing::Values(
+        LineEndCase{"Cr", WithLineEnds("\r"), 2, 5},
+        LineEndCase{"Lf", WithLineEnds("\n"), 2, 5},
+        LineEndCase{"CrLf", WithLineEnds("\r\n"), 2, 5},
+        // LF CR is two line ends, and the CR LF in LF CR LF CR is one.
+        LineEndCase{"LfCr", WithLineEnds("\n\r"), 3, 8},
+        LineEndCase{"CrLfAcrossTheReads", WithLineEndAtTheReadBoundary("\r\n"),
+                    4, 7},
+        LineEndCase{"CrAtTheEndOfARead", WithLineEndAtTheReadBoundary("\r"), 4,
+                    7}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A fatal stop, its hint and its notes read the same in every mode, the
+// columns counted in characters.
+TEST_F(EndToEndTest, AFatalStopReadsTheSameInEveryMode) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"' tokens\r\n%token A\r\nr = x ;\r\n",
+       {"g.txt:2:1: error", "g.txt:2:1: note"}},
+      {"expr = term '+' term ;\r\n", {"g.txt:1:1: error", "g.txt:1:13: note"}},
+      {"r = \"a\" ;\r\n\xC3\xA9 v ;\r\n", {"g.txt:2:3: error"}},
+  };
+  for (const auto& [grammar, expected] : cases) {
+    WriteFile(dir_ / "g.txt", grammar);
+    const std::string translated = Run("g.txt").err;
+    EXPECT_EQ(Places(translated), expected) << grammar;
+    for (const ModeRun& mode : kGrammarModes) {
+      const std::string err = Run(mode.arguments).err;
+      EXPECT_EQ(Places(err), expected) << mode.arguments << ": " << grammar;
+      // The same lines, word for word, whatever else a mode shows.
+      std::istringstream lines(translated);
+      for (std::string line; std::getline(lines, line);)
+        EXPECT_NE(err.find(line), std::string::npos)
+            << mode.arguments << ": " << line;
+    }
   }
 }
 

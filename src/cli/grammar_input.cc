@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include "base/byte_io.h"
-#include "base/text.h"
 #include "cli/command_line.h"
 #include "report/report.h"
 
@@ -11,30 +10,6 @@ namespace rdgen {
 namespace {
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
-
-// A "%token" line after a blank line or a comment is read as a rule.
-bool IsLateHeaderLine(std::string_view line) {
-  return TrimBlanks(line).starts_with("%token");
-}
-
-void PrintFatalStop(std::ostream& err, const GrammarText& grammar,
-                    const FatalStop& stop) {
-  const auto lines = grammar.Lines({stop.pos.line, stop.hint_pos.line});
-  report::PrintDiagnostic(err, grammar.label, stop.pos, "error", stop.message,
-                          lines);
-  if (!stop.hint.empty())
-    report::PrintDiagnostic(err, grammar.label, stop.hint_pos, "note",
-                            stop.hint, lines);
-  const auto line = lines.find(stop.pos.line);
-  if (stop.message == kMissingNonTerminal && line != lines.end() &&
-      IsLateHeaderLine(line->second))
-    report::PrintDiagnostic(
-        err, grammar.label, {stop.pos.line, 1}, "note",
-        "the \"%token\" header ends at the first line that is not a "
-        "\"%token\" line (a blank line or a comment before it ends it too), "
-        "so this line is read as a rule",
-        lines);
-}
 
 RunTimeError OverwritesTheGrammar(std::string_view what,
                                   const std::string& name) {
@@ -106,7 +81,9 @@ bool BuildModelOf(const GrammarText& grammar, bool back_track,
     return false;
   }
   if (outcome.kind == Outcome::Kind::kFatalStop) {
-    PrintFatalStop(err, grammar, outcome.fatal);
+    report::PrintFatalStop(err, grammar.label, outcome.fatal,
+                           grammar.Lines(report::LinesOf(outcome.fatal)),
+                           report::StopForm::kWithSourceLines);
     exit_code = 1;
     return false;
   }

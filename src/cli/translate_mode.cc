@@ -31,25 +31,31 @@ bool IsUnknownLongOption(const std::string& word) {
   return word.starts_with("--") && word.size() > 2;
 }
 
+// The texts of the lines numbered in `wanted`, read again from the grammar
+// where it can be read again; none where it cannot, and the report then
+// goes out without them.
+std::map<int64_t, std::string> LinesReadAgain(FileSource& grammar,
+                                              const std::set<int64_t>& wanted) {
+  if (!grammar.CanReadAgain()) return {};
+  try {
+    grammar.SetPosition(1);
+    return report::ReadLines(grammar, wanted);
+  } catch (const RunTimeError&) {
+    return {};
+  }
+}
+
 // The faults of the rules that the output carries, as warnings with the
-// names of the --check checks. Their source lines are read again from the
-// grammar where it can be read again, and left out where it cannot.
+// names of the --check checks.
 void WarnOfCarriedFaults(FileSource& grammar, const std::string& label,
                          const CarriedFaults& faults, const Console& console) {
   if (faults.findings.empty()) return;
   auto diagnostics = check::SyntaxDiagnostics(faults.findings);
   for (check::Diagnostic& d : diagnostics)
     d.severity = check::Severity::kWarning;
-  std::map<int64_t, std::string> lines;
-  if (grammar.CanReadAgain()) {
-    try {
-      grammar.SetPosition(1);
-      lines = report::ReadLines(grammar, report::LinesOf(diagnostics));
-    } catch (const RunTimeError&) {
-      // The warnings go out without their source lines.
-    }
-  }
-  report::PrintDiagnostics(console.err, label, diagnostics, lines, {});
+  report::PrintDiagnostics(
+      console.err, label, diagnostics,
+      LinesReadAgain(grammar, report::LinesOf(diagnostics)), {});
 }
 
 int Translate(const Invocation& run, const std::string& output_name, int jobs,
@@ -77,10 +83,10 @@ int Translate(const Invocation& run, const std::string& output_name, int jobs,
   }
   output->Close();
   if (outcome.kind == Outcome::Kind::kFatalStop) {
-    console.err << FormatGrammarError(label, outcome.fatal);
-    if (!outcome.fatal.hint.empty())
-      console.err << FormatDiagnostic(label, outcome.fatal.hint_pos, "note",
-                                      outcome.fatal.hint);
+    report::PrintFatalStop(
+        console.err, label, outcome.fatal,
+        LinesReadAgain(*grammar, report::LinesOf(outcome.fatal)),
+        report::StopForm::kPlacesOnly);
     return 1;
   }
   return 0;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "base/display_text.h"
+#include "base/text.h"
 
 namespace rdgen::report {
 namespace {
@@ -117,9 +118,14 @@ SourcePos CharacterPos(SourcePos pos, ReportLines& lines) {
 
 void PrintDiagnosticOn(std::ostream& err, std::string_view file, SourcePos pos,
                        std::string_view severity, std::string_view message,
-                       ReportLines& lines) {
+                       ReportLines& lines, bool with_source_line = true) {
   err << FormatDiagnostic(file, CharacterPos(pos, lines), severity, message);
-  if (pos.line != 0) PrintSourceLine(err, pos, lines);
+  if (with_source_line && pos.line != 0) PrintSourceLine(err, pos, lines);
+}
+
+// A "%token" line after a blank line or a comment is read as a rule.
+bool IsLateHeaderLine(std::string_view line) {
+  return TrimBlanks(line).starts_with("%token");
 }
 
 std::string_view SeverityName(Severity severity) {
@@ -174,6 +180,32 @@ std::set<int64_t> LinesOf(const std::vector<Diagnostic>& diagnostics) {
   }
   lines.erase(0);
   return lines;
+}
+
+std::set<int64_t> LinesOf(const FatalStop& stop) {
+  return {stop.pos.line, stop.hint_pos.line};
+}
+
+void PrintFatalStop(std::ostream& err, std::string_view file,
+                    const FatalStop& stop,
+                    const std::map<int64_t, std::string>& lines,
+                    StopForm form) {
+  ReportLines report_lines(lines);
+  const bool with_source = form == StopForm::kWithSourceLines;
+  PrintDiagnosticOn(err, file, stop.pos, "error", stop.message, report_lines,
+                    with_source);
+  if (!stop.hint.empty())
+    PrintDiagnosticOn(err, file, stop.hint_pos, "note", stop.hint, report_lines,
+                      with_source);
+  const std::string* line = report_lines.Text(stop.pos.line);
+  if (stop.message == kMissingNonTerminal && line != nullptr &&
+      IsLateHeaderLine(*line))
+    PrintDiagnosticOn(
+        err, file, {stop.pos.line, 1}, "note",
+        "the \"%token\" header ends at the first line that is not a "
+        "\"%token\" line (a blank line or a comment before it ends it too), "
+        "so this line is read as a rule",
+        report_lines, with_source);
 }
 
 void PrintDiagnostic(std::ostream& err, std::string_view file, SourcePos pos,

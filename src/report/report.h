@@ -37,7 +37,24 @@ ReportCounts PrintDiagnostics(std::ostream& err, std::string_view file,
                               const std::map<int64_t, std::string>& lines,
                               const ReportOptions& options);
 
-// One diagnostic without a check name, e.g. a fatal grammar error.
+// How a mode shows a fatal stop. The translation, which runs inside builds,
+// shows each place line alone, as a build log keeps it; the other modes,
+// which a reader runs to look at the grammar, show the source line and a
+// caret under each.
+enum class StopForm { kPlacesOnly, kWithSourceLines };
+
+// The lines that a report of `stop` reads.
+std::set<int64_t> LinesOf(const FatalStop& stop);
+
+// A fatal stop with its hint, and a note when the line it stopped on is a
+// "%token" line that the header no longer covered. With the stop's line
+// not at hand (a grammar that cannot be read again) the columns count
+// bytes and that note is left out.
+void PrintFatalStop(std::ostream& err, std::string_view file,
+                    const FatalStop& stop,
+                    const std::map<int64_t, std::string>& lines, StopForm form);
+
+// One diagnostic without a check name.
 void PrintDiagnostic(std::ostream& err, std::string_view file, SourcePos pos,
                      std::string_view severity, std::string_view message,
                      const std::map<int64_t, std::string>& lines);
