@@ -3,6 +3,7 @@
 // word back without /BackTrack, does differently from what the grammar
 // seems to say.
 #include <algorithm>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 
@@ -46,11 +47,15 @@ class AlternativeChecks {
  public:
   AlternativeChecks(const GrammarFacts& facts, bool back_track,
                     DiagnosticList& out)
-      : facts_(facts), back_track_(back_track), out_(out) {}
+      : facts_(facts),
+        sets_(facts.Sets()),
+        back_track_(back_track),
+        out_(out) {}
 
   void Run() {
     CheckGreedyItems();
     for (int f = 0; f < facts_.Size(); ++f) {
+      const Scratch scratch(sets_);
       const int tried = CheckShadowed(f);
       // Left recursion already makes every alternative start alike.
       if (facts_.LeftRecursive(f)) continue;
@@ -63,6 +68,19 @@ class AlternativeChecks {
 
  private:
   const Function& Fn(int f) const { return facts_.Fn(f); }
+
+  // The sets made while checking one FUNCTION, dropped after it.
+  class Scratch {
+   public:
+    explicit Scratch(WordSets& sets) : sets_(sets), mark_(sets.Mark()) {}
+    ~Scratch() { sets_.Release(mark_); }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+   private:
+    WordSets& sets_;
+    std::size_t mark_;
+  };
 
   // --- alternatives after one that always succeeds ---
 
@@ -96,17 +114,16 @@ class AlternativeChecks {
 
   // The word of `words` a reader knows best: a quoted terminal before a
   // host recogniser, the shortest first.
-  std::string ReadableWord(const std::vector<int>& words) const {
-    const std::string* best = nullptr;
+  std::string ReadableWord(Words words) const {
+    std::optional<std::string_view> best;
     // Ties go to the text that sorts first, so that the choice does not
     // depend on the order in which the analysis met the words.
-    auto rank = [](const std::string& word) {
-      return std::tuple(word.front() == '"' ? 0 : 1, word.size(),
-                        std::string_view(word));
+    auto rank = [](std::string_view word) {
+      return std::tuple(word.front() == '"' ? 0 : 1, word.size(), word);
     };
-    for (int word : words) {
-      const std::string& text = facts_.WordText(word);
-      if (!best || rank(text) < rank(*best)) best = &text;
+    for (int word : sets_.Words(words)) {
+      const std::string_view text = facts_.WordText(word);
+      if (!best || rank(text) < rank(*best)) best = text;
     }
     return best ? Shown(*best, 40) : std::string();
   }
@@ -123,36 +140,33 @@ class AlternativeChecks {
   }
 
   void CheckGreedyItems() {
-    for (int f = 0; f < facts_.Size(); ++f)
+    for (int f = 0; f < facts_.Size(); ++f) {
+      const Scratch scratch(sets_);
+      // What follows the FUNCTION: a word it can start with itself comes
+      // from a sequence of such FUNCTIONs (blanks after blanks), which the
+      // first one takes whole, harmlessly. Worked out once it is needed.
+      std::optional<Words> after_f;
       for (const Alternative& a : Fn(f).alternatives)
         for (std::size_t k = 0; k < a.elements.size(); ++k) {
           const Element& e = a.elements[k];
           if (e.suffix == 0 || e.kind == Kind::kAction) continue;
-          CheckGreedyItem(f, a, k);
+          CheckGreedyItem(f, a, k, after_f);
         }
+    }
   }
 
-  void CheckGreedyItem(int f, const Alternative& a, std::size_t k) {
+  void CheckGreedyItem(int f, const Alternative& a, std::size_t k,
+                       std::optional<Words>& after_f) {
     const Element& e = a.elements[k];
-    std::vector<int> item;
-    facts_.AddFirst(e, item);
-    SortUnique(item);
     bool nullable = false;
-    std::vector<int> rest = facts_.FirstOfRest(a, k + 1, nullable);
+    Words rest = facts_.FirstOfRest(a, k + 1, nullable);
     if (nullable) {
-      // What follows the FUNCTION: a word it can start with itself comes
-      // from a sequence of such FUNCTIONs (blanks after blanks), which the
-      // first one takes whole, harmlessly.
-      std::vector<int> after;
-      std::set_difference(facts_.Follow(f).begin(), facts_.Follow(f).end(),
-                          facts_.First(f).begin(), facts_.First(f).end(),
-                          std::back_inserter(after));
-      Merge(rest, after);
+      if (!after_f)
+        after_f = sets_.Difference(facts_.Follow(f), facts_.First(f));
+      rest = sets_.Union(rest, *after_f);
     }
-    std::vector<int> common;
-    std::set_intersection(item.begin(), item.end(), rest.begin(), rest.end(),
-                          std::back_inserter(common));
-    if (common.empty()) return;
+    const Words common = sets_.Intersection(facts_.FirstOf(e), rest);
+    if (common == WordSets::kEmpty) return;
     // With /BackTrack an item that fails gives its words back; only one
     // that succeeds on a word the rest needed does harm.
     if (back_track_ && !facts_.SucceedsOnOneWord(e)) return;
@@ -281,49 +295,37 @@ class AlternativeChecks {
   // alternative's attempt leaves the second nothing to lose. Conflicts
   // after that element still count.
   bool SharedPrefixTakesThem(const Alternative& a, const Alternative& b,
-                             const std::vector<int>& common) const {
+                             Words common) const {
     const auto first = Flattened(a);
     const auto second = Flattened(b);
     if (first.empty() || second.empty() || Key(*first[0]) != Key(*second[0]) ||
         !Idempotent(*first[0]))
       return false;
-    std::vector<int> lead;
-    facts_.AddFirst(*first[0], lead);
-    SortUnique(lead);
     auto rest_first = [this](const std::vector<const Element*>& elements) {
-      std::vector<int> words;
+      Words words = WordSets::kEmpty;
       for (std::size_t k = 1; k < elements.size(); ++k) {
-        facts_.AddFirst(*elements[k], words);
+        words = sets_.Union(words, facts_.FirstOf(*elements[k]));
         if (!facts_.Nullable(*elements[k])) break;
       }
-      SortUnique(words);
       return words;
     };
-    const auto rest_a = rest_first(first);
-    const auto rest_b = rest_first(second);
-    std::vector<int> after;
-    std::set_intersection(rest_a.begin(), rest_a.end(), rest_b.begin(),
-                          rest_b.end(), std::back_inserter(after));
-    for (int word : common)
-      if (!std::binary_search(lead.begin(), lead.end(), word) ||
-          std::binary_search(after.begin(), after.end(), word))
-        return false;
-    return after.empty();
+    const Words after =
+        sets_.Intersection(rest_first(first), rest_first(second));
+    return after == WordSets::kEmpty &&
+           sets_.Difference(common, facts_.FirstOf(*first[0])) ==
+               WordSets::kEmpty;
   }
 
   // Alternatives up to `count` (those that are tried at all) that share a
   // first word: one warning for each later alternative.
   void CheckFirstConflicts(int f, int count) {
     const auto& alternatives = Fn(f).alternatives;
-    std::vector<std::vector<int>> firsts;
+    std::vector<Words> firsts;
     for (int i = 0; i < count; ++i)
       firsts.push_back(facts_.FirstOf(alternatives[i]));
     EachFirstEarlierFault(count, [&](int i, int j) {
-      std::vector<int> common;
-      std::set_intersection(firsts[i].begin(), firsts[i].end(),
-                            firsts[j].begin(), firsts[j].end(),
-                            std::back_inserter(common));
-      if (common.empty() ||
+      const Words common = sets_.Intersection(firsts[i], firsts[j]);
+      if (common == WordSets::kEmpty ||
           SharedPrefixTakesThem(alternatives[i], alternatives[j], common))
         return false;
       const std::string word = ReadableWord(common);
@@ -342,6 +344,7 @@ class AlternativeChecks {
   }
 
   const GrammarFacts& facts_;
+  WordSets& sets_;
   const bool back_track_;
   DiagnosticList& out_;
 };

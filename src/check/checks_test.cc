@@ -472,6 +472,32 @@ TEST(CheckReportTest, LongFirstSetsKeepEveryWordOfTheirRuns) {
             (std::vector<std::string>{"\"a150\"", "\"a105\"", "\"b179\""}));
 }
 
+// A chain of rules each calling the one before first: the last rule's
+// first words are all the chain's, shared rather than copied. A word from
+// its far end conflicts; a new word does not.
+TEST(CheckReportTest, LongLeftCallChainsKnowEveryFirstWord) {
+  for (const bool repeats : {true, false}) {
+    std::string grammar = "r1 = \"t1\" ;\n";
+    constexpr int kRules = 5000;
+    for (int k = 2; k <= kRules; ++k) {
+      const std::string n = std::to_string(k), before = std::to_string(k - 1);
+      grammar.append("r").append(n).append(" = r").append(before);
+      grammar.append(" | \"t").append(n).append("\" ;\n");
+    }
+    grammar.append("top = r").append(std::to_string(kRules));
+    grammar.append(repeats ? " | \"t1\" ;" : " | \"t0\" ;");
+    std::vector<std::string> conflicts;
+    for (const Diagnostic& d : Diagnose(grammar, false, {"top"}))
+      if (d.check == "first-conflict") conflicts.push_back(d.message);
+    EXPECT_EQ(conflicts.size(), repeats ? 1u : 0u);
+    if (repeats && !conflicts.empty()) {
+      EXPECT_NE(conflicts[0].find("can both start with \"t1\""),
+                std::string::npos)
+          << conflicts[0];
+    }
+  }
+}
+
 // Enough undefined names among enough rules for "did you mean" to look
 // names up in its index: misspellings by one edit of each kind, by two
 // edits, a tie (the first rule wins) and a nearer rule after a farther one.

@@ -79,49 +79,6 @@ CallGraph AllCalls(const Model& model) {
 
 }  // namespace
 
-// The long sets gathered here are sorted runs (a callee's first words,
-// then a terminal, then another callee's), often the same words again:
-// merging the runs pairwise, dropping repeats at every merge, costs at
-// most a logarithm of the runs per word, and less the more they repeat.
-void SortUnique(std::vector<int>& words) {
-  constexpr std::size_t kShort = 64;
-  if (words.size() <= kShort) {
-    std::sort(words.begin(), words.end());
-    words.erase(std::unique(words.begin(), words.end()), words.end());
-    return;
-  }
-  words.erase(std::unique(words.begin(), words.end()), words.end());
-  std::vector<std::size_t> bounds = {0};
-  for (std::size_t i = 1; i < words.size(); ++i)
-    if (words[i] < words[i - 1]) bounds.push_back(i);
-  bounds.push_back(words.size());
-  std::vector<int> merged;
-  while (bounds.size() > 2) {
-    merged.clear();
-    std::vector<std::size_t> merged_bounds = {0};
-    for (std::size_t run = 0; run + 1 < bounds.size(); run += 2) {
-      const auto at = [&](std::size_t k) {
-        return words.begin() + static_cast<std::ptrdiff_t>(bounds[k]);
-      };
-      if (run + 2 < bounds.size())
-        std::set_union(at(run), at(run + 1), at(run + 1), at(run + 2),
-                       std::back_inserter(merged));
-      else
-        merged.insert(merged.end(), at(run), at(run + 1));
-      merged_bounds.push_back(merged.size());
-    }
-    words.swap(merged);
-    bounds.swap(merged_bounds);
-  }
-}
-
-void Merge(std::vector<int>& into, const std::vector<int>& more) {
-  std::vector<int> merged;
-  std::set_union(into.begin(), into.end(), more.begin(), more.end(),
-                 std::back_inserter(merged));
-  into = std::move(merged);
-}
-
 GrammarFacts::GrammarFacts(const Model& model, FactScope scope)
     : model_(model), scope_(scope) {
   const std::vector<std::vector<int>> call_groups =
@@ -235,73 +192,70 @@ void GrammarFacts::FindKnots() {
 // that the sets can be read without changing the table.
 void GrammarFacts::InternWords() {
   model_.ForEachElement([this](const Element& e) {
-    if (e.kind == Kind::kTerminal)
-      Intern(std::string(e.text));
-    else if (e.kind == Kind::kNonTerminal && e.function == kHost)
-      Intern(FunctionName(e.text) + "%");
+    if (e.kind == Kind::kTerminal) {
+      Intern(e.text);
+    } else if (e.kind == Kind::kNonTerminal && e.function == kHost) {
+      std::string word = FunctionName(e.text) + "%";
+      if (!word_ids_.contains(word))
+        Intern(host_words_.emplace_back(std::move(word)));
+    }
   });
 }
 
-int GrammarFacts::Intern(std::string text) {
+int GrammarFacts::Intern(std::string_view text) {
   const auto [at, inserted] =
-      word_ids_.emplace(std::move(text), static_cast<int>(word_texts_.size()));
-  if (inserted) word_texts_.push_back(at->first);
+      word_ids_.emplace(text, static_cast<int>(word_texts_.size()));
+  if (inserted) {
+    word_texts_.push_back(at->first);
+    single_.push_back(sets_.Single(at->second));
+  }
   return at->second;
 }
 
-void GrammarFacts::AddFirst(const Element& e, std::vector<int>& into) const {
-  if (e.kind == Kind::kTerminal) {
-    into.push_back(word_ids_.find(std::string(e.text))->second);
-  } else if (e.kind == Kind::kNonTerminal && e.function == kHost) {
-    into.push_back(word_ids_.find(FunctionName(e.text) + "%")->second);
-  } else if (Refers(e)) {
-    into.insert(into.end(), first_[e.function].begin(),
-                first_[e.function].end());
-  }
+Words GrammarFacts::FirstOf(const Element& e) const {
+  if (e.kind == Kind::kTerminal)
+    return single_[word_ids_.find(e.text)->second];
+  if (e.kind == Kind::kNonTerminal && e.function == kHost)
+    return single_[word_ids_.find(FunctionName(e.text) + "%")->second];
+  if (Refers(e)) return first_[e.function];
+  return WordSets::kEmpty;
 }
 
-void GrammarFacts::AddFirstOf(const Alternative& a,
-                              std::vector<int>& into) const {
-  for (const Element& e : a.elements) {
-    AddFirst(e, into);
-    if (!Nullable(e)) break;
-  }
+Words GrammarFacts::FirstOf(const Alternative& a) const {
+  bool nullable = true;
+  return FirstOfRest(a, 0, nullable);
 }
 
-std::vector<int> GrammarFacts::FirstOf(const Alternative& a) const {
-  std::vector<int> first;
-  AddFirstOf(a, first);
-  SortUnique(first);
-  return first;
-}
-
-std::vector<int> GrammarFacts::FirstOfRest(const Alternative& a,
-                                           std::size_t from,
-                                           bool& nullable) const {
-  std::vector<int> first;
+Words GrammarFacts::FirstOfRest(const Alternative& a, std::size_t from,
+                                bool& nullable) const {
+  Words first = WordSets::kEmpty;
   nullable = true;
   for (std::size_t k = from; k < a.elements.size() && nullable; ++k) {
-    AddFirst(a.elements[k], first);
+    first = sets_.Union(first, FirstOf(a.elements[k]));
     nullable = Nullable(a.elements[k]);
   }
-  SortUnique(first);
   return first;
 }
 
 // Group by group in the order of the left calls, which are the only ones
-// that add first words.
+// that add first words; a knot's FUNCTIONs settle to one shared set.
 void GrammarFacts::ComputeFirst(
     const std::vector<std::vector<int>>& left_groups) {
-  first_.assign(Size(), {});
+  first_.assign(Size(), WordSets::kEmpty);
   for (const std::vector<int>& group : left_groups)
     for (bool changed = true; changed;) {
       changed = false;
       for (int f : group) {
-        std::vector<int> first;
-        for (const Alternative& a : Fn(f).alternatives) AddFirstOf(a, first);
-        SortUnique(first);
-        if (first != first_[f]) {
-          first_[f] = std::move(first);
+        // The sets only grow: a pass that adds nothing leaves the old set,
+        // and its scratch goes.
+        const std::size_t mark = sets_.Mark();
+        Words first = first_[f];
+        for (const Alternative& a : Fn(f).alternatives)
+          first = sets_.Union(first, FirstOf(a));
+        if (first == first_[f]) {
+          sets_.Release(mark);
+        } else {
+          first_[f] = first;
           changed = true;
         }
       }
@@ -313,34 +267,35 @@ void GrammarFacts::ComputeFirst(
 // is gathered in one pass; what flows from callers to callees then spreads
 // along a worklist.
 void GrammarFacts::ComputeFollow() {
-  follow_.assign(Size(), {});
+  follow_.assign(Size(), WordSets::kEmpty);
   std::vector<std::vector<int>> inherits(Size());  // caller -> callees
   for (int g = 0; g < Size(); ++g)
     for (const Alternative& a : Fn(g).alternatives) {
       // Walking backwards, `after` is the first words of the rest.
-      std::vector<int> after;
+      Words after = WordSets::kEmpty;
       bool rest_nullable = true;
       for (std::size_t k = a.elements.size(); k-- > 0;) {
         const Element& e = a.elements[k];
         if (Refers(e)) {
-          Merge(follow_[e.function], after);
+          Words& follow = follow_[e.function];
+          follow = sets_.Union(follow, after);
           if (e.suffix == '*' || e.suffix == '+')
-            Merge(follow_[e.function], first_[e.function]);
+            follow = sets_.Union(follow, first_[e.function]);
           if (rest_nullable && e.function != g)
             inherits[g].push_back(e.function);
         }
-        std::vector<int> first;
-        AddFirst(e, first);
-        SortUnique(first);
         if (Nullable(e)) {
-          Merge(after, first);
+          after = sets_.Union(after, FirstOf(e));
         } else {
-          after = std::move(first);
+          after = FirstOf(e);
           rest_nullable = false;
         }
       }
     }
-  for (auto& callees : inherits) SortUnique(callees);
+  for (auto& callees : inherits) {
+    std::sort(callees.begin(), callees.end());
+    callees.erase(std::unique(callees.begin(), callees.end()), callees.end());
+  }
   std::vector<int> work;
   std::vector<char> queued(Size(), 1);
   for (int g = Size() - 1; g >= 0; --g) work.push_back(g);
@@ -349,9 +304,9 @@ void GrammarFacts::ComputeFollow() {
     work.pop_back();
     queued[g] = 0;
     for (int f : inherits[g]) {
-      const std::size_t before = follow_[f].size();
-      Merge(follow_[f], follow_[g]);
-      if (follow_[f].size() != before && !queued[f]) {
+      const Words before = follow_[f];
+      follow_[f] = sets_.Union(follow_[f], follow_[g]);
+      if (follow_[f] != before && !queued[f]) {
         queued[f] = 1;
         work.push_back(f);
       }
@@ -362,7 +317,7 @@ void GrammarFacts::ComputeFollow() {
 bool GrammarFacts::Consumes(const Element& e) const {
   if (e.kind == Kind::kTerminal) return true;
   if (e.kind == Kind::kNonTerminal && e.function == kHost) return true;
-  return Refers(e) && !first_[e.function].empty();
+  return Refers(e) && first_[e.function] != WordSets::kEmpty;
 }
 
 bool GrammarFacts::CanFail(const Element& e) const {

@@ -15,14 +15,18 @@
 // - one-word: it has an alternative that needs exactly one element, which
 //   can succeed on one word (only worked out for /BackTrack).
 //
-// Words are numbers into the table of word texts; a set of words is a
-// sorted vector of them.
+// Words are numbers into the table of word texts; sets of them share their
+// structure (word_sets.h), so a FUNCTION's first words point at its
+// callees' and add its own.
 #pragma once
 
+#include <deque>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "check/word_sets.h"
 #include "walk/model.h"
 
 namespace rdgen::check {
@@ -49,10 +53,7 @@ inline bool Refers(const Element& e) {
          e.function != kHost;
 }
 
-// Sorts a set of words and drops its repeats.
-void SortUnique(std::vector<int>& words);
-// Adds the sorted set `more` to the sorted set `into`.
-void Merge(std::vector<int>& into, const std::vector<int>& more);
+using Words = WordSets::Set;
 
 class GrammarFacts {
  public:
@@ -78,18 +79,22 @@ class GrammarFacts {
   bool AlwaysSucceeds(const Alternative& a) const;
 
   // --- FactScope::kWords and beyond ---
-  const std::vector<int>& First(int f) const { return first_[f]; }
-  const std::vector<int>& Follow(int f) const { return follow_[f]; }
+  Words First(int f) const { return first_[f]; }
+  Words Follow(int f) const { return follow_[f]; }
   bool FailsLate(int f) const { return fail_late_[f]; }
-  const std::string& WordText(int word) const { return word_texts_[word]; }
-  // Appends the words `e` can start with to `into`, unsorted.
-  void AddFirst(const Element& e, std::vector<int>& into) const;
+  std::string_view WordText(int word) const { return word_texts_[word]; }
+  // The words `e` can start with.
+  Words FirstOf(const Element& e) const;
   // The words an alternative can start with.
-  std::vector<int> FirstOf(const Alternative& a) const;
+  Words FirstOf(const Alternative& a) const;
   // The words elements[from...] of `a` can start with; `nullable` tells
   // whether all of them can succeed without input.
-  std::vector<int> FirstOfRest(const Alternative& a, std::size_t from,
-                               bool& nullable) const;
+  Words FirstOfRest(const Alternative& a, std::size_t from,
+                    bool& nullable) const;
+  // Where the sets live. Questions about them make scratch sets, which
+  // the asker drops when done (WordSets::Mark and Release): the facts
+  // themselves stay as they were.
+  WordSets& Sets() const { return sets_; }
 
   // --- FactScope::kWordsForBackTrack ---
   // The element can succeed by consuming a single word.
@@ -102,8 +107,7 @@ class GrammarFacts {
   void FindLeftCalls();
   void FindKnots();
   void InternWords();
-  int Intern(std::string text);
-  void AddFirstOf(const Alternative& a, std::vector<int>& into) const;
+  int Intern(std::string_view text);
   void ComputeFirst(const std::vector<std::vector<int>>& left_groups);
   void ComputeFollow();
   bool Productive(const Element& e) const;
@@ -116,9 +120,13 @@ class GrammarFacts {
       one_word_;
   std::vector<std::vector<Call>> left_calls_;
   std::vector<int> knot_, knot_size_;
-  std::vector<std::vector<int>> first_, follow_;
-  std::unordered_map<std::string, int> word_ids_;
-  std::vector<std::string> word_texts_;
+  mutable WordSets sets_;
+  std::vector<Words> first_, follow_;
+  // Terminals are the model's own texts; host words are made here.
+  std::deque<std::string> host_words_;
+  std::unordered_map<std::string_view, int> word_ids_;
+  std::vector<std::string_view> word_texts_;
+  std::vector<Words> single_;  // each word's set of it alone
 };
 
 }  // namespace rdgen::check

@@ -1,0 +1,103 @@
+// The shared word sets against std::set on random sets and operations.
+#include "check/word_sets.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <random>
+#include <set>
+
+namespace rdgen::check {
+namespace {
+
+using Plain = std::set<int>;
+
+struct Pool {
+  WordSets sets;
+  std::vector<WordSets::Set> shared;
+  std::vector<Plain> plain;
+
+  void Add(WordSets::Set set, Plain words) {
+    shared.push_back(set);
+    plain.push_back(std::move(words));
+  }
+  void ExpectSame(std::size_t k) const {
+    const std::vector<int> words = sets.Words(shared[k]);
+    ASSERT_EQ(words, std::vector<int>(plain[k].begin(), plain[k].end()));
+  }
+};
+
+Plain Combined(const Plain& a, const Plain& b, int op) {
+  Plain out;
+  auto into = std::inserter(out, out.end());
+  if (op == 0) std::set_union(a.begin(), a.end(), b.begin(), b.end(), into);
+  if (op == 1)
+    std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), into);
+  if (op == 2)
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), into);
+  return out;
+}
+
+TEST(WordSetsTest, AgreeWithOrderedSetsOnRandomOperations) {
+  std::mt19937 random(20261224);
+  for (int round = 0; round < 20; ++round) {
+    Pool pool;
+    // Few words in some rounds (many repeats), many in others.
+    const int words = round % 2 == 0 ? 12 : 400;
+    pool.Add(WordSets::kEmpty, {});
+    for (int i = 0; i < 300; ++i) {
+      const auto pick = [&] {
+        return std::uniform_int_distribution<std::size_t>(
+            0, pool.shared.size() - 1)(random);
+      };
+      const int op = std::uniform_int_distribution<int>(0, 3)(random);
+      if (op == 3) {
+        const int word = std::uniform_int_distribution<int>(0, words)(random);
+        pool.Add(pool.sets.Single(word), {word});
+        continue;
+      }
+      const std::size_t a = pick(), b = op == 0 && i % 7 == 0 ? a : pick();
+      const WordSets::Set shared =
+          op == 0   ? pool.sets.Union(pool.shared[a], pool.shared[b])
+          : op == 1 ? pool.sets.Intersection(pool.shared[a], pool.shared[b])
+                    : pool.sets.Difference(pool.shared[a], pool.shared[b]);
+      Plain expected = Combined(pool.plain[a], pool.plain[b], op);
+      // A union that adds nothing is its first set, which is how the
+      // fixpoints see that they are done.
+      if (op == 0) {
+        EXPECT_EQ(shared == pool.shared[a], expected == pool.plain[a]);
+      }
+      pool.Add(shared, std::move(expected));
+      pool.ExpectSame(pool.shared.size() - 1);
+      const int word = std::uniform_int_distribution<int>(0, words)(random);
+      EXPECT_EQ(pool.sets.Contains(pool.shared.back(), word),
+                pool.plain.back().count(word) > 0);
+    }
+    // Scratch sets made after a mark go; those made before stay whole.
+    const std::size_t mark = pool.sets.Mark();
+    for (std::size_t k = 1; k + 1 < pool.shared.size(); k += 2)
+      pool.sets.Union(pool.shared[k], pool.shared[k + 1]);
+    pool.sets.Release(mark);
+    for (std::size_t k = 0; k < pool.shared.size(); ++k) pool.ExpectSame(k);
+  }
+}
+
+// The sets are trees fixed by their words: adding one word to a large set
+// shares all but a path of it, so a chain of sets each one word larger
+// than the last stays small.
+TEST(WordSetsTest, AChainOfGrowingSetsSharesItsNodes) {
+  WordSets sets;
+  WordSets::Set set = WordSets::kEmpty;
+  const std::size_t before = sets.Mark();
+  constexpr int kWords = 100000;
+  for (int word = 0; word < kWords; ++word)
+    set = sets.Union(set, sets.Single(word));
+  EXPECT_EQ(sets.Words(set).size(), static_cast<std::size_t>(kWords));
+  EXPECT_LT(sets.Mark() - before, static_cast<std::size_t>(kWords) * 40);
+  EXPECT_TRUE(sets.Contains(set, kWords - 1));
+  EXPECT_FALSE(sets.Contains(set, kWords));
+}
+
+}  // namespace
+}  // namespace rdgen::check
