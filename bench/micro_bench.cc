@@ -40,13 +40,13 @@ void BM_Tokenizer(benchmark::State& state) {
       MixedGrammar(static_cast<int>(state.range(0)), false);
   for (auto _ : state) {
     rdgen::StringSource source(grammar);
-    rdgen::GrammarReader s(source);
+    rdgen::GrammarReader reader(source);
     int tokens = 0;
     while (!source.AtEnd()) {
-      s.TokenList.Clear();
-      s.RuleEnded = false;
-      rdgen::ReadRule(s);
-      tokens += s.TokenCount();
+      reader.TokenList.Clear();
+      reader.RuleEnded = false;
+      rdgen::ReadRule(reader);
+      tokens += reader.TokenCount();
     }
     benchmark::DoNotOptimize(tokens);
   }

@@ -199,13 +199,12 @@ class PieceTranslator {
   Translated Translate(const Piece& piece) {
     Translated result;
     source_.Reset(piece.text);
-    GrammarReader& s = reader_;
-    s.Line = piece.line;
+    reader_.Line = piece.line;
     // Position 1 of the piece is at the piece's column of its line.
-    s.LineStart = 2 - static_cast<int64_t>(piece.column);
-    s.AfterCarriageReturn = 0;
+    reader_.LineStart = 2 - static_cast<int64_t>(piece.column);
+    reader_.AfterCarriageReturn = 0;
     result.outcome = WalkCarryingFaults(
-        s, emitter_, [] {}, both_, faults_.findings,
+        reader_, emitter_, [] {}, both_, faults_.findings,
         [&] {
           result.rule_ends.push_back(
               {sink_.text.size(), faults_.findings.size()});

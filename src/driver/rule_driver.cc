@@ -27,27 +27,27 @@ void ReadHeaderLine(ByteSource& grammar, std::string& line) {
   }
 }
 
-void ResetForRule(GrammarReader& s) {
-  s.TokenList.Clear();
-  s.RuleEnded = false;
-  s.InputExhausted = false;
-  s.TokenPending = false;
-  s.QuoteLikeComment = false;
+void ResetForRule(GrammarReader& reader) {
+  reader.TokenList.Clear();
+  reader.RuleEnded = false;
+  reader.InputExhausted = false;
+  reader.TokenPending = false;
+  reader.QuoteLikeComment = false;
 }
 
 // A rule that the end of input cut short before its ";" is an error; blanks,
 // line ends and comments after the last rule are not.
-void CheckRuleComplete(const GrammarReader& s) {
-  if (s.TokenCount() > 0)
-    throw FatalStop{std::string(kMissingSemicolon), s.TokenList.Pos(1)};
-  if (s.TokenPending)
-    throw FatalStop{std::string(kMissingSemicolon), s.PendingPos};
+void CheckRuleComplete(const GrammarReader& reader) {
+  if (reader.TokenCount() > 0)
+    throw FatalStop{std::string(kMissingSemicolon), reader.TokenList.Pos(1)};
+  if (reader.TokenPending)
+    throw FatalStop{std::string(kMissingSemicolon), reader.PendingPos};
 }
 
-void CheckRuleHead(const GrammarReader& s) {
-  if (s.TokenList[2] == "=") return;
-  const int culprit = s.TokenCount() >= 2 ? 2 : 1;
-  throw FatalStop{std::string(kMissingEquals), s.TokenList.Pos(culprit)};
+void CheckRuleHead(const GrammarReader& reader) {
+  if (reader.TokenList[2] == "=") return;
+  const int culprit = reader.TokenCount() >= 2 ? 2 : 1;
+  throw FatalStop{std::string(kMissingEquals), reader.TokenList.Pos(culprit)};
 }
 
 // The words after "%token" on a header line.
@@ -64,37 +64,37 @@ void NoteDeclaredTokens(std::string_view line,
 
 }  // namespace
 
-void SkipHeader(GrammarReader& s) {
-  SkipByteOrderMark(s.Grammar);
+void SkipHeader(GrammarReader& reader) {
+  SkipByteOrderMark(reader.Grammar);
   std::string line;
   std::string FirstWord;
   for (int64_t skipped = 0;; ++skipped) {
-    const int64_t CharPosition = s.Grammar.Position();
+    const int64_t CharPosition = reader.Grammar.Position();
     // The line that ends the skip is read again from its start.
-    s.Grammar.KeepFrom(CharPosition);
-    ReadHeaderLine(s.Grammar, line);
+    reader.Grammar.KeepFrom(CharPosition);
+    ReadHeaderLine(reader.Grammar, line);
     const std::string_view LineText = TrimBlanks(line);
     if (!LineText.empty()) FirstWord = LineText.substr(0, LineText.find(' '));
     if (FirstWord != "%token") {
-      s.Grammar.SetPosition(CharPosition);
-      s.Grammar.KeepFrom(0);
-      s.Line = skipped + 1;
-      s.LineStart = CharPosition;
+      reader.Grammar.SetPosition(CharPosition);
+      reader.Grammar.KeepFrom(0);
+      reader.Line = skipped + 1;
+      reader.LineStart = CharPosition;
       return;
     }
-    NoteDeclaredTokens(LineText, s.DeclaredTokens);
+    NoteDeclaredTokens(LineText, reader.DeclaredTokens);
   }
 }
 
-bool ReadNextRule(GrammarReader& s, std::string& RuleName) {
-  ResetForRule(s);
-  ReadRule(s);
-  if (s.InputExhausted) {
-    CheckRuleComplete(s);
+bool ReadNextRule(GrammarReader& reader, std::string& RuleName) {
+  ResetForRule(reader);
+  ReadRule(reader);
+  if (reader.InputExhausted) {
+    CheckRuleComplete(reader);
     return false;
   }
-  CheckRuleHead(s);
-  RuleName = FunctionName(s.TokenList[1]);
+  CheckRuleHead(reader);
+  RuleName = FunctionName(reader.TokenList[1]);
   return true;
 }
 

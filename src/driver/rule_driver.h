@@ -10,11 +10,11 @@ namespace rdgen {
 
 // Skips the "%token" header lines; the grammar is then positioned at the
 // first byte of the line that ended the skip.
-void SkipHeader(GrammarReader& s);
+void SkipHeader(GrammarReader& reader);
 
 // Reads the next rule into the token list and checks its head; false when
 // only blanks and comments were left. Sets `RuleName` to the rule's
 // FUNCTION name.
-bool ReadNextRule(GrammarReader& s, std::string& RuleName);
+bool ReadNextRule(GrammarReader& reader, std::string& RuleName);
 
 }  // namespace rdgen

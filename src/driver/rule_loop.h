@@ -15,8 +15,8 @@
 
 namespace rdgen {
 
-inline SourcePos RulePos(const GrammarReader& s) {
-  return s.TokenCount() > 0 ? s.TokenList.Pos(1) : s.ReadPos();
+inline SourcePos RulePos(const GrammarReader& reader) {
+  return reader.TokenCount() > 0 ? reader.TokenList.Pos(1) : reader.ReadPos();
 }
 
 inline Outcome RunTimeOutcome(RunTimeError error, SourcePos pos) {
@@ -29,12 +29,12 @@ inline Outcome RunTimeOutcome(RunTimeError error, SourcePos pos) {
 
 // What the reader saw that likely caused a fatal stop: a comment that
 // took a terminal in apostrophes and the rest of the line.
-inline void AddHint(const GrammarReader& s, FatalStop& stop) {
-  if (!s.QuoteLikeComment) return;
+inline void AddHint(const GrammarReader& reader, FatalStop& stop) {
+  if (!reader.QuoteLikeComment) return;
   stop.hint =
       "this \"'\" starts a comment that runs to the end of the line; quoted "
       "terminals take double quotes";
-  stop.hint_pos = s.QuoteLikeCommentPos;
+  stop.hint_pos = reader.QuoteLikeCommentPos;
 }
 
 struct NoRuleEnd {
@@ -44,36 +44,37 @@ struct NoRuleEnd {
 // Every rule from where `s` stands to the end of its input, read and walked
 // with `listener`; `rule_end` is called after each rule.
 template <typename Listener, typename RuleEnd = NoRuleEnd>
-void WalkRules(GrammarReader& s, Listener& listener, RuleEnd rule_end = {}) {
+void WalkRules(GrammarReader& reader, Listener& listener,
+               RuleEnd rule_end = {}) {
   std::string RuleName;
   do {
-    if (!ReadNextRule(s, RuleName)) continue;
+    if (!ReadNextRule(reader, RuleName)) continue;
     listener.BeginRule(RuleName);
-    RuleWalk(s.TokenList, listener).WalkRule();
+    RuleWalk(reader.TokenList, listener).WalkRule();
     rule_end();
-  } while (!s.Grammar.AtEnd());
+  } while (!reader.Grammar.AtEnd());
 }
 
 // Runs `body` and turns the ways it can end early into an outcome; a
 // fatal stop's message line goes to `emitter`'s output.
 template <typename Body>
-Outcome Guarded(GrammarReader& s, Emitter& emitter, Body&& body) {
+Outcome Guarded(GrammarReader& reader, Emitter& emitter, Body&& body) {
   try {
     try {
       body();
       return {};
     } catch (FatalStop& stop) {
       emitter.WriteFatalStop(stop);
-      AddHint(s, stop);
+      AddHint(reader, stop);
       Outcome outcome;
       outcome.kind = Outcome::Kind::kFatalStop;
       outcome.fatal = std::move(stop);
       return outcome;
     }
   } catch (RunTimeError& error) {
-    return RunTimeOutcome(std::move(error), RulePos(s));
+    return RunTimeOutcome(std::move(error), RulePos(reader));
   } catch (std::bad_alloc&) {
-    return RunTimeOutcome({kOutOfMemory, "out of memory"}, RulePos(s));
+    return RunTimeOutcome({kOutOfMemory, "out of memory"}, RulePos(reader));
   }
 }
 
@@ -82,14 +83,14 @@ Outcome Guarded(GrammarReader& s, Emitter& emitter, Body&& body) {
 // `findings`. The rule that ends a run early is not in the output, so the
 // findings it added are dropped.
 template <typename Start, typename Listener, typename RuleEnd = NoRuleEnd>
-Outcome WalkCarryingFaults(GrammarReader& s, Emitter& emitter, Start start,
+Outcome WalkCarryingFaults(GrammarReader& reader, Emitter& emitter, Start start,
                            Listener& listener,
                            std::vector<SyntaxFinding>& findings,
                            RuleEnd rule_end = {}) {
   std::size_t carried = findings.size();
-  const Outcome outcome = Guarded(s, emitter, [&] {
+  const Outcome outcome = Guarded(reader, emitter, [&] {
     start();
-    WalkRules(s, listener, [&] {
+    WalkRules(reader, listener, [&] {
       carried = findings.size();
       rule_end();
     });

@@ -11,47 +11,47 @@ namespace {
 
 // The whole run: the header, then every rule.
 template <typename Listener>
-Outcome RunRules(GrammarReader& s, Emitter& emitter, Listener& listener) {
-  return Guarded(s, emitter, [&] {
-    SkipHeader(s);
-    WalkRules(s, listener);
+Outcome RunRules(GrammarReader& reader, Emitter& emitter, Listener& listener) {
+  return Guarded(reader, emitter, [&] {
+    SkipHeader(reader);
+    WalkRules(reader, listener);
   });
 }
 
 }  // namespace
 
 Outcome Translate(ByteSource& grammar, Sink& output, bool BackTrackMode) {
-  GrammarReader s(grammar);
-  Emitter emitter(s.TokenList, output, BackTrackMode);
-  return RunRules(s, emitter, emitter);
+  GrammarReader reader(grammar);
+  Emitter emitter(reader.TokenList, output, BackTrackMode);
+  return RunRules(reader, emitter, emitter);
 }
 
 Outcome Translate(ByteSource& grammar, Sink& output, bool BackTrackMode,
                   CarriedFaults& faults) {
-  GrammarReader s(grammar);
-  Emitter emitter(s.TokenList, output, BackTrackMode);
-  FindingRecorder recorder(s.TokenList, faults.texts, faults.findings);
+  GrammarReader reader(grammar);
+  Emitter emitter(reader.TokenList, output, BackTrackMode);
+  FindingRecorder recorder(reader.TokenList, faults.texts, faults.findings);
   BothListeners both(emitter, recorder);
   return WalkCarryingFaults(
-      s, emitter, [&] { SkipHeader(s); }, both, faults.findings);
+      reader, emitter, [&] { SkipHeader(reader); }, both, faults.findings);
 }
 
 ModelOutcome BuildModel(ByteSource& grammar, bool BackTrackMode) {
   ModelOutcome result;
-  GrammarReader s(grammar);
+  GrammarReader reader(grammar);
   NullSink nothing;
-  Emitter emitter(s.TokenList, nothing, BackTrackMode);
-  ModelBuilder builder(s.TokenList, result.model);
+  Emitter emitter(reader.TokenList, nothing, BackTrackMode);
+  ModelBuilder builder(reader.TokenList, result.model);
   BothListeners both(emitter, builder);
-  result.outcome = RunRules(s, emitter, both);
+  result.outcome = RunRules(reader, emitter, both);
   if (result.outcome.kind == Outcome::Kind::kDone) {
     try {
-      for (const std::string& name : s.DeclaredTokens)
+      for (const std::string& name : reader.DeclaredTokens)
         result.model.declared.insert(UpperCase(FunctionName(name)));
       result.model.ResolveNames();
     } catch (std::bad_alloc&) {
       result.outcome =
-          RunTimeOutcome({kOutOfMemory, "out of memory"}, s.ReadPos());
+          RunTimeOutcome({kOutOfMemory, "out of memory"}, reader.ReadPos());
     }
   }
   return result;

@@ -38,24 +38,24 @@ enum : int {
 };
 
 // Counts a line end just read: CR, LF, or CR LF taken together.
-void NoteLineEnd(GrammarReader& s, int c) {
-  const int64_t next = s.Grammar.Position();
-  s.LineStart = next;
-  if (c == '\n' && next - 1 == s.AfterCarriageReturn) return;
-  ++s.Line;
-  if (c == '\r') s.AfterCarriageReturn = next;
+void NoteLineEnd(GrammarReader& reader, int c) {
+  const int64_t next = reader.Grammar.Position();
+  reader.LineStart = next;
+  if (c == '\n' && next - 1 == reader.AfterCarriageReturn) return;
+  ++reader.Line;
+  if (c == '\r') reader.AfterCarriageReturn = next;
 }
 
 // The next byte of the grammar, or kEnd once the input is exhausted.
-int ReadChar(GrammarReader& s) {
-  const int c = s.Grammar.Read();
+int ReadChar(GrammarReader& reader) {
+  const int c = reader.Grammar.Read();
   if (c == ByteSource::kEnd) {
-    s.RuleEnded = true;
-    s.InputExhausted = true;
+    reader.RuleEnded = true;
+    reader.InputExhausted = true;
     return c;
   }
   if (c == '\r' || c == '\n') [[unlikely]]
-    NoteLineEnd(s, c);
+    NoteLineEnd(reader, c);
   return c;
 }
 
@@ -76,14 +76,14 @@ bool IsPlainTextByte(char c) {
 // Appends the next bytes of the grammar to the open token, in bulk, as long
 // as `belongs` holds for them. None of them may be a line end.
 template <bool (*belongs)(char)>
-void AppendRun(GrammarReader& s) {
+void AppendRun(GrammarReader& reader) {
   for (;;) {
-    const std::string_view window = s.Grammar.Window();
+    const std::string_view window = reader.Grammar.Window();
     std::size_t n = 0;
     while (n < window.size() && belongs(window[n])) ++n;
     if (n > 0) {
-      s.TokenList.AppendToToken(window.substr(0, n));
-      s.Grammar.Skip(n);
+      reader.TokenList.AppendToToken(window.substr(0, n));
+      reader.Grammar.Skip(n);
     }
     if (n < window.size() || window.empty()) return;
   }
@@ -91,55 +91,55 @@ void AppendRun(GrammarReader& s) {
 
 // The list shorthand `N%` stands for the group `( N ( "," N )* )`. The
 // name N is the open token.
-void StoreListSuffix(GrammarReader& s, SourcePos name_pos,
+void StoreListSuffix(GrammarReader& reader, SourcePos name_pos,
                      SourcePos percent_pos) {
-  const std::string name(s.TokenList.OpenText());
-  s.TokenList.DropToken();
-  s.TokenList.Store("(", name_pos);
-  s.TokenList.Store(name, name_pos);
-  s.TokenList.Store("(", percent_pos);
-  s.TokenList.Store("\",\"", percent_pos);
-  s.TokenList.Store(name, percent_pos);
-  s.TokenList.Store(")", percent_pos);
-  s.TokenList.Store("*", percent_pos);
-  s.TokenList.Store(")", percent_pos);
+  const std::string name(reader.TokenList.OpenText());
+  reader.TokenList.DropToken();
+  reader.TokenList.Store("(", name_pos);
+  reader.TokenList.Store(name, name_pos);
+  reader.TokenList.Store("(", percent_pos);
+  reader.TokenList.Store("\",\"", percent_pos);
+  reader.TokenList.Store(name, percent_pos);
+  reader.TokenList.Store(")", percent_pos);
+  reader.TokenList.Store("*", percent_pos);
+  reader.TokenList.Store(")", percent_pos);
 }
 
 // A token that the end of the input cut short is dropped; the rule driver
 // reports the rule it belonged to.
-void DropUnfinished(GrammarReader& s, SourcePos start) {
-  s.TokenPending = true;
-  s.PendingPos = start;
-  s.TokenList.DropToken();
+void DropUnfinished(GrammarReader& reader, SourcePos start) {
+  reader.TokenPending = true;
+  reader.PendingPos = start;
+  reader.TokenList.DropToken();
 }
 
 // After the opening quote at `start`: the terminal up to the next quote.
-void ScanQuotedTerminal(GrammarReader& s, SourcePos start) {
-  TokenStore& tokens = s.TokenList;
+void ScanQuotedTerminal(GrammarReader& reader, SourcePos start) {
+  TokenStore& tokens = reader.TokenList;
   tokens.OpenToken();
   tokens.AppendToToken('"');
   for (;;) {
-    AppendRun<IsPlainTextByte<'"'>>(s);
-    const int c = ReadChar(s);
-    if (c == ByteSource::kEnd) return DropUnfinished(s, start);
+    AppendRun<IsPlainTextByte<'"'>>(reader);
+    const int c = ReadChar(reader);
+    if (c == ByteSource::kEnd) return DropUnfinished(reader, start);
     tokens.AppendToToken(static_cast<char>(c));
     if (c == '"') return tokens.CommitToken(start);
   }
 }
 
 // After the "{": the action text up to the next "}", then the "}".
-void ScanActionText(GrammarReader& s) {
-  TokenStore& tokens = s.TokenList;
-  const SourcePos start = s.ReadPos();
+void ScanActionText(GrammarReader& reader) {
+  TokenStore& tokens = reader.TokenList;
+  const SourcePos start = reader.ReadPos();
   tokens.OpenToken();
   for (;;) {
-    AppendRun<IsPlainTextByte<'}'>>(s);
-    const int64_t position = s.Grammar.Position();
-    const int c = ReadChar(s);
+    AppendRun<IsPlainTextByte<'}'>>(reader);
+    const int64_t position = reader.Grammar.Position();
+    const int c = ReadChar(reader);
     if (c == ByteSource::kEnd) return tokens.DropToken();
     if (c == '}') {
       tokens.CommitToken(start);
-      return tokens.Store("}", s.PosAt(position));
+      return tokens.Store("}", reader.PosAt(position));
     }
     tokens.AppendToToken(static_cast<char>(c));
   }
@@ -148,24 +148,24 @@ void ScanActionText(GrammarReader& s) {
 // After the apostrophe: everything up to and including the next CR or LF.
 // A comment inside a rule whose text begins like a terminal in apostrophes
 // ("'+' term") is most likely one; the messages of the rule point at it.
-void NoteQuoteLikeComment(GrammarReader& s, SourcePos apostrophe) {
-  if (s.QuoteLikeComment) return;
-  const std::string_view text = s.Grammar.Window().substr(0, 9);
+void NoteQuoteLikeComment(GrammarReader& reader, SourcePos apostrophe) {
+  if (reader.QuoteLikeComment) return;
+  const std::string_view text = reader.Grammar.Window().substr(0, 9);
   const std::size_t close = text.find('\'');
   if (close == 0 || close == std::string_view::npos ||
       text.substr(0, close).find_first_of(" \t\r\n") != std::string_view::npos)
     return;
-  s.QuoteLikeComment = true;
-  s.QuoteLikeCommentPos = apostrophe;
+  reader.QuoteLikeComment = true;
+  reader.QuoteLikeCommentPos = apostrophe;
 }
 
-void SkipComment(GrammarReader& s) {
+void SkipComment(GrammarReader& reader) {
   for (;;) {
-    const std::string_view window = s.Grammar.Window();
+    const std::string_view window = reader.Grammar.Window();
     const std::size_t end = window.find_first_of("\r\n\x1A");
-    s.Grammar.Skip(end == std::string_view::npos ? window.size() : end);
+    reader.Grammar.Skip(end == std::string_view::npos ? window.size() : end);
     if (end != std::string_view::npos || window.empty()) {
-      ReadChar(s);
+      ReadChar(reader);
       return;
     }
   }
@@ -175,8 +175,8 @@ void SkipComment(GrammarReader& s) {
 // action block, a list suffix, a comment, the rule's ";", or the end of the
 // input. Every step starts with nothing pending. Names, quoted terminals
 // and action texts are built in place as the open token of the token list.
-void ScanToken(GrammarReader& s) {
-  TokenStore& tokens = s.TokenList;
+void ScanToken(GrammarReader& reader) {
+  TokenStore& tokens = reader.TokenList;
   SourcePos start;
   bool InToken = false;
   auto store_pending_name = [&] {
@@ -187,11 +187,11 @@ void ScanToken(GrammarReader& s) {
   for (;;) {
     // Only bytes that are not line ends ask for their place, so the line
     // cannot have changed in between.
-    const int64_t position = s.Grammar.Position();
-    auto at = [&] { return s.PosAt(position); };
-    const int c = ReadChar(s);
+    const int64_t position = reader.Grammar.Position();
+    auto at = [&] { return reader.PosAt(position); };
+    const int c = ReadChar(reader);
     if (c == ByteSource::kEnd) {
-      if (InToken) DropUnfinished(s, start);
+      if (InToken) DropUnfinished(reader, start);
       return;
     }
     switch (FindChar(static_cast<unsigned char>(c))) {
@@ -201,12 +201,12 @@ void ScanToken(GrammarReader& s) {
           tokens.OpenToken();
           InToken = true;
         }
-        s.Grammar.Unread();
-        AppendRun<IsNameByte>(s);
+        reader.Grammar.Unread();
+        AppendRun<IsNameByte>(reader);
         continue;
       case kQuote:
         store_pending_name();
-        return ScanQuotedTerminal(s, at());
+        return ScanQuotedTerminal(reader, at());
       case kColon:
       case kBar:
       case kOpenParen:
@@ -227,21 +227,21 @@ void ScanToken(GrammarReader& s) {
       case kSemicolon:
         store_pending_name();
         tokens.Store(";", at());
-        s.RuleEnded = true;
+        reader.RuleEnded = true;
         return;
       case kPercent:
         if (!InToken) throw FatalStop{std::string(kMissingNonTerminal), at()};
-        return StoreListSuffix(s, start, at());
+        return StoreListSuffix(reader, start, at());
       case kApostrophe:
         store_pending_name();
-        if (tokens.TokenCount() > 0) NoteQuoteLikeComment(s, at());
-        return SkipComment(s);
+        if (tokens.TokenCount() > 0) NoteQuoteLikeComment(reader, at());
+        return SkipComment(reader);
       case kOpenBrace:
       case kCloseBrace:
         // A "}" outside an action block opens one just as "{" does.
         store_pending_name();
         tokens.Store("{", at());
-        return ScanActionText(s);
+        return ScanActionText(reader);
     }
   }
 }
@@ -250,9 +250,9 @@ void ScanToken(GrammarReader& s) {
 
 int FindChar(unsigned char c) { return kDelimiterTable[c]; }
 
-void ReadRule(GrammarReader& s) {
-  do ScanToken(s);
-  while (!s.RuleEnded);
+void ReadRule(GrammarReader& reader) {
+  do ScanToken(reader);
+  while (!reader.RuleEnded);
 }
 
 }  // namespace rdgen

@@ -57,6 +57,6 @@ struct GrammarReader {
 // Fills the token list with the tokens of the next rule, up to and including
 // its ";". Sets RuleEnded; sets InputExhausted when the reading ran into the
 // end of input instead.
-void ReadRule(GrammarReader& s);
+void ReadRule(GrammarReader& reader);
 
 }  // namespace rdgen

@@ -16,15 +16,15 @@ using Tokens = std::vector<std::string>;
 // Reads rules from `text` the way the rule driver does, one list per rule.
 std::vector<Tokens> ReadRules(std::string_view text, int rules) {
   StringSource source(text);
-  GrammarReader s(source);
+  GrammarReader reader(source);
   std::vector<Tokens> result;
   for (int r = 0; r < rules; ++r) {
-    s.TokenList.Clear();
-    s.RuleEnded = false;
-    ReadRule(s);
+    reader.TokenList.Clear();
+    reader.RuleEnded = false;
+    ReadRule(reader);
     Tokens tokens;
-    for (int i = 1; i <= s.TokenCount(); ++i)
-      tokens.emplace_back(s.TokenList[i]);
+    for (int i = 1; i <= reader.TokenCount(); ++i)
+      tokens.emplace_back(reader.TokenList[i]);
     result.push_back(tokens);
   }
   return result;
@@ -85,38 +85,40 @@ TEST(TokenizerTest, TwoRulesOnOneLineAreTwoRules) {
 
 TEST(TokenizerTest, KeepsTokenPositions) {
   StringSource source("a =\r\n  \"x\"\n\t{y}\r;");
-  GrammarReader s(source);
-  ReadRule(s);
-  ASSERT_EQ(s.TokenCount(), 7);
+  GrammarReader reader(source);
+  ReadRule(reader);
+  ASSERT_EQ(reader.TokenCount(), 7);
   const std::vector<SourcePos> expected = {{1, 1}, {1, 3}, {2, 3}, {3, 2},
                                            {3, 3}, {3, 4}, {4, 1}};
-  for (int i = 1; i <= 7; ++i) EXPECT_EQ(s.TokenList.Pos(i), expected[i - 1]);
+  for (int i = 1; i <= 7; ++i)
+    EXPECT_EQ(reader.TokenList.Pos(i), expected[i - 1]);
 }
 
 // Lines and columns beyond 32 bits: a line number seeded near its top and
 // three billion blanks that the source skips without reading.
 TEST(TokenizerTest, CountsPlacesPastTwoToThe31) {
   testing::GapSource source("a =\n \"x\" ;", 1, 3'000'000'000);
-  GrammarReader s(source);
-  s.Line = INT32_MAX;
-  ReadRule(s);
-  ASSERT_EQ(s.TokenCount(), 4);
+  GrammarReader reader(source);
+  reader.Line = INT32_MAX;
+  ReadRule(reader);
+  ASSERT_EQ(reader.TokenCount(), 4);
   const int64_t next_line = int64_t{INT32_MAX} + 1;
   const std::vector<SourcePos> expected = {{INT32_MAX, 1},
                                            {INT32_MAX, 3'000'000'003},
                                            {next_line, 2},
                                            {next_line, 6}};
-  for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.TokenList.Pos(i), expected[i - 1]);
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_EQ(reader.TokenList.Pos(i), expected[i - 1]);
 }
 
 TEST(TokenizerTest, PercentWithoutANameIsFatal) {
   for (std::string_view text : {"r = %", "r = x %", "r = ( x )%", "r = \"x\"%",
                                 "r = x%% ;", "%token A"}) {
     StringSource source(text);
-    GrammarReader s(source);
+    GrammarReader reader(source);
     try {
-      ReadRule(s);
-      ReadRule(s);
+      ReadRule(reader);
+      ReadRule(reader);
       ADD_FAILURE() << "no fatal stop for " << text;
     } catch (const FatalStop& stop) {
       EXPECT_EQ(stop.message, "Missing NonTerminal") << text;
