@@ -199,10 +199,10 @@ class PieceTranslator {
   Translated Translate(const Piece& piece) {
     Translated result;
     source_.Reset(piece.text);
-    reader_.Line = piece.line;
+    reader_.line = piece.line;
     // Position 1 of the piece is at the piece's column of its line.
-    reader_.LineStart = 2 - static_cast<int64_t>(piece.column);
-    reader_.AfterCarriageReturn = 0;
+    reader_.line_start = 2 - static_cast<int64_t>(piece.column);
+    reader_.after_carriage_return = 0;
     result.outcome = WalkCarryingFaults(
         reader_, emitter_, [] {}, both_, faults_.findings,
         [&] {
@@ -405,7 +405,7 @@ Outcome ParallelTranslation::Run(ByteSource& grammar, Sink& output,
   Outcome outcome = Guarded(header, no_output, [&] { SkipHeader(header); });
   if (outcome.kind != Outcome::Kind::kDone) return outcome;
 
-  Splitter splitter(grammar, header.Line, header.LineStart,
+  Splitter splitter(grammar, header.line, header.line_start,
                     options_.piece_bytes);
   Work& work = threads_->work;
   std::size_t submitted = 0;

@@ -30,9 +30,9 @@ void ReadHeaderLine(ByteSource& grammar, std::string& line) {
 void ResetForRule(GrammarReader& reader) {
   reader.TokenList.Clear();
   reader.RuleEnded = false;
-  reader.InputExhausted = false;
-  reader.TokenPending = false;
-  reader.QuoteLikeComment = false;
+  reader.input_exhausted = false;
+  reader.token_pending = false;
+  reader.quote_like_comment = false;
 }
 
 // A rule that the end of input cut short before its ";" is an error; blanks,
@@ -40,8 +40,8 @@ void ResetForRule(GrammarReader& reader) {
 void CheckRuleComplete(const GrammarReader& reader) {
   if (reader.TokenCount() > 0)
     throw FatalStop{std::string(kMissingSemicolon), reader.TokenList.Pos(1)};
-  if (reader.TokenPending)
-    throw FatalStop{std::string(kMissingSemicolon), reader.PendingPos};
+  if (reader.token_pending)
+    throw FatalStop{std::string(kMissingSemicolon), reader.pending_pos};
 }
 
 void CheckRuleHead(const GrammarReader& reader) {
@@ -65,31 +65,31 @@ void NoteDeclaredTokens(std::string_view line,
 }  // namespace
 
 void SkipHeader(GrammarReader& reader) {
-  SkipByteOrderMark(reader.Grammar);
+  SkipByteOrderMark(reader.grammar);
   std::string line;
   std::string FirstWord;
   for (int64_t skipped = 0;; ++skipped) {
-    const int64_t CharPosition = reader.Grammar.Position();
+    const int64_t CharPosition = reader.grammar.Position();
     // The line that ends the skip is read again from its start.
-    reader.Grammar.KeepFrom(CharPosition);
-    ReadHeaderLine(reader.Grammar, line);
+    reader.grammar.KeepFrom(CharPosition);
+    ReadHeaderLine(reader.grammar, line);
     const std::string_view LineText = TrimBlanks(line);
     if (!LineText.empty()) FirstWord = LineText.substr(0, LineText.find(' '));
     if (FirstWord != "%token") {
-      reader.Grammar.SetPosition(CharPosition);
-      reader.Grammar.KeepFrom(0);
-      reader.Line = skipped + 1;
-      reader.LineStart = CharPosition;
+      reader.grammar.SetPosition(CharPosition);
+      reader.grammar.KeepFrom(0);
+      reader.line = skipped + 1;
+      reader.line_start = CharPosition;
       return;
     }
-    NoteDeclaredTokens(LineText, reader.DeclaredTokens);
+    NoteDeclaredTokens(LineText, reader.declared_tokens);
   }
 }
 
 bool ReadNextRule(GrammarReader& reader, std::string& RuleName) {
   ResetForRule(reader);
   ReadRule(reader);
-  if (reader.InputExhausted) {
+  if (reader.input_exhausted) {
     CheckRuleComplete(reader);
     return false;
   }

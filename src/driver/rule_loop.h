@@ -30,11 +30,11 @@ inline Outcome RunTimeOutcome(RunTimeError error, SourcePos pos) {
 // What the reader saw that likely caused a fatal stop: a comment that
 // took a terminal in apostrophes and the rest of the line.
 inline void AddHint(const GrammarReader& reader, FatalStop& stop) {
-  if (!reader.QuoteLikeComment) return;
+  if (!reader.quote_like_comment) return;
   stop.hint =
       "this \"'\" starts a comment that runs to the end of the line; quoted "
       "terminals take double quotes";
-  stop.hint_pos = reader.QuoteLikeCommentPos;
+  stop.hint_pos = reader.quote_like_comment_pos;
 }
 
 struct NoRuleEnd {
@@ -52,7 +52,7 @@ void WalkRules(GrammarReader& reader, Listener& listener,
     listener.BeginRule(RuleName);
     RuleWalk(reader.TokenList, listener).WalkRule();
     rule_end();
-  } while (!reader.Grammar.AtEnd());
+  } while (!reader.grammar.AtEnd());
 }
 
 // Runs `body` and turns the ways it can end early into an outcome; a

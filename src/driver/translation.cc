@@ -46,7 +46,7 @@ ModelOutcome BuildModel(ByteSource& grammar, bool BackTrackMode) {
   result.outcome = RunRules(reader, emitter, both);
   if (result.outcome.kind == Outcome::Kind::kDone) {
     try {
-      for (const std::string& name : reader.DeclaredTokens)
+      for (const std::string& name : reader.declared_tokens)
         result.model.declared.insert(UpperCase(FunctionName(name)));
       result.model.ResolveNames();
     } catch (std::bad_alloc&) {

@@ -39,19 +39,19 @@ enum : int {
 
 // Counts a line end just read: CR, LF, or CR LF taken together.
 void NoteLineEnd(GrammarReader& reader, int c) {
-  const int64_t next = reader.Grammar.Position();
-  reader.LineStart = next;
-  if (c == '\n' && next - 1 == reader.AfterCarriageReturn) return;
-  ++reader.Line;
-  if (c == '\r') reader.AfterCarriageReturn = next;
+  const int64_t next = reader.grammar.Position();
+  reader.line_start = next;
+  if (c == '\n' && next - 1 == reader.after_carriage_return) return;
+  ++reader.line;
+  if (c == '\r') reader.after_carriage_return = next;
 }
 
 // The next byte of the grammar, or kEnd once the input is exhausted.
 int ReadChar(GrammarReader& reader) {
-  const int c = reader.Grammar.Read();
+  const int c = reader.grammar.Read();
   if (c == ByteSource::kEnd) {
     reader.RuleEnded = true;
-    reader.InputExhausted = true;
+    reader.input_exhausted = true;
     return c;
   }
   if (c == '\r' || c == '\n') [[unlikely]]
@@ -78,12 +78,12 @@ bool IsPlainTextByte(char c) {
 template <bool (*belongs)(char)>
 void AppendRun(GrammarReader& reader) {
   for (;;) {
-    const std::string_view window = reader.Grammar.Window();
+    const std::string_view window = reader.grammar.Window();
     std::size_t n = 0;
     while (n < window.size() && belongs(window[n])) ++n;
     if (n > 0) {
       reader.TokenList.AppendToToken(window.substr(0, n));
-      reader.Grammar.Skip(n);
+      reader.grammar.Skip(n);
     }
     if (n < window.size() || window.empty()) return;
   }
@@ -108,8 +108,8 @@ void StoreListSuffix(GrammarReader& reader, SourcePos name_pos,
 // A token that the end of the input cut short is dropped; the rule driver
 // reports the rule it belonged to.
 void DropUnfinished(GrammarReader& reader, SourcePos start) {
-  reader.TokenPending = true;
-  reader.PendingPos = start;
+  reader.token_pending = true;
+  reader.pending_pos = start;
   reader.TokenList.DropToken();
 }
 
@@ -134,7 +134,7 @@ void ScanActionText(GrammarReader& reader) {
   tokens.OpenToken();
   for (;;) {
     AppendRun<IsPlainTextByte<'}'>>(reader);
-    const int64_t position = reader.Grammar.Position();
+    const int64_t position = reader.grammar.Position();
     const int c = ReadChar(reader);
     if (c == ByteSource::kEnd) return tokens.DropToken();
     if (c == '}') {
@@ -149,21 +149,21 @@ void ScanActionText(GrammarReader& reader) {
 // A comment inside a rule whose text begins like a terminal in apostrophes
 // ("'+' term") is most likely one; the messages of the rule point at it.
 void NoteQuoteLikeComment(GrammarReader& reader, SourcePos apostrophe) {
-  if (reader.QuoteLikeComment) return;
-  const std::string_view text = reader.Grammar.Window().substr(0, 9);
+  if (reader.quote_like_comment) return;
+  const std::string_view text = reader.grammar.Window().substr(0, 9);
   const std::size_t close = text.find('\'');
   if (close == 0 || close == std::string_view::npos ||
       text.substr(0, close).find_first_of(" \t\r\n") != std::string_view::npos)
     return;
-  reader.QuoteLikeComment = true;
-  reader.QuoteLikeCommentPos = apostrophe;
+  reader.quote_like_comment = true;
+  reader.quote_like_comment_pos = apostrophe;
 }
 
 void SkipComment(GrammarReader& reader) {
   for (;;) {
-    const std::string_view window = reader.Grammar.Window();
+    const std::string_view window = reader.grammar.Window();
     const std::size_t end = window.find_first_of("\r\n\x1A");
-    reader.Grammar.Skip(end == std::string_view::npos ? window.size() : end);
+    reader.grammar.Skip(end == std::string_view::npos ? window.size() : end);
     if (end != std::string_view::npos || window.empty()) {
       ReadChar(reader);
       return;
@@ -187,7 +187,7 @@ void ScanToken(GrammarReader& reader) {
   for (;;) {
     // Only bytes that are not line ends ask for their place, so the line
     // cannot have changed in between.
-    const int64_t position = reader.Grammar.Position();
+    const int64_t position = reader.grammar.Position();
     auto at = [&] { return reader.PosAt(position); };
     const int c = ReadChar(reader);
     if (c == ByteSource::kEnd) {
@@ -201,7 +201,7 @@ void ScanToken(GrammarReader& reader) {
           tokens.OpenToken();
           InToken = true;
         }
-        reader.Grammar.Unread();
+        reader.grammar.Unread();
         AppendRun<IsNameByte>(reader);
         continue;
       case kQuote:

@@ -21,41 +21,41 @@ int FindChar(unsigned char c);
 
 // Where the grammar is being read and the tokens of the rule read last.
 struct GrammarReader {
-  explicit GrammarReader(ByteSource& grammar) : Grammar(grammar) {}
+  explicit GrammarReader(ByteSource& grammar) : grammar(grammar) {}
 
   int TokenCount() const { return TokenList.TokenCount(); }
 
-  ByteSource& Grammar;
+  ByteSource& grammar;
 
   // The current line and the position of its first byte, so that a column
   // is a subtraction.
-  int64_t Line = 1;
-  int64_t LineStart = 1;
-  int64_t AfterCarriageReturn = 0;  // the position after the last CR
+  int64_t line = 1;
+  int64_t line_start = 1;
+  int64_t after_carriage_return = 0;  // the position after the last CR
   SourcePos PosAt(int64_t position) const {
-    return {Line, position - LineStart + 1};
+    return {line, position - line_start + 1};
   }
-  SourcePos ReadPos() const { return PosAt(Grammar.Position()); }
+  SourcePos ReadPos() const { return PosAt(grammar.Position()); }
 
   // The words after "%token" in the header lines, in order.
-  std::vector<std::string> DeclaredTokens;
+  std::vector<std::string> declared_tokens;
 
   TokenStore TokenList;
   bool RuleEnded = false;
   // Set when a rule's reading ran into the end of the input.
-  bool InputExhausted = false;
+  bool input_exhausted = false;
   // True when the rule's reading ran into the end of input with a name or
-  // quoted terminal unfinished; its start is then in PendingPos.
-  bool TokenPending = false;
-  SourcePos PendingPos;
+  // quoted terminal unfinished; its start is then in pending_pos.
+  bool token_pending = false;
+  SourcePos pending_pos;
   // Set when a comment inside the rule starts with what looks like a quoted
-  // terminal in apostrophes ('+'); its place is then in QuoteLikeCommentPos.
-  bool QuoteLikeComment = false;
-  SourcePos QuoteLikeCommentPos;
+  // terminal in apostrophes ('+'); its place is then in quote_like_comment_pos.
+  bool quote_like_comment = false;
+  SourcePos quote_like_comment_pos;
 };
 
 // Fills the token list with the tokens of the next rule, up to and including
-// its ";". Sets RuleEnded; sets InputExhausted when the reading ran into the
+// its ";". Sets RuleEnded; sets input_exhausted when the reading ran into the
 // end of input instead.
 void ReadRule(GrammarReader& reader);
 
