@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/byte_io.h"
-#include "driver/translation.h"
+#include "driver/serial_run.h"
 #include "grammar/tokenizer.h"
 #include "trial/runner.h"
 

@@ -34,7 +34,7 @@
 #include "check/checks.h"
 #include "diagram/page.h"
 #include "driver/pipeline.h"
-#include "driver/translation.h"
+#include "driver/serial_run.h"
 #include "report/report.h"
 #include "trial/runner.h"
 #include "walk/model.h"

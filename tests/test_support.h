@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "base/byte_io.h"
-#include "driver/translation.h"
+#include "driver/serial_run.h"
 #include "walk/model.h"
 
 namespace rdgen::testing {

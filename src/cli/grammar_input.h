@@ -12,7 +12,7 @@
 
 #include "base/diagnostics.h"
 #include "cli/platform.h"
-#include "driver/translation.h"
+#include "driver/serial_run.h"
 
 namespace rdgen {
 

@@ -7,7 +7,7 @@
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
 #include "driver/pipeline.h"
-#include "driver/translation.h"
+#include "driver/serial_run.h"
 #include "report/report.h"
 
 namespace rdgen {

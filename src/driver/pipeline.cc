@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "driver/rule_loop.h"
+#include "driver/guarded_loop.h"
 
 namespace rdgen {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "base/byte_io.h"
 #include "base/diagnostics.h"
-#include "driver/translation.h"
+#include "driver/serial_run.h"
 
 namespace rdgen {
 

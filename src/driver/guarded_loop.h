@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/diagnostics.h"
-#include "driver/rule_driver.h"
+#include "driver/rule_reader.h"
 #include "generator/emitter.h"
 #include "grammar/tokenizer.h"
 #include "walk/findings.h"

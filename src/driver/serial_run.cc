@@ -1,10 +1,10 @@
-#include "driver/translation.h"
+#include "driver/serial_run.h"
 
 #include <new>
 #include <string>
 
 #include "base/function_name.h"
-#include "driver/rule_loop.h"
+#include "driver/guarded_loop.h"
 
 namespace rdgen {
 namespace {

@@ -1,5 +1,6 @@
-// A whole run over a grammar, from its bytes to the output's bytes, with no
-// file-system access of its own. Every mode runs the same loop over the
+// A whole run over a grammar on the calling thread, from its bytes to the
+// output's bytes, with no file-system access of its own (pipeline.h runs
+// one on pieces in parallel). Every mode runs the same loop over the
 // rules with the emitter; the modes that look at the grammar add the model
 // builder beside it, so they meet every fatal stop and run-time error of
 // the translation at the same rule.

@@ -1,5 +1,5 @@
-// The frame of the rule loop: the "%token" header, and reading one rule
-// with the checks of its head and end.
+// Reading a grammar one rule at a time: the "%token" header first, then
+// each rule with the checks of its head and end.
 #pragma once
 
 #include <string>

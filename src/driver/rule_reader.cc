@@ -1,4 +1,4 @@
-#include "driver/rule_driver.h"
+#include "driver/rule_reader.h"
 
 #include "base/function_name.h"
 #include "grammar/tokenizer.h"
