@@ -53,13 +53,13 @@ CheckCommand ParseCheckCommand(const std::vector<std::string>& arguments) {
 
 }  // namespace
 
-int RunCheck(std::vector<std::string>& arguments, const Console& console) {
+ExitCode RunCheck(std::vector<std::string>& arguments, const Console& console) {
   const CheckCommand command = ParseCheckCommand(arguments);
   if (!command.error.empty())
     return ReportBadCommand(console, CheckMode(), command.error);
   const GrammarText grammar = ReadGrammar(command.grammar);
   ModelOutcome built;
-  int exit_code = 0;
+  ExitCode exit_code = kExitSuccess;
   if (!BuildModelOf(grammar, command.options.back_track, built, console.err,
                     exit_code))
     return exit_code;
@@ -74,7 +74,7 @@ int RunCheck(std::vector<std::string>& arguments, const Console& console) {
         return report::PrintDiagnostics(console.err, grammar.label, diagnostics,
                                         lines, command.report_options);
       });
-  return counts.errors > 0 ? 1 : 0;
+  return counts.errors > 0 ? kExitFault : kExitSuccess;
 }
 
 }  // namespace rdgen

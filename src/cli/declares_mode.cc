@@ -63,7 +63,8 @@ void WriteDeclarations(const Model& model, bool back_track, std::ostream& out) {
 
 }  // namespace
 
-int RunDeclares(std::vector<std::string>& arguments, const Console& console) {
+ExitCode RunDeclares(std::vector<std::string>& arguments,
+                     const Console& console) {
   const Mode& mode = FindMode("--declares");
   std::vector<std::string> files;
   bool back_track = false;
@@ -81,12 +82,12 @@ int RunDeclares(std::vector<std::string>& arguments, const Console& console) {
                             "--declares needs exactly one grammar file");
   const GrammarText grammar = ReadGrammar(files[0]);
   ModelOutcome built;
-  int exit_code = 0;
+  ExitCode exit_code = kExitSuccess;
   if (!BuildModelOf(grammar, back_track, built, console.err, exit_code))
     return exit_code;
   WriteDeclarations(built.model, back_track, console.out);
   console.out.flush();
-  return 0;
+  return kExitSuccess;
 }
 
 }  // namespace rdgen

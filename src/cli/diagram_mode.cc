@@ -16,7 +16,8 @@ std::string FileNameOf(const std::string& label) {
 
 }  // namespace
 
-int RunDiagram(std::vector<std::string>& arguments, const Console& console) {
+ExitCode RunDiagram(std::vector<std::string>& arguments,
+                    const Console& console) {
   std::string error;
   const std::optional<std::string> output = TakeOutputOption(arguments, error);
   if (!error.empty()) return ReportBadCommand(console, DiagramMode(), error);
@@ -32,12 +33,12 @@ int RunDiagram(std::vector<std::string>& arguments, const Console& console) {
   const auto source = OpenGrammar(file);
   const GrammarText grammar{GrammarLabel(file), ReadAll(*source)};
   ModelOutcome built;
-  int exit_code = 0;
+  ExitCode exit_code = kExitSuccess;
   if (!BuildModelOf(grammar, false, built, console.err, exit_code))
     return exit_code;
-  const auto diagnostics = ReportingOutOfMemory(
-      "drawing grammar file \"" + grammar.label + "\"",
-      [&] { return check::RunChecks(built.model, {}); });
+  const auto diagnostics =
+      ReportingOutOfMemory("drawing grammar file \"" + grammar.label + "\"",
+                           [&] { return check::RunChecks(built.model, {}); });
   const auto out = OpenOutput(*source, page, "page");
   // A page cut short is of no use: a failure removes it.
   try {
@@ -50,7 +51,7 @@ int RunDiagram(std::vector<std::string>& arguments, const Console& console) {
     out->Discard();
     throw;
   }
-  return 0;
+  return kExitSuccess;
 }
 
 }  // namespace rdgen

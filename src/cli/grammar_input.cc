@@ -47,9 +47,9 @@ std::unique_ptr<FileSink> OpenOutput(const FileSource& grammar,
   return std::make_unique<FileSink>(name);
 }
 
-int ReportRunTimeError(std::ostream& err, const RunTimeError& error) {
+ExitCode ReportRunTimeError(std::ostream& err, const RunTimeError& error) {
   err << FormatRunTimeError(error);
-  return 2;
+  return kExitRunTimeFailure;
 }
 
 std::string TranslationPlace(const std::string& label, SourcePos pos) {
@@ -69,7 +69,7 @@ GrammarText ReadGrammar(const std::string& name) {
 }
 
 bool BuildModelOf(const GrammarText& grammar, bool back_track,
-                  ModelOutcome& built, std::ostream& err, int& exit_code) {
+                  ModelOutcome& built, std::ostream& err, ExitCode& exit_code) {
   StringSource source(grammar.bytes);
   built = BuildModel(source, back_track);
   const Outcome& outcome = built.outcome;
@@ -84,7 +84,7 @@ bool BuildModelOf(const GrammarText& grammar, bool back_track,
     report::PrintFatalStop(err, grammar.label, outcome.fatal,
                            grammar.Lines(report::LinesOf(outcome.fatal)),
                            report::StopForm::kWithSourceLines);
-    exit_code = 1;
+    exit_code = kExitFault;
     return false;
   }
   return true;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/diagnostics.h"
+#include "cli/exit_code.h"
 #include "cli/platform.h"
 #include "driver/serial_run.h"
 
@@ -28,7 +29,7 @@ std::unique_ptr<FileSink> OpenOutput(const FileSource& grammar,
                                      std::string_view what);
 
 // Prints the run-time error report; returns its exit code.
-int ReportRunTimeError(std::ostream& err, const RunTimeError& error);
+ExitCode ReportRunTimeError(std::ostream& err, const RunTimeError& error);
 
 // The place of a failure in the translation, for the run-time error report.
 std::string TranslationPlace(const std::string& label, SourcePos pos);
@@ -56,6 +57,6 @@ auto ReportingOutOfMemory(const std::string& what, Step&& step) {
 // Builds the model; on a fatal stop or run-time error reports it and
 // returns false with `exit_code` set.
 bool BuildModelOf(const GrammarText& grammar, bool back_track,
-                  ModelOutcome& built, std::ostream& err, int& exit_code);
+                  ModelOutcome& built, std::ostream& err, ExitCode& exit_code);
 
 }  // namespace rdgen

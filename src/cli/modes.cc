@@ -87,11 +87,11 @@ const Mode& FindMode(std::string_view flag) {
   return kModes[0];
 }
 
-int ReportBadCommand(const Console& console, const Mode& mode,
-                     std::string_view message) {
+ExitCode ReportBadCommand(const Console& console, const Mode& mode,
+                          std::string_view message) {
   console.err << "rdgen: error: " << message << "\n"
               << "usage: " << mode.synopsis << "  (see rdgen --help)\n";
-  return 2;
+  return kExitRunTimeFailure;
 }
 
 void PrintHelp(std::ostream& out) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/exit_code.h"
+
 namespace rdgen {
 
 struct Console {
@@ -21,7 +23,7 @@ struct Mode {
   std::string_view synopsis;  // the usage of the mode
   std::string_view help;      // what the help says about it, indented
   // Runs the mode on the arguments without its flag; returns the exit code.
-  int (*run)(std::vector<std::string>& arguments, const Console& console);
+  ExitCode (*run)(std::vector<std::string>& arguments, const Console& console);
 };
 
 std::span<const Mode> Modes();
@@ -30,17 +32,20 @@ const Mode& FindMode(std::string_view flag);
 
 // Prints `message` and the mode's synopsis; returns the exit code of a bad
 // command line.
-int ReportBadCommand(const Console& console, const Mode& mode,
-                     std::string_view message);
+ExitCode ReportBadCommand(const Console& console, const Mode& mode,
+                          std::string_view message);
 
 // The help text: every mode, option and check.
 void PrintHelp(std::ostream& out);
 
 // The modes' runs, each in its own file.
-int RunTranslation(std::vector<std::string>& arguments, const Console& console);
-int RunCheck(std::vector<std::string>& arguments, const Console& console);
-int RunDiagram(std::vector<std::string>& arguments, const Console& console);
-int RunTry(std::vector<std::string>& arguments, const Console& console);
-int RunDeclares(std::vector<std::string>& arguments, const Console& console);
+ExitCode RunTranslation(std::vector<std::string>& arguments,
+                        const Console& console);
+ExitCode RunCheck(std::vector<std::string>& arguments, const Console& console);
+ExitCode RunDiagram(std::vector<std::string>& arguments,
+                    const Console& console);
+ExitCode RunTry(std::vector<std::string>& arguments, const Console& console);
+ExitCode RunDeclares(std::vector<std::string>& arguments,
+                     const Console& console);
 
 }  // namespace rdgen

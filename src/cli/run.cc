@@ -33,8 +33,8 @@ bool Has(const std::vector<std::string>& arguments, std::string_view word) {
   return false;
 }
 
-int RunMode(const std::vector<std::string>& arguments, std::ostream& out,
-            std::ostream& err, bool clear_console) {
+ExitCode RunMode(const std::vector<std::string>& arguments, std::ostream& out,
+                 std::ostream& err, bool clear_console) {
   if (Has(arguments, "--help")) {
     PrintHelp(out);
     return kExitSuccess;
@@ -60,8 +60,8 @@ int RunMode(const std::vector<std::string>& arguments, std::ostream& out,
 
 // What the run printed on standard output must have arrived: a full disk
 // or a closed pipe there is a run-time failure too.
-int ReportStandardOutputFailure(std::ostream& out, std::ostream& err,
-                                int status) {
+ExitCode ReportStandardOutputFailure(std::ostream& out, std::ostream& err,
+                                     ExitCode status) {
   errno = 0;
   out.flush();
   if (out) return status;
@@ -77,10 +77,10 @@ int ReportStandardOutputFailure(std::ostream& out, std::ostream& err,
 
 }  // namespace
 
-int Run(const std::vector<std::string>& arguments, std::ostream& out,
-        std::ostream& err, bool clear_console) {
+ExitCode Run(const std::vector<std::string>& arguments, std::ostream& out,
+             std::ostream& err, bool clear_console) {
   TurnWriteSignalsIntoErrors();
-  const int status = RunMode(arguments, out, err, clear_console);
+  const ExitCode status = RunMode(arguments, out, err, clear_console);
   return ReportStandardOutputFailure(out, err, status);
 }
 

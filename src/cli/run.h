@@ -5,18 +5,14 @@
 #include <string>
 #include <vector>
 
-namespace rdgen {
+#include "cli/exit_code.h"
 
-enum ExitCode : int {
-  kExitSuccess = 0,
-  kExitGrammarError = 1,
-  kExitRunTimeFailure = 2,
-};
+namespace rdgen {
 
 // Runs the tool on the program's arguments (without the program name).
 // `out` receives the usage line, the version and what a mode prints as its
 // result, `err` every report.
-int Run(const std::vector<std::string>& arguments, std::ostream& out,
-        std::ostream& err, bool clear_console);
+ExitCode Run(const std::vector<std::string>& arguments, std::ostream& out,
+             std::ostream& err, bool clear_console);
 
 }  // namespace rdgen

@@ -58,8 +58,8 @@ void WarnOfCarriedFaults(FileSource& grammar, const std::string& label,
       LinesReadAgain(grammar, report::LinesOf(diagnostics)), {});
 }
 
-int Translate(const Invocation& run, const std::string& output_name, int jobs,
-              const Console& console) {
+ExitCode Translate(const Invocation& run, const std::string& output_name,
+                   int jobs, const Console& console) {
   const auto grammar = OpenGrammar(run.InputName);
   const std::string label = GrammarLabel(run.InputName);
   // The threads come before the output is opened.
@@ -87,15 +87,15 @@ int Translate(const Invocation& run, const std::string& output_name, int jobs,
         console.err, label, outcome.fatal,
         LinesReadAgain(*grammar, report::LinesOf(outcome.fatal)),
         report::StopForm::kPlacesOnly);
-    return 1;
+    return kExitFault;
   }
-  return 0;
+  return kExitSuccess;
 }
 
 }  // namespace
 
-int RunTranslation(std::vector<std::string>& arguments,
-                   const Console& console) {
+ExitCode RunTranslation(std::vector<std::string>& arguments,
+                        const Console& console) {
   std::string error;
   const std::optional<std::string> output = TakeOutputOption(arguments, error);
   int jobs = error.empty() ? TakeJobsOption(arguments, error) : 0;
@@ -118,7 +118,7 @@ int RunTranslation(std::vector<std::string>& arguments,
   if (console.is_terminal && output_name != kStandardStream) ClearConsole();
   if (run.usage) {
     console.out << kUsageLine << '\n';
-    return 0;
+    return kExitSuccess;
   }
   for (const std::string& warning : run.warnings)
     console.err << "rdgen: warning: " << warning << '\n';

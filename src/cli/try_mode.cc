@@ -113,7 +113,7 @@ void ReportRejection(const Console& console, const GrammarText& grammar,
 
 }  // namespace
 
-int RunTry(std::vector<std::string>& arguments, const Console& console) {
+ExitCode RunTry(std::vector<std::string>& arguments, const Console& console) {
   TryCommand command = ParseTryCommand(arguments);
   if (!command.error.empty())
     return ReportBadCommand(console, TryMode(), command.error);
@@ -124,7 +124,7 @@ int RunTry(std::vector<std::string>& arguments, const Console& console) {
 
   const GrammarText grammar = ReadGrammar(command.grammar);
   ModelOutcome built;
-  int exit_code = 0;
+  ExitCode exit_code = kExitSuccess;
   if (!BuildModelOf(grammar, command.back_track, built, console.err, exit_code))
     return exit_code;
   const Model& model = built.model;
@@ -166,17 +166,17 @@ int RunTry(std::vector<std::string>& arguments, const Console& console) {
                   << (words.size() == 1 ? " word as " : " words as ") << start
                   << '\n'
                   << result.tree;
-      return 0;
+      return kExitSuccess;
     case trial::TrialResult::Kind::kStopped:
       report::PrintDiagnostic(console.err, grammar.label, result.stop_pos,
                               "error", result.stop_message,
                               grammar.Lines({result.stop_pos.line}));
-      return 1;
+      return kExitFault;
     case trial::TrialResult::Kind::kRejected:
       ReportRejection(console, grammar, sample, model, words, result);
-      return 1;
+      return kExitFault;
   }
-  return 1;
+  return kExitFault;
 }
 
 }  // namespace rdgen
