@@ -89,8 +89,8 @@ void BM_Try(benchmark::State& state) {
   sample += "end\n";
   rdgen::StringSource source(text);
   const rdgen::ModelOutcome built = rdgen::BuildModel(source);
-  const auto words =
-      rdgen::trial::ScanWords(sample, rdgen::trial::Terminals(built.model));
+  const rdgen::trial::WordScanner words(sample,
+                                        rdgen::trial::Terminals(built.model));
   const rdgen::trial::Hosts hosts;
   for (auto _ : state) {
     const auto result = rdgen::trial::RunTrial(built.model, words, hosts, {});

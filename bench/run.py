@@ -9,10 +9,13 @@ import sys
 import tempfile
 import time
 
+import try_bench
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 RDGEN = os.path.join(HERE, "..", "build", "rdgen")
 MAKE = os.path.join(HERE, "make_grammar.py")
 QUICK = "--quick" in sys.argv
+ONLY_TRY = "--try" in sys.argv
 RUNS = 3 if QUICK else 7
 
 
@@ -154,6 +157,9 @@ def main():
         print("rdgen benchmark, %s, %d cores, median of %d runs" % (
             time.strftime("%Y-%m-%d"), os.cpu_count(), RUNS))
         print()
+        if ONLY_TRY:
+            try_bench.compare_try(RDGEN, work, QUICK, RUNS)
+            return
         print("| grammar                   | in MB   | out MB   | -j 1 s  | rdgen s | cp s    | out MB/s | ratio -j 1 | ratio | peak MiB -j 1 | peak MiB |")
         print("|---------------------------|---------|----------|---------|---------|---------|----------|---------|---------|----------|----------|")
         per_mb = {}
@@ -196,6 +202,8 @@ def main():
             os.remove(path)
         print()
         compare_with_yacc(work)
+        print()
+        try_bench.compare_try(RDGEN, work, QUICK, RUNS)
     finally:
         shutil.rmtree(work)
 

@@ -149,7 +149,8 @@ void CheckModel(const std::string& grammar, bool back_track,
   Check(page.text.ends_with("</html>\n"), "the page is complete");
   if (built.model.functions.empty()) return;
   const auto terminals = rdgen::trial::Terminals(built.model);
-  const auto words = rdgen::trial::ScanWords(grammar.substr(0, 64), terminals);
+  const std::string sample = grammar.substr(0, 64);
+  const rdgen::trial::WordScanner words(sample, terminals);
   rdgen::trial::TrialOptions options;
   options.back_track = back_track;
   const rdgen::trial::Hosts hosts;
@@ -159,8 +160,7 @@ void CheckModel(const std::string& grammar, bool back_track,
             first.furthest == again.furthest,
         "a trial run is repeatable");
   if (first.kind == rdgen::trial::TrialResult::Kind::kStopped) return;
-  std::vector<std::string> texts;
-  for (const auto& word : words) texts.push_back(word.text);
+  const std::vector<std::string> texts = rdgen::trial::WordTexts(words);
   if (!ExecutorRunsAsTrial(built.model)) return;
   const std::set<std::string> keywords(terminals.begin(), terminals.end());
   const auto executed = rdgen::testing::Execute(

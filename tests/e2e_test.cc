@@ -608,6 +608,25 @@ TEST_F(EndToEndTest, TryAnswersWithItsExitCode) {
   EXPECT_EQ(missing.exit_code, 2);
   EXPECT_NE(missing.err.find("Hexnumber%"), std::string::npos) << missing.err;
   EXPECT_NE(missing.err.find("--host NAME=PATTERN"), std::string::npos);
+  const Result no_sample = Run("--try g.txt nosuch.txt");
+  EXPECT_EQ(no_sample.exit_code, 2);
+  EXPECT_NE(no_sample.err.find("Error 53 opening sample file \"nosuch.txt\""),
+            std::string::npos)
+      << no_sample.err;
+}
+
+// "expected one of" names a few dozen items, then how many more.
+TEST_F(EndToEndTest, TryCapsWhatWasExpected) {
+  std::string rule = "r =";
+  for (int i = 0; i < 30; ++i)
+    rule += (i ? " | \"k" : " \"k") + std::to_string(i) + "\"";
+  WriteFile(dir_ / "g.txt", rule + " ;\r\n");
+  WriteFile(dir_ / "s.txt", "x\n");
+  const Result result = Run("--try g.txt s.txt");
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_NE(result.err.find("\"k22\", \"k23\" and 6 more but got \"x\""),
+            std::string::npos)
+      << result.err;
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ const Mode kModes[] = {
      "      that needs nothing else. -o FILE writes FILE instead.\n",
      RunDiagram},
     {"--try",
-     "rdgen --try InFile [/BackTrack] [--start RULE] [--tree] [--trace] "
+     "rdgen --try InFile [/BackTrack] [--start RULE] [--tree[=words]] "
+     "[--trace] "
      "[--host NAME=PATTERN]... [--words] [SAMPLE|-]",
      "      Runs the recogniser that the translation would emit on the words\n"
      "      of SAMPLE (standard input when it is - or missing) and says\n"
@@ -45,7 +46,9 @@ const Mode kModes[] = {
      "      /BackTrack   run it as translated with /BackTrack\n"
      "      --start RULE the FUNCTION to call (default: the first rule)\n"
      "      --tree       print the parse tree of an accepted sample\n"
-     "      --trace      print every FUNCTION entered and left\n"
+     "      --tree=words the same with each word as a leaf\n"
+     "      --trace      print every FUNCTION entered and left, every test\n"
+     "                   and host call, indented by depth\n"
      "      --host NAME=PATTERN\n"
      "                   the host FUNCTION NAME accepts a word matching\n"
      "                   PATTERN whole (RE2 syntax); Number, Integer and\n"

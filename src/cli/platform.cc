@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,7 +40,7 @@ RunTimeError OpenError(int errno_value, const std::string& what,
                      "opening " + what + " \"" + path + "\""};
   // An output that cannot be created where its directory exists (a
   // directory that takes no new files, such as /proc) is refused access.
-  if (what != "grammar file" && error.number == kNoSuchFile) {
+  if (what == "output file" && error.number == kNoSuchFile) {
     error.number = kPathAccessError;
     error.reason = "the directory does not take new files";
   }
@@ -244,6 +245,62 @@ void FileSource::SetPosition(int64_t position) {
   }
   window_offset_ = offset;
   window_ = next_ = end_ = buffer_.data();
+}
+
+WholeFile::WholeFile(const std::string& path, const std::string& what,
+                     const std::string& name)
+    : name_(name) {
+  int fd = STDIN_FILENO;
+  if (path != "-") {
+    CheckFileName(what, path);
+    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw OpenError(errno, what, path);
+  }
+  try {
+    struct stat info;
+    if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode))
+      throw OpenError(EISDIR, what, path);
+    const std::size_t expected = fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
+                                     ? static_cast<std::size_t>(info.st_size)
+                                     : 0;
+    Grow(std::max<std::size_t>(expected + 1, std::size_t{1} << 16));
+    ReadFrom(fd, what);
+  } catch (...) {
+    if (fd != STDIN_FILENO) close(fd);
+    throw;
+  }
+  if (fd != STDIN_FILENO) close(fd);
+}
+
+WholeFile::~WholeFile() {
+  if (data_) munmap(data_, capacity_);
+}
+
+// Anonymous memory grows by moving its pages, never by copying them, and
+// pages not yet read into cost nothing.
+void WholeFile::Grow(std::size_t capacity) {
+  void* grown = data_ ? mremap(data_, capacity_, capacity, MREMAP_MAYMOVE)
+                      : mmap(nullptr, capacity, PROT_READ | PROT_WRITE,
+                             MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (grown == MAP_FAILED) throw std::bad_alloc();
+  data_ = static_cast<char*>(grown);
+  capacity_ = capacity;
+}
+
+void WholeFile::ReadFrom(int fd, const std::string& what) {
+  for (;;) {
+    if (size_ == capacity_) Grow(2 * capacity_);
+    const ssize_t got = read(fd, data_ + size_, capacity_ - size_);
+    if (got > 0) {
+      size_ += static_cast<std::size_t>(got);
+      continue;
+    }
+    if (got == 0) return;
+    if (errno == EINTR) continue;
+    const int saved = errno;
+    throw RunTimeError{ErrorNumberForTransfer(saved), std::strerror(saved),
+                       "reading " + what + " \"" + name_ + "\""};
+  }
 }
 
 bool FileSource::IsSameFile(const std::string& path) const {

@@ -58,6 +58,29 @@ class FileSource final : public ByteSource {
   int64_t keep_from_ = 0;  // 1-based; 0 for none
 };
 
+// A file read whole, for the sample of a trial run, into memory that grows
+// in place, so that holding it costs its size and no copy of it, from a
+// pipe as from a regular file. "-" is standard input.
+class WholeFile {
+ public:
+  // `what` and `name` name the file in messages: "sample file", "<stdin>".
+  WholeFile(const std::string& path, const std::string& what,
+            const std::string& name);
+  ~WholeFile();
+  WholeFile(const WholeFile&) = delete;
+  WholeFile& operator=(const WholeFile&) = delete;
+  std::string_view bytes() const { return {data_, size_}; }
+
+ private:
+  void Grow(std::size_t capacity);
+  void ReadFrom(int fd, const std::string& what);
+
+  std::string name_;
+  char* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
+
 // An output file written through a double buffer: while the translation
 // fills one buffer, a writer thread hands the other to the kernel, so that
 // generating and copying into the page cache overlap. Close() writes what is

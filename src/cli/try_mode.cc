@@ -1,10 +1,14 @@
+#include <algorithm>
+#include <cstring>
 #include <sstream>
+#include <system_error>
 
 #include "base/display_text.h"
 #include "base/function_name.h"
 #include "cli/command_line.h"
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
+#include "cli/platform.h"
 #include "report/report.h"
 #include "trial/runner.h"
 
@@ -20,6 +24,7 @@ struct TryCommand {
   bool back_track = false;
   bool one_word_per_line = false;
   bool trace = false;
+  bool leaves = false;
   trial::TrialOptions options;
   std::vector<std::string> host_definitions;
   std::string error;
@@ -40,8 +45,9 @@ TryCommand ParseTryCommand(const std::vector<std::string>& arguments) {
     }
     if (UpperCase(word) == "/BACKTRACK") {
       command.back_track = true;
-    } else if (word == "--tree") {
+    } else if (word == "--tree" || word == "--tree=words") {
       command.options.tree = true;
+      command.leaves = word == "--tree=words";
     } else if (word == "--trace") {
       command.trace = true;
     } else if (word == "--words") {
@@ -66,18 +72,16 @@ TryCommand ParseTryCommand(const std::vector<std::string>& arguments) {
   return command;
 }
 
-std::string Quoted(const trial::Word* word) {
-  if (!word) return "the end of the input";
-  std::string quoted(1, '"');
-  quoted.append(Shown(word->text, 40)).push_back('"');
-  return quoted;
-}
+// Past this many, "expected one of" says how many more there are.
+constexpr std::size_t kExpectedShown = 24;
 
 std::string ExpectedText(const std::vector<std::string>& expected) {
   if (expected.size() == 1) return "expected " + expected[0];
   std::string text = "expected one of ";
-  for (std::size_t i = 0; i < expected.size(); ++i)
-    text += (i ? ", " : "") + expected[i];
+  const std::size_t shown = std::min(expected.size(), kExpectedShown);
+  for (std::size_t i = 0; i < shown; ++i) text += (i ? ", " : "") + expected[i];
+  if (shown < expected.size())
+    text += " and " + std::to_string(expected.size() - shown) + " more";
   return text;
 }
 
@@ -89,26 +93,34 @@ std::string ChainText(const Model& model, const std::vector<int>& chain) {
   return text;
 }
 
+std::map<int64_t, std::string> SampleLines(std::string_view sample,
+                                           int64_t line) {
+  StringSource source(sample);
+  return report::ReadLines(source, {line});
+}
+
 void ReportRejection(const Console& console, const GrammarText& grammar,
-                     const GrammarText& sample, const Model& model,
-                     const std::vector<trial::Word>& words,
-                     trial::TrialResult result) {
-  const std::size_t at = result.furthest;
-  const std::vector<std::string>& expected = result.expected;
-  const trial::Word* word = at < words.size() ? &words[at] : nullptr;
-  SourcePos pos = word ? word->pos : SourcePos{};
-  if (!word && !words.empty()) {
-    pos = words.back().pos;
-    pos.column += static_cast<int64_t>(words.back().text.size());
-  }
-  const std::string message =
-      ExpectedText(expected) + " but got " + Quoted(word);
-  report::PrintDiagnostic(console.err, sample.label, pos, "error", message,
-                          sample.Lines({pos.line}));
+                     const std::string& label, const trial::WordScanner& words,
+                     const Model& model, const trial::TrialResult& result) {
+  const trial::Word& word = result.furthest_word;
+  const SourcePos pos = words.PosOf(word.begin);
+  std::string got = "the end of the input";
+  if (!word.AtEnd())
+    got = std::string(1, '"').append(trial::ShownWord(words.Text(word))) + '"';
+  report::PrintDiagnostic(console.err, label, pos, "error",
+                         ExpectedText(result.expected) + " but got " + got,
+                         SampleLines(words.Sample(), pos.line));
   if (!result.chain.empty())
     report::PrintDiagnostic(console.err, grammar.label, result.test_pos, "note",
-                            ChainText(model, result.chain),
-                            grammar.Lines({result.test_pos.line}));
+                           ChainText(model, result.chain),
+                           grammar.Lines({result.test_pos.line}));
+}
+
+// The sample as a host reads it: up to an end-of-file mark.
+std::string_view SampleBytes(const WholeFile& file) {
+  const std::string_view bytes = file.bytes();
+  return bytes.substr(
+      0, bytes.find(static_cast<char>(ByteSource::kEndOfFileMark)));
 }
 
 }  // namespace
@@ -139,41 +151,47 @@ ExitCode RunTry(std::vector<std::string>& arguments, const Console& console) {
           console, TryMode(),
           "--start " + command.start + ": no rule of that name");
   }
-  if (const auto missing = hosts.Missing(model); !missing.empty()) {
-    std::string names;
-    for (const std::string& name : missing)
-      names += (names.empty() ? "" : ", ") + name;
-    return ReportBadCommand(console, TryMode(),
-                            "no recogniser for the host FUNCTION" +
-                                std::string(missing.size() > 1 ? "s " : " ") +
-                                names +
-                                ": define each with --host NAME=PATTERN");
-  }
-
-  const GrammarText sample = ReadGrammar(command.sample);
-  const auto words =
-      command.one_word_per_line
-          ? trial::WordsPerLine(sample.bytes)
-          : trial::ScanWords(sample.bytes, trial::Terminals(model));
-  const trial::TrialResult result = ReportingOutOfMemory(
-      "trying sample \"" + sample.label + "\"",
-      [&] { return trial::RunTrial(model, words, hosts, command.options); });
+  const std::string label = GrammarLabel(command.sample);
+  const WholeFile sample(command.sample, "sample file", label);
+  const trial::WordScanner words(
+      SampleBytes(sample), trial::Terminals(model),
+      command.one_word_per_line ? trial::Cut::kLines : trial::Cut::kWords);
+  const trial::TrialResult result =
+      ReportingOutOfMemory("trying sample \"" + label + "\"", [&] {
+        try {
+          return trial::RunTrial(model, words, hosts, command.options);
+        } catch (const std::system_error& error) {
+          throw RunTimeError{ErrorNumberForTransfer(error.code().value()),
+                             std::strerror(error.code().value()),
+                             "trying sample \"" + label + "\""};
+        }
+      });
   const std::string start =
       Shown(model.functions[command.options.start].name) + "%";
   switch (result.kind) {
-    case trial::TrialResult::Kind::kAccepted:
-      console.out << sample.label << ": accepted " << words.size()
-                  << (words.size() == 1 ? " word as " : " words as ") << start
-                  << '\n'
-                  << result.tree;
+    case trial::TrialResult::Kind::kAccepted: {
+      const std::size_t count = result.consumed;
+      console.out << label << ": accepted " << count
+                  << (count == 1 ? " word as " : " words as ") << start << '\n';
+      if (result.tree)
+        trial::PrintTree(*result.tree, model, words, command.leaves,
+                         console.out);
       return kExitSuccess;
+    }
+    case trial::TrialResult::Kind::kOutputFailed:
+      return kExitSuccess;
+    case trial::TrialResult::Kind::kMissingHost:
+      report::PrintDiagnostic(console.err, grammar.label, result.stop_pos,
+                             "error", result.stop_message,
+                             grammar.Lines({result.stop_pos.line}));
+      return kExitRunTimeFailure;
     case trial::TrialResult::Kind::kStopped:
       report::PrintDiagnostic(console.err, grammar.label, result.stop_pos,
-                              "error", result.stop_message,
-                              grammar.Lines({result.stop_pos.line}));
+                             "error", result.stop_message,
+                             grammar.Lines({result.stop_pos.line}));
       return kExitFault;
     case trial::TrialResult::Kind::kRejected:
-      ReportRejection(console, grammar, sample, model, words, result);
+      ReportRejection(console, grammar, label, words, model, result);
       return kExitFault;
   }
   return kExitFault;

@@ -1,7 +1,5 @@
 #include "trial/hosts.h"
 
-#include <set>
-
 #include "base/function_name.h"
 #include "base/host_names.h"
 
@@ -79,18 +77,6 @@ bool Hosts::Define(std::string_view definition, std::string& error) {
   return true;
 }
 
-std::vector<std::string> Hosts::Missing(const Model& model) const {
-  std::set<std::string> keys;
-  std::vector<std::string> missing;
-  model.ForEachHostCall([&](const Element& e) {
-    if (IsIdentifierTest(e.text)) return;
-    const std::string key = Key(e.text);
-    if (patterns_.count(key) || DefaultOf(key) != Default::kNone) return;
-    if (keys.insert(key).second) missing.push_back(FunctionName(e.text) + "%");
-  });
-  return missing;
-}
-
 Hosts::Recogniser Hosts::Find(std::string_view name) const {
   using Kind = Recogniser::Kind;
   const std::string key = Key(name);
@@ -108,14 +94,14 @@ Hosts::Recogniser Hosts::Find(std::string_view name) const {
   return {};
 }
 
-bool Hosts::Recogniser::Accepts(const Word& word) const {
+bool Hosts::Recogniser::Accepts(const Word& word, std::string_view text) const {
   switch (kind) {
     case Kind::kNumber:
       return word.kind == Word::Kind::kNumber;
     case Kind::kString:
       return word.kind == Word::Kind::kString;
     case Kind::kPattern:
-      return pattern->Matches(word.text);
+      return pattern->Matches(text);
     case Kind::kNothing:
       break;
   }

@@ -32,16 +32,12 @@ class Hosts {
   // pattern; false with `error` set for a bad definition.
   bool Define(std::string_view definition, std::string& error);
 
-  // The host FUNCTIONs that `model` calls and that have no definition and
-  // no default meaning, by FUNCTION name with "%".
-  std::vector<std::string> Missing(const Model& model) const;
-
   // What the host FUNCTION for `name` accepts.
   struct Recogniser {
     enum class Kind { kNothing, kNumber, kString, kPattern };
     Kind kind = Kind::kNothing;
     const WordPattern* pattern = nullptr;
-    bool Accepts(const Word& word) const;
+    bool Accepts(const Word& word, std::string_view text) const;
   };
   Recogniser Find(std::string_view name) const;
 

@@ -16,109 +16,141 @@ namespace {
 using Kind = Element::Kind;
 
 constexpr std::string_view kEndOfInput = "the end of the input";
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 struct Stop {
+  TrialResult::Kind kind;
   std::string message;
   SourcePos pos;
 };
 
+// A host FUNCTION as the run calls it: its recogniser, and its answer for
+// the word it was last asked about, so that trying it again on that word
+// (alternatives that all start with it, BackTrack) costs nothing.
+struct HostCall {
+  bool identifier_test = false;  // Identifier%: no word advance
+  std::string shown;             // its FUNCTION name with "%"
+  Hosts::Recogniser recogniser;
+  std::size_t asked = kNone;  // the word's index
+  bool answer = false;
+};
+
 class Runner {
  public:
-  Runner(const Model& m, const std::vector<Word>& words, const Hosts& hosts,
+  Runner(const Model& m, const WordScanner& words, const Hosts& hosts,
          const TrialOptions& o)
       : m_(m),
         words_(words),
         hosts_(hosts),
         o_(o),
-        active_(m.functions.size()) {}
+        active_(m.functions.size()),
+        tried_at_(m.functions.size(), kNone) {
+    if (o_.tree) tree_ = std::make_shared<Tree>();
+  }
 
   TrialResult Run() {
     TrialResult result;
+    word_ = words_.First();
     try {
       result.start_succeeded = Call(o_.start);
-      result.consumed = pos_;
-      result.kind = result.start_succeeded && pos_ == words_.size()
+      result.consumed = word_.index;
+      result.kind = result.start_succeeded && word_.AtEnd()
                         ? TrialResult::Kind::kAccepted
                         : TrialResult::Kind::kRejected;
     } catch (Stop& stop) {
-      result.kind = TrialResult::Kind::kStopped;
+      result.kind = stop.kind;
       result.stop_message = std::move(stop.message);
       result.stop_pos = stop.pos;
-      result.consumed = pos_;
+      result.consumed = word_.index;
     }
-    if (result.start_succeeded && pos_ < words_.size()) ExpectEndAt(pos_);
-    result.furthest = furthest_;
-    result.expected = std::move(expected_);
+    if (result.start_succeeded && !word_.AtEnd()) ExpectEndAt(word_);
+    result.furthest = furthest_.index;
+    result.furthest_word = furthest_;
+    result.expected = ExpectedTexts();
     result.chain = std::move(chain_);
     result.test_pos = test_pos_;
-    if (result.kind == TrialResult::Kind::kAccepted && o_.tree)
-      result.tree = TreeText();
+    if (result.kind == TrialResult::Kind::kAccepted) result.tree = tree_;
     return result;
   }
 
  private:
   struct Frame {
     int function;
-    std::size_t pos;
-  };
-  struct Node {
-    int function;
-    int depth;
-    std::size_t begin, end;
+    Word word;
   };
 
   const Function& F(int f) const { return m_.functions[f]; }
   std::string Name(int f) const { return Shown(F(f).name) + "%"; }
-  const Word* Current() const {
-    return pos_ < words_.size() ? &words_[pos_] : nullptr;
-  }
-  void GetWord() {
-    if (pos_ < words_.size()) ++pos_;
-  }
+  void GetWord() { word_ = words_.After(word_); }
 
-  std::string Place(std::size_t pos) const {
-    if (pos >= words_.size()) return "the end";
-    const Word& w = words_[pos];
-    return std::to_string(w.pos.line) + ":" + std::to_string(w.pos.column) +
-           " \"" + Shown(w.text, 40) + "\"";
+  std::string Place(const Word& word) const {
+    if (word.AtEnd()) return "the end";
+    const SourcePos pos = words_.PosOf(word.begin);
+    return std::to_string(pos.line) + ":" + std::to_string(pos.column) + " \"" +
+           ShownWord(words_.Text(word)) + "\"";
   }
 
-  // --- the furthest failure ---
+  // --- the furthest failure, whose expected texts are made only at the
+  // end: most failed tests are never reported ---
 
-  void Missed(const Element& e, std::string what) {
-    if (pos_ < furthest_) return;
-    if (pos_ > furthest_ || !have_failure_) {
-      furthest_ = pos_;
+  void Missed(const Element& e) {
+    if (have_failure_ && word_.index < furthest_.index) return;
+    if (!have_failure_ || word_.index > furthest_.index) {
+      furthest_ = word_;
       have_failure_ = true;
-      expected_.clear();
+      missed_.clear();
+      end_expected_ = false;
       chain_.clear();
       for (auto frame = stack_.rbegin(); frame != stack_.rend(); ++frame)
         chain_.push_back(frame->function);
       test_pos_ = e.pos;
     }
-    if (std::find(expected_.begin(), expected_.end(), what) == expected_.end())
-      expected_.push_back(std::move(what));
+    if (std::find(missed_.begin(), missed_.end(), &e) == missed_.end())
+      missed_.push_back(&e);
   }
 
   // Words left after the start FUNCTION: the end of the input was expected
   // there, unless some test reached further.
-  void ExpectEndAt(std::size_t pos) {
-    if (have_failure_ && furthest_ > pos) return;
-    if (!have_failure_ || furthest_ < pos) {
-      furthest_ = pos;
-      expected_.clear();
+  void ExpectEndAt(const Word& word) {
+    if (have_failure_ && furthest_.index > word.index) return;
+    if (!have_failure_ || furthest_.index < word.index) {
+      furthest_ = word;
+      missed_.clear();
       chain_.clear();
     }
     have_failure_ = true;
-    expected_.emplace_back(kEndOfInput);
+    end_expected_ = true;
   }
 
-  void Step() {
-    if (++steps_ > kMaxSteps)
-      throw Stop{"gave up after " + std::to_string(kMaxSteps) +
-                     " tests: the recogniser backtracks too much on this "
-                     "sample",
-                 F(stack_.back().function).pos};
+  std::string ExpectedText(const Element& e) {
+    if (e.kind == Kind::kTerminal) return Shown(e.text, 40);
+    const HostCall& host = Host(e);
+    return host.identifier_test ? "an identifier" : host.shown;
+  }
+
+  std::vector<std::string> ExpectedTexts() {
+    std::vector<std::string> texts;
+    auto add = [&](std::string text) {
+      if (std::find(texts.begin(), texts.end(), text) == texts.end())
+        texts.push_back(std::move(text));
+    };
+    for (const Element* e : missed_) add(ExpectedText(*e));
+    if (end_expected_) add(std::string(kEndOfInput));
+    return texts;
+  }
+
+  // --- tracing ---
+
+  std::ostream& Trace() {
+    std::ostream& out = *o_.trace;
+    if (!out) throw Stop{TrialResult::Kind::kOutputFailed, {}, {}};
+    for (std::size_t i = 0; i < stack_.size(); ++i) out << "  ";
+    return out;
+  }
+
+  void TraceTest(std::string_view what, bool result, const Word& word) {
+    Trace() << what << " = " << (result ? 1 : 0) << " at " << Place(word)
+            << '\n';
   }
 
   // --- the emitted forms ---
@@ -126,19 +158,9 @@ class Runner {
   // The item's test with its word advance: `IF cond THEN GetWord` for a
   // terminal and Identifier%, a call otherwise.
   bool Test(const Element& e) {
-    Step();
     switch (e.kind) {
-      case Kind::kTerminal: {
-        const std::string_view terminal = e.text.substr(1, e.text.size() - 2);
-        const Word* word = Current();
-        const bool equal = word ? word->text == terminal : terminal.empty();
-        if (!equal) {
-          Missed(e, Shown(e.text, 40));
-          return false;
-        }
-        GetWord();
-        return true;
-      }
+      case Kind::kTerminal:
+        return TestTerminal(e);
       case Kind::kGroup:
         return Call(e.function);
       case Kind::kNonTerminal:
@@ -148,51 +170,75 @@ class Runner {
     }
   }
 
-  bool TestName(const Element& e) {
-    const bool advance = IsIdentifierTest(e.text);
-    if (e.function != kHost) {
-      if (!Call(e.function)) return false;
-      if (advance) GetWord();
-      return true;
-    }
-    const Word* word = Current();
-    if (advance) {
-      if (word && word->kind == Word::Kind::kIdentifier &&
-          !IsKeyword(word->text)) {
-        GetWord();
-        return true;
-      }
-      Missed(e, "an identifier");
+  bool TestTerminal(const Element& e) {
+    const std::string_view terminal = e.text.substr(1, e.text.size() - 2);
+    const bool equal =
+        word_.AtEnd() ? terminal.empty() : words_.Text(word_) == terminal;
+    if (o_.trace) TraceTest(e.text, equal, word_);
+    if (!equal) {
+      Missed(e);
       return false;
     }
-    if (word && Recogniser(e).Accepts(*word)) {
-      GetWord();
+    GetWord();
+    return true;
+  }
+
+  bool TestName(const Element& e) {
+    if (e.function != kHost) {
+      if (!Call(e.function)) return false;
+      if (IsIdentifierTest(e.text)) GetWord();
       return true;
     }
-    Missed(e, Shown(FunctionName(e.text)) + "%");
-    return false;
-  }
-
-  bool IsKeyword(const std::string& text) {
-    if (!terminals_ready_) {
-      terminals_ = Terminals(m_);
-      terminals_ready_ = true;
+    HostCall& host = Host(e);
+    if (host.asked != word_.index) {
+      host.asked = word_.index;
+      host.answer = Accepts(host, e);
     }
-    return terminals_.count(text) > 0;
+    if (o_.trace) TraceTest(host.shown, host.answer, word_);
+    if (!host.answer) {
+      Missed(e);
+      return false;
+    }
+    GetWord();
+    return true;
   }
 
-  const Hosts::Recogniser& Recogniser(const Element& e) {
-    auto [it, added] = recognisers_.try_emplace(e.text.data());
-    if (added) it->second = hosts_.Find(e.text);
-    return it->second;
+  bool Accepts(const HostCall& host, const Element& e) const {
+    if (!host.identifier_test &&
+        host.recogniser.kind == Hosts::Recogniser::Kind::kNothing)
+      throw Stop{TrialResult::Kind::kMissingHost,
+                 "no recogniser for the host FUNCTION " + host.shown +
+                     ", which " + Name(stack_.back().function) +
+                     " calls: define it with --host NAME=PATTERN",
+                 e.pos};
+    if (word_.AtEnd()) return false;
+    if (host.identifier_test)
+      return word_.kind == Word::Kind::kIdentifier && !word_.terminal;
+    return host.recogniser.Accepts(word_, words_.Text(word_));
+  }
+
+  HostCall& Host(const Element& e) {
+    auto [it, added] = hosts_by_call_.try_emplace(&e);
+    if (added) {
+      const std::string name = FunctionName(e.text);
+      HostCall& host = hosts_by_name_[UpperCase(name)];
+      if (host.shown.empty()) {
+        host.identifier_test = IsIdentifierTest(e.text);
+        host.shown = Shown(name) + "%";
+        host.recogniser = hosts_.Find(e.text);
+      }
+      it->second = &host;
+    }
+    return *it->second;
   }
 
   // A loop whose item succeeded without consuming a word never ends.
   void CheckProgress(const Element& e, std::size_t before) {
-    if (pos_ != before) return;
-    throw Stop{"the loop of '" + Shown(e.text, 40) + "' " + e.suffix + " in " +
+    if (word_.index != before) return;
+    throw Stop{TrialResult::Kind::kStopped,
+               "the loop of '" + Shown(e.text, 40) + "' " + e.suffix + " in " +
                    Name(stack_.back().function) +
-                   " succeeds without consuming a word at " + Place(pos_) +
+                   " succeeds without consuming a word at " + Place(word_) +
                    ": the emitted WHILE would never end",
                e.suffix_pos};
   }
@@ -201,10 +247,10 @@ class Runner {
     for (const Element& e : a.elements) {
       switch (e.kind) {
         case Kind::kAction:
-          if (o_.trace) *o_.trace << "action {" << e.text << "}\n";
+          if (o_.trace) Trace() << "action {" << e.text << "}\n";
           continue;
         case Kind::kStrayEquals:
-          if (o_.trace) *o_.trace << "Errormsg \": not allowed !\"\n";
+          if (o_.trace) Trace() << "Errormsg \": not allowed !\"\n";
           return false;
         default:
           break;
@@ -214,12 +260,13 @@ class Runner {
           Test(e);
           break;
         case '*':
-          for (std::size_t before = pos_; Test(e); before = pos_)
+          for (std::size_t before = word_.index; Test(e); before = word_.index)
             CheckProgress(e, before);
           break;
         case '+': {
           bool found = false;
-          for (std::size_t before = pos_; Test(e); before = pos_) {
+          for (std::size_t before = word_.index; Test(e);
+               before = word_.index) {
             CheckProgress(e, before);
             found = true;
           }
@@ -235,97 +282,102 @@ class Runner {
   }
 
   // A FUNCTION entered again at the same word, with nothing consumed in
-  // between, would recurse for ever.
+  // between, would recurse for ever; one entered again at a word where it
+  // was tried before is backtracking, which only a runaway does without
+  // end.
   void CheckEntry(int f) {
     if (stack_.size() >= static_cast<std::size_t>(kMaxDepth))
-      throw Stop{"calls nested deeper than " + std::to_string(kMaxDepth) +
-                     " at " + Place(pos_),
+      throw Stop{TrialResult::Kind::kStopped,
+                 "calls nested deeper than " + std::to_string(kMaxDepth) +
+                     " at " + Place(word_),
                  F(f).pos};
-    if (active_[f].empty() || active_[f].back() != pos_) return;
+    reached_ = std::max(reached_, word_.index);
+    if (tried_at_[f] != kNone && word_.index <= tried_at_[f] &&
+        ++retries_ > o_.retry_allowance + kRetriesPerWord * reached_)
+      throw Stop{TrialResult::Kind::kStopped,
+                 "gave up after " + std::to_string(retries_) +
+                     " calls of FUNCTIONs at words where they had been "
+                     "tried before: the recogniser backtracks too much on "
+                     "this sample",
+                 F(f).pos};
+    tried_at_[f] = tried_at_[f] == kNone ? word_.index
+                                         : std::max(tried_at_[f], word_.index);
+    if (active_[f].empty() || active_[f].back() != word_.index) return;
     std::string cycle = Name(f);
     for (auto frame = stack_.rbegin(); frame != stack_.rend(); ++frame) {
       cycle = Name(frame->function) + " -> " + cycle;
       if (frame->function == f) break;
     }
-    throw Stop{"left recursion: " + cycle + " at " + Place(pos_) +
+    throw Stop{TrialResult::Kind::kStopped,
+               "left recursion: " + cycle + " at " + Place(word_) +
                    " calls itself again before consuming a word",
                F(f).pos};
   }
 
   bool Call(int f) {
     CheckEntry(f);
-    stack_.push_back({f, pos_});
-    active_[f].push_back(pos_);
     if (o_.trace)
-      *o_.trace << "enter " << Name(f) << " at " << Place(pos_) << '\n';
-    const std::size_t saved = pos_;
-    const std::size_t node = nodes_.size();
-    if (o_.tree)
-      nodes_.push_back({f, static_cast<int>(stack_.size()) - 1, pos_, pos_});
+      Trace() << "enter " << Name(f) << " at " << Place(word_) << '\n';
+    stack_.push_back({f, word_});
+    active_[f].push_back(word_.index);
+    const Word saved = word_;
+    const std::size_t node = tree_ ? tree_->size() : 0;
+    if (tree_)
+      tree_->Add({f, static_cast<int>(stack_.size()) - 1, word_.begin,
+                  word_.index, word_.index});
     bool result = false;
     const auto& alternatives = F(f).alternatives;
     for (std::size_t i = 0; i < alternatives.size() && !result; ++i) {
       if (i > 0 && o_.back_track) BackTrack(saved);
       result = RunAlternative(alternatives[i]);
-      if (!result && o_.tree) nodes_.resize(node + 1);
+      if (!result && tree_) tree_->CutTo(node + 1);
     }
     if (!result && o_.back_track) BackTrack(saved);
-    if (o_.tree) {
+    if (tree_) {
       if (result)
-        nodes_[node].end = pos_;
+        tree_->SetLast(node, word_.index);
       else
-        nodes_.resize(node);
+        tree_->CutTo(node);
     }
-    if (o_.trace)
-      *o_.trace << "leave " << Name(f) << " = " << (result ? 1 : 0) << " at "
-                << Place(pos_) << '\n';
     active_[f].pop_back();
     stack_.pop_back();
+    if (o_.trace)
+      Trace() << "leave " << Name(f) << " = " << (result ? 1 : 0) << " at "
+              << Place(word_) << '\n';
     return result;
   }
 
-  void BackTrack(std::size_t saved) {
-    if (o_.trace && pos_ != saved)
-      *o_.trace << "BackTrack to " << Place(saved) << '\n';
-    pos_ = saved;
-  }
-
-  std::string TreeText() const {
-    std::string text;
-    for (const Node& node : nodes_) {
-      text.append(static_cast<std::size_t>(node.depth) * 2, ' ');
-      text += Name(node.function);
-      std::string consumed;
-      for (std::size_t i = node.begin; i < node.end && consumed.size() < 60;
-           ++i)
-        consumed += ' ' + words_[i].text;
-      if (consumed.size() >= 60) consumed += " ...";
-      text += consumed + '\n';
-    }
-    return text;
+  void BackTrack(const Word& saved) {
+    if (o_.trace && word_.index != saved.index)
+      Trace() << "BackTrack to " << Place(saved) << '\n';
+    word_ = saved;
   }
 
   const Model& m_;
-  const std::vector<Word>& words_;
+  const WordScanner& words_;
   const Hosts& hosts_;
   const TrialOptions& o_;
 
-  std::size_t pos_ = 0;
-  std::size_t steps_ = 0;
+  Word word_;
   std::vector<Frame> stack_;
-  // The word positions at which each FUNCTION is active, innermost last.
+  // The word indexes at which each FUNCTION is active, innermost last.
   std::vector<std::vector<std::size_t>> active_;
-  std::vector<Node> nodes_;
+  // The furthest word at which each FUNCTION was entered, and how often
+  // one was entered again at or before it.
+  std::vector<std::size_t> tried_at_;
+  std::size_t retries_ = 0;
+  std::size_t reached_ = 0;
+  std::shared_ptr<Tree> tree_;
 
   bool have_failure_ = false;
-  std::size_t furthest_ = 0;
-  std::vector<std::string> expected_;
+  Word furthest_;
+  std::vector<const Element*> missed_;
+  bool end_expected_ = false;
   std::vector<int> chain_;
   SourcePos test_pos_;
 
-  bool terminals_ready_ = false;
-  std::set<std::string, std::less<>> terminals_;
-  std::unordered_map<const char*, Hosts::Recogniser> recognisers_;
+  std::unordered_map<const Element*, HostCall*> hosts_by_call_;
+  std::unordered_map<std::string, HostCall> hosts_by_name_;
 };
 
 }  // namespace
@@ -355,7 +407,7 @@ extern "C" void* RunJob(void* job) {
 
 }  // namespace
 
-TrialResult RunTrial(const Model& model, const std::vector<Word>& words,
+TrialResult RunTrial(const Model& model, const WordScanner& words,
                      const Hosts& hosts, const TrialOptions& options) {
   Runner runner(model, words, hosts, options);
   Job job{&runner, {}, nullptr};

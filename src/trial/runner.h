@@ -4,50 +4,70 @@
 // the words a failed alternative consumed stay consumed; with it every
 // FUNCTION gives them back. A run that the emitted code would never end
 // (a loop whose item consumes nothing, a FUNCTION entered again at the
-// same word) stops with an error instead, as do the caps on depth and
-// steps.
+// same word) stops with an error instead, as do the caps on depth and on
+// backtracking.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "trial/hosts.h"
+#include "trial/tree.h"
 #include "trial/words.h"
 #include "walk/model.h"
 
 namespace rdgen::trial {
 
-// The caps that turn a runaway run into an error, never a crash.
+// The caps that turn a runaway run into an error, never a crash. A call of
+// a FUNCTION at a word where it was tried before is backtracking; a run may
+// make kRetryAllowance of them and kRetriesPerWord more for every word it
+// reaches, so that only a run that backtracks without end meets the cap,
+// whatever the sample's size.
 inline constexpr int kMaxDepth = 5000;
-inline constexpr std::size_t kMaxSteps = 50'000'000;
+inline constexpr std::size_t kRetryAllowance = 10'000'000;
+inline constexpr std::size_t kRetriesPerWord = 16;
 
 struct TrialOptions {
   bool back_track = false;
   int start = 0;  // the FUNCTION to call
   bool tree = false;
+  std::size_t retry_allowance = kRetryAllowance;
+  // Every call, test, host call and BackTrack, indented by the depth of
+  // the calls; a run whose trace cannot be written any more stops.
   std::ostream* trace = nullptr;
 };
 
 struct TrialResult {
-  enum class Kind { kAccepted, kRejected, kStopped };
+  enum class Kind {
+    kAccepted,
+    kRejected,
+    kStopped,
+    // The run called a host FUNCTION that has no recogniser.
+    kMissingHost,
+    // The trace could not be written.
+    kOutputFailed,
+  };
   Kind kind = Kind::kRejected;
-  std::size_t consumed = 0;  // the word position where the start FUNCTION left
+  std::size_t consumed = 0;  // the word index where the start FUNCTION left
   bool start_succeeded = false;
-  // A rejection: the furthest word any test reached (words.size() for the
-  // end of the input), what was tried there, and where in the grammar.
+  // A rejection: the furthest word any test reached (its index, the
+  // number of words for the end of the input), what was tried there, and
+  // where in the grammar.
   std::size_t furthest = 0;
+  Word furthest_word;
   std::vector<std::string> expected;
   std::vector<int> chain;  // the FUNCTIONs, innermost first
   SourcePos test_pos;      // the failing test's place in the grammar
   // A stop: why, and where in the grammar.
   std::string stop_message;
   SourcePos stop_pos;
-  std::string tree;  // for an accepted run when asked
+  std::shared_ptr<const Tree> tree;  // for an accepted run when asked
 };
 
-TrialResult RunTrial(const Model& model, const std::vector<Word>& words,
+TrialResult RunTrial(const Model& model, const WordScanner& words,
                      const Hosts& hosts, const TrialOptions& options);
 
 }  // namespace rdgen::trial

@@ -15,8 +15,10 @@ namespace {
 
 struct Trial {
   Model model;
-  std::vector<Word> words;
+  std::vector<std::string> words;
   TrialResult result;
+  std::string tree;    // for an accepted run with options.tree
+  std::string leaves;  // the same with the words as leaves
 };
 
 Trial TryText(std::string_view grammar, std::string_view sample,
@@ -27,9 +29,17 @@ Trial TryText(std::string_view grammar, std::string_view sample,
   ModelOutcome built = BuildModel(source, back_track);
   EXPECT_EQ(built.outcome.kind, Outcome::Kind::kDone) << grammar;
   trial.model = std::move(built.model);
-  trial.words = ScanWords(sample, Terminals(trial.model));
+  const WordScanner words(sample, Terminals(trial.model));
+  trial.words = WordTexts(words);
   options.back_track = back_track;
-  trial.result = RunTrial(trial.model, trial.words, hosts, options);
+  trial.result = RunTrial(trial.model, words, hosts, options);
+  if (trial.result.tree) {
+    std::ostringstream tree, leaves;
+    PrintTree(*trial.result.tree, trial.model, words, false, tree);
+    PrintTree(*trial.result.tree, trial.model, words, true, leaves);
+    trial.tree = tree.str();
+    trial.leaves = leaves.str();
+  }
   return trial;
 }
 
@@ -157,23 +167,52 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    {}}));
 
+std::vector<Word> AllWords(const WordScanner& scanner) {
+  std::vector<Word> words;
+  scanner.ForEach([&](const Word& w) { words.push_back(w); });
+  return words;
+}
+
 TEST(ScannerTest, CutsWordsAsTheDefaultHostWould) {
   const std::set<std::string, std::less<>> terminals = {":=", "<", "<=", "if"};
-  const auto words =
-      ScanWords("x:=a<=b<c \"s t\" 3.14 iffy if\r\n?", terminals);
-  std::vector<std::string> texts;
-  for (const Word& w : words) texts.push_back(w.text);
-  EXPECT_EQ(texts,
+  const std::string_view sample = "x:=a<=b<c \"s t\" 3.14 iffy if\r\n?";
+  const WordScanner scanner(sample, terminals);
+  EXPECT_EQ(WordTexts(scanner),
             (std::vector<std::string>{"x", ":=", "a", "<=", "b", "<", "c",
                                       "\"s t\"", "3.14", "iffy", "if", "?"}));
+  const auto words = AllWords(scanner);
   EXPECT_EQ(words[7].kind, Word::Kind::kString);
   EXPECT_EQ(words[8].kind, Word::Kind::kNumber);
-  EXPECT_EQ(words.back().pos, (SourcePos{2, 1}));
-  EXPECT_EQ(words[2].pos, (SourcePos{1, 4}));
-  const auto lines = WordsPerLine("a b\r\n:=\n\nx");
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0].text, "a b");
-  EXPECT_EQ(lines[3].pos, (SourcePos{4, 1}));
+  EXPECT_TRUE(words[10].terminal);
+  EXPECT_FALSE(words[9].terminal);
+  EXPECT_EQ(scanner.PosOf(words.back().begin), (SourcePos{2, 1}));
+  EXPECT_EQ(scanner.PosOf(words[2].begin), (SourcePos{1, 4}));
+  EXPECT_EQ(scanner.PosOf(words[1].begin), (SourcePos{1, 2}));
+  const WordScanner lines("a b\r\n:=\n\nx", terminals, Cut::kLines);
+  EXPECT_EQ(WordTexts(lines), (std::vector<std::string>{"a b", ":=", "", "x"}));
+  EXPECT_EQ(lines.PosOf(AllWords(lines)[3].begin), (SourcePos{4, 1}));
+}
+
+// Words are found again from any word, as BackTrack needs, and a place is
+// found from any place asked before.
+TEST(ScannerTest, GoesBackAndForth) {
+  const std::string sample = "a\r\nbb\rc\n\nd  e\r\n";
+  const WordScanner scanner(sample, {});
+  const auto words = AllWords(scanner);
+  ASSERT_EQ(words.size(), 5u);
+  const SourcePos expected[] = {{1, 1}, {2, 1}, {3, 1}, {5, 1}, {5, 4}};
+  for (int round = 0; round < 2; ++round)
+    for (std::size_t i = words.size(); i-- > 0;) {
+      EXPECT_EQ(scanner.PosOf(words[i].begin), expected[i]) << i;
+      const Word again = scanner.Resume(words[i].begin, words[i].index);
+      EXPECT_EQ(again.end, words[i].end);
+    }
+  const Word end = scanner.After(words.back());
+  EXPECT_TRUE(end.AtEnd());
+  EXPECT_EQ(end.index, 5u);
+  EXPECT_EQ(scanner.PosOf(end.begin), (SourcePos{5, 5}));
+  EXPECT_TRUE(scanner.First().AtEnd() == false);
+  EXPECT_TRUE(WordScanner(" \r\n", {}).First().AtEnd());
 }
 
 #ifdef RDGEN_HAVE_RE2
@@ -194,10 +233,14 @@ TEST(HostTest, PatternsMatchWholeWords) {
 }
 #endif
 
-TEST(HostTest, NamesWithoutADefinitionAreListed) {
-  const Model model =
-      testing::ModelOf("r = foo number bar identifier text foo ; ");
-  EXPECT_EQ(Hosts().Missing(model), (std::vector<std::string>{"Foo%", "Bar%"}));
+// A host is needed only when the run calls it.
+TEST(HostTest, AHostWithoutADefinitionStopsTheRunWhereItIsCalled) {
+  const std::string_view grammar = "r = number bar | \"x\" foo ;";
+  EXPECT_EQ(TryText(grammar, "y").result.kind, TrialResult::Kind::kRejected);
+  const Trial called = TryText(grammar, "x");
+  EXPECT_EQ(called.result.kind, TrialResult::Kind::kMissingHost);
+  EXPECT_NE(called.result.stop_message.find("Foo%"), std::string::npos);
+  EXPECT_EQ(called.result.stop_pos, (SourcePos{1, 22}));
 }
 
 TEST(RunawayTest, StopsInsteadOfHanging) {
@@ -221,6 +264,27 @@ TEST(RunawayTest, StopsInsteadOfHanging) {
     EXPECT_NE(trial.result.stop_message.find(c.message), std::string::npos)
         << trial.result.stop_message;
   }
+  // Backtracking without end meets the cap; backtracking a few times a
+  // word does not, however long the sample.
+  std::string grammar = "r = a0? \"t\" ;";
+  for (int k = 0; k < 30; ++k)
+    grammar += " a" + std::to_string(k) + " = a" + std::to_string(k + 1) +
+               " | a" + std::to_string(k + 1) + " ;";
+  grammar += " a30 = \"x\" ;";
+  TrialOptions few;
+  few.retry_allowance = 1000;
+  const Trial runaway = TryText(grammar, "t", false, {}, few);
+  ASSERT_EQ(runaway.result.kind, TrialResult::Kind::kStopped);
+  EXPECT_NE(runaway.result.stop_message.find("gave up after 1001 calls"),
+            std::string::npos)
+      << runaway.result.stop_message;
+  few.retry_allowance = 0;
+  std::string words;
+  for (int i = 0; i < 2000; ++i) words += i % 2 ? "b y " : "a x ";
+  EXPECT_EQ(TryText("s = ( w \"x\" | w \"y\" )* ; w = identifier ;", words,
+                    true, {}, few)
+                .result.kind,
+            TrialResult::Kind::kAccepted);
   // Deep nesting in the sample ends with the depth cap, not a crash.
   std::string deep(3 * kMaxDepth, '(');
   const Trial nested = TryText("r = \"(\" r \")\" | \"x\" ;", deep);
@@ -233,21 +297,54 @@ TEST(OutputTest, TreeShowsTheFunctionsThatMatched) {
   options.tree = true;
   const Trial trial = TryText("e = t ( \"+\" t )* ; t = identifier ;", "a + b",
                               false, {}, options);
-  EXPECT_EQ(trial.result.tree,
+  EXPECT_EQ(trial.tree,
             "e% a + b\n"
             "  t% a\n"
             "  e2% + b\n"
             "    t% b\n");
+  EXPECT_EQ(trial.leaves,
+            "e%\n"
+            "  t%\n"
+            "    a\n"
+            "  e2%\n"
+            "    +\n"
+            "    t%\n"
+            "      b\n");
 }
 
-TEST(OutputTest, TraceShowsEveryCallAndBackTrack) {
+// A tree larger than what it holds in memory comes back whole from its
+// file, also after BackTrack dropped nodes that had gone there.
+TEST(OutputTest, LargeTreesComeBackWhole) {
+  constexpr int kWords = 100'000;
+  std::string sample;
+  for (int i = 0; i < kWords; ++i) sample += "a ";
+  sample += "?";
+  TrialOptions options;
+  options.tree = true;
+  const Trial trial = TryText("r = w* \"!\" | w* \"?\" ; w = identifier ;",
+                              sample, true, {}, options);
+  ASSERT_EQ(trial.result.kind, TrialResult::Kind::kAccepted);
+  std::string expected =
+      "r% a a a a a a a a a a a a a a a a a a a a a a a a a a "
+      "a a a a ...\n";
+  for (int i = 0; i < kWords; ++i) expected += "  w% a\n";
+  EXPECT_EQ(trial.tree, expected);
+}
+
+TEST(OutputTest, TraceShowsEveryCallTestAndBackTrackByDepth) {
   std::ostringstream trace;
   TrialOptions options;
   options.trace = &trace;
-  TryText("r = \"a\" \"b\" | \"a\" ;", "a", true, {}, options);
+  TryText("r = \"a\" \"b\" | \"a\" s ; s = number ;", "a 7", true, {}, options);
   EXPECT_EQ(trace.str(),
             "enter r% at 1:1 \"a\"\n"
-            "BackTrack to 1:1 \"a\"\n"
+            "  \"a\" = 1 at 1:1 \"a\"\n"
+            "  \"b\" = 0 at 1:3 \"7\"\n"
+            "  BackTrack to 1:1 \"a\"\n"
+            "  \"a\" = 1 at 1:1 \"a\"\n"
+            "  enter s% at 1:3 \"7\"\n"
+            "    Number% = 1 at 1:3 \"7\"\n"
+            "  leave s% = 1 at the end\n"
             "leave r% = 1 at the end\n");
 }
 
@@ -309,8 +406,7 @@ bool ExpectAgreement(const std::string& grammar, std::string_view sample,
   EXPECT_TRUE(testing::IsDone(translated)) << grammar;
   const Trial trial = TryText(grammar, sample, back_track);
   if (trial.result.kind == TrialResult::Kind::kStopped) return false;
-  std::vector<std::string> words;
-  for (const Word& w : trial.words) words.push_back(w.text);
+  const std::vector<std::string>& words = trial.words;
   std::set<std::string> keywords;
   for (const std::string& t : Terminals(trial.model)) keywords.insert(t);
   const auto executed =

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/display_text.h"
+
 namespace rdgen::trial {
 namespace {
 
@@ -39,32 +41,10 @@ std::size_t StringLength(std::string_view text) {
   return close == std::string_view::npos ? 0 : close + 1;
 }
 
-std::size_t TerminalLength(
-    std::string_view text,
-    const std::set<std::string, std::less<>>& terminals) {
-  std::size_t longest = 0;
-  // Terminals that are prefixes of `text` sort at or before it, and only
-  // those sharing its first character can match.
-  for (auto it = terminals.upper_bound(text); it != terminals.begin();) {
-    --it;
-    if (it->empty() || (*it)[0] != text[0]) break;
-    if (text.starts_with(*it) && it->size() > longest) longest = it->size();
-  }
-  return longest;
-}
-
-// Advances `pos` over `bytes` of the sample, counting lines as the grammar
-// reader does.
-void Advance(std::string_view bytes, SourcePos& pos, char& previous) {
-  for (char c : bytes) {
-    if (c == '\r' || (c == '\n' && previous != '\r')) {
-      ++pos.line;
-      pos.column = 1;
-    } else if (c != '\n') {
-      ++pos.column;
-    }
-    previous = c;
-  }
+// The line ends of the grammar reader: CR, LF, and CR LF as one.
+bool EndsLine(std::string_view text, std::size_t i) {
+  return text[i] == '\r' ||
+         (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'));
 }
 
 }  // namespace
@@ -88,43 +68,145 @@ std::set<std::string, std::less<>> Terminals(const Model& model) {
   return terminals;
 }
 
-std::vector<Word> ScanWords(
-    std::string_view sample,
+TerminalTable::TerminalTable(
     const std::set<std::string, std::less<>>& terminals) {
-  std::vector<Word> words;
-  SourcePos pos;
-  char previous = 0;
-  while (!sample.empty()) {
-    if (IsSeparator(sample[0])) {
-      Advance(sample.substr(0, 1), pos, previous);
-      sample.remove_prefix(1);
-      continue;
-    }
-    const std::size_t length =
-        std::max({TerminalLength(sample, terminals), IdentifierLength(sample),
-                  NumberLength(sample), StringLength(sample), std::size_t{1}});
-    const std::string_view text = sample.substr(0, length);
-    words.push_back({std::string(text), pos, KindOf(text)});
-    Advance(text, pos, previous);
-    sample.remove_prefix(length);
-  }
-  return words;
+  for (const std::string& t : terminals)
+    if (!t.empty()) by_first_[static_cast<unsigned char>(t[0])].push_back(t);
+  for (auto& list : by_first_)
+    std::stable_sort(list.begin(), list.end(),
+                     [](const std::string& a, const std::string& b) {
+                       return a.size() > b.size();
+                     });
 }
 
-std::vector<Word> WordsPerLine(std::string_view sample) {
-  std::vector<Word> words;
-  int64_t line = 1;
-  while (!sample.empty()) {
-    const std::size_t end = sample.find_first_of("\r\n");
-    const std::string_view text = sample.substr(0, end);
-    words.push_back({std::string(text), {line, 1}, KindOf(text)});
-    if (end == std::string_view::npos) break;
-    const std::size_t skip =
-        sample.substr(end).starts_with("\r\n") ? end + 2 : end + 1;
-    sample.remove_prefix(skip);
-    ++line;
+std::size_t TerminalTable::LongestAt(std::string_view text) const {
+  if (text.empty()) return 0;
+  for (const std::string& t : by_first_[static_cast<unsigned char>(text[0])])
+    if (text.starts_with(t)) return t.size();
+  return 0;
+}
+
+bool TerminalTable::Holds(std::string_view text) const {
+  if (text.empty()) return false;
+  for (const std::string& t : by_first_[static_cast<unsigned char>(text[0])])
+    if (t == text) return true;
+  return false;
+}
+
+WordScanner::WordScanner(std::string_view sample,
+                         const std::set<std::string, std::less<>>& terminals,
+                         Cut cut)
+    : sample_(sample),
+      terminals_(terminals),
+      cut_(cut),
+      utf8_(IsValidUtf8(sample)) {}
+
+Word WordScanner::First() const {
+  Word first = At(0, 0);
+  if (first.AtEnd()) first.begin = first.end = 0;
+  return first;
+}
+
+Word WordScanner::After(const Word& word) const {
+  if (word.AtEnd()) return word;
+  std::size_t next = word.end;
+  if (cut_ == Cut::kLines && next < sample_.size())
+    next += sample_.substr(next).starts_with("\r\n") ? 2 : 1;
+  Word after = At(next, word.index + 1);
+  if (after.AtEnd()) after.begin = after.end = word.end;
+  return after;
+}
+
+Word WordScanner::At(std::size_t offset, std::size_t index) const {
+  return cut_ == Cut::kLines ? LineAt(offset, index) : WordAt(offset, index);
+}
+
+Word WordScanner::LineAt(std::size_t offset, std::size_t index) const {
+  Word word;
+  word.index = index;
+  word.begin = word.end = offset;
+  if (offset >= sample_.size()) return word;
+  const std::size_t end = sample_.find_first_of("\r\n", offset);
+  word.end = end == std::string_view::npos ? sample_.size() : end;
+  const std::string_view text = Text(word);
+  word.kind = KindOf(text);
+  word.terminal = terminals_.Holds(text);
+  return word;
+}
+
+std::size_t WordScanner::CharacterLength(std::size_t offset) const {
+  const auto lead = static_cast<unsigned char>(sample_[offset]);
+  if (!utf8_ || lead < 0xC0) return 1;
+  return lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+Word WordScanner::WordAt(std::size_t offset, std::size_t index) const {
+  while (offset < sample_.size() && IsSeparator(sample_[offset])) ++offset;
+  Word word;
+  word.index = index;
+  word.begin = word.end = offset;
+  if (offset >= sample_.size()) return word;
+  const std::string_view rest = sample_.substr(offset);
+  const std::size_t terminal = terminals_.LongestAt(rest);
+  const std::size_t identifier = IdentifierLength(rest);
+  const std::size_t number = NumberLength(rest);
+  const std::size_t string = StringLength(rest);
+  const std::size_t length =
+      std::max({terminal, identifier, number, string, CharacterLength(offset)});
+  word.end = offset + length;
+  word.terminal = terminal == length;
+  // Which reading gave the longest word decides its kind, as the same text
+  // read alone would.
+  if (identifier == length)
+    word.kind = Word::Kind::kIdentifier;
+  else if (number == length)
+    word.kind = Word::Kind::kNumber;
+  else if (string == length && length >= 2)
+    word.kind = Word::Kind::kString;
+  else
+    word.kind = Word::Kind::kOther;
+  return word;
+}
+
+SourcePos WordScanner::PosOf(std::size_t offset) const {
+  offset = std::min(offset, sample_.size());
+  if (offset < known_offset_) {
+    std::int64_t ends = 0;
+    for (std::size_t i = offset; i < known_offset_; ++i)
+      ends += EndsLine(sample_, i);
+    std::size_t start = offset;
+    while (start > 0 && sample_[start - 1] != '\r' &&
+           sample_[start - 1] != '\n')
+      --start;
+    known_pos_ = {known_pos_.line - ends, 1};
+    known_offset_ = start;
   }
-  return words;
+  for (; known_offset_ < offset; ++known_offset_) {
+    if (EndsLine(sample_, known_offset_)) {
+      ++known_pos_.line;
+      known_pos_.column = 1;
+    } else if (sample_[known_offset_] != '\n') {
+      ++known_pos_.column;
+    }
+  }
+  return known_pos_;
+}
+
+std::string ShownWord(std::string_view text) {
+  constexpr std::size_t kLimit = 40;
+  // Enough bytes for more than kLimit characters, cut where a character
+  // begins.
+  std::size_t cut = std::min(text.size(), 4 * kLimit + 4);
+  while (cut < text.size() && cut > 0 &&
+         (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+    --cut;
+  return Shown(text.substr(0, cut), kLimit);
+}
+
+std::vector<std::string> WordTexts(const WordScanner& scanner) {
+  std::vector<std::string> texts;
+  scanner.ForEach([&](const Word& w) { texts.emplace_back(scanner.Text(w)); });
+  return texts;
 }
 
 }  // namespace rdgen::trial

@@ -1,7 +1,11 @@
 // The words of a sample, as the default word scanner of a host framework
-// would cut them, each with its place in the sample.
+// would cut them. The scanner cuts each word from the sample's bytes when
+// the run reaches it, and from any word it can find the next, so a run
+// holds no word it is not looking at and going back is keeping a word.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -14,10 +18,19 @@
 namespace rdgen::trial {
 
 struct Word {
-  enum class Kind { kOther, kIdentifier, kNumber, kString };
-  std::string text;
-  SourcePos pos;
-  Kind kind = Kind::kOther;
+  enum class Kind : std::uint8_t {
+    kOther,
+    kIdentifier,
+    kNumber,
+    kString,
+    kEnd  // the end of the input, after the last word
+  };
+  std::size_t begin = 0;  // byte offsets in the sample
+  std::size_t end = 0;
+  std::size_t index = 0;  // the words before it
+  Kind kind = Kind::kEnd;
+  bool terminal = false;  // its text is one of the grammar's terminals
+  bool AtEnd() const { return kind == Kind::kEnd; }
 };
 
 // The grammar's quoted terminals without their quotes: the keywords and
@@ -25,18 +38,90 @@ struct Word {
 // identifiers.
 std::set<std::string, std::less<>> Terminals(const Model& model);
 
-// Blanks, TABs and line ends separate words; a word is the longest of a
-// terminal, an identifier (a letter, then letters, digits or "_"), a number
-// (digits with an optional fraction), a double-quoted string, or else one
-// character.
-std::vector<Word> ScanWords(
-    std::string_view sample,
-    const std::set<std::string, std::less<>>& terminals);
+// The terminals by their first byte, longest first, for the scanner's
+// longest match.
+class TerminalTable {
+ public:
+  explicit TerminalTable(const std::set<std::string, std::less<>>& terminals);
+  // The length of the longest terminal that `text` starts with, or 0.
+  std::size_t LongestAt(std::string_view text) const;
+  bool Holds(std::string_view text) const;
 
-// One word per line, taken as it is (CR LF, CR or LF end a line).
-std::vector<Word> WordsPerLine(std::string_view sample);
+ private:
+  std::array<std::vector<std::string>, 256> by_first_;
+};
+
+// How a sample is cut into words.
+enum class Cut {
+  // Blanks, TABs and line ends separate words; a word is the longest of a
+  // terminal, an identifier (a letter, then letters, digits or "_"), a
+  // number (digits with an optional fraction), a double-quoted string, or
+  // else one character: in a sample that is valid UTF-8 one UTF-8
+  // character, otherwise one byte.
+  kWords,
+  // One word per line, taken as it is (CR LF, CR or LF end a line).
+  kLines,
+};
+
+class WordScanner {
+ public:
+  // `sample` must outlive the scanner.
+  WordScanner(std::string_view sample,
+              const std::set<std::string, std::less<>>& terminals,
+              Cut cut = Cut::kWords);
+
+  Word First() const;
+  // The word after `word`; the end of the input stays there. The end of
+  // the input begins (and ends) where the last word ended, so that a report
+  // there points just after it.
+  Word After(const Word& word) const;
+  // The word that begins at `offset`, a word's `begin`, with `index` words
+  // before it.
+  Word Resume(std::size_t offset, std::size_t index) const {
+    return At(offset, index);
+  }
+  std::string_view Text(const Word& word) const {
+    return sample_.substr(word.begin, word.end - word.begin);
+  }
+  std::string_view Sample() const { return sample_; }
+  // Whether the sample is valid UTF-8, so that its characters are UTF-8
+  // characters and it is shown as such.
+  bool IsUtf8() const { return utf8_; }
+
+  // The line and column of a byte of the sample (1-based, columns in
+  // bytes), with lines counted as the grammar reader counts them. Cheap for
+  // a byte near the one asked before.
+  SourcePos PosOf(std::size_t offset) const;
+
+  // Calls `visit` with every word in order.
+  template <typename Visit>
+  void ForEach(Visit visit) const {
+    for (Word w = First(); !w.AtEnd(); w = After(w)) visit(w);
+  }
+
+ private:
+  Word At(std::size_t offset, std::size_t index) const;
+  Word WordAt(std::size_t offset, std::size_t index) const;
+  Word LineAt(std::size_t offset, std::size_t index) const;
+  std::size_t CharacterLength(std::size_t offset) const;
+
+  std::string_view sample_;
+  TerminalTable terminals_;
+  Cut cut_;
+  bool utf8_;
+  // The place PosOf found last.
+  mutable std::size_t known_offset_ = 0;
+  mutable SourcePos known_pos_;
+};
+
+// A word as the messages, the trace and the tree show it: at most 40
+// characters, and only its start is read, however long it is.
+std::string ShownWord(std::string_view text);
 
 // The kind a word would have if the scanner had cut it.
 Word::Kind KindOf(std::string_view text);
+
+// The texts of all words, for comparing with what a host would see.
+std::vector<std::string> WordTexts(const WordScanner& scanner);
 
 }  // namespace rdgen::trial

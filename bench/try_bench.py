@@ -1,0 +1,244 @@
+"""The --try rows of the benchmark: a statement language over the
+expressions of examples/expr.txt, random valid samples of 1 to 100 MB, and
+the same language as a parser that Peggy generates, run side by side."""
+import os
+import random
+import shutil
+import statistics
+import subprocess
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PEGGY_DIR = os.path.join(HERE, "..", "build", "bench-peggy")
+
+GRAMMAR = r"""' Statements over the expressions of examples/expr.txt.
+program    = statement* ;
+statement  = "let" identifier "=" expression ";"
+           | "print" expression% ";"
+           | "if" comparison "then" statement* ( "else" statement* )? "end"
+           | "while" comparison "do" statement* "end" ;
+comparison = expression ( ( "<" | ">" | "=" ) expression )? ;
+expression = term ( ( "+" | "-" ) term )* ;
+term       = factor ( ( "*" | "/" ) factor )* ;
+factor     = ( "+" | "-" )? primary ( "^" factor )? ;
+primary    = number
+           | identifier ( "(" arguments? ")" )?
+           | "(" expression ")" ;
+arguments  = expression% ;
+"""
+
+# The same language, words cut as rdgen's scanner cuts them: a keyword is
+# never an identifier, and a longer identifier is never a keyword.
+PEGGY = r"""
+program    = _ statement*
+statement  = LET identifier "=" _ expression ";" _
+           / PRINT expression ("," _ expression)* ";" _
+           / IF comparison THEN statement* (ELSE statement*)? END
+           / WHILE comparison DO statement* END
+comparison = expression ([<>=] _ expression)?
+expression = term ([+-] _ term)*
+term       = factor ([*/] _ factor)*
+factor     = ([+-] _)? primary ("^" _ factor)?
+primary    = number
+           / identifier ("(" _ arguments? ")" _)?
+           / "(" _ expression ")" _
+arguments  = expression ("," _ expression)*
+identifier = !keyword [a-zA-Z] [a-zA-Z0-9_]* _
+number     = [0-9]+ ("." [0-9]+)? _
+keyword    = ("let" / "print" / "if" / "then" / "else" / "end" / "while" / "do") ![a-zA-Z0-9_]
+LET   = "let" ![a-zA-Z0-9_] _
+PRINT = "print" ![a-zA-Z0-9_] _
+IF    = "if" ![a-zA-Z0-9_] _
+THEN  = "then" ![a-zA-Z0-9_] _
+ELSE  = "else" ![a-zA-Z0-9_] _
+END   = "end" ![a-zA-Z0-9_] _
+WHILE = "while" ![a-zA-Z0-9_] _
+DO    = "do" ![a-zA-Z0-9_] _
+_     = [ \t\r\n]*
+"""
+
+PEGGY_MAIN = r"""
+const fs = require("fs");
+const parser = require("./statements.js");
+const text = fs.readFileSync(process.argv[2], "latin1");
+parser.parse(text);
+console.log("accepted");
+"""
+
+NAMES = ["i", "total", "count", "x1", "rate_2", "value", "n", "letter", "doit"]
+
+
+class Sample:
+    """Random valid programs, from a fixed seed."""
+
+    def __init__(self, seed=19):
+        self.rng = random.Random(seed)
+
+    def expression(self, depth=0):
+        parts = [self.factor(depth)]
+        for _ in range(self.rng.randrange(3)):
+            parts.append(self.rng.choice("+-*/"))
+            parts.append(self.factor(depth))
+        return " ".join(parts)
+
+    def factor(self, depth):
+        sign = self.rng.choice(["", "", "", "-"])
+        kind = self.rng.random()
+        if kind < 0.4:
+            primary = str(self.rng.randrange(1000)) + (
+                ".5" if self.rng.random() < 0.2 else "")
+        elif kind < 0.75 or depth > 2:
+            primary = self.rng.choice(NAMES)
+        elif kind < 0.9:
+            arguments = ", ".join(self.expression(depth + 1)
+                                  for _ in range(self.rng.randrange(3)))
+            primary = "%s(%s)" % (self.rng.choice(NAMES), arguments)
+        else:
+            primary = "(" + self.expression(depth + 1) + ")"
+        if self.rng.random() < 0.05:
+            primary += " ^ 2"
+        return sign + primary
+
+    def statement(self, depth=0):
+        kind = self.rng.random()
+        if kind < 0.5 or depth > 2:
+            return "let %s = %s;" % (self.rng.choice(NAMES), self.expression())
+        if kind < 0.75:
+            return "print %s;" % ", ".join(
+                self.expression() for _ in range(1 + self.rng.randrange(3)))
+        comparison = "%s %s %s" % (self.expression(), self.rng.choice("<>="),
+                                   self.expression())
+        body = "\n".join("  " + self.statement(depth + 1)
+                         for _ in range(1 + self.rng.randrange(3)))
+        if kind < 0.9:
+            rest = ""
+            if self.rng.random() < 0.5:
+                rest = "\nelse\n" + "  " + self.statement(depth + 1)
+            return "if %s then\n%s%s\nend" % (comparison, body, rest)
+        return "while %s do\n%s\nend" % (comparison, body)
+
+    def write(self, megabytes, path):
+        pool = [self.statement() + "\n" for _ in range(3000)]
+        goal = int(megabytes * 1e6)
+        with open(path, "w", newline="") as f:
+            size = 0
+            while size < goal:
+                chunk = "".join(self.rng.choice(pool) for _ in range(100))
+                f.write(chunk)
+                size += len(chunk)
+
+
+def install_peggy():
+    """Peggy's command, installed from npm into the build tree; None with a
+    message when npm or the registry cannot be reached."""
+    peggy = os.path.join(PEGGY_DIR, "node_modules", ".bin", "peggy")
+    if os.path.exists(peggy):
+        return peggy
+    if not shutil.which("npm") or not shutil.which("node"):
+        print("note: node and npm are not installed; skipping the Peggy row")
+        return None
+    os.makedirs(PEGGY_DIR, exist_ok=True)
+    installed = subprocess.run(
+        ["npm", "install", "--prefix", PEGGY_DIR, "--no-audit", "--no-fund",
+         "peggy@5"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+        timeout=300)
+    if installed.returncode != 0 or not os.path.exists(peggy):
+        print("note: npm could not install Peggy; skipping the Peggy row")
+        return None
+    return peggy
+
+
+def peggy_parser(work):
+    """The command that runs the Peggy parser of the language on a file."""
+    peggy = install_peggy()
+    if not peggy:
+        return None
+    with open(os.path.join(work, "statements.peggy"), "w") as f:
+        f.write(PEGGY)
+    with open(os.path.join(work, "peggy_main.js"), "w") as f:
+        f.write(PEGGY_MAIN)
+    subprocess.run([peggy, "--format", "commonjs", "-o", "statements.js",
+                    "statements.peggy"], cwd=work, check=True)
+    return ["node", "--stack-size=65500", "peggy_main.js"]
+
+
+def timed(command, cwd, stdin=None):
+    """Wall time, peak resident KiB and standard output of one run."""
+    report = os.path.join(cwd, "time.txt")
+    start = time.perf_counter()
+    done = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report] + command,
+                          cwd=cwd, stdin=stdin, stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE)
+    elapsed = time.perf_counter() - start
+    with open(report) as f:
+        peak = int(f.read().split()[-1])
+    return elapsed, peak, (done.stdout + done.stderr).decode("latin1")
+
+
+def median(command, cwd, runs, stdin_path=None):
+    results = []
+    for _ in range(runs):
+        if stdin_path:
+            with open(stdin_path, "rb") as f:
+                results.append(timed(command, cwd, f))
+        else:
+            results.append(timed(command, cwd))
+    seconds = statistics.median(r[0] for r in results)
+    return seconds, max(r[1] for r in results), results[-1][2]
+
+
+def outcome(text):
+    first = text.strip().splitlines()[:1]
+    if first and "accepted" in first[0]:
+        return "accepted"
+    return "FAILED: " + (first[0][:60] if first else "no output")
+
+
+def compare_try(rdgen, work, quick, runs):
+    print("--try on random valid programs of a statement language over the")
+    print("expressions of examples/expr.txt, against a parser that Peggy 5")
+    print("generates for the same language (node %s); peak memory per sample MB" %
+          (subprocess.run(["node", "--version"], stdout=subprocess.PIPE,
+                          stderr=subprocess.DEVNULL).stdout.decode().strip()
+           if shutil.which("node") else "absent"))
+    print("and the bound: sample size + 16 MiB.")
+    print()
+    grammar = os.path.join(work, "statements.txt")
+    with open(grammar, "w", newline="") as f:
+        f.write(GRAMMAR)
+    peggy = peggy_parser(work)
+    print("| sample                | MB    | rdgen s | MB/s  | peak MiB | MiB / MB | in bound | Peggy s | Peggy / rdgen |")
+    print("|-----------------------|-------|---------|-------|----------|----------|----------|---------|---------------|")
+    sizes = [(1, False), (10, False)] if quick else [
+        (1, False), (10, False), (50, False), (100, False), (100, True)]
+    for megabytes, from_stdin in sizes:
+        path = os.path.join(work, "sample.txt")
+        Sample().write(megabytes, path)
+        size = os.path.getsize(path) / 1e6
+        if from_stdin:
+            command = [rdgen, "--try", "statements.txt", "-"]
+            seconds, peak, text = median(command, work, 1, path)
+        else:
+            command = [rdgen, "--try", "statements.txt", "sample.txt"]
+            seconds, peak, text = median(command, work, runs)
+        result = outcome(text)
+        peak_mib = peak / 1024
+        bound = size / 1.048576 + 16
+        peggy_cell, ratio_cell = "", ""
+        if peggy and megabytes <= 50 and not from_stdin:
+            peggy_seconds, _, peggy_text = median(peggy + ["sample.txt"], work,
+                                                  runs)
+            if outcome(peggy_text) == "accepted":
+                peggy_cell = "%7.3f" % peggy_seconds
+                ratio_cell = "%.2f" % (peggy_seconds / seconds)
+            else:
+                peggy_cell = "failed"
+        label = "%d MB%s" % (megabytes, " from stdin" if from_stdin else "")
+        if result != "accepted":
+            label += " " + result
+        print("| %-21s | %5.1f | %7.3f | %5.1f | %8.1f | %8.2f | %-8s | %7s | %13s |" % (
+            label[:60], size, seconds, size / seconds, peak_mib,
+            peak_mib / (size / 1.048576), "yes" if peak_mib <= bound else "no",
+            peggy_cell, ratio_cell))
+        os.remove(path)
+    print()
