@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "base/function_name.h"
+#include "basic_framework.h"
+#include "basic_host.h"
 
 namespace rdgen::testing {
 namespace {
@@ -40,41 +42,40 @@ std::string_view Trimmed(std::string_view line) {
                                          : line.substr(first);
 }
 
-struct Cap {};
-
-class Machine {
+// The framework of Execute: words from a list, Identifier% rejecting the
+// keywords, Number% a number, and no other host FUNCTION.
+class WordListFramework final : public Framework {
  public:
-  Machine(const std::map<std::string, Body>& functions,
-          const std::vector<std::string>& words,
-          const std::set<std::string>& keywords)
-      : functions_(functions), words_(words), keywords_(keywords) {}
+  WordListFramework(const std::vector<std::string>& words,
+                    const std::set<std::string>& keywords)
+      : words_(words), keywords_(keywords) {}
 
-  int Call(const std::string& name) {
-    if (++depth_ > 4000 || ++steps_ > 2'000'000) throw Cap{};
-    const auto found = functions_.find(name);
-    if (found == functions_.end()) throw std::runtime_error("no " + name);
-    Locals locals;
-    Run(found->second, locals);
-    --depth_;
-    return locals.value;
+  std::string Word() override {
+    return position_ < words_.size() ? words_[position_] : std::string();
   }
+  void GetWord() override {
+    if (position_ < words_.size()) ++position_;
+  }
+  bool Test(const std::string& name) override {
+    if (name == "Identifier%") return IsIdentifier(Word());
+    // A host recogniser consumes the word it accepts.
+    if (name == "Number%" && IsNumber(Word())) {
+      GetWord();
+      return true;
+    }
+    return false;
+  }
+  void StoreBeginning(SavedState& state) override {
+    state.position = static_cast<int64_t>(position_);
+  }
+  void BackTrack(SavedState& state) override {
+    position_ = static_cast<std::size_t>(state.position);
+  }
+  void Errormsg(const std::string&) override {}
 
   std::size_t position() const { return position_; }
 
  private:
-  struct Locals {
-    int value = 0;
-    int found = 0;
-    std::size_t saved = 0;
-    bool exited = false;
-  };
-
-  std::string Word() const {
-    return position_ < words_.size() ? words_[position_] : std::string();
-  }
-  void GetWord() {
-    if (position_ < words_.size()) ++position_;
-  }
   bool IsIdentifier(const std::string& word) const {
     if (word.empty() || !std::isalpha(static_cast<unsigned char>(word[0])))
       return false;
@@ -97,20 +98,55 @@ class Machine {
     return true;
   }
 
-  // A condition: Word$ = "x", Found%, a host test or a FUNCTION call.
+  const std::vector<std::string>& words_;
+  const std::set<std::string>& keywords_;
+  std::size_t position_ = 0;
+};
+
+class Machine final : public EmittedCode {
+ public:
+  Machine(const std::map<std::string, Body>& functions, Framework& framework)
+      : functions_(functions), framework_(framework) {
+    for (const auto& [name, body] : functions_)
+      by_upper_[UpperCase(name)] = &body;
+  }
+
+  // The host calls the FUNCTIONs in any letter case, as BASIC allows.
+  bool Defines(const std::string& name) const override {
+    return by_upper_.count(UpperCase(name)) != 0;
+  }
+  int Call(const std::string& name) override {
+    const auto found = by_upper_.find(UpperCase(name));
+    if (found == by_upper_.end()) throw std::runtime_error("no " + name);
+    return Run(*found->second);
+  }
+
+ private:
+  struct Locals {
+    int value = 0;
+    int found = 0;
+    SavedState saved;
+    bool exited = false;
+  };
+
+  int Run(const Body& function) {
+    if (++depth_ > 4000 || ++steps_ > 2'000'000) throw Cap{};
+    Locals locals;
+    Run(function, locals);
+    --depth_;
+    return locals.value;
+  }
+
+  // A condition: Word$ = "x", Found%, a FUNCTION call or a host test.
   bool Test(const std::string& condition, Locals& locals) {
     if (++steps_ > 2'000'000) throw Cap{};
     if (condition.starts_with("Word$ = "))
-      return Word() == condition.substr(9, condition.size() - 10);
+      return framework_.Word() == condition.substr(9, condition.size() - 10);
     if (condition == "Found%") return locals.found != 0;
-    if (functions_.count(condition)) return Call(condition) != 0;
-    if (condition == "Identifier%") return IsIdentifier(Word());
-    // A host recogniser consumes the word it accepts.
-    if (condition == "Number%" && IsNumber(Word())) {
-      GetWord();
-      return true;
-    }
-    return false;
+    if (const auto found = functions_.find(condition);
+        found != functions_.end())
+      return Run(found->second) != 0;
+    return framework_.Test(condition);
   }
 
   void Run(const Body& body, Locals& locals) {
@@ -122,7 +158,7 @@ class Machine {
           if (Test(s.condition, locals)) Run(s.body, locals);
           break;
         case Kind::kIfGetWord:
-          if (Test(s.condition, locals)) GetWord();
+          if (Test(s.condition, locals)) framework_.GetWord();
           break;
         case Kind::kWhile:
           while (!locals.exited && Test(s.condition, locals)) {
@@ -131,7 +167,7 @@ class Machine {
           }
           break;
         case Kind::kGetWord:
-          GetWord();
+          framework_.GetWord();
           break;
         case Kind::kSucceed:
           locals.value = 1;
@@ -146,12 +182,13 @@ class Machine {
           locals.found = 1;
           break;
         case Kind::kStore:
-          locals.saved = position_;
+          framework_.StoreBeginning(locals.saved);
           break;
         case Kind::kBackTrack:
-          position_ = locals.saved;
+          framework_.BackTrack(locals.saved);
           break;
         case Kind::kErrormsg:
+          framework_.Errormsg(s.condition);
           break;
         case Kind::kCall:
           Test(s.condition, locals);
@@ -161,9 +198,8 @@ class Machine {
   }
 
   const std::map<std::string, Body>& functions_;
-  const std::vector<std::string>& words_;
-  const std::set<std::string>& keywords_;
-  std::size_t position_ = 0;
+  std::map<std::string, const Body*> by_upper_;
+  Framework& framework_;
   int depth_ = 0;
   std::size_t steps_ = 0;
 };
@@ -219,6 +255,14 @@ class Parser {
     return end;
   }
 
+  // The text of `Errormsg "..."`, without its quotes.
+  static std::string ErrormsgText(std::string_view line) {
+    const std::size_t open = line.find('"');
+    const std::size_t close = line.rfind('"');
+    return open < close ? std::string(line.substr(open + 1, close - open - 1))
+                        : std::string();
+  }
+
   Body Block(std::string_view closing) {
     using Kind = Statement::Kind;
     Body body;
@@ -253,7 +297,7 @@ class Parser {
       } else if (line.starts_with("BackTrack ")) {
         body.push_back({Kind::kBackTrack, {}, {}});
       } else if (line.starts_with("Errormsg ")) {
-        body.push_back({Kind::kErrormsg, {}, {}});
+        body.push_back({Kind::kErrormsg, ErrormsgText(line), {}});
       } else if (line.ends_with("%") && line.find(' ') == std::string::npos) {
         body.push_back({Kind::kCall, std::string(line), {}});
       }
@@ -273,14 +317,33 @@ ExecutionResult Execute(std::string_view program, std::string_view start,
   ExecutionResult result;
   const auto functions = Parser(program).Functions();
   if (!functions) return result;
-  Machine machine(*functions, words, keywords);
+  WordListFramework framework(words, keywords);
+  Machine machine(*functions, framework);
   try {
     result.value = machine.Call(std::string(start));
     result.ran = true;
   } catch (const Cap&) {
     result.ran = false;
   }
-  result.position = machine.position();
+  result.position = framework.position();
+  return result;
+}
+
+ProgramResult RunProgram(std::string_view host, std::string_view emitted,
+                         std::string_view command,
+                         const std::map<std::string, std::string>& files) {
+  ProgramResult result;
+  const auto functions = Parser(emitted).Functions();
+  if (!functions) return result;
+  std::unique_ptr<HostProgram> program = LoadHostProgram(host, command, files);
+  Machine machine(*functions, program->framework());
+  program->SetEmittedCode(machine);
+  try {
+    result.printed = program->Run();
+    result.ran = true;
+  } catch (const Cap&) {
+    result.ran = false;
+  }
   return result;
 }
 

@@ -11,7 +11,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 "$prefix/bin/rdgen" --version | grep -q '^rdgen [0-9]'
 "$prefix/bin/rdgen" --help | head -1 | grep -qx 'Syntax: InFile \[/BackTrack\]'
 for example in expr.txt stmt.txt broken.txt expr.bas stmt.bas stmt.sample \
-    stmt-broken.sample; do
+    stmt-broken.sample expr.sample host.bas expr-start.bas stmt-start.bas; do
   test -f "$prefix/share/doc/rdgen/examples/$example"
 done
 test -f "$prefix/share/doc/rdgen/README.md"

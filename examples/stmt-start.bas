@@ -1,0 +1,4 @@
+' The start FUNCTION of stmt.txt, for host.bas.
+FUNCTION StartRule%
+  StartRule% = Program%
+END FUNCTION

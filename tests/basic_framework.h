@@ -1,0 +1,42 @@
+// The seam between the executor of the emitted FUNCTIONs and the host
+// framework they call: the framework is either the built-in one over a word
+// list or a host program in BASIC run beside the emitted code.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace rdgen::testing {
+
+// Thrown when a run meets a cap: the code would not end.
+struct Cap {};
+
+// What StoreBeginning saves in a FUNCTION's Word2$, WordPos2% and
+// NextWord2$, which BackTrack puts back.
+struct SavedState {
+  std::string word;
+  int64_t position = 0;
+  std::string next;
+};
+
+class Framework {
+ public:
+  virtual ~Framework() = default;
+  virtual std::string Word() = 0;  // Word$
+  virtual void GetWord() = 0;
+  // A FUNCTION that the emitted code calls and does not define.
+  virtual bool Test(const std::string& name) = 0;
+  virtual void StoreBeginning(SavedState& state) = 0;
+  virtual void BackTrack(SavedState& state) = 0;
+  virtual void Errormsg(const std::string& message) = 0;
+};
+
+// The emitted FUNCTIONs, as the host program sees them.
+class EmittedCode {
+ public:
+  virtual ~EmittedCode() = default;
+  virtual bool Defines(const std::string& name) const = 0;
+  virtual int Call(const std::string& name) = 0;
+};
+
+}  // namespace rdgen::testing
