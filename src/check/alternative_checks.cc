@@ -67,7 +67,7 @@ class AlternativeChecks {
   }
 
  private:
-  const Function& Fn(int f) const { return facts_.Fn(f); }
+  const Function& FunctionAt(int f) const { return facts_.FunctionAt(f); }
 
   // The sets made while checking one FUNCTION, dropped after it.
   class Scratch {
@@ -87,14 +87,14 @@ class AlternativeChecks {
   // Reports the alternatives of `f` that are never tried; returns how many
   // are.
   int CheckShadowed(int f) {
-    const auto& alternatives = Fn(f).alternatives;
+    const auto& alternatives = FunctionAt(f).alternatives;
     const int n = static_cast<int>(alternatives.size());
     int always = -1;
     for (int i = 0; i < n && always < 0; ++i)
       if (facts_.AlwaysSucceeds(alternatives[i])) always = i;
     if (always < 0) return n;
     if (always + 1 < n) {
-      const std::string description = Describe(Fn(f));
+      const std::string description = Describe(FunctionAt(f));
       const std::string dead =
           always + 2 == n ? "alternative " + std::to_string(n) + " of " +
                                 description + " is never tried"
@@ -133,7 +133,7 @@ class AlternativeChecks {
   // The list shorthand's loop: the group ( "," name ) under "*".
   bool IsListLoop(const Element& e) const {
     if (e.kind != Kind::kGroup || e.suffix != '*') return false;
-    const auto& alternatives = Fn(e.function).alternatives;
+    const auto& alternatives = FunctionAt(e.function).alternatives;
     return alternatives.size() == 1 && alternatives[0].elements.size() == 2 &&
            alternatives[0].elements[0].text == "\",\"" &&
            alternatives[0].elements[0].pos == e.pos;
@@ -146,7 +146,7 @@ class AlternativeChecks {
       // from a sequence of such FUNCTIONs (blanks after blanks), which the
       // first one takes whole, harmlessly. Worked out once it is needed.
       std::optional<Words> after_f;
-      for (const Alternative& a : Fn(f).alternatives)
+      for (const Alternative& a : FunctionAt(f).alternatives)
         for (std::size_t k = 0; k < a.elements.size(); ++k) {
           const Element& e = a.elements[k];
           if (e.suffix == 0 || e.kind == Kind::kAction) continue;
@@ -172,19 +172,20 @@ class AlternativeChecks {
     if (back_track_ && !facts_.SucceedsOnOneWord(e)) return;
     const bool fails_late = !back_track_ && Refers(e) &&
                             facts_.FailsLate(e.function) && !IsListLoop(e);
-    out_.Add(CheckId::kGreedyItem, e.suffix_pos,
-             (e.kind == Kind::kGroup
-                  ? "the group " + Shown(Fn(e.function).name) + "%"
-                  : "the item " + Quote(e.text)) +
-                 std::string(1, e.suffix) + " can start with " +
-                 ReadableWord(common) + ", and so can what follows it" +
-                 (nullable ? " where " + Shown(Fn(f).name) + "% is called"
-                           : std::string()) +
-                 (fails_late
-                      ? ": the item can consume such a word and then fail, and "
-                        "without /BackTrack the word stays consumed"
-                      : ": the emitted code gives the item every such word and "
-                        "never gives one back to what follows"));
+    out_.Add(
+        CheckId::kGreedyItem, e.suffix_pos,
+        (e.kind == Kind::kGroup
+             ? "the group " + Shown(FunctionAt(e.function).name) + "%"
+             : "the item " + Quote(e.text)) +
+            std::string(1, e.suffix) + " can start with " +
+            ReadableWord(common) + ", and so can what follows it" +
+            (nullable ? " where " + Shown(FunctionAt(f).name) + "% is called"
+                      : std::string()) +
+            (fails_late
+                 ? ": the item can consume such a word and then fail, and "
+                   "without /BackTrack the word stays consumed"
+                 : ": the emitted code gives the item every such word and "
+                   "never gives one back to what follows"));
   }
 
   // --- alternatives that an earlier one ends inside of ---
@@ -223,10 +224,11 @@ class AlternativeChecks {
       if (d == kDepth || elements.empty()) break;
       const Element& lead = *elements.front();
       if (!Refers(lead) || lead.suffix != 0 ||
-          Fn(lead.function).alternatives.size() != 1)
+          FunctionAt(lead.function).alternatives.size() != 1)
         break;
       std::vector<const Element*> body;
-      for (const Element& e : Fn(lead.function).alternatives[0].elements)
+      for (const Element& e :
+           FunctionAt(lead.function).alternatives[0].elements)
         body.push_back(&e);
       body.insert(body.end(), elements.begin() + 1, elements.end());
       elements = std::move(body);
@@ -235,7 +237,7 @@ class AlternativeChecks {
   }
 
   void CheckSwallowed(int f, int count) {
-    const auto& alternatives = Fn(f).alternatives;
+    const auto& alternatives = FunctionAt(f).alternatives;
     std::unordered_map<std::string, int> numbers;
     std::vector<std::vector<KeySequence>> expansions;
     for (int k = 0; k < count; ++k)
@@ -244,8 +246,10 @@ class AlternativeChecks {
       if (!EndsInside(expansions[i], expansions[j])) return false;
       out_.Add(CheckId::kSwallowedAlternative, alternatives[j].pos,
                "alternative " + std::to_string(j + 1) + " of " +
-                   Describe(Fn(f)) + " begins with all that alternative " +
-                   std::to_string(i + 1) + " matches: " + Shown(Fn(f).name) +
+                   Describe(FunctionAt(f)) +
+                   " begins with all that alternative " +
+                   std::to_string(i + 1) +
+                   " matches: " + Shown(FunctionAt(f).name) +
                    "% returns after alternative " + std::to_string(i + 1) +
                    ", so alternative " + std::to_string(j + 1) +
                    " never gets the input it needs, even with /BackTrack")
@@ -265,7 +269,7 @@ class AlternativeChecks {
     if (e.suffix == '*' || e.suffix == '+')
       return !Refers(e) || !facts_.FailsLate(e.function);
     if (!Refers(e) || e.suffix != 0) return false;
-    const auto& alternatives = Fn(e.function).alternatives;
+    const auto& alternatives = FunctionAt(e.function).alternatives;
     return alternatives.size() == 1 && alternatives[0].elements.size() == 1 &&
            Idempotent(alternatives[0].elements[0], depth + 1);
   }
@@ -279,10 +283,11 @@ class AlternativeChecks {
     for (int d = 0; d < 8 && !elements.empty(); ++d) {
       const Element& lead = *elements.front();
       if (Idempotent(lead) || !Refers(lead) || lead.suffix != 0 ||
-          Fn(lead.function).alternatives.size() != 1)
+          FunctionAt(lead.function).alternatives.size() != 1)
         break;
       std::vector<const Element*> body;
-      for (const Element& e : Fn(lead.function).alternatives[0].elements)
+      for (const Element& e :
+           FunctionAt(lead.function).alternatives[0].elements)
         if (e.kind != Kind::kAction) body.push_back(&e);
       body.insert(body.end(), elements.begin() + 1, elements.end());
       elements = std::move(body);
@@ -319,7 +324,7 @@ class AlternativeChecks {
   // Alternatives up to `count` (those that are tried at all) that share a
   // first word: one warning for each later alternative.
   void CheckFirstConflicts(int f, int count) {
-    const auto& alternatives = Fn(f).alternatives;
+    const auto& alternatives = FunctionAt(f).alternatives;
     std::vector<Words> firsts;
     for (int i = 0; i < count; ++i)
       firsts.push_back(facts_.FirstOf(alternatives[i]));
@@ -331,7 +336,7 @@ class AlternativeChecks {
       const std::string word = ReadableWord(common);
       out_.Add(CheckId::kFirstConflict, alternatives[j].pos,
                "alternatives " + std::to_string(i + 1) + " and " +
-                   std::to_string(j + 1) + " of " + Describe(Fn(f)) +
+                   std::to_string(j + 1) + " of " + Describe(FunctionAt(f)) +
                    " can both start with " + word +
                    ": without /BackTrack, alternative " +
                    std::to_string(j + 1) + " is tried after alternative " +

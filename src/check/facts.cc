@@ -141,7 +141,7 @@ void GrammarFacts::FixPoint(std::vector<char>& set,
     for (bool changed = true; changed;) {
       changed = false;
       for (int f : group)
-        if (!set[f] && holds(Fn(f))) set[f] = changed = true;
+        if (!set[f] && holds(FunctionAt(f))) set[f] = changed = true;
     }
 }
 
@@ -166,7 +166,7 @@ bool GrammarFacts::Productive(const Element& e) const {
 void GrammarFacts::FindLeftCalls() {
   left_calls_.assign(Size(), {});
   for (int f = 0; f < Size(); ++f)
-    for (const Alternative& a : Fn(f).alternatives)
+    for (const Alternative& a : FunctionAt(f).alternatives)
       for (const Element& e : a.elements) {
         if (Refers(e)) left_calls_[f].push_back({e.function, e.pos});
         if (!Nullable(e)) break;
@@ -213,8 +213,7 @@ int GrammarFacts::Intern(std::string_view text) {
 }
 
 Words GrammarFacts::FirstOf(const Element& e) const {
-  if (e.kind == Kind::kTerminal)
-    return single_[word_ids_.find(e.text)->second];
+  if (e.kind == Kind::kTerminal) return single_[word_ids_.find(e.text)->second];
   if (e.kind == Kind::kNonTerminal && e.function == kHost)
     return single_[word_ids_.find(FunctionName(e.text) + "%")->second];
   if (Refers(e)) return first_[e.function];
@@ -250,7 +249,7 @@ void GrammarFacts::ComputeFirst(
         // and its scratch goes.
         const std::size_t mark = sets_.Mark();
         Words first = first_[f];
-        for (const Alternative& a : Fn(f).alternatives)
+        for (const Alternative& a : FunctionAt(f).alternatives)
           first = sets_.Union(first, FirstOf(a));
         if (first == first_[f]) {
           sets_.Release(mark);
@@ -270,7 +269,7 @@ void GrammarFacts::ComputeFollow() {
   follow_.assign(Size(), WordSets::kEmpty);
   std::vector<std::vector<int>> inherits(Size());  // caller -> callees
   for (int g = 0; g < Size(); ++g)
-    for (const Alternative& a : Fn(g).alternatives) {
+    for (const Alternative& a : FunctionAt(g).alternatives) {
       // Walking backwards, `after` is the first words of the rest.
       Words after = WordSets::kEmpty;
       bool rest_nullable = true;

@@ -64,7 +64,7 @@ class GrammarFacts {
   const Model& model() const { return model_; }
   FactScope scope() const { return scope_; }
   int Size() const { return static_cast<int>(model_.functions.size()); }
-  const Function& Fn(int f) const { return model_.functions[f]; }
+  const Function& FunctionAt(int f) const { return model_.functions[f]; }
 
   // --- every scope ---
   bool Nullable(int f) const { return nullable_[f]; }

@@ -57,7 +57,7 @@ class LeftRecursionSearch {
   }
 
  private:
-  const std::string& Name(int f) const { return facts_.Fn(f).name; }
+  const std::string& Name(int f) const { return facts_.FunctionAt(f).name; }
 
   // A cycle's FUNCTIONs, rotated to start at the smallest, so that the
   // same cycle found from another of its rules is known again.
@@ -84,8 +84,8 @@ class LeftRecursionSearch {
     }
     if (n > kShownCalls) path += " (" + std::to_string(n) + " calls)";
     Diagnostic& d =
-        out_.Add(CheckId::kLeftRecursion, facts_.Fn(start).pos,
-                 "left recursion: " + Describe(facts_.Fn(start)) +
+        out_.Add(CheckId::kLeftRecursion, facts_.FunctionAt(start).pos,
+                 "left recursion: " + Describe(facts_.FunctionAt(start)) +
                      " can call itself before consuming a word: " + path);
     for (std::size_t i : shown)
       d.notes.push_back(LeftCallNote(cycle[i].first, cycle[i].second));
@@ -99,8 +99,8 @@ class LeftRecursionSearch {
   // A left-recursive FUNCTION that the search budget left without a cycle
   // of its own, reported with its first call into its knot.
   void ReportKnot(int start, const Call& first) {
-    out_.Add(CheckId::kLeftRecursion, facts_.Fn(start).pos,
-             "left recursion: " + Describe(facts_.Fn(start)) +
+    out_.Add(CheckId::kLeftRecursion, facts_.FunctionAt(start).pos,
+             "left recursion: " + Describe(facts_.FunctionAt(start)) +
                  " can call itself before consuming a word: " +
                  Shown(Name(start)) + "% -> " + Shown(Name(first.to)) +
                  "% -> " + std::string(kEllipsis) + ", through the " +

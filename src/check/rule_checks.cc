@@ -28,12 +28,12 @@ std::vector<int> EntryRules(const Model& model,
 
 void CheckNullableLoops(const GrammarFacts& facts, DiagnosticList& out) {
   for (int f = 0; f < facts.Size(); ++f)
-    for (const Alternative& a : facts.Fn(f).alternatives)
+    for (const Alternative& a : facts.FunctionAt(f).alternatives)
       for (const Element& e : a.elements) {
         if ((e.suffix != '*' && e.suffix != '+') || !Refers(e) ||
             !facts.Nullable(e.function))
           continue;
-        const std::string name = Shown(facts.Fn(e.function).name);
+        const std::string name = Shown(facts.FunctionAt(e.function).name);
         out.Add(CheckId::kNullableLoop, e.suffix_pos,
                 "this loop never ends: " + name +
                     "% can succeed without consuming input, so the WHILE " +
@@ -43,7 +43,7 @@ void CheckNullableLoops(const GrammarFacts& facts, DiagnosticList& out) {
 
 void CheckNoBaseCase(const GrammarFacts& facts, DiagnosticList& out) {
   for (int f = 0; f < facts.Size(); ++f) {
-    const Function& function = facts.Fn(f);
+    const Function& function = facts.FunctionAt(f);
     if (function.is_group || facts.Productive(f)) continue;
     out.Add(CheckId::kNoBaseCase, function.pos,
             Describe(function) +
