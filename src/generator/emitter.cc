@@ -26,9 +26,9 @@ bool NeedsWordAdvance(std::string_view Condition, bool IsTerminal) {
 }
 
 void Emitter::WriteFatalStop(const FatalStop& stop) {
-  Output.Write(stop.message);
-  Output.Write("\r\n");
-  Output.EndOfRule();
+  output_.Write(stop.message);
+  output_.Write("\r\n");
+  output_.EndOfRule();
 }
 
 void Emitter::BeginFunction(int function, int) {
@@ -48,13 +48,13 @@ void Emitter::BeginRuleFunction() {
   IndentLevel = 2;
 }
 
-void Emitter::BeginGroupFunction(int G) {
-  BufferCount = G;
+void Emitter::BeginGroupFunction(int group) {
+  BufferCount = group;
   // The group's test in its caller is its FUNCTION name with "%".
-  std::string& test = group_tests_[G];
-  test.assign(RuleName).append(GroupNumber(G)).append(host::kIntegerSuffix);
-  Emit(G, 0, host::kFunctionHead, test, host::kFunctionHeadEnd);
-  if (BackTrackMode) Emit(G, 0, host::kGroupStoreBeginning);
+  std::string& test = group_tests_[group];
+  test.assign(RuleName).append(GroupNumber(group)).append(host::kIntegerSuffix);
+  Emit(group, 0, host::kFunctionHead, test, host::kFunctionHeadEnd);
+  if (BackTrackMode) Emit(group, 0, host::kGroupStoreBeginning);
   saved_indents_.push_back(IndentLevel);
   IndentLevel = 2;
 }
@@ -176,10 +176,10 @@ void Emitter::TranslateOneOrMore(int BufferIndex, bool IsTerminal) {
 
 void Emitter::WriteBuffers(int used) {
   for (int i = 1; i <= used; ++i) {
-    Output.Write(OutputBuffers.Text(i));
-    Output.Write("\r\n");
+    output_.Write(OutputBuffers.Text(i));
+    output_.Write("\r\n");
   }
-  Output.EndOfRule();
+  output_.EndOfRule();
 }
 
 }  // namespace rdgen

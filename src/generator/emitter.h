@@ -22,7 +22,7 @@ bool NeedsWordAdvance(std::string_view Condition, bool IsTerminal);
 class Emitter {
  public:
   Emitter(const TokenStore& tokens, Sink& output, bool back_track_mode)
-      : TokenList(tokens), Output(output), BackTrackMode(back_track_mode) {}
+      : TokenList(tokens), output_(output), BackTrackMode(back_track_mode) {}
 
   // The next walk is of the rule whose FUNCTION name is `name`, which stays
   // unchanged until the walk ends.
@@ -46,7 +46,7 @@ class Emitter {
     OutputBuffers.Emit(BufferIndex, indent, parts...);
   }
   void BeginRuleFunction();
-  void BeginGroupFunction(int G);
+  void BeginGroupFunction(int group);
   void EmitSuccess(int BufferIndex);
   void TranslateOptional(int BufferIndex, bool IsTerminal);
   void TranslateOneOrMore(int BufferIndex, bool IsTerminal);
@@ -55,7 +55,7 @@ class Emitter {
   void WriteBuffers(int used);
 
   const TokenStore& TokenList;
-  Sink& Output;
+  Sink& output_;
   const bool BackTrackMode;
 
   std::string_view RuleName;

@@ -35,7 +35,7 @@ int Model::FindRule(std::string_view name) const {
 
 void ModelBuilder::BeginFunction(int function, int open_paren) {
   Function f;
-  f.symbol = m_.texts.Intern(TokenList[1]);
+  f.symbol = model_.texts.Intern(TokenList[1]);
   f.is_group = function != 1;
   if (f.is_group) {
     f.name = std::string(rule_name_) + std::to_string(function);
@@ -44,11 +44,11 @@ void ModelBuilder::BeginFunction(int function, int open_paren) {
   } else {
     f.name = std::string(rule_name_);
     f.pos = TokenList.Pos(1);
-    f.rule = static_cast<int>(m_.functions.size());
+    f.rule = static_cast<int>(model_.functions.size());
   }
-  ids_[function] = static_cast<int>(m_.functions.size());
+  ids_[function] = static_cast<int>(model_.functions.size());
   findings_.BeginFunction(function, open_paren);
-  m_.functions.push_back(std::move(f));
+  model_.functions.push_back(std::move(f));
 }
 
 void ModelBuilder::BeginAlternative(int function, int alternative) {
@@ -69,7 +69,7 @@ void ModelBuilder::FinishAlternative(int function) {
 void ModelBuilder::EndFunction(int function) {
   FinishAlternative(function);
   Scratch& scratch = scratch_[function];
-  F(function).alternatives.assign(
+  Built(function).alternatives.assign(
       std::make_move_iterator(scratch.alternatives.begin()),
       std::make_move_iterator(scratch.alternatives.end()));
   scratch.alternatives.clear();
@@ -87,7 +87,7 @@ void ModelBuilder::Item(int function, ItemKind kind, int token,
                         int suffix_token) {
   Place(function, token);
   Element element;
-  element.text = m_.texts.Intern(text);
+  element.text = model_.texts.Intern(text);
   element.pos = TokenList.Pos(token);
   switch (kind) {
     case ItemKind::kGroup:
@@ -123,7 +123,7 @@ void ModelBuilder::ActionToken(int function, int token) {
   }
   Element element;
   element.kind = Element::Kind::kAction;
-  element.text = m_.texts.Intern(action_);
+  element.text = model_.texts.Intern(action_);
   element.pos = action_pos_;
   AddElement(function, element);
 }
@@ -135,7 +135,7 @@ void ModelBuilder::EndAlternative(int function, AlternativeEnd why, int token) {
   if (why != AlternativeEnd::kEquals) return;
   Element element;
   element.kind = Element::Kind::kStrayEquals;
-  element.text = m_.texts.Intern(TokenList[token]);
+  element.text = model_.texts.Intern(TokenList[token]);
   element.pos = TokenList.Pos(token);
   AddElement(function, element);
 }

@@ -105,7 +105,7 @@ class ModelBuilder {
  public:
   ModelBuilder(const TokenStore& tokens, Model& model)
       : TokenList(tokens),
-        m_(model),
+        model_(model),
         findings_(tokens, model.texts, model.findings) {}
 
   // The next walk is of the rule whose FUNCTION name is `name`.
@@ -125,7 +125,7 @@ class ModelBuilder {
   void EndFunction(int function);
 
  private:
-  Function& F(int function) { return m_.functions[ids_[function]]; }
+  Function& Built(int function) { return model_.functions[ids_[function]]; }
   // The alternative being built, whose elements gather in a scratch list
   // and move into it at its end, sized exactly.
   Alternative& Current(int function) { return scratch_[function].current; }
@@ -137,7 +137,7 @@ class ModelBuilder {
   void Place(int function, int token);
 
   const TokenStore& TokenList;
-  Model& m_;
+  Model& model_;
   std::string_view rule_name_;
   // The model's index of each FUNCTION of the current rule, by number.
   int ids_[kLastFunction + 1] = {};
