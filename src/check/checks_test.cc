@@ -244,6 +244,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "r = expresion ;\nexpression = \"x\" ;",
                   "undefined",
                   {{1, 5, W}}},
+        // Two edits only in a long name: in a short one they make another
+        // name of the same shape, a host recogniser (a note).
+        CheckCase{"TwoEditsInALongNameSuggest",
+                  "r = statmentlst ;\nstatementlist = \"x\" ;",
+                  "undefined",
+                  {{1, 5, W}}},
+        CheckCase{"TwoEditsInAShortNameDoNot",
+                  "r = IntValue ;\nListValue = \"x\" ;",
+                  "undefined",
+                  {{1, 5, N}}},
         CheckCase{"HostRecogniserOnceAtFirstUse",
                   "r = number number ;\ns = number ;",
                   "undefined",
@@ -500,11 +510,12 @@ TEST(CheckReportTest, LongLeftCallChainsKnowEveryFirstWord) {
 
 // Enough undefined names among enough rules for "did you mean" to look
 // names up in its index: misspellings by one edit of each kind, by two
-// edits, a tie (the first rule wins) and a nearer rule after a farther one.
+// edits (of eleven-letter names), a tie (the first rule wins) and a nearer
+// rule after a farther one.
 TEST(CheckReportTest, SuggestionsOfTheIndexedLookup) {
   std::mt19937 random(7);
   const auto random_name = [&random] {
-    std::string name(8, 'a');
+    std::string name(11, 'a');
     for (char& c : name) c = static_cast<char>('a' + random() % 26);
     return name;
   };

@@ -125,14 +125,16 @@ RuleSuggestions::RuleSuggestions(const Model& model, std::size_t lookups)
   use_deletion_index_ = lookups * model_.functions.size() > kDirectLookups;
 }
 
-// Two edits for names of five characters and more, one for shorter ones.
+// One edit for names of three to nine characters, two from ten on: the
+// edits must leave most of the name as typed, or the suggestion is only
+// another name of the same shape ('IntValue' is not 'ListValue').
 // Candidates come from an index of the names with up to two characters
 // deleted, which any name within two edits shares a key with, so that a
 // grammar of many undefined names stays fast. A rule within one edit
 // already shares a key with the name's own deletions of at most one
 // character: those few candidates settle most misspellings.
 int RuleSuggestions::ClosestRule(const std::string& upper) {
-  const std::size_t limit = upper.size() >= 5 ? 2 : upper.size() >= 3 ? 1 : 0;
+  const std::size_t limit = upper.size() >= 10 ? 2 : upper.size() >= 3 ? 1 : 0;
   if (limit == 0 || upper.size() > kLongestSuggested) return kHost;
   if (!use_deletion_index_) {
     std::vector<int> rules;
