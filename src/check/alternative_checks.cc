@@ -96,11 +96,8 @@ class AlternativeChecks {
     if (always + 1 < n) {
       const std::string description = Describe(FunctionAt(f));
       const std::string dead =
-          always + 2 == n ? "alternative " + std::to_string(n) + " of " +
-                                description + " is never tried"
-                          : "alternatives " + std::to_string(always + 2) +
-                                " to " + std::to_string(n) + " of " +
-                                description + " are never tried";
+          AlternativeRange(always + 2, n) + " of " + description +
+          (always + 2 == n ? " is never tried" : " are never tried");
       out_.Add(CheckId::kShadowedAlternative, alternatives[always + 1].pos,
                dead + ": alternative " + std::to_string(always + 1) +
                    (always + 2 == n ? " before it" : " before them") +

@@ -343,6 +343,10 @@ TEST(CheckReportTest, MessagesSayWhatAReaderNeeds) {
   const MessageCase cases[] = {
       {"r = \"a\"? | \"b\" | \"c\" | \"d\" ;", "shadowed-alternative",
        "alternatives 2 to 4 of rule 'r' are never tried"},
+      {"r = \"a\"? | \"b\" | \"c\" ;", "shadowed-alternative",
+       "alternatives 2 and 3 of rule 'r' are never tried"},
+      {"r = \"a\"? | \"b\" ;", "shadowed-alternative",
+       "alternative 2 of rule 'r' is never tried"},
       // A quoted terminal before a host recogniser, the shortest first.
       {"r = a | b ;\na = number | \"key\" | \"k\" ;\nb = \"k\" | number | "
        "\"key\" ;",

@@ -22,4 +22,10 @@ std::string Describe(const Function& function) {
   return DescribeFunction(function.is_group, function.name, function.symbol);
 }
 
+std::string AlternativeRange(int first, int last) {
+  if (first == last) return "alternative " + std::to_string(first);
+  return "alternatives " + std::to_string(first) +
+         (last == first + 1 ? " and " : " to ") + std::to_string(last);
+}
+
 }  // namespace rdgen::check

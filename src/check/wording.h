@@ -17,4 +17,8 @@ std::string DescribeFunction(bool is_group, std::string_view name,
                              std::string_view symbol);
 std::string Describe(const Function& function);
 
+// Alternatives `first` to `last` (numbered from 1), counted as a reader
+// would: "alternative 3", "alternatives 2 and 3", "alternatives 2 to 5".
+std::string AlternativeRange(int first, int last);
+
 }  // namespace rdgen::check
