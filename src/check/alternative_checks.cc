@@ -29,14 +29,16 @@ void EachFirstEarlierFault(int count, Report report) {
       if (report(i, j)) break;
 }
 
-// Whether what `earlier` matches is a proper prefix of what `later`
-// matches, seen through their expansions.
+// Whether what `earlier` matches is a prefix of what `later` matches, seen
+// through their expansions: the later one then never gets an input that
+// the earlier one does not take first, also when the two are the same
+// sequence through different rules.
 bool EndsInside(const std::vector<KeySequence>& earlier,
                 const std::vector<KeySequence>& later) {
   for (const KeySequence& prefix : earlier) {
     if (prefix.empty()) return false;
     for (const KeySequence& whole : later)
-      if (whole.size() > prefix.size() &&
+      if (whole.size() >= prefix.size() &&
           std::equal(prefix.begin(), prefix.end(), whole.begin()))
         return true;
   }
@@ -109,14 +111,16 @@ class AlternativeChecks {
     return always + 1;
   }
 
-  // The word of `words` a reader knows best: a quoted terminal before a
-  // host recogniser, the shortest first.
+  // The word of `words` a reader would name: a host recogniser, which
+  // stands for a class of words (an identifier, a number), before a quoted
+  // terminal, which the class's conflict would otherwise be told by (a rare
+  // keyword, a "!"); the shortest first.
   std::string ReadableWord(Words words) const {
     std::optional<std::string_view> best;
     // Ties go to the text that sorts first, so that the choice does not
     // depend on the order in which the analysis met the words.
     auto rank = [](std::string_view word) {
-      return std::tuple(word.front() == '"' ? 0 : 1, word.size(), word);
+      return std::tuple(word.front() == '"' ? 1 : 0, word.size(), word);
     };
     for (int word : sets_.Words(words)) {
       const std::string_view text = facts_.WordText(word);
@@ -155,34 +159,72 @@ class AlternativeChecks {
   void CheckGreedyItem(int f, const Alternative& a, std::size_t k,
                        std::optional<Words>& after_f) {
     const Element& e = a.elements[k];
+    // With /BackTrack an item that fails gives its words back; only one
+    // that succeeds on a word the rest needed does harm, which it can only
+    // do with a word it can succeed on alone.
+    const Words item = back_track_ ? facts_.OneWordFirst(e) : facts_.FirstOf(e);
     bool nullable = false;
-    Words rest = facts_.FirstOfRest(a, k + 1, nullable);
-    if (nullable) {
+    Words common = sets_.Intersection(item, RestThatCanLose(a, k, nullable));
+    const bool from_callers = common == WordSets::kEmpty && nullable;
+    if (from_callers) {
       if (!after_f)
         after_f = sets_.Difference(facts_.Follow(f), facts_.First(f));
-      rest = sets_.Union(rest, *after_f);
+      common = sets_.Intersection(item, *after_f);
     }
-    const Words common = sets_.Intersection(facts_.FirstOf(e), rest);
     if (common == WordSets::kEmpty) return;
-    // With /BackTrack an item that fails gives its words back; only one
-    // that succeeds on a word the rest needed does harm.
-    if (back_track_ && !facts_.SucceedsOnOneWord(e)) return;
     const bool fails_late = !back_track_ && Refers(e) &&
                             facts_.FailsLate(e.function) && !IsListLoop(e);
-    out_.Add(
-        CheckId::kGreedyItem, e.suffix_pos,
-        (e.kind == Kind::kGroup
-             ? "the group " + Shown(FunctionAt(e.function).name) + "%"
-             : "the item " + Quote(e.text)) +
-            std::string(1, e.suffix) + " can start with " +
-            ReadableWord(common) + ", and so can what follows it" +
-            (nullable ? " where " + Shown(FunctionAt(f).name) + "% is called"
+    out_.Add(CheckId::kGreedyItem, e.suffix_pos,
+             (e.kind == Kind::kGroup
+                  ? "the group " + Shown(FunctionAt(e.function).name) + "%"
+                  : "the item " + Quote(e.text)) +
+                 std::string(1, e.suffix) + " can start with " +
+                 ReadableWord(common) + ", and so can what follows it" +
+                 (from_callers
+                      ? " where " + Shown(FunctionAt(f).name) + "% is called"
                       : std::string()) +
-            (fails_late
-                 ? ": the item can consume such a word and then fail, and "
-                   "without /BackTrack the word stays consumed"
-                 : ": the emitted code gives the item every such word and "
-                   "never gives one back to what follows"));
+                 (fails_late
+                      ? ": the item can consume such a word and then fail, and "
+                        "without /BackTrack the word stays consumed"
+                      : ": the emitted code gives the item every such word and "
+                        "never gives one back to what follows"));
+  }
+
+  // The first words of what follows item `k` of `a` that the item can take
+  // from it; `nullable` tells whether all of it can succeed without input.
+  // The same item again under "?" or "*" (x? x?, x* x?) loses nothing: what
+  // the first takes, the second would have taken, and the rest sees the
+  // same input either way.
+  Words RestThatCanLose(const Alternative& a, std::size_t k,
+                        bool& nullable) const {
+    const Element& item = a.elements[k];
+    Words rest = WordSets::kEmpty;
+    nullable = true;
+    for (std::size_t j = k + 1; j < a.elements.size() && nullable; ++j) {
+      const Element& next = a.elements[j];
+      if ((next.suffix == '?' || next.suffix == '*') && SameItem(item, next))
+        continue;
+      rest = sets_.Union(rest, facts_.FirstOf(next));
+      nullable = facts_.Nullable(next);
+    }
+    return rest;
+  }
+
+  // The same item, suffixes aside.
+  static bool SameItem(const Element& a, const Element& b) {
+    if (a.kind != b.kind) return false;
+    switch (a.kind) {
+      case Kind::kTerminal:
+        return a.text == b.text;
+      case Kind::kNonTerminal:
+        return a.function == b.function &&
+               (a.function != kHost || UpperCase(FunctionName(a.text)) ==
+                                           UpperCase(FunctionName(b.text)));
+      case Kind::kGroup:
+        return a.function == b.function;
+      default:
+        return false;
+    }
   }
 
   // --- alternatives that an earlier one ends inside of ---
@@ -352,6 +394,13 @@ class AlternativeChecks {
 };
 
 }  // namespace
+
+const std::vector<CheckId>& ChecksThatDependOnBackTrack() {
+  static const std::vector<CheckId> checks = {CheckId::kFirstConflict,
+                                              CheckId::kGreedyItem,
+                                              CheckId::kSwallowedAlternative};
+  return checks;
+}
 
 void CheckAlternatives(const GrammarFacts& facts, bool back_track,
                        DiagnosticList& out) {

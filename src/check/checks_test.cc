@@ -113,6 +113,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "r = ( x )* ;\nx = \"x\" ;",
                   "nullable-loop",
                   {}},
+        // The same sequence through two rules: the second never gets an
+        // input the first does not take.
+        CheckCase{"SameSequenceThroughTwoRulesIsNeverReached",
+                  "t = a | b ;\na = \".\"? \"y\" ;\nb = \".\"? \"y\" ;",
+                  "swallowed-alternative",
+                  {{1, 9, W}},
+                  true},
+        CheckCase{"DifferentSequencesThroughTwoRulesAreFine",
+                  "t = a | b ;\na = \".\"? \"y\" ;\nb = \".\"? \"z\" ;",
+                  "swallowed-alternative",
+                  {},
+                  true},
         CheckCase{"ListShorthandIsFine",
                   "r = x% ;\nx = \"x\" ;",
                   "nullable-loop",
@@ -164,7 +176,41 @@ INSTANTIATE_TEST_SUITE_P(
                   "r = ( \"else\" s )? \"end\" ;\ns = \"x\" ;",
                   "greedy-item",
                   {}},
+        // The same sequence through two rules: the second never gets an
+        // input the first does not take.
+        CheckCase{"SameSequenceThroughTwoRulesIsNeverReached",
+                  "t = a | b ;\na = \".\"? \"y\" ;\nb = \".\"? \"y\" ;",
+                  "swallowed-alternative",
+                  {{1, 9, W}},
+                  true},
+        CheckCase{"DifferentSequencesThroughTwoRulesAreFine",
+                  "t = a | b ;\na = \".\"? \"y\" ;\nb = \".\"? \"z\" ;",
+                  "swallowed-alternative",
+                  {},
+                  true},
         CheckCase{"ListShorthandIsFine", "r = x% \";\" ;", "greedy-item", {}},
+        // What the first takes, the same optional item after it would have
+        // taken; a needed one loses it.
+        CheckCase{"SameOptionalItemAgainLosesNothing",
+                  "r = \"a\" \"b\"? \"b\"? \";\" ;",
+                  "greedy-item",
+                  {}},
+        CheckCase{"SameItemNeededAfterLosesIt",
+                  "r = \"a\" \"b\"? \"b\" \";\" ;",
+                  "greedy-item",
+                  {{1, 12, W}}},
+        // With /BackTrack the loop can only steal a word it succeeds on
+        // alone: here "a", not the "x" that q needs.
+        CheckCase{"LoopOfPairsCannotStealOneWordWithBackTrack",
+                  "e = q ( c | q q )* q ;\nq = \"x\" ;\nc = \"a\" ;",
+                  "greedy-item",
+                  {},
+                  true},
+        CheckCase{"LoopOfSinglesStealsWithBackTrack",
+                  "e = q ( c | q )* q ;\nq = \"x\" ;\nc = \"a\" ;",
+                  "greedy-item",
+                  {{1, 16, W}},
+                  true},
         // With /BackTrack, an item reported because it succeeds on one word
         // however many calls down that word is, and however wide the rules
         // on the way.
@@ -347,10 +393,19 @@ TEST(CheckReportTest, MessagesSayWhatAReaderNeeds) {
        "alternatives 2 and 3 of rule 'r' are never tried"},
       {"r = \"a\"? | \"b\" ;", "shadowed-alternative",
        "alternative 2 of rule 'r' is never tried"},
-      // A quoted terminal before a host recogniser, the shortest first.
+      // A host recogniser, a class of words, before a quoted terminal;
+      // among those the shortest first.
       {"r = a | b ;\na = number | \"key\" | \"k\" ;\nb = \"k\" | number | "
        "\"key\" ;",
+       "first-conflict", "can both start with Number%"},
+      {"r = a | b ;\na = \"key\" | \"k\" ;\nb = \"k\" | \"key\" ;",
        "first-conflict", "can both start with \"k\""},
+      // What follows in the same sequence is no caller's.
+      {"r = \"a\" \"b\"? \"b\" ;", "greedy-item",
+       "can start with \"b\", and so can what follows it: "},
+      {"s = r \"b\" ;\nr = \"a\" \"b\"? ;", "greedy-item",
+       "can start with \"b\", and so can what follows it where r% is "
+       "called"},
       {"a = \"x\" ;\nb = \"y\" ;\nc = \"z\" ;",
        "unreachable-rule",
        "no entry rule reaches it",
@@ -459,6 +514,24 @@ TEST(CheckReportTest, RunsOfBadNamesAreOneWarning) {
                           "5 FUNCTION names are not BASIC identifie",
                           "\")\" closes no group: it ends an alternat",
                           "2 FUNCTION names are not BASIC identifie"}));
+}
+
+// A run of bad names ends at an error or a warning that both modes give,
+// not at one that only one mode gives (a first-conflict), so the runs are
+// the same with and without /BackTrack.
+TEST(CheckReportTest, RunsOfBadNamesAreTheSameInBothModes) {
+  const std::pair<std::string_view, std::size_t> cases[] = {
+      {"a-1 = b-1 | b-2 ;\nb-1 = \"x\" \"y\" ;\nb-2 = \"x\" \"z\" ;\n", 1},
+      {"a-1 = b-1 | b-2 ;\nb-1 = b-1 \"y\" | \"x\" ;\nb-2 = \"z\" ;\n", 2},
+  };
+  for (const auto& [grammar, runs] : cases) {
+    std::vector<std::string> by_mode[2];
+    for (const bool back_track : {false, true})
+      for (const Diagnostic& d : Diagnose(grammar, back_track))
+        if (d.check == "basic-name") by_mode[back_track].push_back(d.message);
+    EXPECT_EQ(by_mode[0], by_mode[1]) << grammar;
+    EXPECT_EQ(by_mode[0].size(), runs) << grammar;
+  }
 }
 
 // First sets of many words gathered from several rules are sorted runs

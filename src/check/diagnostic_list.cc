@@ -25,10 +25,14 @@ void DiagnosticList::Keep(Diagnostic diagnostic) {
     kept_.push_back(std::move(diagnostic));
 }
 
-std::vector<SourcePos> DiagnosticList::PlacesOfWarningsAndErrors() const {
+std::vector<SourcePos> DiagnosticList::PlacesOfWarningsAndErrors(
+    const std::vector<CheckId>& except) const {
   std::vector<SourcePos> places;
   for (const Diagnostic& d : kept_)
-    if (d.severity != Severity::kNote) places.push_back(d.pos);
+    if (d.severity != Severity::kNote &&
+        std::none_of(except.begin(), except.end(),
+                     [&](CheckId id) { return Info(id).name == d.check; }))
+      places.push_back(d.pos);
   std::sort(places.begin(), places.end());
   return places;
 }

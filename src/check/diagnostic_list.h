@@ -27,8 +27,10 @@ class DiagnosticList {
   // A diagnostic made elsewhere, e.g. from the walk's findings.
   void Keep(Diagnostic diagnostic);
 
-  // The places of the errors and warnings kept so far, in source order.
-  std::vector<SourcePos> PlacesOfWarningsAndErrors() const;
+  // The places of the errors and warnings kept so far, in source order,
+  // but for those of the checks in `except`.
+  std::vector<SourcePos> PlacesOfWarningsAndErrors(
+      const std::vector<CheckId>& except = {}) const;
 
   // The diagnostics in source order, those at one place in the order
   // added.

@@ -116,18 +116,33 @@ GrammarFacts::GrammarFacts(const Model& model, FactScope scope)
                        });
   });
   if (scope_ != FactScope::kWordsForBackTrack) return;
-  FixPoint(one_word_, call_groups, [this](const Function& f) {
-    return std::any_of(f.alternatives.begin(), f.alternatives.end(),
-                       [this](const Alternative& a) {
-                         const Element* needed = nullptr;
-                         for (const Element& x : a.elements) {
-                           if (Nullable(x)) continue;
-                           if (needed) return false;
-                           needed = &x;
-                         }
-                         return needed && SucceedsOnOneWord(*needed);
-                       });
-  });
+  ComputeOneWordFirst(call_groups);
+}
+
+// The words on which an alternative that needs exactly one element can
+// succeed by that element's taking just the word; group by group in the
+// order of all calls, as the other fixpoints.
+void GrammarFacts::ComputeOneWordFirst(
+    const std::vector<std::vector<int>>& groups) {
+  one_word_first_.assign(Size(), WordSets::kEmpty);
+  for (const std::vector<int>& group : groups)
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (int f : group) {
+        Words words = one_word_first_[f];
+        for (const Alternative& a : FunctionAt(f).alternatives) {
+          const Element* needed = nullptr;
+          int count = 0;
+          for (const Element& x : a.elements)
+            if (!Nullable(x) && ++count == 1) needed = &x;
+          if (count == 1) words = sets_.Union(words, OneWordFirst(*needed));
+        }
+        if (words != one_word_first_[f]) {
+          one_word_first_[f] = words;
+          changed = true;
+        }
+      }
+    }
 }
 
 // Least fixpoint of `holds` over the FUNCTIONs, group by group in the
@@ -323,10 +338,12 @@ bool GrammarFacts::CanFail(const Element& e) const {
   return e.kind != Kind::kAction && !Nullable(e);
 }
 
-bool GrammarFacts::SucceedsOnOneWord(const Element& e) const {
-  if (e.kind == Kind::kTerminal) return true;
-  if (e.kind == Kind::kNonTerminal && e.function == kHost) return true;
-  return Refers(e) && one_word_[e.function];
+Words GrammarFacts::OneWordFirst(const Element& e) const {
+  if (Refers(e)) return one_word_first_[e.function];
+  if (e.kind == Kind::kTerminal ||
+      (e.kind == Kind::kNonTerminal && e.function == kHost))
+    return FirstOf(e);
+  return WordSets::kEmpty;
 }
 
 }  // namespace rdgen::check

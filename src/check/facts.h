@@ -12,8 +12,9 @@
 // - follow: the words that can come after a call of it, where it is called.
 // - fail-late: it can consume words and then fail, which keeps them
 //   consumed without /BackTrack.
-// - one-word: it has an alternative that needs exactly one element, which
-//   can succeed on one word (only worked out for /BackTrack).
+// - one-word first: the words on which it can succeed by taking just that
+//   word, through an alternative that needs exactly one element (only
+//   worked out for /BackTrack).
 //
 // Words are numbers into the table of word texts; sets of them share their
 // structure (word_sets.h), so a FUNCTION's first words point at its
@@ -97,8 +98,8 @@ class GrammarFacts {
   WordSets& Sets() const { return sets_; }
 
   // --- FactScope::kWordsForBackTrack ---
-  // The element can succeed by consuming a single word.
-  bool SucceedsOnOneWord(const Element& e) const;
+  // The words on which the element can succeed by consuming just that word.
+  Words OneWordFirst(const Element& e) const;
 
  private:
   template <typename Holds>
@@ -110,18 +111,18 @@ class GrammarFacts {
   int Intern(std::string_view text);
   void ComputeFirst(const std::vector<std::vector<int>>& left_groups);
   void ComputeFollow();
+  void ComputeOneWordFirst(const std::vector<std::vector<int>>& groups);
   bool Productive(const Element& e) const;
   bool Consumes(const Element& e) const;
   bool CanFail(const Element& e) const;
 
   const Model& model_;
   FactScope scope_;
-  std::vector<char> nullable_, productive_, left_recursive_, fail_late_,
-      one_word_;
+  std::vector<char> nullable_, productive_, left_recursive_, fail_late_;
   std::vector<std::vector<Call>> left_calls_;
   std::vector<int> knot_, knot_size_;
   mutable WordSets sets_;
-  std::vector<Words> first_, follow_;
+  std::vector<Words> first_, follow_, one_word_first_;
   // Terminals are the model's own texts; host words are made here.
   std::deque<std::string> host_words_;
   std::unordered_map<std::string_view, int> word_ids_;

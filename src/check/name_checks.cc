@@ -127,7 +127,8 @@ void ReportNamesNotBasic(NamesNotBasic& not_basic, DiagnosticList& out) {
   auto& names = not_basic.names;
   std::sort(names.begin(), names.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
-  const std::vector<SourcePos> others = out.PlacesOfWarningsAndErrors();
+  const std::vector<SourcePos> others =
+      out.PlacesOfWarningsAndErrors(ChecksThatDependOnBackTrack());
   constexpr std::string_view kWhy =
       " (a letter first, then letters, digits, \".\" or \"_\", at most 40 "
       "characters)";

@@ -54,8 +54,13 @@ void CheckReachable(const Model& model,
 void CheckAlternatives(const GrammarFacts& facts, bool back_track,
                        DiagnosticList& out);
 
+// The checks of CheckAlternatives whose findings differ with /BackTrack.
+const std::vector<CheckId>& ChecksThatDependOnBackTrack();
+
 // The names gathered in `not_basic`, a run of them with no other warning
-// or error between as one warning: after every other pass.
+// or error between as one warning: after every other pass. Warnings that
+// differ with /BackTrack do not end a run, so that the runs are the same
+// in both modes.
 void ReportNamesNotBasic(NamesNotBasic& not_basic, DiagnosticList& out);
 
 }  // namespace rdgen::check

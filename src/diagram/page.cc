@@ -109,7 +109,6 @@ class Builder {
     return Choice(std::move(alternatives));
   }
 
-
  public:
   // The host names in the order of their first use, with the rules using
   // them.
@@ -354,10 +353,10 @@ void WritePage(const Model& model,
       section += "<p class=\"badge\">" + Shown(error) + "</p>\n";
     Canvas canvas;
     const NodePtr body = builder.Rule(f, &found.warnings);
-    section += Flags(found.warnings) +
-               Svg(*body, canvas,
-                   "railroad diagram of " + std::string(rule.symbol)) +
-               "\n</section>\n";
+    section +=
+        Flags(found.warnings) +
+        Svg(*body, canvas, "railroad diagram of " + std::string(rule.symbol)) +
+        "\n</section>\n";
     out.Write(section);
   }
 

@@ -156,13 +156,15 @@ TEST(PageTest, EveryLinkHasItsAnchorAndFaultsHaveBadges) {
 TEST(LayoutTest, EveryAlternativeHasItsOwnArrowhead) {
   for (const int count : {2, 3, 15}) {
     std::string grammar = "r = \"a0\"";
-    for (int i = 1; i < count; ++i) grammar += " | \"a" + std::to_string(i) + "\"";
+    for (int i = 1; i < count; ++i)
+      grammar += " | \"a" + std::to_string(i) + "\"";
     const RuleDrawing drawing = DrawRule(ModelOf(grammar + " ;"), 0);
     std::vector<double> rows, arrows;
     for (const DrawnBox& box : drawing.canvas.boxes())
       rows.push_back(box.y + box.height / 2);
     for (const Canvas::DrawnArrow& arrow : drawing.canvas.arrows())
-      if (arrow.direction == Canvas::Direction::kDown) arrows.push_back(arrow.y);
+      if (arrow.direction == Canvas::Direction::kDown)
+        arrows.push_back(arrow.y);
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(count));
     for (std::size_t row = 1; row < rows.size(); ++row)
       EXPECT_EQ(std::count_if(arrows.begin(), arrows.end(),
@@ -243,8 +245,8 @@ TEST(LayoutTest, GroupsAreLabelledWithTheirFunctionName) {
       DrawRule(ModelOf("r = ( \"a\" | \"b\" )? x% \"c\" ;"), 0);
   std::vector<std::string> labels;
   const std::regex label("<text class=\"group\"[^>]*>([^<]*)</text>");
-  for (auto m = std::sregex_iterator(drawing.svg.begin(), drawing.svg.end(),
-                                     label);
+  for (auto m =
+           std::sregex_iterator(drawing.svg.begin(), drawing.svg.end(), label);
        m != std::sregex_iterator(); ++m)
     labels.push_back((*m)[1]);
   EXPECT_EQ(labels, (std::vector<std::string>{"r2%", "r3%"}));

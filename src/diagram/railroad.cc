@@ -17,8 +17,8 @@ constexpr double kRail = 2 * kRadius;
 constexpr double kVerticalGap = 12;
 constexpr double kMargin = 14;
 constexpr std::size_t kLongestLabel = 40;
-constexpr double kLabelHeight = 16;     // a group's name above it
-constexpr double kLabelCharWidth = 8;   // 12px monospace
+constexpr double kLabelHeight = 16;    // a group's name above it
+constexpr double kLabelCharWidth = 8;  // 12px monospace
 constexpr double kMarkRadius = 7;
 
 // The shortest plain decimal that reads back as `value`: exact however wide
