@@ -64,6 +64,13 @@ const Mode kModes[] = {
      "      /BackTrack   as translated with /BackTrack: StoreBeginning and\n"
      "                   BackTrack are declared too\n",
      RunDeclares},
+    {"--lsp", "rdgen --lsp [--stdio]",
+     "      Serves the Language Server Protocol on standard input and\n"
+     "      output for an editor: the diagnostics of --check as you type,\n"
+     "      navigation, hover with the emitted BASIC, and the commands\n"
+     "      rdgen.try, rdgen.diagram and rdgen.translate. Exit status 0\n"
+     "      after the editor's shutdown and exit, 1 otherwise.\n",
+     RunLsp},
 };
 
 constexpr std::string_view kHelpIntro =

@@ -47,5 +47,6 @@ ExitCode RunDiagram(std::vector<std::string>& arguments,
 ExitCode RunTry(std::vector<std::string>& arguments, const Console& console);
 ExitCode RunDeclares(std::vector<std::string>& arguments,
                      const Console& console);
+ExitCode RunLsp(std::vector<std::string>& arguments, const Console& console);
 
 }  // namespace rdgen

@@ -1,0 +1,94 @@
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/modes.h"
+#include "cli/run.h"
+#include "lsp/server.h"
+
+namespace rdgen {
+namespace {
+
+const Mode& LspMode() { return FindMode("--lsp"); }
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << bytes;
+}
+
+void ReplaceAll(std::string& text, const std::string& from,
+                const std::string& to) {
+  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos;
+       at += to.size())
+    text.replace(at, from.size(), to);
+}
+
+// The modes run on copies of the editor's texts in a folder of the
+// server's own, and their messages name the document instead of the copy.
+class ModeRunnerInFolder {
+ public:
+  ModeRunnerInFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "rdgen-lsp-XXXXXX").string();
+    if (mkdtemp(pattern.data())) folder_ = pattern;
+  }
+  ~ModeRunnerInFolder() {
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  }
+  ModeRunnerInFolder(const ModeRunnerInFolder&) = delete;
+  ModeRunnerInFolder& operator=(const ModeRunnerInFolder&) = delete;
+
+  lsp::ModeResult operator()(const lsp::ModeRun& run) const {
+    if (folder_.empty())
+      return {2, "", "rdgen: error: no temporary folder for the run\n"};
+    const std::filesystem::path document(run.path);
+    const std::filesystem::path grammar = folder_ / document.filename();
+    WriteFile(grammar, run.grammar);
+    std::vector<std::string> arguments;
+    if (!run.flag.empty()) arguments.push_back(run.flag);
+    arguments.push_back(grammar.string());
+    arguments.insert(arguments.end(), run.options.begin(), run.options.end());
+    if (!run.sample.empty() || run.flag == "--try") {
+      const std::filesystem::path sample = folder_ / "sample";
+      WriteFile(sample, run.sample);
+      arguments.push_back(sample.string());
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    lsp::ModeResult result;
+    result.status = Run(arguments, out, err, false);
+    result.out = out.str();
+    result.err = err.str();
+    std::error_code ignored;
+    std::filesystem::remove(grammar, ignored);
+    for (std::string* text : {&result.out, &result.err}) {
+      ReplaceAll(*text, (folder_ / "sample").string(), "<sample>");
+      ReplaceAll(*text, grammar.string(), run.path);
+    }
+    return result;
+  }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace
+
+ExitCode RunLsp(std::vector<std::string>& arguments, const Console& console) {
+  for (const std::string& argument : arguments)
+    if (argument != "--stdio")
+      return ReportBadCommand(console, LspMode(),
+                              "unknown argument '" + argument + "'");
+  const ModeRunnerInFolder runner;
+  lsp::FdInput input(STDIN_FILENO);
+  const int status =
+      lsp::Serve(input, console.out,
+                 [&runner](const lsp::ModeRun& run) { return runner(run); });
+  return status == 0 ? kExitSuccess : kExitFault;
+}
+
+}  // namespace rdgen

@@ -1,0 +1,95 @@
+#include "lsp/document.h"
+
+#include <algorithm>
+
+namespace rdgen::lsp {
+
+void Document::Forget() {
+  analysis_.reset();
+  spans_.reset();
+  occurrences_.reset();
+  translation_.reset();
+}
+
+void Document::Edit(
+    int64_t version,
+    const std::vector<std::pair<std::optional<Range>, std::string>>& changes,
+    Encoding encoding) {
+  for (const auto& [range, text] : changes) {
+    if (range)
+      text_.Replace(*range, text, encoding);
+    else
+      text_.ReplaceAll(text);
+  }
+  version_ = version;
+  Forget();
+}
+
+void Document::SetSettings(const Settings& settings) {
+  if (settings == settings_) return;
+  settings_ = settings;
+  Forget();
+}
+
+const Analysis& Document::analysis() {
+  if (!analysis_)
+    analysis_ = std::make_unique<Analysis>(text_.text(), settings_);
+  return *analysis_;
+}
+
+const std::vector<Span>& Document::spans() {
+  if (!spans_) spans_ = ScanSpans(text_.text());
+  return *spans_;
+}
+
+const std::vector<Occurrence>& Document::occurrences() {
+  if (occurrences_) return *occurrences_;
+  const Model& model = analysis().model();
+  const std::string& text = text_.text();
+  std::vector<Occurrence> found;
+  // A list shorthand's second call stands at its "%", where the text does
+  // not hold the name: only places that hold it count.
+  auto add = [&](SourcePos pos, std::string_view name, int target,
+                 bool definition) {
+    const std::size_t begin = text_.OffsetOf(pos);
+    if (text.compare(begin, name.size(), name) != 0) return;
+    found.push_back({begin, begin + name.size(), target, definition, name});
+  };
+  for (const Function& f : model.functions) {
+    if (!f.is_group) add(f.pos, f.symbol, model.FindRule(f.symbol), true);
+    for (const Alternative& a : f.alternatives)
+      for (const Element& e : a.elements)
+        if (e.kind == Element::Kind::kNonTerminal)
+          add(e.pos, e.text, e.function, false);
+  }
+  std::sort(found.begin(), found.end(),
+            [](const Occurrence& a, const Occurrence& b) {
+              return a.begin < b.begin;
+            });
+  found.erase(std::unique(found.begin(), found.end(),
+                          [](const Occurrence& a, const Occurrence& b) {
+                            return a.begin == b.begin;
+                          }),
+              found.end());
+  occurrences_ = std::move(found);
+  return *occurrences_;
+}
+
+const Occurrence* Document::OccurrenceAt(std::size_t offset) {
+  const auto& all = occurrences();
+  const auto after = std::upper_bound(
+      all.begin(), all.end(), offset,
+      [](std::size_t at, const Occurrence& o) { return at < o.begin; });
+  if (after == all.begin()) return nullptr;
+  const Occurrence& o = *(after - 1);
+  // The end of a name counts too: the cursor often stands just after it.
+  return offset <= o.end ? &o : nullptr;
+}
+
+const std::string& Document::translation() {
+  if (!translation_)
+    translation_ = Translation(text_.text(), settings_.back_track);
+  return *translation_;
+}
+
+}  // namespace rdgen::lsp

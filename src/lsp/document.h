@@ -1,0 +1,64 @@
+// An open grammar: its text, its settings, and what the server works out
+// from them, worked out when first asked for after a change.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lsp/engine.h"
+#include "lsp/spans.h"
+#include "lsp/text_document.h"
+
+namespace rdgen::lsp {
+
+// A name in the grammar: a rule's definition or a call.
+struct Occurrence {
+  std::size_t begin;  // byte offsets of the name in the text
+  std::size_t end;
+  // The FUNCTION of the rule it names (the first rule of that FUNCTION
+  // name), or kHost for a host name.
+  int target;
+  bool definition;
+  std::string_view name;  // as written
+};
+
+class Document {
+ public:
+  Document(std::string uri, std::string text, int64_t version)
+      : uri_(std::move(uri)), text_(std::move(text)), version_(version) {}
+
+  const std::string& uri() const { return uri_; }
+  int64_t version() const { return version_; }
+  const TextDocument& text() const { return text_; }
+  const Settings& settings() const { return settings_; }
+
+  void Edit(
+      int64_t version,
+      const std::vector<std::pair<std::optional<Range>, std::string>>& changes,
+      Encoding encoding);
+  void SetSettings(const Settings& settings);
+
+  const Analysis& analysis();
+  const std::vector<Span>& spans();
+  // In text order.
+  const std::vector<Occurrence>& occurrences();
+  const Occurrence* OccurrenceAt(std::size_t offset);
+  // The translation, as the output file would hold it.
+  const std::string& translation();
+
+ private:
+  void Forget();
+
+  std::string uri_;
+  TextDocument text_;
+  int64_t version_;
+  Settings settings_;
+  std::unique_ptr<Analysis> analysis_;
+  std::optional<std::vector<Span>> spans_;
+  std::optional<std::vector<Occurrence>> occurrences_;
+  std::optional<std::string> translation_;
+};
+
+}  // namespace rdgen::lsp

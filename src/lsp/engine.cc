@@ -1,0 +1,127 @@
+#include "lsp/engine.h"
+
+#include "base/byte_io.h"
+#include "base/host_names.h"
+#include "check/checks.h"
+#include "driver/translation.h"
+
+namespace rdgen::lsp {
+namespace {
+
+Finding::Severity SeverityOf(check::Severity severity) {
+  switch (severity) {
+    case check::Severity::kError:
+      return Finding::Severity::kError;
+    case check::Severity::kWarning:
+      return Finding::Severity::kWarning;
+    case check::Severity::kNote:
+      return Finding::Severity::kNote;
+  }
+  return Finding::Severity::kWarning;
+}
+
+bool MarksDeadCode(std::string_view check) {
+  return check == check::Info(check::CheckId::kUnreachableRule).name ||
+         check == check::Info(check::CheckId::kShadowedAlternative).name;
+}
+
+Finding FindingOf(const check::Diagnostic& d) {
+  Finding finding{d.pos,
+                  SeverityOf(d.severity),
+                  d.message,
+                  std::string(d.check),
+                  MarksDeadCode(d.check),
+                  {}};
+  for (const check::Note& note : d.notes)
+    finding.notes.push_back({note.pos, note.message});
+  return finding;
+}
+
+Finding StopFinding(const Outcome& outcome) {
+  if (outcome.kind == Outcome::Kind::kFatalStop) {
+    Finding finding{outcome.fatal.pos,
+                    Finding::Severity::kError,
+                    outcome.fatal.message,
+                    "",
+                    false,
+                    {}};
+    if (!outcome.fatal.hint.empty())
+      finding.notes.push_back({outcome.fatal.hint_pos, outcome.fatal.hint});
+    return finding;
+  }
+  return {outcome.pos,
+          Finding::Severity::kError,
+          "Error " + std::to_string(outcome.error.number) + ": " +
+              outcome.error.reason,
+          "",
+          false,
+          {}};
+}
+
+}  // namespace
+
+struct Analysis::Built {
+  ModelOutcome outcome;
+};
+
+Analysis::Analysis(std::string_view text, const Settings& settings) {
+  auto built = std::make_shared<Built>();
+  StringSource source(text);
+  built->outcome = BuildModel(source, settings.back_track);
+  const Outcome& outcome = built->outcome.outcome;
+  stopped_ = outcome.kind != Outcome::Kind::kDone;
+  check::CheckOptions options;
+  options.back_track = settings.back_track;
+  options.start_rules = settings.start_rules;
+  for (const check::Diagnostic& d :
+       check::RunChecks(built->outcome.model, options))
+    findings_.push_back(FindingOf(d));
+  if (stopped_) findings_.push_back(StopFinding(outcome));
+  built_ = std::move(built);
+}
+
+const Model& Analysis::model() const { return built_->outcome.model; }
+
+bool Analysis::Reports(std::string_view code) const {
+  for (const Finding& finding : findings_)
+    if (finding.code == code) return true;
+  return false;
+}
+
+std::vector<std::string_view> CheckNames() {
+  std::vector<std::string_view> names;
+  for (const check::CheckInfo& info : check::Checks())
+    names.push_back(info.name);
+  return names;
+}
+
+std::string Translation(std::string_view text, bool back_track) {
+  StringSource source(text);
+  StringSink sink;
+  Translate(source, sink, back_track);
+  return std::move(sink.text);
+}
+
+std::string FunctionText(std::string_view translation, std::string_view name) {
+  std::string head(host::kFunctionHead);
+  head.append(name).append(host::kIntegerSuffix).append(host::kFunctionHeadEnd);
+  std::size_t at = 0;
+  for (;; ++at) {
+    at = translation.find(head, at);
+    if (at == std::string_view::npos) return {};
+    if ((at == 0 || translation[at - 1] == '\n') &&
+        translation.substr(at + head.size()).starts_with("\r\n"))
+      break;
+  }
+  const std::string end = "\r\n" + std::string(host::kFunctionEnd) + "\r\n";
+  const std::size_t stop = translation.find(end, at);
+  const std::string_view block = translation.substr(
+      at, stop == std::string_view::npos ? std::string_view::npos
+                                         : stop + end.size() - at);
+  std::string lines;
+  for (char c : block)
+    if (c != '\r') lines.push_back(c);
+  return lines;
+}
+
+}  // namespace rdgen::lsp

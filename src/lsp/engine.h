@@ -1,0 +1,76 @@
+// Everything the language server asks of the analyses of rdgen, in one
+// file: the model, the checks of --check and the emitted BASIC. When one of
+// those changes its interface, this adapter is what follows it; the server
+// itself reads only the model and the types below. (The commands run the
+// modes themselves, through the runner that the command line hands over.)
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/diagnostics.h"
+#include "walk/model.h"
+
+namespace rdgen::lsp {
+
+// How a document is translated and checked: the workspace configuration.
+struct Settings {
+  bool back_track = false;
+  std::vector<std::string> start_rules;  // empty: the first rule
+  bool operator==(const Settings&) const = default;
+};
+
+struct FindingNote {
+  SourcePos pos;  // line 0: no place
+  std::string message;
+};
+
+// A diagnostic of --check, or the grammar error that stops the reading.
+struct Finding {
+  enum class Severity { kError, kWarning, kNote };
+  SourcePos pos;  // line 0: no place
+  Severity severity = Severity::kWarning;
+  std::string message;
+  std::string code;  // the check's name; empty for a stop
+  // Code that the recogniser never runs: an unreachable rule, an
+  // alternative after one that always succeeds.
+  bool unnecessary = false;
+  std::vector<FindingNote> notes;
+};
+
+// A grammar read and checked once for every question about it.
+class Analysis {
+ public:
+  Analysis(std::string_view text, const Settings& settings);
+  Analysis(const Analysis&) = delete;
+  Analysis& operator=(const Analysis&) = delete;
+
+  const Model& model() const;
+  const std::vector<Finding>& findings() const { return findings_; }
+  // The reading stopped at a grammar error or a limit: the model holds the
+  // rules before it.
+  bool stopped() const { return stopped_; }
+  // Whether a check of that name reported anything.
+  bool Reports(std::string_view code) const;
+
+ private:
+  struct Built;
+  std::shared_ptr<const Built> built_;
+  std::vector<Finding> findings_;
+  bool stopped_ = false;
+};
+
+// The names of every check, for completion and the documentation.
+std::vector<std::string_view> CheckNames();
+
+// The translation of the grammar as the output file would hold it (its CR
+// LF line ends included).
+std::string Translation(std::string_view text, bool back_track);
+// The lines of FUNCTION `name`% in a translation, from its FUNCTION line to
+// its END FUNCTION line, with LF line ends; empty when it has none.
+std::string FunctionText(std::string_view translation, std::string_view name);
+
+}  // namespace rdgen::lsp

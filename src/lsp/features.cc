@@ -1,0 +1,313 @@
+#include "lsp/features.h"
+
+#include <algorithm>
+
+#include "base/display_text.h"
+#include "base/function_name.h"
+#include "base/host_names.h"
+
+namespace rdgen::lsp {
+namespace {
+
+// The protocol's numbers.
+constexpr int kSeverityError = 1;
+constexpr int kSeverityWarning = 2;
+constexpr int kSeverityInformation = 3;
+constexpr int kTagUnnecessary = 1;
+constexpr int kSymbolFunction = 12;
+constexpr int kHighlightRead = 2;
+constexpr int kHighlightWrite = 3;
+
+int SeverityNumber(Finding::Severity severity) {
+  switch (severity) {
+    case Finding::Severity::kError:
+      return kSeverityError;
+    case Finding::Severity::kWarning:
+      return kSeverityWarning;
+    case Finding::Severity::kNote:
+      return kSeverityInformation;
+  }
+  return kSeverityWarning;
+}
+
+Json Location(Document& document, Range range) {
+  return {{"uri", document.uri()}, {"range", ToJson(range)}};
+}
+
+Json DiagnosticOf(Document& document, const Finding& finding,
+                  Encoding encoding) {
+  const Range range = finding.pos.line < 1
+                          ? Range{}
+                          : TokenRange(document, finding.pos, encoding);
+  std::string message = finding.message;
+  Json related = Json::array();
+  for (const FindingNote& note : finding.notes) {
+    if (note.pos.line < 1) {
+      message += "\n" + note.message;
+      continue;
+    }
+    related.push_back(
+        {{"location",
+          Location(document, TokenRange(document, note.pos, encoding))},
+         {"message", note.message}});
+  }
+  Json diagnostic = {{"range", ToJson(range)},
+                     {"severity", SeverityNumber(finding.severity)},
+                     {"source", "rdgen"},
+                     {"message", message}};
+  if (!finding.code.empty()) diagnostic["code"] = finding.code;
+  if (!related.empty()) diagnostic["relatedInformation"] = related;
+  if (finding.unnecessary) diagnostic["tags"] = Json::array({kTagUnnecessary});
+  return diagnostic;
+}
+
+// The occurrences that name the same thing as `o`: the same rule, or the
+// same host FUNCTION.
+template <typename Visit>
+void EachLike(Document& document, const Occurrence& o, Visit visit) {
+  const std::string upper = UpperCase(o.name);
+  for (const Occurrence& other : document.occurrences()) {
+    const bool same = o.target != kHost ? other.target == o.target
+                                        : other.target == kHost &&
+                                              UpperCase(other.name) == upper;
+    if (same) visit(other);
+  }
+}
+
+const Occurrence* OccurrenceAt(Document& document, Position position,
+                               Encoding encoding) {
+  return document.OccurrenceAt(document.text().Offset(position, encoding));
+}
+
+// Where the rule of FUNCTION `f` ends: its ";" (or the end of the text).
+std::size_t RuleEnd(Document& document, std::size_t begin) {
+  const std::vector<Span>& spans = document.spans();
+  const auto from = std::lower_bound(
+      spans.begin(), spans.end(), begin,
+      [](const Span& s, std::size_t at) { return s.begin < at; });
+  for (auto s = from; s != spans.end(); ++s)
+    if (s->kind == Span::Kind::kPunctuation &&
+        document.text().text()[s->begin] == ';')
+      return s->end;
+  return document.text().text().size();
+}
+
+// Where the group that opens at `begin` closes: its ")", the rule's ";" or
+// the end of the text.
+std::size_t GroupEnd(Document& document, std::size_t begin) {
+  const std::vector<Span>& spans = document.spans();
+  const std::string& text = document.text().text();
+  const Span* open = SpanAt(spans, begin);
+  if (!open || text[begin] != '(') return open ? open->end : begin;
+  int depth = 0;
+  for (auto s = spans.begin() + (open - spans.data()); s != spans.end(); ++s) {
+    if (s->kind != Span::Kind::kPunctuation) continue;
+    const char c = text[s->begin];
+    if (c == '(') ++depth;
+    if (c == ')' && --depth == 0) return s->end;
+    if (c == ';') return s->end;
+  }
+  return text.size();
+}
+
+Json SymbolOf(Document& document, const Function& f, std::size_t end,
+              Encoding encoding) {
+  const std::size_t begin = document.text().OffsetOf(f.pos);
+  const Range selection =
+      f.is_group
+          ? OffsetRange(document, begin, begin + 1, encoding)
+          : OffsetRange(document, begin, begin + f.symbol.size(), encoding);
+  return {{"name", f.is_group ? Shown(f.name) + "%" : Shown(f.symbol)},
+          {"detail",
+           f.is_group ? "group of " + Shown(f.symbol) : Shown(f.name) + "%"},
+          {"kind", kSymbolFunction},
+          {"range", ToJson(OffsetRange(document, begin, end, encoding))},
+          {"selectionRange", ToJson(selection)}};
+}
+
+std::string FunctionLabel(const Function& f) { return Shown(f.name) + "%"; }
+
+// The FUNCTIONs that call `target`, by name, in source order.
+std::vector<std::string> Callers(const Model& model, int target) {
+  std::vector<std::string> names;
+  for (const Function& f : model.functions) {
+    bool calls = false;
+    for (const Alternative& a : f.alternatives)
+      for (const Element& e : a.elements)
+        calls = calls || ((e.kind == Element::Kind::kNonTerminal ||
+                           e.kind == Element::Kind::kGroup) &&
+                          e.function == target);
+    if (calls) names.push_back(FunctionLabel(f));
+  }
+  return names;
+}
+
+std::string JoinNames(const std::vector<std::string>& names) {
+  constexpr std::size_t kShownNames = 12;
+  std::string text;
+  for (std::size_t i = 0; i < names.size() && i < kShownNames; ++i)
+    text += (i ? ", " : "") + names[i];
+  if (names.size() > kShownNames)
+    text += " and " + std::to_string(names.size() - kShownNames) + " more";
+  return text;
+}
+
+std::string FunctionHover(Document& document, int target) {
+  const Model& model = document.analysis().model();
+  const Function& f = model.functions[target];
+  std::string text = "**" + FunctionLabel(f) + "** — " +
+                     (f.is_group ? "group of rule `" : "rule `") +
+                     Shown(f.symbol) + "`\n\n";
+  const std::vector<std::string> callers = Callers(model, target);
+  text += callers.empty() ? "Called by no FUNCTION.\n\n"
+                          : "Called by " + JoinNames(callers) + ".\n\n";
+  const std::string basic = FunctionText(document.translation(), f.name);
+  if (!basic.empty())
+    text += std::string("```basic\n") +
+            (IsValidUtf8(basic) ? basic : Shown(basic)) + "```\n";
+  return text;
+}
+
+std::string HostHover(const Model& model, std::string_view name) {
+  const std::string function = FunctionName(name);
+  std::string text = "**" + Shown(function) +
+                     "%** — host FUNCTION: no rule defines it, so the "
+                     "framework must supply it";
+  if (model.IsDeclared(UpperCase(name)))
+    text += " (declared by the \"%token\" header)";
+  text += ".";
+  if (function == host::kIdentifier)
+    text += " The emitted code moves on with GetWord after it.";
+  return text + "\n";
+}
+
+// The group whose "(" stands at `offset`, or kHost.
+int GroupAt(Document& document, std::size_t offset) {
+  const SourcePos pos = document.text().SourcePosOf(offset);
+  const Model& model = document.analysis().model();
+  for (std::size_t f = 0; f < model.functions.size(); ++f)
+    if (model.functions[f].is_group && model.functions[f].pos == pos)
+      return static_cast<int>(f);
+  return kHost;
+}
+
+}  // namespace
+
+Range OffsetRange(const Document& document, std::size_t begin, std::size_t end,
+                  Encoding encoding) {
+  return {document.text().PositionOf(begin, encoding),
+          document.text().PositionOf(end, encoding)};
+}
+
+Range TokenRange(Document& document, SourcePos pos, Encoding encoding) {
+  const std::size_t begin = document.text().OffsetOf(pos);
+  const Span* span = SpanAt(document.spans(), begin);
+  const std::size_t end =
+      span && span->begin == begin
+          ? span->end
+          : std::min(begin + 1, document.text().text().size());
+  return OffsetRange(document, begin, end, encoding);
+}
+
+Json DiagnosticsOf(Document& document, Encoding encoding) {
+  Json list = Json::array();
+  for (const Finding& finding : document.analysis().findings())
+    list.push_back(DiagnosticOf(document, finding, encoding));
+  return {{"uri", document.uri()},
+          {"version", document.version()},
+          {"diagnostics", list}};
+}
+
+Json Definition(Document& document, Position position, Encoding encoding) {
+  const Occurrence* o = OccurrenceAt(document, position, encoding);
+  if (!o || o->target == kHost) return nullptr;
+  const Function& f = document.analysis().model().functions[o->target];
+  const std::size_t begin = document.text().OffsetOf(f.pos);
+  return Location(document, OffsetRange(document, begin,
+                                        begin + f.symbol.size(), encoding));
+}
+
+Json References(Document& document, Position position, bool with_definition,
+                Encoding encoding) {
+  const Occurrence* o = OccurrenceAt(document, position, encoding);
+  Json list = Json::array();
+  if (!o) return list;
+  EachLike(document, *o, [&](const Occurrence& other) {
+    if (with_definition || !other.definition)
+      list.push_back(Location(
+          document, OffsetRange(document, other.begin, other.end, encoding)));
+  });
+  return list;
+}
+
+Json Highlights(Document& document, Position position, Encoding encoding) {
+  const Occurrence* o = OccurrenceAt(document, position, encoding);
+  Json list = Json::array();
+  if (!o) return list;
+  EachLike(document, *o, [&](const Occurrence& other) {
+    list.push_back(
+        {{"range",
+          ToJson(OffsetRange(document, other.begin, other.end, encoding))},
+         {"kind", other.definition ? kHighlightWrite : kHighlightRead}});
+  });
+  return list;
+}
+
+Json DocumentSymbols(Document& document, Encoding encoding) {
+  const Model& model = document.analysis().model();
+  Json list = Json::array();
+  for (const Function& f : model.functions) {
+    const std::size_t begin = document.text().OffsetOf(f.pos);
+    if (!f.is_group) {
+      list.push_back(SymbolOf(document, f, RuleEnd(document, begin), encoding));
+      list.back()["children"] = Json::array();
+    } else if (!list.empty()) {
+      list.back()["children"].push_back(
+          SymbolOf(document, f, GroupEnd(document, begin), encoding));
+    }
+  }
+  return list;
+}
+
+Json WorkspaceSymbols(std::map<std::string, Document>& documents,
+                      std::string_view query, Encoding encoding) {
+  const std::string wanted = UpperCase(query);
+  Json list = Json::array();
+  for (auto& [uri, document] : documents) {
+    for (const Function& f : document.analysis().model().functions) {
+      const std::string name = f.is_group ? f.name : std::string(f.symbol);
+      if (UpperCase(name).find(wanted) == std::string::npos) continue;
+      const std::size_t begin = document.text().OffsetOf(f.pos);
+      const std::size_t end =
+          f.is_group ? GroupEnd(document, begin) : RuleEnd(document, begin);
+      Json symbol = {
+          {"name", f.is_group ? FunctionLabel(f) : Shown(f.symbol)},
+          {"kind", kSymbolFunction},
+          {"location",
+           Location(document, OffsetRange(document, begin, end, encoding))}};
+      if (f.is_group) symbol["containerName"] = Shown(f.symbol);
+      list.push_back(symbol);
+    }
+  }
+  return list;
+}
+
+Json Hover(Document& document, Position position, Encoding encoding) {
+  const std::size_t offset = document.text().Offset(position, encoding);
+  std::string text;
+  Range range;
+  if (const Occurrence* o = document.OccurrenceAt(offset)) {
+    text = o->target == kHost ? HostHover(document.analysis().model(), o->name)
+                              : FunctionHover(document, o->target);
+    range = OffsetRange(document, o->begin, o->end, encoding);
+  } else if (const int group = GroupAt(document, offset); group != kHost) {
+    text = FunctionHover(document, group);
+    range = OffsetRange(document, offset, offset + 1, encoding);
+  } else {
+    return nullptr;
+  }
+  return {{"contents", {{"kind", "markdown"}, {"value", text}}},
+          {"range", ToJson(range)}};
+}
+
+}  // namespace rdgen::lsp

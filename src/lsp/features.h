@@ -1,0 +1,30 @@
+// The answers about one grammar: its diagnostics, where its names are
+// defined and used, its outline, and what a name stands for.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "lsp/document.h"
+#include "lsp/protocol.h"
+
+namespace rdgen::lsp {
+
+// The parameters of textDocument/publishDiagnostics.
+Json DiagnosticsOf(Document& document, Encoding encoding);
+
+Json Definition(Document& document, Position position, Encoding encoding);
+Json References(Document& document, Position position, bool with_definition,
+                Encoding encoding);
+Json Highlights(Document& document, Position position, Encoding encoding);
+Json DocumentSymbols(Document& document, Encoding encoding);
+Json WorkspaceSymbols(std::map<std::string, Document>& documents,
+                      std::string_view query, Encoding encoding);
+Json Hover(Document& document, Position position, Encoding encoding);
+
+// The range of the token at `pos` (one character where none starts).
+Range TokenRange(Document& document, SourcePos pos, Encoding encoding);
+Range OffsetRange(const Document& document, std::size_t begin, std::size_t end,
+                  Encoding encoding);
+
+}  // namespace rdgen::lsp

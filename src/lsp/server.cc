@@ -1,0 +1,387 @@
+#include "lsp/server.h"
+
+#include "lsp/features.h"
+
+#ifndef RDGEN_VERSION
+#define RDGEN_VERSION "0.0.0"
+#endif
+
+namespace rdgen::lsp {
+namespace {
+
+constexpr int kLogError = 1;
+constexpr int kLogWarning = 2;
+constexpr int kSyncIncremental = 2;
+// A batch of messages that arrived together is read whole before any is
+// handled, up to this many, so that a cancellation reaches its request and
+// a burst of changes is checked once.
+constexpr std::size_t kLargestBatch = 256;
+
+constexpr std::string_view kSettingsSection = "rdgen";
+
+std::string IdKey(const Json& id) { return id.dump(); }
+
+bool OffersUtf8(const Json& params) {
+  const Json* encodings = nullptr;
+  if (const auto general = params.find("capabilities");
+      general != params.end() && general->is_object())
+    if (const auto g = general->find("general");
+        g != general->end() && g->is_object())
+      if (const auto e = g->find("positionEncodings");
+          e != g->end() && e->is_array())
+        encodings = &*e;
+  if (!encodings) return false;
+  for (const Json& e : *encodings)
+    if (e == "utf-8") return true;
+  return false;
+}
+
+bool AsksForSettings(const Json& params) {
+  const Json& capabilities = params.value("capabilities", Json::object());
+  if (!capabilities.is_object()) return false;
+  const Json workspace = capabilities.value("workspace", Json::object());
+  return workspace.is_object() &&
+         workspace.value("configuration", false) == true;
+}
+
+// The settings in the shape the README documents:
+// { "backTrack": true, "startRules": ["program"] }; what is missing or
+// mistyped keeps its value from `base`.
+Settings SettingsFrom(const Json& value, Settings base) {
+  if (!value.is_object()) return base;
+  if (const auto b = value.find("backTrack");
+      b != value.end() && b->is_boolean())
+    base.back_track = b->get<bool>();
+  if (const auto s = value.find("startRules");
+      s != value.end() && s->is_array()) {
+    base.start_rules.clear();
+    for (const Json& rule : *s)
+      if (rule.is_string()) base.start_rules.push_back(rule.get<std::string>());
+  }
+  return base;
+}
+
+Json Capabilities(Encoding encoding) {
+  return {
+      {"positionEncoding", encoding == Encoding::kUtf8 ? "utf-8" : "utf-16"},
+      {"textDocumentSync", {{"openClose", true}, {"change", kSyncIncremental}}},
+      {"definitionProvider", true},
+      {"referencesProvider", true},
+      {"documentHighlightProvider", true},
+      {"documentSymbolProvider", true},
+      {"workspaceSymbolProvider", true},
+      {"hoverProvider", true},
+  };
+}
+
+}  // namespace
+
+void Server::Send(const Json& message) {
+  WriteMessage(out_, Serialise(message));
+}
+
+void Server::Respond(const Json& id, Json result) {
+  Send({{"jsonrpc", "2.0"}, {"id", id}, {"result", std::move(result)}});
+}
+
+void Server::RespondError(const Json& id, int code,
+                          const std::string& message) {
+  Send({{"jsonrpc", "2.0"},
+        {"id", id},
+        {"error", {{"code", code}, {"message", message}}}});
+}
+
+void Server::Notify(const std::string& method, Json params) {
+  Send({{"jsonrpc", "2.0"}, {"method", method}, {"params", std::move(params)}});
+}
+
+void Server::Log(int type, const std::string& message) {
+  Notify("window/logMessage", {{"type", type}, {"message", message}});
+}
+
+void Server::LogProblem(const std::string& problem) {
+  Log(kLogWarning, "rdgen: skipped " + problem);
+}
+
+void Server::Take(std::string body) {
+  // A body that is not JSON stays in the queue as discarded, so that its
+  // parse error is answered in turn.
+  Json message = Json::parse(body, nullptr, false);
+  if (message.is_object() &&
+      message.value("method", Json()) == "$/cancelRequest")
+    if (const auto params = message.find("params"); params != message.end() &&
+                                                    params->is_object() &&
+                                                    params->contains("id"))
+      cancelled_.insert(IdKey((*params)["id"]));
+  queue_.push_back(std::move(message));
+}
+
+void Server::Work() {
+  while (!queue_.empty() && !exited_) {
+    const Json message = std::move(queue_.front());
+    queue_.pop_front();
+    Handle(message);
+  }
+  cancelled_.clear();
+  for (const std::string& uri : changed_)
+    if (const auto found = documents_.find(uri); found != documents_.end())
+      Publish(found->second);
+  changed_.clear();
+}
+
+void Server::Handle(const Json& message) {
+  if (message.is_discarded()) {
+    RespondError(nullptr, kParseError, "the message is not valid JSON");
+    return;
+  }
+  if (!message.is_object()) {
+    RespondError(nullptr, kInvalidRequest, "a message must be a JSON object");
+    return;
+  }
+  const auto method = message.find("method");
+  const auto id = message.find("id");
+  const bool has_id =
+      id != message.end() && (id->is_number_integer() || id->is_string());
+  if (method == message.end()) {
+    if (has_id) return HandleResponse(message);
+    RespondError(nullptr, kInvalidRequest, "a message without a method");
+    return;
+  }
+  if (!method->is_string()) {
+    RespondError(has_id ? *id : Json(), kInvalidRequest,
+                 "\"method\" must be a string");
+    return;
+  }
+  const Json params = message.value("params", Json::object());
+  if (id != message.end() && !has_id) {
+    RespondError(nullptr, kInvalidRequest,
+                 "\"id\" must be a number or a string");
+    return;
+  }
+  if (has_id)
+    HandleRequest(*id, method->get<std::string>(), params);
+  else
+    HandleNotification(method->get<std::string>(), params);
+}
+
+void Server::HandleRequest(const Json& id, const std::string& method,
+                           const Json& params) {
+  if (cancelled_.count(IdKey(id)))
+    return RespondError(id, kRequestCancelled, "cancelled");
+  if (state_ == State::kStarting && method != "initialize")
+    return RespondError(id, kServerNotInitialized,
+                        "the server is not initialized yet");
+  if (state_ == State::kShutDown)
+    return RespondError(id, kInvalidRequest, "the server is shutting down");
+  try {
+    Respond(id, Answer(method, params));
+  } catch (const ResponseError& error) {
+    RespondError(id, error.code, error.message);
+  } catch (const Json::exception& error) {
+    RespondError(id, kInvalidParams, error.what());
+  } catch (const std::bad_alloc&) {
+    RespondError(id, kInternalError, "out of memory");
+  }
+}
+
+Json Server::Answer(const std::string& method, const Json& params) {
+  if (method == "initialize") return Initialize(params);
+  if (method == "shutdown") {
+    state_ = State::kShutDown;
+    shut_down_ = true;
+    return nullptr;
+  }
+  if (method == "workspace/symbol")
+    return WorkspaceSymbols(documents_, StringMember(params, "query"),
+                            encoding_);
+  if (method == "workspace/executeCommand") return ExecuteCommand(params);
+  using Handler = Json (*)(Document&, const Json&, Encoding);
+  static const std::map<std::string, Handler, std::less<>> kOnDocument = {
+      {"textDocument/definition",
+       [](Document& d, const Json& p, Encoding e) {
+         return Definition(d, PositionMember(p, "position"), e);
+       }},
+      {"textDocument/references",
+       [](Document& d, const Json& p, Encoding e) {
+         const Json context = p.value("context", Json::object());
+         return References(
+             d, PositionMember(p, "position"),
+             context.is_object() && context.value("includeDeclaration", false),
+             e);
+       }},
+      {"textDocument/documentHighlight",
+       [](Document& d, const Json& p, Encoding e) {
+         return Highlights(d, PositionMember(p, "position"), e);
+       }},
+      {"textDocument/documentSymbol",
+       [](Document& d, const Json&, Encoding e) {
+         return DocumentSymbols(d, e);
+       }},
+      {"textDocument/hover",
+       [](Document& d, const Json& p, Encoding e) {
+         return Hover(d, PositionMember(p, "position"), e);
+       }},
+  };
+  if (const auto handler = kOnDocument.find(method);
+      handler != kOnDocument.end())
+    return handler->second(DocumentOf(params), params, encoding_);
+  throw ResponseError{kMethodNotFound, "no method " + method};
+}
+
+Json Server::Initialize(const Json& params) {
+  if (state_ != State::kStarting)
+    throw ResponseError{kInvalidRequest, "the server is initialized already"};
+  encoding_ = OffersUtf8(params) ? Encoding::kUtf8 : Encoding::kUtf16;
+  asks_for_settings_ = AsksForSettings(params);
+  defaults_ = SettingsFrom(params.value("initializationOptions", Json()), {});
+  state_ = State::kRunning;
+  return {{"capabilities", Capabilities(encoding_)},
+          {"serverInfo", {{"name", "rdgen"}, {"version", RDGEN_VERSION}}}};
+}
+
+void Server::HandleNotification(const std::string& method, const Json& params) {
+  if (method == "exit") {
+    exited_ = true;
+    return;
+  }
+  if (state_ != State::kRunning) return;
+  try {
+    if (method == "textDocument/didOpen") return DidOpen(params);
+    if (method == "textDocument/didChange") return DidChange(params);
+    if (method == "textDocument/didClose") return DidClose(params);
+    if (method == "workspace/didChangeConfiguration")
+      return DidChangeConfiguration(params);
+    if (method == "initialized" || method.starts_with("$/")) return;
+    Log(kLogWarning, "rdgen: no notification " + method);
+  } catch (const ResponseError& error) {
+    Log(kLogError, "rdgen: " + method + ": " + error.message);
+  } catch (const Json::exception& error) {
+    Log(kLogError, "rdgen: " + method + ": " + error.what());
+  }
+}
+
+void Server::HandleResponse(const Json& message) {
+  const Json& id = message["id"];
+  if (!id.is_number_integer()) return;
+  const auto asked = settings_asked_.find(id.get<int64_t>());
+  if (asked == settings_asked_.end()) return;
+  const std::string uri = asked->second;
+  settings_asked_.erase(asked);
+  const auto document = documents_.find(uri);
+  if (document == documents_.end()) return;
+  const Json result = message.value("result", Json());
+  const Json& value = result.is_array() && !result.empty() ? result[0] : Json();
+  const Settings settings = SettingsFrom(value, defaults_);
+  if (settings == document->second.settings()) return;
+  document->second.SetSettings(settings);
+  changed_.insert(uri);
+}
+
+Document& Server::DocumentOf(const Json& params) {
+  const std::string uri = StringMember(Member(params, "textDocument"), "uri");
+  const auto found = documents_.find(uri);
+  if (found == documents_.end())
+    throw ResponseError{kInvalidParams, "no open document " + uri};
+  return found->second;
+}
+
+void Server::DidOpen(const Json& params) {
+  const Json& item = Member(params, "textDocument");
+  const std::string uri = StringMember(item, "uri");
+  const Json& version = Member(item, "version");
+  Document document(uri, StringMember(item, "text"),
+                    version.is_number_integer() ? version.get<int64_t>() : 0);
+  document.SetSettings(defaults_);
+  documents_.insert_or_assign(uri, std::move(document));
+  changed_.insert(uri);
+  if (asks_for_settings_) AskForSettings(uri);
+}
+
+void Server::DidChange(const Json& params) {
+  Document& document = DocumentOf(params);
+  const Json& version = Member(Member(params, "textDocument"), "version");
+  const Json& changes = Member(params, "contentChanges");
+  if (!changes.is_array())
+    throw ResponseError{kInvalidParams, "\"contentChanges\" must be an array"};
+  std::vector<std::pair<std::optional<Range>, std::string>> edits;
+  for (const Json& change : changes) {
+    std::optional<Range> range;
+    if (change.is_object() && change.contains("range"))
+      range = RangeMember(change, "range");
+    edits.emplace_back(range, StringMember(change, "text"));
+  }
+  document.Edit(
+      version.is_number_integer() ? version.get<int64_t>() : document.version(),
+      edits, encoding_);
+  changed_.insert(document.uri());
+}
+
+void Server::DidClose(const Json& params) {
+  const std::string uri = StringMember(Member(params, "textDocument"), "uri");
+  if (documents_.erase(uri) == 0) return;
+  changed_.erase(uri);
+  // The closed document's diagnostics go with it.
+  Notify("textDocument/publishDiagnostics",
+         {{"uri", uri}, {"diagnostics", Json::array()}});
+}
+
+void Server::DidChangeConfiguration(const Json& params) {
+  const Json settings = params.value("settings", Json());
+  if (settings.is_object() && settings.contains(kSettingsSection))
+    defaults_ =
+        SettingsFrom(settings[std::string(kSettingsSection)], defaults_);
+  for (auto& [uri, document] : documents_) {
+    if (asks_for_settings_) {
+      AskForSettings(uri);
+    } else if (!(document.settings() == defaults_)) {
+      document.SetSettings(defaults_);
+      changed_.insert(uri);
+    }
+  }
+}
+
+void Server::AskForSettings(const std::string& uri) {
+  const int64_t id = next_request_++;
+  settings_asked_[id] = uri;
+  Send({{"jsonrpc", "2.0"},
+        {"id", id},
+        {"method", "workspace/configuration"},
+        {"params",
+         {{"items", Json::array({{{"scopeUri", uri},
+                                  {"section", kSettingsSection}}})}}}});
+}
+
+Json Server::ExecuteCommand(const Json& params) {
+  throw ResponseError{kInvalidParams,
+                      "no command " + StringMember(params, "command")};
+}
+
+void Server::Publish(Document& document) {
+  Notify("textDocument/publishDiagnostics", DiagnosticsOf(document, encoding_));
+}
+
+int Serve(ByteInput& input, std::ostream& out, ModeRunner runner) {
+  MessageReader reader(input);
+  Server server(out, std::move(runner));
+  std::string body;
+  std::string problem;
+  bool ended = false;
+  while (!ended && !server.exited()) {
+    std::size_t taken = 0;
+    do {
+      const auto result = reader.Next(body, problem);
+      if (result == MessageReader::Result::kEnd) {
+        ended = true;
+        break;
+      }
+      if (!problem.empty()) server.LogProblem(problem);
+      if (result == MessageReader::Result::kMessage)
+        server.Take(std::move(body));
+      ++taken;
+    } while (taken < kLargestBatch && reader.Ready());
+    server.Work();
+  }
+  return server.ExitStatus();
+}
+
+}  // namespace rdgen::lsp

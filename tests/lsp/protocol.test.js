@@ -1,0 +1,270 @@
+// Drives `rdgen --lsp` with the protocol library that VS Code's own client
+// is built on: the lifecycle, every request the server offers, incremental
+// changes, cancellation, and messages that are no messages.
+'use strict';
+const { test } = require('node:test');
+const assert = require('node:assert');
+const { spawn } = require('node:child_process');
+const fs = require('node:fs');
+const path = require('node:path');
+const rpc = require('vscode-jsonrpc/node');
+const lsp = require('vscode-languageserver-protocol');
+
+const rdgen = process.env.RDGEN;
+const examples = path.join(process.env.RDGEN_SOURCE_DIR, 'examples');
+const brokenUri = 'file:///grammars/broken.txt';
+const broken = fs.readFileSync(path.join(examples, 'broken.txt'), 'utf8');
+
+// A server and the library's connection to it; `received` gathers the
+// server's notifications by method.
+function start() {
+  const child = spawn(rdgen, ['--lsp'], { stdio: ['pipe', 'pipe', 'inherit'] });
+  const connection = lsp.createProtocolConnection(
+    new rpc.StreamMessageReader(child.stdout),
+    new rpc.StreamMessageWriter(child.stdin));
+  const received = {};
+  const waiting = [];
+  const note = (method, params) => {
+    (received[method] ||= []).push(params);
+    for (const w of waiting.splice(0))
+      if (!w(method, params)) waiting.push(w);
+  };
+  connection.onNotification((method, params) => note(method, params));
+  connection.onRequest('workspace/configuration',
+    (params) => params.items.map(() => settings));
+  let settings = {};
+  connection.listen();
+  const exited = new Promise((resolve) => child.on('exit', (code) => resolve(code)));
+  return {
+    child, connection, received, exited,
+    setSettings(value) { settings = value; },
+    // The next notification of `method` that `accept` takes.
+    next(method, accept = () => true) {
+      return new Promise((resolve) => waiting.push((m, p) => {
+        if (m !== method || !accept(p)) return false;
+        resolve(p);
+        return true;
+      }));
+    },
+  };
+}
+
+async function initialize(server, capabilities = {}) {
+  return server.connection.sendRequest(lsp.InitializeRequest.type, {
+    processId: process.pid, rootUri: null, capabilities,
+    initializationOptions: {},
+  });
+}
+
+async function open(server, uri, text) {
+  const diagnostics = server.next('textDocument/publishDiagnostics',
+    (p) => p.uri === uri);
+  server.connection.sendNotification(lsp.DidOpenTextDocumentNotification.type, {
+    textDocument: { uri, languageId: 'rdgen', version: 1, text },
+  });
+  return diagnostics;
+}
+
+async function stop(server) {
+  await server.connection.sendRequest(lsp.ShutdownRequest.type);
+  server.connection.sendNotification(lsp.ExitNotification.type);
+  const code = await server.exited;
+  server.connection.dispose();
+  return code;
+}
+
+const at = (line, character) => ({ line, character });
+const doc = (uri) => ({ textDocument: { uri } });
+
+test('lifecycle, diagnostics and navigation on the broken example', async () => {
+  const server = start();
+  const init = await initialize(server);
+  const caps = init.capabilities;
+  assert.strictEqual(caps.positionEncoding, 'utf-16');
+  assert.strictEqual(caps.textDocumentSync.change, lsp.TextDocumentSyncKind.Incremental);
+  assert.strictEqual(init.serverInfo.name, 'rdgen');
+  server.connection.sendNotification(lsp.InitializedNotification.type, {});
+
+  const published = await open(server, brokenUri, broken);
+  const codes = published.diagnostics.map((d) => d.code);
+  // The checks of --check, by name, at their places.
+  for (const code of ['nullable-loop', 'undefined', 'left-recursion',
+    'stray-equals'])
+    assert.ok(codes.includes(code), `${code} in ${codes}`);
+  const left = published.diagnostics.find((d) => d.code === 'left-recursion');
+  assert.deepStrictEqual(left.range, { start: at(6, 0), end: at(6, 10) });
+  assert.strictEqual(left.severity, lsp.DiagnosticSeverity.Error);
+  assert.strictEqual(left.relatedInformation[0].location.uri, brokenUri);
+  assert.deepStrictEqual(left.relatedInformation[0].location.range.start, at(6, 13));
+  const stray = published.diagnostics.find((d) => d.code === 'stray-equals');
+  assert.match(stray.relatedInformation[0].message, /insert ";" here/);
+
+  // The missing ";" on line 7 makes "term" on line 8 a call; the rule of
+  // that FUNCTION is "TERM" on line 9.
+  const definition = await server.connection.sendRequest(
+    lsp.DefinitionRequest.type, { ...doc(brokenUri), position: at(6, 30) });
+  assert.deepStrictEqual(definition.range, { start: at(8, 0), end: at(8, 4) });
+
+  const references = await server.connection.sendRequest(
+    lsp.ReferencesRequest.type,
+    { ...doc(brokenUri), position: at(7, 1), context: { includeDeclaration: true } });
+  assert.deepStrictEqual(references.map((r) => r.range.start),
+    [at(6, 28), at(6, 35), at(7, 0), at(8, 0)]);
+
+  const highlights = await server.connection.sendRequest(
+    lsp.DocumentHighlightRequest.type, { ...doc(brokenUri), position: at(9, 2) });
+  const { Read, Write } = lsp.DocumentHighlightKind;
+  assert.deepStrictEqual(highlights.map((h) => [h.range.start, h.kind]),
+    [[at(7, 13), Read], [at(7, 26), Read], [at(9, 0), Write], [at(9, 47), Read]]);
+
+  const symbols = await server.connection.sendRequest(
+    lsp.DocumentSymbolRequest.type, doc(brokenUri));
+  assert.deepStrictEqual(symbols.map((s) => s.name),
+    ['program', 'statement', 'expression', 'TERM', 'factor']);
+  assert.deepStrictEqual(symbols[3].children, []);
+  const workspace = await server.connection.sendRequest(
+    lsp.WorkspaceSymbolRequest.type, { query: 'fact' });
+  assert.deepStrictEqual(workspace.map((s) => s.name), ['factor']);
+
+  const hover = await server.connection.sendRequest(
+    lsp.HoverRequest.type, { ...doc(brokenUri), position: at(9, 2) });
+  assert.strictEqual(hover.contents.kind, 'markdown');
+  assert.match(hover.contents.value, /\*\*Factor%\*\* — rule `factor`/);
+  assert.match(hover.contents.value, /Called by Expression%, Expression2%, Factor%\./);
+  assert.match(hover.contents.value, /```basic\nFUNCTION Factor%\(\)\n/);
+  const host = await server.connection.sendRequest(
+    lsp.HoverRequest.type, { ...doc(brokenUri), position: at(8, 14) });
+  assert.match(host.contents.value, /\*\*Number%\*\* — host FUNCTION/);
+  const nothing = await server.connection.sendRequest(
+    lsp.HoverRequest.type, { ...doc(brokenUri), position: at(0, 3) });
+  assert.strictEqual(nothing, null);
+
+  assert.strictEqual(await stop(server), 0);
+});
+
+test('incremental changes, settings and UTF-8 positions', async () => {
+  const server = start();
+  const init = await initialize(server, {
+    general: { positionEncodings: ['utf-8', 'utf-16'] },
+    workspace: { configuration: true },
+  });
+  assert.strictEqual(init.capabilities.positionEncoding, 'utf-8');
+  const uri = 'file:///grammars/seq.txt';
+  // "é" is two bytes in UTF-8; positions count them so.
+  const first = await open(server, uri, "' é\nseq = item \"é\" item ;\n");
+  assert.deepStrictEqual(first.diagnostics.map((d) => d.code), ['undefined']);
+
+  // Replace the second "item" by "x", then append a rule for it.
+  let changed = server.next('textDocument/publishDiagnostics', (p) => p.version === 2);
+  server.connection.sendNotification(lsp.DidChangeTextDocumentNotification.type, {
+    textDocument: { uri, version: 2 },
+    contentChanges: [
+      { range: { start: at(1, 16), end: at(1, 20) }, text: 'x' },
+      { range: { start: at(2, 0), end: at(2, 0) }, text: 'x = "y" ;\nitem = "i" ;\n' },
+    ],
+  });
+  assert.deepStrictEqual((await changed).diagnostics, []);
+  const definition = await server.connection.sendRequest(
+    lsp.DefinitionRequest.type, { ...doc(uri), position: at(1, 16) });
+  assert.deepStrictEqual(definition.range, { start: at(2, 0), end: at(2, 1) });
+
+  // With /BackTrack set for the document, the same grammar is checked so.
+  server.setSettings({ backTrack: true, startRules: ['nothing'] });
+  changed = server.next('textDocument/publishDiagnostics', (p) => p.diagnostics.length > 0);
+  server.connection.sendNotification(lsp.DidChangeConfigurationNotification.type,
+    { settings: {} });
+  const withStart = await changed;
+  assert.match(withStart.diagnostics[0].message, /nothing/);
+  assert.strictEqual(await stop(server), 0);
+});
+
+// A raw server: bytes that no client library would send are written to it
+// as they stand, and its answers are read with the library's own reader.
+function startRaw() {
+  const child = spawn(rdgen, ['--lsp'], { stdio: ['pipe', 'pipe', 'inherit'] });
+  const reader = new rpc.StreamMessageReader(child.stdout);
+  const messages = [];
+  let wake = () => {};
+  reader.listen((m) => { messages.push(m); wake(); });
+  const exited = new Promise((resolve) => child.on('exit', (code) => resolve(code)));
+  const until = async (match) => {
+    for (;;) {
+      const found = messages.find(match);
+      if (found) return found;
+      await new Promise((resolve) => { wake = resolve; });
+    }
+  };
+  return {
+    child, exited, reader,
+    write(bytes) { child.stdin.write(bytes); },
+    response: (id) => until((m) => m.id === id && !m.method),
+    logged: (pattern) => until((m) => m.method === 'window/logMessage' &&
+      pattern.test(m.params.message)),
+  };
+}
+
+const frame = (o) => {
+  const body = Buffer.from(JSON.stringify({ jsonrpc: '2.0', ...o }));
+  return Buffer.concat([Buffer.from(`Content-Length: ${body.length}\r\n\r\n`), body]);
+};
+
+test('bad messages, cancellation and requests out of turn', async () => {
+  const server = startRaw();
+  server.write(frame({ id: 1, method: 'textDocument/hover', params: {} }));
+  assert.strictEqual((await server.response(1)).error.code, -32002);
+  server.write(frame({ id: 2, method: 'initialize', params: { capabilities: {} } }));
+  assert.ok((await server.response(2)).result.capabilities);
+
+  // Each bad request gets its error; the server goes on.
+  const cases = [
+    [3, { method: 'rdgen/nothing', params: {} }, -32601],
+    [4, { method: 'textDocument/hover',
+      params: { ...doc('file:///closed.txt'), position: at(0, 0) } }, -32602],
+    [5, { method: 'textDocument/definition', params: { position: 'here' } }, -32602],
+    [6, { method: 'initialize', params: { capabilities: {} } }, -32600],
+  ];
+  for (const [id, message] of cases) server.write(frame({ id, ...message }));
+  for (const [id, , code] of cases)
+    assert.strictEqual((await server.response(id)).error.code, code, `request ${id}`);
+  server.write(Buffer.from('Content-Length: 7\r\n\r\n{"bad":'));
+  assert.strictEqual((await server.response(null)).error.code, -32700);
+
+  // Headers that are no headers: the server says so and finds the next
+  // message again.
+  server.write('Content-Type: text/plain\r\n\r\n');
+  await server.logged(/without Content-Length/);
+  server.write('Content-Length: x\r\n\r\n');
+  await server.logged(/not a number/);
+  server.write('garbage' + 'Content-Length: 2\r\n\r\n{}');
+  await server.logged(/no message before a header/);
+
+  server.write(frame({ method: 'textDocument/didOpen', params: {
+    textDocument: { uri: 'file:///g.txt', languageId: 'rdgen', version: 1, text: 'a = b ;\n' } } }));
+  // A position outside the text is clamped to it; a request and its
+  // cancellation in one write: the request is still queued when the
+  // cancellation arrives.
+  server.write(Buffer.concat([
+    frame({ id: 20, method: 'textDocument/hover',
+      params: { ...doc('file:///g.txt'), position: at(99, 99) } }),
+    frame({ id: 21, method: 'textDocument/hover',
+      params: { ...doc('file:///g.txt'), position: at(0, 4) } }),
+    frame({ method: '$/cancelRequest', params: { id: 21 } }),
+  ]));
+  assert.strictEqual((await server.response(20)).result, null);
+  assert.strictEqual((await server.response(21)).error.code, -32800);
+
+  // Exit without shutdown: status 1.
+  server.write(frame({ method: 'exit' }));
+  assert.strictEqual(await server.exited, 1);
+  server.reader.dispose();
+});
+
+test('a huge Content-Length is refused, its bytes skipped unkept', async () => {
+  const server = startRaw();
+  server.write('Content-Length: 99999999999\r\n\r\n{"jsonrpc":"2.0"}');
+  await server.logged(/more than the 64 MiB/);
+  server.child.stdin.end();
+  // The input ends inside the skipped body: the server ends, status 1.
+  assert.strictEqual(await server.exited, 1);
+  server.reader.dispose();
+});
