@@ -957,7 +957,10 @@ TEST_F(EndToEndTest, CarriedFaultsOfAFifoGrammar) {
 namespace {
 
 // With too little address space for the writer thread's stack, the run
-// writes without it instead of aborting.
+// writes without it instead of aborting. The limit leaves the program
+// about 4 MB beyond what it maps at its start, far less than a thread's
+// 8 MB stack, so that the program can grow without the test failing
+// for want of room to start.
 TEST_F(EndToEndTest, NoWriterThreadStillWrites) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "an AddressSanitizer build cannot start in 8 MB";
@@ -968,7 +971,7 @@ TEST_F(EndToEndTest, NoWriterThreadStillWrites) {
 #endif
   WriteFile(dir_ / "g.txt", "r = \"a\" ( b | c )* ;\r\n");
   ASSERT_EQ(Run("g.txt -o expected.bas").exit_code, 0);
-  EXPECT_EQ(Shell("ulimit -v 8000\n"
+  EXPECT_EQ(Shell("ulimit -v 12000\n"
                   "\"$RDGEN\" g.txt -j 1 -o limited.bas 2>/dev/null\n"),
             0);
   EXPECT_EQ(ReadFile(dir_ / "limited.bas"), ReadFile(dir_ / "expected.bas"));

@@ -3,7 +3,7 @@
 #include "base/byte_io.h"
 #include "base/host_names.h"
 #include "check/checks.h"
-#include "driver/translation.h"
+#include "driver/serial_run.h"
 
 namespace rdgen::lsp {
 namespace {
