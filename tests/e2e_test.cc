@@ -1144,6 +1144,23 @@ INSTANTIATE_TEST_SUITE_P(
                     7}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The words of a --try sample are numbered by the same line ends.
+TEST_F(EndToEndTest, TryNumbersTheSampleLinesUnderEveryLineEnd) {
+  WriteFile(dir_ / "g.txt", "r = \"a\" \"b\" \"c\" ;\r\n");
+  const std::pair<std::string, std::string> shapes[] = {
+      {"\r", "s.txt:4:1: error"},
+      {"\n", "s.txt:4:1: error"},
+      {"\r\n", "s.txt:4:1: error"},
+      {"\n\r", "s.txt:6:1: error"},
+  };
+  for (const auto& [end, place] : shapes) {
+    WriteFile(dir_ / "s.txt", "a" + end + end + "b" + end + "x" + end);
+    const Result result = Run("--try g.txt s.txt");
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_TRUE(result.err.starts_with(place)) << result.err;
+  }
+}
+
 // A fatal stop, its hint and its notes read the same in every mode, the
 // columns counted in characters.
 TEST_F(EndToEndTest, AFatalStopReadsTheSameInEveryMode) {

@@ -42,6 +42,27 @@ void GapSource::SetPosition(int64_t position) {
   next_ = std::min(end_, next_ + (position - 1 - window_offset_));
 }
 
+OneByteSource::OneByteSource(std::string_view text) : text_(text) { Show(0); }
+
+void OneByteSource::Show(std::size_t at) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text_.data());
+  at = std::min(at, text_.size());
+  window_ = next_ = bytes + at;
+  end_ = bytes + std::min(at + 1, text_.size());
+  window_offset_ = static_cast<int64_t>(at);
+}
+
+bool OneByteSource::Refill() {
+  const auto at = static_cast<std::size_t>(window_offset_ + (end_ - window_));
+  if (at >= text_.size()) return false;
+  Show(at);
+  return true;
+}
+
+void OneByteSource::SetPosition(int64_t position) {
+  Show(static_cast<std::size_t>(std::max<int64_t>(position - 1, 0)));
+}
+
 std::string Block(std::initializer_list<Line> lines) {
   std::string text;
   for (const auto& [blanks, line] : lines) {

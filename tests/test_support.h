@@ -50,6 +50,22 @@ class GapSource final : public ByteSource {
   int64_t gap_;
 };
 
+// A grammar in memory that shows one byte at a time, as a file would whose
+// every read returns a single byte: whatever scans the input meets the end
+// of a read at every byte.
+class OneByteSource final : public ByteSource {
+ public:
+  explicit OneByteSource(std::string_view text);
+  void SetPosition(int64_t position) override;
+
+ protected:
+  bool Refill() override;
+
+ private:
+  void Show(std::size_t at);
+  std::string_view text_;
+};
+
 // Outcome helpers for assertions.
 bool IsDone(const Translated& t);
 std::string FatalMessage(const Translated& t);

@@ -6,6 +6,8 @@
 
 #include <random>
 
+#include "test_support.h"
+
 namespace rdgen {
 namespace {
 
@@ -38,9 +40,7 @@ struct Result {
   std::vector<std::string> faults;
 };
 
-Result Serial(const std::string& grammar, bool back_track,
-              std::size_t capacity) {
-  StringSource source(grammar);
+Result Serial(ByteSource& source, bool back_track, std::size_t capacity) {
   LimitedSink sink(capacity);
   CarriedFaults faults;
   Result run;
@@ -51,9 +51,14 @@ Result Serial(const std::string& grammar, bool back_track,
   return run;
 }
 
-Result Parallel(const std::string& grammar, bool back_track,
-                std::size_t capacity, const PipelineOptions& options) {
+Result Serial(const std::string& grammar, bool back_track,
+              std::size_t capacity) {
   StringSource source(grammar);
+  return Serial(source, back_track, capacity);
+}
+
+Result Parallel(ByteSource& source, bool back_track, std::size_t capacity,
+                const PipelineOptions& options) {
   LimitedSink sink(capacity);
   CarriedFaults faults;
   Result run;
@@ -62,6 +67,12 @@ Result Parallel(const std::string& grammar, bool back_track,
   for (const SyntaxFinding& f : faults.findings)
     run.faults.push_back(Describe(f));
   return run;
+}
+
+Result Parallel(const std::string& grammar, bool back_track,
+                std::size_t capacity, const PipelineOptions& options) {
+  StringSource source(grammar);
+  return Parallel(source, back_track, capacity, options);
 }
 
 std::string RandomRule(std::mt19937& rng, int index) {
@@ -162,6 +173,28 @@ TEST(PipelineTest, GivesTheSerialResultOnRandomGrammars) {
       ExpectSame(serial, parallel, why);
       if (::testing::Test::HasFailure()) return;
     }
+  }
+}
+
+// The splitter and the tokenizer follow the same lexical modes and line
+// ends: read a byte at a time, so that every mode and every CR LF meets the
+// end of a read, the serial run and the parallel one with each rule a piece
+// of its own give the result of a run over the whole text at once.
+TEST(PipelineTest, ReadingAByteAtATimeGivesTheSerialResult) {
+  std::mt19937 rng(1224);
+  for (int round = 0; round < 200; ++round) {
+    const std::string grammar = RandomGrammar(rng);
+    const bool back_track = rng() % 2;
+    const Result serial = Serial(grammar, back_track, std::string::npos);
+    const std::string why =
+        "round " + std::to_string(round) + "\n" + grammar.substr(0, 400);
+    testing::OneByteSource serial_source(grammar);
+    ExpectSame(serial, Serial(serial_source, back_track, std::string::npos),
+               why);
+    testing::OneByteSource source(grammar);
+    ExpectSame(serial, Parallel(source, back_track, std::string::npos, {3, 1}),
+               why);
+    if (::testing::Test::HasFailure()) return;
   }
 }
 
