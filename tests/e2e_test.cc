@@ -608,6 +608,11 @@ TEST_F(EndToEndTest, TryAnswersWithItsExitCode) {
   EXPECT_EQ(missing.exit_code, 2);
   EXPECT_NE(missing.err.find("Hexnumber%"), std::string::npos) << missing.err;
   EXPECT_NE(missing.err.find("--host NAME=PATTERN"), std::string::npos);
+  const Result unused = Run("--try g.txt good.txt --host other=number");
+  EXPECT_EQ(unused.exit_code, 0);
+  EXPECT_EQ(unused.err,
+            "rdgen: warning: --host other=number: the grammar calls no host "
+            "FUNCTION Other%\n");
   const Result no_sample = Run("--try g.txt nosuch.txt");
   EXPECT_EQ(no_sample.exit_code, 2);
   EXPECT_NE(no_sample.err.find("Error 53 opening sample file \"nosuch.txt\""),

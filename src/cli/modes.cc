@@ -39,7 +39,8 @@ const Mode kModes[] = {
     {"--try",
      "rdgen --try InFile [/BackTrack] [--start RULE] [--tree[=words]] "
      "[--trace] "
-     "[--host NAME=PATTERN]... [--words] [SAMPLE|-]",
+     "[--host NAME=PATTERN]... [--token NAME=PATTERN]... [--words] "
+     "[SAMPLE|-]",
      "      Runs the recogniser that the translation would emit on the words\n"
      "      of SAMPLE (standard input when it is - or missing) and says\n"
      "      whether it accepts them, or where and why it fails.\n"
@@ -51,8 +52,12 @@ const Mode kModes[] = {
      "                   and host call, indented by depth\n"
      "      --host NAME=PATTERN\n"
      "                   the host FUNCTION NAME accepts a word matching\n"
-     "                   PATTERN whole (RE2 syntax); Number, Integer and\n"
-     "                   Digits mean a number, String and Text a string\n"
+     "                   PATTERN whole (RE2 syntax), or PATTERN is\n"
+     "                   identifier, number or string; Number, Integer\n"
+     "                   and Digits mean a number, String and Text a\n"
+     "                   string\n"
+     "      --token NAME=PATTERN\n"
+     "                   the same, never taking a terminal of the grammar\n"
      "      --words      the sample holds one word per line\n",
      RunTry},
     {"--declares", "rdgen --declares InFile [/BackTrack]",

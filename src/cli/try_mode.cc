@@ -26,7 +26,11 @@ struct TryCommand {
   bool trace = false;
   bool leaves = false;
   trial::TrialOptions options;
-  std::vector<std::string> host_definitions;
+  struct HostDefinition {
+    std::string text;
+    bool never_terminal;  // from --token
+  };
+  std::vector<HostDefinition> host_definitions;
   std::string error;
 };
 
@@ -40,7 +44,11 @@ TryCommand ParseTryCommand(const std::vector<std::string>& arguments) {
                     command.error))
       continue;
     if (OptionValue(arguments, i, "--host", "a value", host, command.error)) {
-      command.host_definitions.push_back(host);
+      command.host_definitions.push_back({host, false});
+      continue;
+    }
+    if (OptionValue(arguments, i, "--token", "a value", host, command.error)) {
+      command.host_definitions.push_back({host, true});
       continue;
     }
     if (UpperCase(word) == "/BACKTRACK") {
@@ -108,12 +116,12 @@ void ReportRejection(const Console& console, const GrammarText& grammar,
   if (!word.AtEnd())
     got = std::string(1, '"').append(trial::ShownWord(words.Text(word))) + '"';
   report::PrintDiagnostic(console.err, label, pos, "error",
-                         ExpectedText(result.expected) + " but got " + got,
-                         SampleLines(words.Sample(), pos.line));
+                          ExpectedText(result.expected) + " but got " + got,
+                          SampleLines(words.Sample(), pos.line));
   if (!result.chain.empty())
     report::PrintDiagnostic(console.err, grammar.label, result.test_pos, "note",
-                           ChainText(model, result.chain),
-                           grammar.Lines({result.test_pos.line}));
+                            ChainText(model, result.chain),
+                            grammar.Lines({result.test_pos.line}));
 }
 
 // The sample as a host reads it: up to an end-of-file mark.
@@ -130,8 +138,9 @@ ExitCode RunTry(std::vector<std::string>& arguments, const Console& console) {
   if (!command.error.empty())
     return ReportBadCommand(console, TryMode(), command.error);
   trial::Hosts hosts;
-  for (const std::string& definition : command.host_definitions)
-    if (std::string error; !hosts.Define(definition, error))
+  for (const auto& definition : command.host_definitions)
+    if (std::string error;
+        !hosts.Define(definition.text, definition.never_terminal, error))
       return ReportBadCommand(console, TryMode(), error);
 
   const GrammarText grammar = ReadGrammar(command.grammar);
@@ -151,6 +160,9 @@ ExitCode RunTry(std::vector<std::string>& arguments, const Console& console) {
           console, TryMode(),
           "--start " + command.start + ": no rule of that name");
   }
+  for (const std::string& warning : hosts.Warnings(model))
+    console.err << "rdgen: warning: " << warning << '\n';
+
   const std::string label = GrammarLabel(command.sample);
   const WholeFile sample(command.sample, "sample file", label);
   const trial::WordScanner words(
@@ -182,13 +194,13 @@ ExitCode RunTry(std::vector<std::string>& arguments, const Console& console) {
       return kExitSuccess;
     case trial::TrialResult::Kind::kMissingHost:
       report::PrintDiagnostic(console.err, grammar.label, result.stop_pos,
-                             "error", result.stop_message,
-                             grammar.Lines({result.stop_pos.line}));
+                              "error", result.stop_message,
+                              grammar.Lines({result.stop_pos.line}));
       return kExitRunTimeFailure;
     case trial::TrialResult::Kind::kStopped:
       report::PrintDiagnostic(console.err, grammar.label, result.stop_pos,
-                             "error", result.stop_message,
-                             grammar.Lines({result.stop_pos.line}));
+                              "error", result.stop_message,
+                              grammar.Lines({result.stop_pos.line}));
       return kExitFault;
     case trial::TrialResult::Kind::kRejected:
       ReportRejection(console, grammar, label, words, model, result);

@@ -1,5 +1,7 @@
 #include "trial/hosts.h"
 
+#include <set>
+
 #include "base/function_name.h"
 #include "base/host_names.h"
 
@@ -10,22 +12,34 @@
 namespace rdgen::trial {
 namespace {
 
+using Kind = Hosts::Recogniser::Kind;
+
 std::string Key(std::string_view name) { return UpperCase(FunctionName(name)); }
 
-enum class Default { kNone, kNumber, kString };
-
-Default DefaultOf(const std::string& key) {
+// The hosts that mean a class of the scanner without a definition.
+Kind DefaultOf(const std::string& key) {
   if (key == "NUMBER" || key == "INTEGER" || key == "DIGITS")
-    return Default::kNumber;
-  if (key == "STRING" || key == "TEXT") return Default::kString;
-  return Default::kNone;
+    return Kind::kNumber;
+  if (key == "STRING" || key == "TEXT") return Kind::kString;
+  return Kind::kNothing;
 }
+
+// The scanner's classes by the names a definition gives them.
+Kind ClassNamed(std::string_view value) {
+  if (value == "identifier") return Kind::kIdentifier;
+  if (value == "number") return Kind::kNumber;
+  if (value == "string") return Kind::kString;
+  return Kind::kPattern;
+}
+
+// At most this many terminals are named in a warning.
+constexpr std::size_t kTerminalsNamed = 12;
 
 #ifdef RDGEN_HAVE_RE2
 class Re2Pattern final : public WordPattern {
  public:
-  explicit Re2Pattern(std::string_view pattern)
-      : re_(re2::StringPiece(pattern.data(), pattern.size()), Options()) {}
+  Re2Pattern(std::string_view pattern, bool utf8)
+      : re_(re2::StringPiece(pattern.data(), pattern.size()), Options(utf8)) {}
   bool ok() const { return re_.ok(); }
   const std::string& error() const { return re_.error(); }
   bool Matches(std::string_view word) const override {
@@ -33,10 +47,11 @@ class Re2Pattern final : public WordPattern {
   }
 
  private:
-  static re2::RE2::Options Options() {
+  static re2::RE2::Options Options(bool utf8) {
     re2::RE2::Options options;
     options.set_log_errors(false);
-    options.set_encoding(re2::RE2::Options::EncodingLatin1);
+    options.set_encoding(utf8 ? re2::RE2::Options::EncodingUTF8
+                              : re2::RE2::Options::EncodingLatin1);
     options.set_max_mem(8 << 20);
     return options;
   }
@@ -50,14 +65,15 @@ bool IsIdentifierTest(std::string_view name) {
   return FunctionName(name) == host::kIdentifier;
 }
 
-std::unique_ptr<WordPattern> CompilePattern(std::string_view pattern,
+std::unique_ptr<WordPattern> CompilePattern(std::string_view pattern, bool utf8,
                                             std::string& error) {
 #ifdef RDGEN_HAVE_RE2
-  auto compiled = std::make_unique<Re2Pattern>(pattern);
+  auto compiled = std::make_unique<Re2Pattern>(pattern, utf8);
   if (compiled->ok()) return compiled;
   error = "bad pattern '" + std::string(pattern) + "': " + compiled->error();
 #else
   (void)pattern;
+  (void)utf8;
   error =
       "this rdgen was built without RE2, so --host patterns are not "
       "available";
@@ -65,37 +81,100 @@ std::unique_ptr<WordPattern> CompilePattern(std::string_view pattern,
   return nullptr;
 }
 
-bool Hosts::Define(std::string_view definition, std::string& error) {
+bool Hosts::Define(std::string_view definition, bool never_terminal,
+                   std::string& error) {
   const std::size_t equals = definition.find('=');
   if (equals == std::string_view::npos || equals == 0) {
-    error = "--host needs NAME=PATTERN, not '" + std::string(definition) + "'";
+    error = "--host and --token need NAME=PATTERN, not '" +
+            std::string(definition) + "'";
     return false;
   }
-  auto pattern = CompilePattern(definition.substr(equals + 1), error);
-  if (!pattern) return false;
-  patterns_[Key(definition.substr(0, equals))] = std::move(pattern);
+  Definition d;
+  d.written = definition;
+  d.name = definition.substr(0, equals);
+  d.pattern_text = definition.substr(equals + 1);
+  d.kind = ClassNamed(d.pattern_text);
+  d.never_terminal = never_terminal;
+  if (d.kind == Kind::kPattern) {
+    // A pattern must read as bytes or as UTF-8 characters; which one the
+    // run uses depends on the sample.
+    std::string as_utf8;
+    d.pattern = CompilePattern(d.pattern_text, false, error);
+    if (!d.pattern &&
+        !(d.pattern = CompilePattern(d.pattern_text, true, as_utf8)))
+      return false;
+    error.clear();
+  }
+  definitions_[Key(d.name)] = std::move(d);
   return true;
 }
 
-Hosts::Recogniser Hosts::Find(std::string_view name) const {
-  using Kind = Recogniser::Kind;
-  const std::string key = Key(name);
-  const auto pattern = patterns_.find(key);
-  if (pattern != patterns_.end())
-    return {Kind::kPattern, pattern->second.get()};
-  switch (DefaultOf(key)) {
-    case Default::kNumber:
-      return {Kind::kNumber, nullptr};
-    case Default::kString:
-      return {Kind::kString, nullptr};
-    case Default::kNone:
-      break;
+bool Hosts::Prepare(bool utf8, std::string& error) {
+  for (auto& [key, d] : definitions_) {
+    if (d.kind != Kind::kPattern) continue;
+    d.pattern = CompilePattern(d.pattern_text, utf8, error);
+    if (!d.pattern) {
+      error = "--host " + d.written + ": " + error + " (the sample is " +
+              (utf8 ? "UTF-8, so the pattern matches characters)"
+                    : "not UTF-8, so the pattern matches bytes)");
+      return false;
+    }
   }
-  return {};
+  return true;
+}
+
+std::vector<std::string> Hosts::Warnings(const Model& model) const {
+  std::set<std::string> called;
+  model.ForEachHostCall([&](const Element& e) {
+    if (!IsIdentifierTest(e.text)) called.insert(Key(e.text));
+  });
+  const auto terminals = Terminals(model);
+  std::vector<std::string> warnings;
+  for (const auto& [key, d] : definitions_) {
+    const std::string option = "--host " + d.written + ": ";
+    if (model.FindRule(d.name) != kHost) {
+      warnings.push_back(option + "the grammar has a rule " + d.name +
+                         ", which the run calls instead");
+      continue;
+    }
+    if (!called.count(key)) {
+      warnings.push_back(option + "the grammar calls no host FUNCTION " +
+                         FunctionName(d.name) + "%");
+      continue;
+    }
+    if (d.kind != Kind::kPattern || d.never_terminal) continue;
+    std::string taken;
+    std::size_t count = 0;
+    for (const std::string& t : terminals) {
+      if (!d.pattern->Matches(t)) continue;
+      if (++count <= kTerminalsNamed)
+        taken += (count > 1 ? ", \"" : "\"") + t + "\"";
+    }
+    if (count == 0) continue;
+    if (count > kTerminalsNamed)
+      taken += " and " + std::to_string(count - kTerminalsNamed) + " more";
+    warnings.push_back(option + "the pattern also takes the grammar's " +
+                       (count > 1 ? "terminals " : "terminal ") + taken +
+                       "; --token " + d.written +
+                       " leaves them to the grammar");
+  }
+  return warnings;
+}
+
+Hosts::Recogniser Hosts::Find(std::string_view name) const {
+  const std::string key = Key(name);
+  const auto found = definitions_.find(key);
+  if (found != definitions_.end())
+    return {found->second.kind, found->second.never_terminal,
+            found->second.pattern.get()};
+  return {DefaultOf(key), false, nullptr};
 }
 
 bool Hosts::Recogniser::Accepts(const Word& word, std::string_view text) const {
+  if (never_terminal && word.terminal) return false;
   switch (kind) {
+    case Kind::kIdentifier:
+      return word.kind == Word::Kind::kIdentifier && !word.terminal;
     case Kind::kNumber:
       return word.kind == Word::Kind::kNumber;
     case Kind::kString:

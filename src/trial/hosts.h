@@ -1,6 +1,6 @@
 // The host recognisers of a trial run: what the host framework's FUNCTIONs
-// for the names without a rule accept. Each consumes one word when it
-// matches.
+// for the names without a rule accept, as a lexer's tokens would. Each
+// consumes one word when it matches.
 #pragma once
 
 #include <map>
@@ -22,27 +22,51 @@ class WordPattern {
   virtual bool Matches(std::string_view word) const = 0;
 };
 
-// Compiles `pattern`; on a bad pattern returns null and sets `error`.
-std::unique_ptr<WordPattern> CompilePattern(std::string_view pattern,
+// Compiles `pattern` to match bytes, or UTF-8 characters with `utf8`; on a
+// bad pattern returns null and sets `error`.
+std::unique_ptr<WordPattern> CompilePattern(std::string_view pattern, bool utf8,
                                             std::string& error);
 
 class Hosts {
  public:
-  // Defines the host FUNCTION `name` (compared as FUNCTION names are) by a
-  // pattern; false with `error` set for a bad definition.
-  bool Define(std::string_view definition, std::string& error);
+  // Defines the host FUNCTION NAME (compared as FUNCTION names are) from
+  // "NAME=PATTERN", or "NAME=identifier", "=number", "=string" for the
+  // scanner's own classes; with `never_terminal` it never takes a word
+  // that is one of the grammar's terminals. False with `error` set for a
+  // bad definition.
+  bool Define(std::string_view definition, bool never_terminal,
+              std::string& error);
+
+  // Compiles the patterns for the sample: by UTF-8 characters when it is
+  // valid UTF-8, by bytes otherwise. False with `error` set for a pattern
+  // that cannot be read so.
+  bool Prepare(bool utf8, std::string& error);
+
+  // What is worth a warning before the run: a definition of a name that
+  // has a rule or that the grammar does not call, and a pattern that also
+  // takes some of the grammar's terminals.
+  std::vector<std::string> Warnings(const Model& model) const;
 
   // What the host FUNCTION for `name` accepts.
   struct Recogniser {
-    enum class Kind { kNothing, kNumber, kString, kPattern };
+    enum class Kind { kNothing, kIdentifier, kNumber, kString, kPattern };
     Kind kind = Kind::kNothing;
+    bool never_terminal = false;
     const WordPattern* pattern = nullptr;
     bool Accepts(const Word& word, std::string_view text) const;
   };
   Recogniser Find(std::string_view name) const;
 
  private:
-  std::map<std::string, std::unique_ptr<WordPattern>, std::less<>> patterns_;
+  struct Definition {
+    std::string written;  // "NAME=PATTERN" as given
+    std::string name;
+    Recogniser::Kind kind = Recogniser::Kind::kPattern;
+    bool never_terminal = false;
+    std::string pattern_text;
+    std::unique_ptr<WordPattern> pattern;
+  };
+  std::map<std::string, Definition, std::less<>> definitions_;
 };
 
 // The name of the host test that never consumes: the emitted code moves on

@@ -85,7 +85,7 @@ class Runner {
 
   std::string Place(const Word& word) const {
     if (word.AtEnd()) return "the end";
-    const SourcePos pos = words_.PosOf(word.begin);
+    const SourcePos pos = words_.PosOf(word.begin, true);
     return std::to_string(pos.line) + ":" + std::to_string(pos.column) + " \"" +
            ShownWord(words_.Text(word)) + "\"";
   }

@@ -193,6 +193,20 @@ TEST(ScannerTest, CutsWordsAsTheDefaultHostWould) {
   EXPECT_EQ(lines.PosOf(AllWords(lines)[3].begin), (SourcePos{4, 1}));
 }
 
+// A UTF-8 sample is cut by characters; any other by bytes.
+TEST(ScannerTest, CutsUtf8SamplesByCharacters) {
+  const WordScanner utf8("a\xC3\xA9\xE2\x82\xAC!", {});
+  EXPECT_TRUE(utf8.IsUtf8());
+  EXPECT_EQ(WordTexts(utf8),
+            (std::vector<std::string>{"a", "\xC3\xA9", "\xE2\x82\xAC", "!"}));
+  EXPECT_EQ(utf8.PosOf(6), (SourcePos{1, 7}));
+  EXPECT_EQ(utf8.PosOf(6, true), (SourcePos{1, 4}));
+  const WordScanner bytes("a\xC3\xA9\xE9", {});
+  EXPECT_FALSE(bytes.IsUtf8());
+  EXPECT_EQ(WordTexts(bytes),
+            (std::vector<std::string>{"a", "\xC3", "\xA9", "\xE9"}));
+}
+
 // Words are found again from any word, as BackTrack needs, and a place is
 // found from any place asked before.
 TEST(ScannerTest, GoesBackAndForth) {
@@ -219,19 +233,97 @@ TEST(ScannerTest, GoesBackAndForth) {
 TEST(HostTest, PatternsMatchWholeWords) {
   Hosts hosts;
   std::string error;
-  ASSERT_TRUE(hosts.Define("Upper=[A-Z]+", error)) << error;
+  ASSERT_TRUE(hosts.Define("Upper=[A-Z]+", false, error)) << error;
   EXPECT_TRUE(TryText("r = upper+ ;", "ABC DEF", false, hosts).result.kind ==
               TrialResult::Kind::kAccepted);
   EXPECT_TRUE(TryText("r = UPPER ;", "ABCd", false, hosts).result.kind ==
               TrialResult::Kind::kRejected);
-  EXPECT_FALSE(hosts.Define("Bad=(", error));
+  EXPECT_FALSE(hosts.Define("Bad=(", false, error));
   // A pattern that backtracking engines take exponential time on.
-  ASSERT_TRUE(hosts.Define("Evil=(a*)*b", error));
+  ASSERT_TRUE(hosts.Define("Evil=(a*)*b", false, error));
   EXPECT_TRUE(
       TryText("r = evil ;", std::string(5000, 'a'), false, hosts).result.kind ==
       TrialResult::Kind::kRejected);
 }
+
+// In a UTF-8 sample a pattern matches characters, so code points above
+// 255 can be named; in any other sample it matches bytes.
+TEST(HostTest, PatternsMatchUtf8CharactersInAUtf8Sample) {
+  Hosts hosts;
+  std::string error;
+  ASSERT_TRUE(hosts.Define("Letter=[\\x{C0}-\\x{10FFFF}]", false, error))
+      << error;
+  ASSERT_TRUE(hosts.Prepare(true, error)) << error;
+  EXPECT_EQ(TryText("r = letter+ ;", "\xC3\xA9 \xE2\x82\xAC", false, hosts)
+                .result.kind,
+            TrialResult::Kind::kAccepted);
+  EXPECT_FALSE(hosts.Prepare(false, error));
+  EXPECT_NE(error.find("not UTF-8"), std::string::npos) << error;
+}
 #endif
+
+// The scanner's classes under another name, and hosts that leave the
+// grammar's terminals to it as a lexer's tokens do.
+TEST(HostTest, HostsBehaveLikeTokens) {
+  const struct {
+    std::string_view definition;
+    bool never_terminal;
+    std::string_view sample;
+    bool accepted;
+  } cases[] = {
+      {"Name=identifier", false, "x y end", true},
+      {"Name=identifier", false, "x 7 end", false},
+      {"Name=number", false, "1 2.5 end", true},
+      {"Name=string", false, "\"a b\" end", true},
+#ifdef RDGEN_HAVE_RE2
+      // The pattern takes "end" too, and the loop eats it.
+      {"Name=[a-z]+", false, "x y end", false},
+      {"Name=[a-z]+", true, "x y end", true},
+#endif
+  };
+  for (const auto& c : cases) {
+    Hosts hosts;
+    std::string error;
+    ASSERT_TRUE(hosts.Define(c.definition, c.never_terminal, error)) << error;
+    ASSERT_TRUE(hosts.Prepare(false, error)) << error;
+    EXPECT_EQ(
+        TryText("r = name* \"end\" ;", c.sample, false, hosts).result.kind ==
+            TrialResult::Kind::kAccepted,
+        c.accepted)
+        << c.definition << " " << c.never_terminal << " on " << c.sample;
+  }
+}
+
+TEST(HostTest, WarnsOfDefinitionsThatDoNotServe) {
+  const Model model =
+      testing::ModelOf("r = name* rule \"end\" \"x\" ; rule = \"y\" ;");
+  const struct {
+    std::string_view definition;
+    bool never_terminal;
+    std::string_view warning;  // empty for none
+  } cases[] = {
+      {"rule=number", false, "the grammar has a rule rule"},
+      {"other=number", false, "the grammar calls no host FUNCTION Other%"},
+      {"name=identifier", false, ""},
+#ifdef RDGEN_HAVE_RE2
+      {"name=[a-z]+", false,
+       "also takes the grammar's terminals \"end\", \"x\", \"y\"; --token"},
+      {"name=[a-z]+", true, ""},
+#endif
+  };
+  for (const auto& c : cases) {
+    Hosts hosts;
+    std::string error;
+    ASSERT_TRUE(hosts.Define(c.definition, c.never_terminal, error)) << error;
+    const auto warnings = hosts.Warnings(model);
+    if (c.warning.empty()) {
+      EXPECT_TRUE(warnings.empty()) << c.definition << ": " << warnings[0];
+      continue;
+    }
+    ASSERT_EQ(warnings.size(), 1u) << c.definition;
+    EXPECT_NE(warnings[0].find(c.warning), std::string::npos) << warnings[0];
+  }
+}
 
 // A host is needed only when the run calls it.
 TEST(HostTest, AHostWithoutADefinitionStopsTheRunWhereItIsCalled) {

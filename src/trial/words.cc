@@ -168,7 +168,7 @@ Word WordScanner::WordAt(std::size_t offset, std::size_t index) const {
   return word;
 }
 
-SourcePos WordScanner::PosOf(std::size_t offset) const {
+SourcePos WordScanner::PosOf(std::size_t offset, bool characters) const {
   offset = std::min(offset, sample_.size());
   if (offset < known_offset_) {
     std::int64_t ends = 0;
@@ -179,16 +179,21 @@ SourcePos WordScanner::PosOf(std::size_t offset) const {
            sample_[start - 1] != '\n')
       --start;
     known_pos_ = {known_pos_.line - ends, 1};
+    known_characters_ = 1;
     known_offset_ = start;
   }
   for (; known_offset_ < offset; ++known_offset_) {
+    const auto byte = static_cast<unsigned char>(sample_[known_offset_]);
     if (EndsLine(sample_, known_offset_)) {
       ++known_pos_.line;
       known_pos_.column = 1;
-    } else if (sample_[known_offset_] != '\n') {
+      known_characters_ = 1;
+    } else if (byte != '\n') {
       ++known_pos_.column;
+      known_characters_ += !utf8_ || (byte & 0xC0) != 0x80;
     }
   }
+  if (characters) return {known_pos_.line, known_characters_};
   return known_pos_;
 }
 

@@ -88,10 +88,11 @@ class WordScanner {
   // characters and it is shown as such.
   bool IsUtf8() const { return utf8_; }
 
-  // The line and column of a byte of the sample (1-based, columns in
-  // bytes), with lines counted as the grammar reader counts them. Cheap for
-  // a byte near the one asked before.
-  SourcePos PosOf(std::size_t offset) const;
+  // The line and column of a byte of the sample (1-based), with lines
+  // counted as the grammar reader counts them, and columns in bytes, as the
+  // report takes them, or with `characters` in characters, as a reader
+  // counts them. Cheap for a byte near the one asked before.
+  SourcePos PosOf(std::size_t offset, bool characters = false) const;
 
   // Calls `visit` with every word in order.
   template <typename Visit>
@@ -112,6 +113,7 @@ class WordScanner {
   // The place PosOf found last.
   mutable std::size_t known_offset_ = 0;
   mutable SourcePos known_pos_;
+  mutable std::int64_t known_characters_ = 1;  // its column in characters
 };
 
 // A word as the messages, the trace and the tree show it: at most 40
