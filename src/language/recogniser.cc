@@ -1,0 +1,255 @@
+#include "language/recogniser.h"
+
+#include <algorithm>
+
+namespace rdgen::language {
+
+Recogniser::Recogniser(const Grammar& grammar) : g_(grammar) {
+  const auto& productions = g_.Productions();
+  for (int p = 0; p < static_cast<int>(productions.size()); ++p) {
+    dotted_of_.push_back(static_cast<uint32_t>(next_.size()));
+    const Symbol* symbols = g_.SymbolsOf(productions[p]);
+    for (int i = 0; i <= productions[p].size; ++i) {
+      next_.push_back(i < productions[p].size ? symbols[i] : kComplete);
+      production_of_.push_back(p);
+    }
+  }
+  // Round by round, so that each non-terminal's empty derivation only uses
+  // those found in earlier rounds and never cycles.
+  const int nts = static_cast<int>(g_.NonTerminals().size());
+  empty_production_.assign(nts, -1);
+  for (bool changed = true; changed;) {
+    changed = false;
+    std::vector<int> found = empty_production_;
+    for (int nt = 0; nt < nts; ++nt) {
+      if (empty_production_[nt] >= 0) continue;
+      for (int p : g_.ProductionsOf(nt)) {
+        const Production& production = productions[p];
+        const Symbol* symbols = g_.SymbolsOf(production);
+        bool empty = true;
+        for (int i = 0; i < production.size && empty; ++i)
+          empty = !IsTest(symbols[i]) && empty_production_[symbols[i]] >= 0;
+        if (empty) {
+          found[nt] = p;
+          changed = true;
+          break;
+        }
+      }
+    }
+    empty_production_ = std::move(found);
+  }
+  predicted_at_.assign(nts, 0);
+}
+
+void Recogniser::Add(uint32_t dotted, uint32_t origin) {
+  if (in_set_.insert(uint64_t{dotted} << 32 | origin).second)
+    items_.push_back({dotted, origin});
+}
+
+void Recogniser::AdvanceAll(std::span<const Item> items) {
+  // Adding may move the items, so they are read by their index.
+  const std::size_t first =
+      static_cast<std::size_t>(items.data() - items_.data());
+  for (std::size_t i = first; i < first + items.size(); ++i)
+    Add(items_[i].dotted + 1, items_[i].origin);
+}
+
+void Recogniser::Predict(int nt, uint32_t set) {
+  if (predicted_at_[nt] == set + 1) return;
+  predicted_at_[nt] = set + 1;
+  for (int p : g_.ProductionsOf(nt)) Add(DottedStart(p), set);
+}
+
+void Recogniser::Complete(const Item& item, uint32_t set) {
+  // An empty completion was taken when its item was predicted.
+  if (item.origin == set) return;
+  const int lhs = g_.Productions()[production_of_[item.dotted]].lhs;
+  AdvanceAll(Waiting(item.origin, lhs));
+}
+
+void Recogniser::CloseSet(uint32_t set) {
+  for (std::size_t i = begins_[set]; i < items_.size(); ++i) {
+    const Item item = items_[i];
+    const Symbol next = Next(item.dotted);
+    if (next == kComplete) {
+      Complete(item, set);
+    } else if (!IsTest(next)) {
+      Predict(next, set);
+      if (g_.Nullable(next)) Add(item.dotted + 1, item.origin);
+    }
+  }
+  in_set_.clear();
+  SortSet(set);
+}
+
+void Recogniser::SortSet(uint32_t set) {
+  std::sort(items_.begin() + static_cast<std::ptrdiff_t>(begins_[set]),
+            items_.end(), [&](const Item& a, const Item& b) {
+              const Symbol na = Next(a.dotted), nb = Next(b.dotted);
+              if (na != nb) return na < nb;
+              if (a.dotted != b.dotted) return a.dotted < b.dotted;
+              return a.origin < b.origin;
+            });
+}
+
+std::span<const Recogniser::Item> Recogniser::Waiting(std::size_t set,
+                                                      Symbol next) const {
+  const auto items = Set(set);
+  const auto range = std::equal_range(
+      items.begin(), items.end(), next, [&](const auto& a, const auto& b) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(a)>, Item>)
+          return Next(a.dotted) < b;
+        else
+          return a < Next(b.dotted);
+      });
+  return {range.first, range.second};
+}
+
+bool Recogniser::Has(std::size_t set, uint32_t dotted, uint32_t origin) const {
+  for (const Item& item : Waiting(set, Next(dotted))) {
+    if (item.dotted == dotted && item.origin == origin) return true;
+    if (item.dotted > dotted) break;
+  }
+  return false;
+}
+
+bool Recogniser::ScanInto(uint32_t set) {
+  // `set` is the set after the word set - 1.
+  begins_.push_back(items_.size());
+  const std::size_t word = set - 1;
+  for (int test : input_->TestsOf(word))
+    AdvanceAll(Waiting(word, TestSymbol(test)));
+  return items_.size() > begins_[set];
+}
+
+void Recogniser::Expected(uint32_t set, Answer& answer) const {
+  for (const Item& item : Set(set)) {
+    const Symbol next = Next(item.dotted);
+    if (IsTest(next)) {
+      if (answer.expected.empty() || answer.expected.back() != TestOf(next))
+        answer.expected.push_back(TestOf(next));
+    } else if (next == kComplete && item.origin == 0 &&
+               g_.Productions()[production_of_[item.dotted]].lhs ==
+                   g_.StartSymbol()) {
+      answer.end_allowed = true;
+    }
+  }
+  std::sort(answer.expected.begin(), answer.expected.end());
+  answer.expected.erase(
+      std::unique(answer.expected.begin(), answer.expected.end()),
+      answer.expected.end());
+}
+
+Answer Recogniser::Recognise(const Input& input) {
+  input_ = &input;
+  items_.clear();
+  begins_.assign(1, 0);
+  std::fill(predicted_at_.begin(), predicted_at_.end(), 0);
+  Predict(g_.StartSymbol(), 0);
+  CloseSet(0);
+  Answer answer;
+  uint32_t set = 0;
+  for (; set < input.size(); ++set) {
+    if (!ScanInto(set + 1)) {
+      // Nothing goes on with this word: the chart ends before it.
+      begins_.pop_back();
+      in_set_.clear();
+      break;
+    }
+    CloseSet(set + 1);
+  }
+  answer.stop = set;
+  Expected(set, answer);
+  answer.derives = set == input.size() && answer.end_allowed;
+  return answer;
+}
+
+bool Recogniser::Derives(int nt, std::size_t begin, std::size_t end) const {
+  if (end >= begins_.size() || begin > end) return false;
+  if (begin == end) return g_.Nullable(nt);
+  for (int p : g_.ProductionsOf(nt))
+    if (Has(end,
+            DottedStart(p) + static_cast<uint32_t>(g_.Productions()[p].size),
+            static_cast<uint32_t>(begin)))
+      return true;
+  return false;
+}
+
+bool Recogniser::Split(int production, std::size_t begin, std::size_t end,
+                       std::span<const int> avoid,
+                       std::vector<Child>* children) const {
+  std::vector<Child> found(g_.Productions()[production].size);
+  if (!SplitFrom(production, begin, end, end, found.size(), avoid, found))
+    return false;
+  if (children) *children = std::move(found);
+  return true;
+}
+
+bool Recogniser::SplitFrom(int production, std::size_t begin, std::size_t end,
+                           std::size_t at, std::size_t k,
+                           std::span<const int> avoid,
+                           std::vector<Child>& found) const {
+  if (k == 0) return at == begin;
+  const Symbol s = g_.SymbolsOf(g_.Productions()[production])[k - 1];
+  const uint32_t before =
+      DottedStart(production) + static_cast<uint32_t>(k - 1);
+  const auto origin = static_cast<uint32_t>(begin);
+  // The first k - 1 symbols derive [begin, m).
+  const auto prefix = [&](std::size_t m) {
+    return k == 1 ? m == begin : Has(m, before, origin);
+  };
+  if (IsTest(s)) {
+    if (at == begin || !input_->Passes(at - 1, TestOf(s)) || !prefix(at - 1))
+      return false;
+    found[k - 1] = {s, at - 1, at};
+    return SplitFrom(production, begin, end, at - 1, k - 1, avoid, found);
+  }
+  // The latest start first, so the earlier items take the longer spans,
+  // as a recogniser reading from the left would.
+  for (std::size_t m = at + 1; m-- > begin;) {
+    if (!prefix(m) || !Derives(s, m, at)) continue;
+    if (m == begin && at == end && !EndsBelow(s, begin, end, avoid)) continue;
+    found[k - 1] = {s, m, at};
+    if (SplitFrom(production, begin, end, m, k - 1, avoid, found)) return true;
+  }
+  return false;
+}
+
+bool Recogniser::EndsBelow(int nt, std::size_t begin, std::size_t end,
+                           std::span<const int> avoid) const {
+  if (std::find(avoid.begin(), avoid.end(), nt) != avoid.end()) return false;
+  std::vector<int> deeper(avoid.begin(), avoid.end());
+  deeper.push_back(nt);
+  return Expand(nt, begin, end, deeper).has_value();
+}
+
+std::optional<Node> Recogniser::Expand(int nt, std::size_t begin,
+                                       std::size_t end,
+                                       std::span<const int> avoid) const {
+  if (begin == end) {
+    if (!g_.Nullable(nt)) return std::nullopt;
+    return Node{nt, empty_production_[nt], begin, end};
+  }
+  for (int p : g_.ProductionsOf(nt))
+    if (Has(end,
+            DottedStart(p) + static_cast<uint32_t>(g_.Productions()[p].size),
+            static_cast<uint32_t>(begin)) &&
+        Split(p, begin, end, avoid, nullptr))
+      return Node{nt, p, begin, end};
+  return std::nullopt;
+}
+
+std::vector<Child> Recogniser::Children(const Node& node,
+                                        std::span<const int> avoid) const {
+  std::vector<Child> children;
+  if (node.begin == node.end) {
+    const Production& p = g_.Productions()[node.production];
+    for (int i = 0; i < p.size; ++i)
+      children.push_back({g_.SymbolsOf(p)[i], node.begin, node.end});
+    return children;
+  }
+  Split(node.production, node.begin, node.end, avoid, &children);
+  return children;
+}
+
+}  // namespace rdgen::language

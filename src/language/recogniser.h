@@ -1,0 +1,145 @@
+// The reference recogniser: Earley's algorithm with the nullable
+// treatment of Aycock and Horspool, so that any context-free grammar, left
+// recursion and ambiguity included, gets the answer of its language, never
+// one that depends on the order of alternatives. It also says where a
+// sample leaves the language and, for a sample in it, gives a derivation.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <unordered_set>
+#include <vector>
+
+#include "language/grammar.h"
+
+namespace rdgen::language {
+
+// The input: for each word, the tests it passes (its terminal, if its text
+// is one, and the classes it belongs to).
+class Input {
+ public:
+  void Add(std::span<const int> tests) {
+    tests_.insert(tests_.end(), tests.begin(), tests.end());
+    ends_.push_back(static_cast<uint32_t>(tests_.size()));
+  }
+  void Add(std::initializer_list<int> tests) {
+    Add(std::span<const int>(tests.begin(), tests.size()));
+  }
+  std::size_t size() const { return ends_.size(); }
+  std::span<const int> TestsOf(std::size_t word) const {
+    const uint32_t begin = word == 0 ? 0 : ends_[word - 1];
+    return {tests_.data() + begin, ends_[word] - begin};
+  }
+  bool Passes(std::size_t word, int test) const {
+    for (int t : TestsOf(word))
+      if (t == test) return true;
+    return false;
+  }
+
+ private:
+  std::vector<int> tests_;
+  std::vector<uint32_t> ends_;
+};
+
+struct Answer {
+  bool derives = false;
+  // Where no sentence can go on: the word that leaves the language
+  // (input.size() for the end of the input), what the grammar expects
+  // there, and whether a sentence could end there instead.
+  std::size_t stop = 0;
+  std::vector<int> expected;
+  bool end_allowed = false;
+};
+
+// A node of a derivation: non-terminal `nt` derives words [begin, end)
+// by production `production`.
+struct Node {
+  int nt = 0;
+  int production = 0;
+  std::size_t begin = 0, end = 0;
+};
+
+// A child of a node: a non-terminal over a span, or the word `begin` that
+// passed a test (nt < 0).
+struct Child {
+  Symbol symbol = 0;
+  std::size_t begin = 0, end = 0;
+};
+
+class Recogniser {
+ public:
+  explicit Recogniser(const Grammar& grammar);
+
+  // Runs on `input` and keeps the chart for Expand; `input` must outlive
+  // the calls of Expand.
+  Answer Recognise(const Input& input);
+
+  // How non-terminal `nt` derives [begin, end) (known to hold), the lowest
+  // alternative first; none of the `avoid` non-terminals over the same span
+  // among the children, so that a derivation read top-down ends.
+  std::optional<Node> Expand(int nt, std::size_t begin, std::size_t end,
+                             std::span<const int> avoid = {}) const;
+  // The children of a node that Expand gave.
+  std::vector<Child> Children(const Node& node,
+                              std::span<const int> avoid = {}) const;
+  // Whether `nt` derives [begin, end) in the chart of the last run.
+  bool Derives(int nt, std::size_t begin, std::size_t end) const;
+
+  // The room the last run held, in items.
+  std::size_t ItemCount() const { return items_.size(); }
+
+ private:
+  struct Item {
+    uint32_t dotted;
+    uint32_t origin;
+  };
+  static constexpr Symbol kComplete = -1;
+
+  Symbol Next(uint32_t dotted) const { return next_[dotted]; }
+  uint32_t DottedStart(int production) const { return dotted_of_[production]; }
+  void Add(uint32_t dotted, uint32_t origin);
+  void AdvanceAll(std::span<const Item> items);
+  void Predict(int nt, uint32_t set);
+  void Complete(const Item& item, uint32_t set);
+  void CloseSet(uint32_t set);
+  void SortSet(uint32_t set);
+  bool ScanInto(uint32_t set);
+  void Expected(uint32_t set, Answer& answer) const;
+  std::span<const Item> Set(std::size_t set) const {
+    return {items_.data() + begins_[set],
+            (set + 1 < begins_.size() ? begins_[set + 1] : items_.size()) -
+                begins_[set]};
+  }
+  // Items of a finished set whose next symbol is `next`.
+  std::span<const Item> Waiting(std::size_t set, Symbol next) const;
+  bool Has(std::size_t set, uint32_t dotted, uint32_t origin) const;
+  // A child over its parent's whole span: it must derive it without any of
+  // `avoid`, else the derivation would go round.
+  bool EndsBelow(int nt, std::size_t begin, std::size_t end,
+                 std::span<const int> avoid) const;
+  bool Split(int production, std::size_t begin, std::size_t end,
+             std::span<const int> avoid, std::vector<Child>* children) const;
+  // Symbols 1 to k of the production over [begin, at).
+  bool SplitFrom(int production, std::size_t begin, std::size_t end,
+                 std::size_t at, std::size_t k, std::span<const int> avoid,
+                 std::vector<Child>& found) const;
+
+  const Grammar& g_;
+  const Input* input_ = nullptr;
+  // Every dotted production: the symbol after the dot (kComplete at the
+  // end) and its production.
+  std::vector<Symbol> next_;
+  std::vector<int> production_of_;
+  std::vector<uint32_t> dotted_of_;
+  // The nullable non-terminals' shortest empty derivation.
+  std::vector<int> empty_production_;
+
+  std::vector<Item> items_;
+  std::vector<std::size_t> begins_;
+  std::unordered_set<uint64_t> in_set_;
+  std::vector<uint32_t> predicted_at_;  // set + 1 at which nt was predicted
+};
+
+}  // namespace rdgen::language

@@ -1,0 +1,460 @@
+// The reference recogniser: a table of grammars whose language is known by
+// hand, and random grammars checked against the sentences a bounded
+// fixpoint over the model enumerates, with the stop place and the
+// derivations it gives.
+#include "language/recogniser.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "base/function_name.h"
+#include "test_support.h"
+
+namespace rdgen::language {
+namespace {
+
+// Words separated by blanks: a terminal of the grammar, else "#Name" for a
+// word of the class Name, else an identifier.
+Input InputOf(const Grammar& g, std::string_view text) {
+  Input input;
+  std::istringstream words{std::string(text)};
+  for (std::string word; words >> word;) {
+    std::vector<int> tests;
+    if (const int t = g.FindTerminal(word); t >= 0) tests.push_back(t);
+    if (word[0] == '#') {
+      if (const int c = g.FindClass(UpperCase(word.substr(1))); c >= 0)
+        tests.push_back(c);
+    } else if (tests.empty() && g.IdentifierClass() >= 0 &&
+               std::isalpha(static_cast<unsigned char>(word[0]))) {
+      tests.push_back(g.IdentifierClass());
+    }
+    input.Add(tests);
+  }
+  return input;
+}
+
+// Every node of a derivation spells its span, down to the words.
+void ExpectDerivation(const Recogniser& r, const Grammar& g, const Input& in,
+                      const Node& node, std::vector<int> avoid, int depth) {
+  ASSERT_LT(depth, 200) << "the derivation does not end";
+  const Production& p = g.Productions()[node.production];
+  ASSERT_EQ(p.lhs, node.nt);
+  const std::vector<Child> children = r.Children(node, avoid);
+  ASSERT_EQ(static_cast<int>(children.size()), p.size);
+  std::size_t at = node.begin;
+  for (int i = 0; i < p.size; ++i) {
+    const Child& c = children[i];
+    ASSERT_EQ(c.symbol, g.SymbolsOf(p)[i]);
+    ASSERT_EQ(c.begin, at);
+    at = c.end;
+    if (IsTest(c.symbol)) {
+      ASSERT_EQ(c.end, c.begin + 1);
+      EXPECT_TRUE(in.Passes(c.begin, TestOf(c.symbol)));
+      continue;
+    }
+    std::vector<int> inner;
+    if (c.begin == node.begin && c.end == node.end) inner = avoid;
+    inner.push_back(c.symbol);
+    const auto child = r.Expand(c.symbol, c.begin, c.end, inner);
+    ASSERT_TRUE(child.has_value());
+    ExpectDerivation(r, g, in, *child, inner, depth + 1);
+  }
+  EXPECT_EQ(at, node.end);
+}
+
+void ExpectDerivationOfAll(const Recogniser& r, const Grammar& g,
+                           const Input& in) {
+  const auto root = r.Expand(g.StartSymbol(), 0, in.size(),
+                             std::vector<int>{g.StartSymbol()});
+  ASSERT_TRUE(root.has_value());
+  ExpectDerivation(r, g, in, *root, {g.StartSymbol()}, 0);
+}
+
+struct Case {
+  std::string_view name;
+  std::string_view grammar;
+  std::string_view sample;
+  bool derives;
+  std::size_t stop;  // for a sample outside the language
+  std::vector<std::string> expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const Case& c) {
+  return out << c.name;
+}
+
+class LanguageTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(LanguageTest, AnswersAsTheGrammarReads) {
+  const Case& c = GetParam();
+  const Model model = testing::ModelOf(c.grammar);
+  const Grammar g(model, {0});
+  Recogniser r(g);
+  const Input input = InputOf(g, c.sample);
+  const Answer answer = r.Recognise(input);
+  EXPECT_EQ(answer.derives, c.derives);
+  if (c.derives) {
+    ExpectDerivationOfAll(r, g, input);
+    return;
+  }
+  EXPECT_EQ(answer.stop, c.stop);
+  std::vector<std::string> expected;
+  for (int t : answer.expected) expected.push_back(g.Shown(t));
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(expected, c.expected);
+}
+
+constexpr std::string_view kExpr = R"g(
+expression = term ( ( "+" | "-" ) term )* ;
+term       = factor ( ( "*" | "/" ) factor )* ;
+factor     = ( "+" | "-" )? primary ( "^" factor )? ;
+primary    = number | identifier ( "(" arguments? ")" )? | "(" expression ")" ;
+arguments  = expression% ;
+)g";
+
+constexpr std::string_view kStatements = R"g(
+program = statement* ;
+statement = identifier ":=" expression ";" ;
+expression = operand ( "+" operand )* ;
+operand = identifier | Number ;
+)g";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LanguageTest,
+    ::testing::Values(
+        Case{"LeftRecursion",
+             R"g(e = e "+" t | t ; t = "n" ;)g",
+             "n + n + n",
+             true,
+             0,
+             {}},
+        Case{"LeftRecursionEndsEarly",
+             R"g(e = e "+" t | t ; t = "n" ;)g",
+             "n + + n",
+             false,
+             2,
+             {"\"n\""}},
+        Case{"Ambiguous", R"g(e = e "+" e | "n" ;)g", "n + n + n", true, 0, {}},
+        Case{"HiddenLeftRecursion",
+             R"g(s = a s "x" | "y" ; a = "a"? ;)g",
+             "y x x",
+             true,
+             0,
+             {}},
+        Case{"NullableEverywhere",
+             R"g(s = a b "x" ; a = "a"? ; b = ( "b" )* ;)g",
+             "x",
+             true,
+             0,
+             {}},
+        Case{"NullableTaken",
+             R"g(s = a b "x" ; a = "a"? ; b = ( "b" )* ;)g",
+             "a b b x",
+             true,
+             0,
+             {}},
+        Case{"EmptySample", R"g(s = "a"* ;)g", "", true, 0, {}},
+        Case{"EmptySampleRejected", R"g(s = "a"+ ;)g", "", false, 0, {"\"a\""}},
+        Case{"OrderOfAlternativesIrrelevant",
+             R"g(t = "c" | r ; r = "c" "-" | "+" ;)g",
+             "c -",
+             true,
+             0,
+             {}},
+        Case{"OptionalPrefixGivenBack",
+             R"g(r = ( "a" "b" )? "a" "b" ;)g",
+             "a b",
+             true,
+             0,
+             {}},
+        Case{"ListShorthand",
+             R"g(l = "[" e% "]" ; e = "n" ;)g",
+             "[ n , n ]",
+             true,
+             0,
+             {}},
+        Case{"ListShorthandDanglingComma",
+             R"g(l = "[" e% "]" ; e = "n" ;)g",
+             "[ n , ]",
+             false,
+             3,
+             {"\"n\""}},
+        Case{"StrayEqualsCutsItsAlternative",
+             R"g(s = "a" = "b" | "c" ;)g",
+             "a",
+             false,
+             0,
+             {"\"b\"", "\"c\""}},
+        Case{"StrayEqualsLeavesTheRest",
+             R"g(s = "a" = "b" | "c" ;)g",
+             "b",
+             true,
+             0,
+             {}},
+        Case{
+            "ActionsDeriveNothing", R"g(s = {x} "a" {y} ;)g", "a", true, 0, {}},
+        Case{"UnproductiveAlternative",
+             R"g(s = "a" x | "b" ; x = x "c" ;)g",
+             "a",
+             false,
+             0,
+             {"\"b\""}},
+        Case{"TerminalIsNoIdentifier",
+             R"g(s = identifier ; t = "if" ;)g",
+             "if",
+             false,
+             0,
+             {"an identifier"}},
+        Case{"HostClass",
+             R"g(s = Number "+" Number ;)g",
+             "#Number + #Number",
+             true,
+             0,
+             {}},
+        Case{"HostClassMissing",
+             R"g(s = Number "+" Number ;)g",
+             "#Number + +",
+             false,
+             2,
+             {"Number%"}},
+        Case{"ExprOpenCall",
+             kExpr,
+             "f (",
+             false,
+             2,
+             {"\"(\"", "\")\"", "\"+\"", "\"-\"", "Number%", "an identifier"}},
+        Case{"ExprDanglingPlus",
+             kExpr,
+             "a +",
+             false,
+             2,
+             {"\"(\"", "\"+\"", "\"-\"", "Number%", "an identifier"}},
+        Case{"ExprCall", kExpr, "f ( a , #Number ^ b )", true, 0, {}},
+        Case{"StatementStopsAtItsWord",
+             kStatements,
+             "a := 1x ; b := #Number + ;",
+             false,
+             2,
+             {"Number%", "an identifier"}},
+        Case{"StatementStopsAtTheSemicolon",
+             kStatements,
+             "a := #Number ; b := #Number + ;",
+             false,
+             8,
+             {"Number%", "an identifier"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- random grammars against a bounded enumeration of their sentences ---
+
+constexpr int kMaxLength = 4;
+using Sentence = std::vector<std::string>;
+using Sentences = std::set<Sentence>;
+
+// The sentences of at most kMaxLength words that each FUNCTION of the
+// model derives, by a fixpoint over its alternatives as written.
+class Enumeration {
+ public:
+  explicit Enumeration(const Model& m) : of_(m.functions.size()) {
+    const auto terminals = Terminals(m);
+    for (const char* word : {"a", "b", "x"})
+      if (!terminals.count(word)) identifiers_.insert({word});
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (std::size_t f = 0; f < m.functions.size(); ++f) {
+        Sentences next;
+        for (const Alternative& a : m.functions[f].alternatives)
+          for (const Sentence& s : OfAlternative(a)) next.insert(s);
+        if (next.size() != of_[f].size()) {
+          of_[f] = std::move(next);
+          changed = true;
+        }
+      }
+    }
+  }
+  const Sentences& Of(int f) const { return of_[f]; }
+
+ private:
+  static Sentences Concatenated(const Sentences& a, const Sentences& b) {
+    Sentences out;
+    for (const Sentence& x : a)
+      for (const Sentence& y : b)
+        if (x.size() + y.size() <= kMaxLength) {
+          Sentence s = x;
+          s.insert(s.end(), y.begin(), y.end());
+          out.insert(s);
+        }
+    return out;
+  }
+  Sentences OfItem(const Element& e) const {
+    switch (e.kind) {
+      case Element::Kind::kTerminal:
+        return {{std::string(e.text.substr(1, e.text.size() - 2))}};
+      case Element::Kind::kGroup:
+        return of_[e.function];
+      case Element::Kind::kNonTerminal:
+        if (e.function != kHost) return of_[e.function];
+        return identifiers_;
+      default:
+        return {{}};
+    }
+  }
+  Sentences OfElement(const Element& e) const {
+    const Sentences item = OfItem(e);
+    if (e.suffix == 0) return item;
+    Sentences out;
+    if (e.suffix != '+') out.insert(Sentence{});
+    Sentences power = item;
+    const int powers = e.suffix == '?' ? 1 : kMaxLength + 1;
+    for (int i = 0; i < powers; ++i) {
+      out.insert(power.begin(), power.end());
+      power = Concatenated(power, item);
+    }
+    return out;
+  }
+  Sentences OfAlternative(const Alternative& a) const {
+    if (a.end == AlternativeEnd::kEquals || a.end == AlternativeEnd::kPastEnd)
+      return {};
+    Sentences out = {{}};
+    for (const Element& e : a.elements) {
+      if (e.kind == Element::Kind::kAction) continue;
+      if (e.kind == Element::Kind::kStrayEquals) return {};
+      out = Concatenated(out, OfElement(e));
+    }
+    return out;
+  }
+
+  static std::set<std::string> Terminals(const Model& m) {
+    std::set<std::string> terminals;
+    m.ForEachElement([&](const Element& e) {
+      if (e.kind == Element::Kind::kTerminal)
+        terminals.emplace(e.text.substr(1, e.text.size() - 2));
+    });
+    return terminals;
+  }
+
+  std::vector<Sentences> of_;
+  Sentences identifiers_;
+};
+
+class RandomGrammar {
+ public:
+  explicit RandomGrammar(unsigned seed) : rng_(seed) {}
+  std::string Text() {
+    std::string text;
+    const int rules = Pick(1, 3);
+    rules_ = rules;
+    for (int r = 0; r < rules; ++r)
+      text += "r" + std::to_string(r) + " = " + Alternatives(0) + " ;\n";
+    return text;
+  }
+
+ private:
+  int Pick(int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(rng_);
+  }
+  std::string Alternatives(int depth) {
+    std::string text = Sequence(depth);
+    for (int n = Pick(0, 2); n > 0; --n) text += " | " + Sequence(depth);
+    return text;
+  }
+  std::string Sequence(int depth) {
+    std::string text;
+    for (int n = Pick(0, 3); n > 0; --n) text += " " + Item(depth);
+    return text;
+  }
+  std::string Item(int depth) {
+    static constexpr std::string_view kSuffixes[] = {"", "", "", "?", "*", "+"};
+    std::string item;
+    switch (Pick(0, depth < 2 ? 5 : 3)) {
+      case 0:
+      case 1:
+        item = Pick(0, 1) ? "\"a\"" : "\"b\"";
+        break;
+      case 2:
+        item = "r" + std::to_string(Pick(0, rules_ - 1));
+        if (Pick(0, 5) == 0) return item + "%";
+        break;
+      case 3:
+        item = Pick(0, 3) == 0 ? "identifier" : "\",\"";
+        break;
+      default:
+        item = "(" + Alternatives(depth + 1) + " )";
+    }
+    return item + std::string(kSuffixes[Pick(0, 5)]);
+  }
+  std::mt19937 rng_;
+  int rules_ = 1;
+};
+
+// Every sample of up to kMaxLength words over the alphabet.
+std::vector<Sentence> AllSamples() {
+  const std::vector<std::string> alphabet = {"a", "b", ",", "x"};
+  std::vector<Sentence> all = {{}};
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (all[i].size() < kMaxLength)
+      for (const std::string& w : alphabet) {
+        Sentence s = all[i];
+        s.push_back(w);
+        all.push_back(s);
+      }
+  return all;
+}
+
+std::string Joined(const Sentence& s) {
+  std::string text;
+  for (const std::string& w : s) text += (text.empty() ? "" : " ") + w;
+  return text;
+}
+
+TEST(LanguageProperty, AgreesWithTheEnumerationOnRandomGrammars) {
+  const std::vector<Sentence> samples = AllSamples();
+  for (unsigned seed = 1; seed <= 200; ++seed) {
+    RandomGrammar random(seed);
+    const std::string text = random.Text();
+    SCOPED_TRACE(text);
+    const Model model = testing::ModelOf(text);
+    const Grammar g(model, {0});
+    Recogniser r(g);
+    const Enumeration enumeration(model);
+    const Sentences& sentences = enumeration.Of(0);
+    // The prefixes of the sentences, to check where a sample is stopped.
+    std::set<Sentence> prefixes;
+    for (const Sentence& s : sentences)
+      for (std::size_t n = 0; n <= s.size(); ++n)
+        prefixes.insert(Sentence(s.begin(), s.begin() + n));
+    for (const Sentence& sample : samples) {
+      const Input input = InputOf(g, Joined(sample));
+      const Answer answer = r.Recognise(input);
+      const bool in_language = sentences.count(sample) > 0;
+      ASSERT_EQ(answer.derives, in_language) << Joined(sample);
+      if (in_language) {
+        SCOPED_TRACE(Joined(sample));
+        ExpectDerivationOfAll(r, g, input);
+        continue;
+      }
+      // No sentence goes on past the stop; every shorter prefix is a
+      // prefix of some sentence, as far as sentences this short show.
+      if (answer.stop < sample.size()) {
+        const Sentence through(sample.begin(),
+                               sample.begin() + answer.stop + 1);
+        EXPECT_EQ(prefixes.count(through), 0u) << Joined(sample);
+      }
+      if (prefixes.count(sample) == 0) {
+        std::size_t longest = 0;
+        while (longest < sample.size() &&
+               prefixes.count(
+                   Sentence(sample.begin(), sample.begin() + longest + 1)))
+          ++longest;
+        EXPECT_GE(answer.stop, longest) << Joined(sample);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rdgen::language
