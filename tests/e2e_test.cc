@@ -946,6 +946,76 @@ TEST_F(EndToEndTest, GrammarFromAPipe) {
 // A FIFO gives its bytes once, so the warnings of the faults its output
 // carries come without source lines; opening it again would wait for a
 // writer for ever.
+// The translation warns of the faults that make its recogniser hang, in
+// the words of --check, on one thread or many, and its output and exit
+// status stay those of a grammar without them.
+TEST_F(EndToEndTest, TranslationWarnsOfFaultsThatHang) {
+  struct Case {
+    const char* grammar;
+    const char* option;
+    const char* check;
+  };
+  for (const Case& c :
+       {Case{"e = e \"+\" t | t ;\r\nt = number ;\r\n", "",
+             "[-Wleft-recursion]"},
+        Case{"a = b \"x\" ;\r\nb = ( a | \"y\" ) ;\r\n", " /BackTrack",
+             "[-Wleft-recursion]"},
+        Case{"r = \"a\" ( s )* ;\r\ns = \"b\"? {n = n + 1} ;\r\n", "",
+             "[-Wnullable-loop]"}}) {
+    WriteFile(dir_ / "g.txt", c.grammar);
+    const std::string option = c.option;
+    const Result checked = Run("--check g.txt" + option);
+    for (const char* jobs : {" -j 1", " -j 4"}) {
+      const Result translated = Run("g.txt" + option + jobs);
+      EXPECT_EQ(translated.exit_code, 0) << c.grammar;
+      std::string expected;
+      std::istringstream lines(checked.err);
+      bool in_hang = false;
+      for (std::string line; std::getline(lines, line);) {
+        const bool head = line.starts_with("g.txt:");
+        if (head)
+          in_hang = line.find(c.check) != std::string::npos ||
+                    (in_hang && line.find(": note: ") != std::string::npos &&
+                     line.find("[-W") == std::string::npos);
+        if (!in_hang) continue;
+        if (const std::size_t at = line.find(": error: ");
+            head && at != std::string::npos)
+          line.replace(at, 9, ": warning: ");
+        expected += line + "\n";
+      }
+      EXPECT_FALSE(expected.empty()) << checked.err;
+      EXPECT_EQ(translated.err, expected) << c.grammar << jobs;
+    }
+  }
+  WriteFile(dir_ / "clean.txt", "e = t ( \"+\" t )* ;\r\nt = number ;\r\n");
+  const Result clean = Run("clean.txt");
+  EXPECT_EQ(clean.exit_code, 0);
+  EXPECT_EQ(clean.err, "");
+}
+
+// A grammar too large to hold its model for the search, or one that cannot
+// be read again, is translated as it is, with a note that it was not
+// searched.
+TEST_F(EndToEndTest, TranslationSaysWhenItDidNotSearchForHangs) {
+  std::string grammar;
+  for (int i = 0; grammar.size() <= 256 * 1024; ++i)
+    grammar += "rule" + std::to_string(i) + " = \"a\" rule" +
+               std::to_string(i + 1) + "? ;\r\n";
+  grammar += "e = e ;\r\n";
+  WriteFile(dir_ / "g.txt", grammar);
+  const Result large = Run("g.txt");
+  EXPECT_EQ(large.exit_code, 0);
+  EXPECT_EQ(large.err,
+            "rdgen: note: the grammar was not searched for left recursion or "
+            "loops that never end, as it is larger than 256 KiB; rdgen "
+            "--check searches it\n");
+  const Result piped = Run("- -o out.bas", false, (dir_ / "g.txt").string());
+  EXPECT_EQ(piped.exit_code, 0);
+  EXPECT_NE(piped.err.find("as it cannot be read again"), std::string::npos)
+      << piped.err;
+  EXPECT_EQ(ReadFile(dir_ / "out.bas"), ReadFile(dir_ / "g.bas"));
+}
+
 TEST_F(EndToEndTest, CarriedFaultsOfAFifoGrammar) {
   EXPECT_EQ(Shell("mkfifo g.fifo\n"
                   "printf 'r = ( x ;\\r\\n' > g.fifo &\n"
@@ -953,7 +1023,10 @@ TEST_F(EndToEndTest, CarriedFaultsOfAFifoGrammar) {
             0);
   EXPECT_EQ(ReadFile(dir_ / "err.txt"),
             "g.fifo:1:5: warning: group r2% of rule 'r' is not closed: it "
-            "runs into the \";\" of the rule [-Wunclosed-group]\n");
+            "runs into the \";\" of the rule [-Wunclosed-group]\n"
+            "rdgen: note: the grammar was not searched for left recursion "
+            "or loops that never end, as it cannot be read again; rdgen "
+            "--check searches it\n");
   EXPECT_TRUE(ReadFile(dir_ / "out.bas").starts_with("FUNCTION r%()\r\n"));
 }
 

@@ -35,4 +35,12 @@ std::vector<Diagnostic> RunChecks(const Model& model,
   return out.TakeInSourceOrder();
 }
 
+std::vector<Diagnostic> HangDiagnostics(const Model& model) {
+  const GrammarFacts facts(model, FactScope::kCalls);
+  DiagnosticList out(false);
+  CheckLeftRecursion(facts, out);
+  CheckNullableLoops(facts, out);
+  return out.TakeInSourceOrder();
+}
+
 }  // namespace rdgen::check

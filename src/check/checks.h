@@ -63,6 +63,11 @@ struct CheckOptions {
 std::vector<Diagnostic> SyntaxDiagnostics(
     const std::vector<SyntaxFinding>& findings);
 
+// The errors of the checks whose faults make the emitted recogniser hang
+// (left recursion, loops that never end), in source order: what the
+// translation warns of. They need only the calls, not the words.
+std::vector<Diagnostic> HangDiagnostics(const Model& model);
+
 // The diagnostics of all checks on `model`, in source order (the pass list
 // is in checks.cc; the passes one by one are in passes.h). A --start name
 // that names no rule gives an error without a position (line 0).

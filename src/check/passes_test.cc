@@ -49,11 +49,7 @@ TEST(PassesTest, CallFactsFindTheLeftRecursionAndLoopsOfTheWholeRun) {
   for (int run = 0; run < 300; ++run) {
     const std::string grammar = RandomGrammar(rng);
     const Model model = rdgen::testing::ModelOf(grammar);
-    const GrammarFacts facts(model, FactScope::kCalls);
-    DiagnosticList out(/*errors_only=*/false);
-    CheckLeftRecursion(facts, out);
-    CheckNullableLoops(facts, out);
-    EXPECT_EQ(Of(out.TakeInSourceOrder()), Of(RunChecks(model, {}))) << grammar;
+    EXPECT_EQ(Of(HangDiagnostics(model)), Of(RunChecks(model, {}))) << grammar;
   }
 }
 

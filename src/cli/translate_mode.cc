@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <optional>
 #include <thread>
 
@@ -45,12 +47,60 @@ std::map<int64_t, std::string> LinesReadAgain(FileSource& grammar,
   }
 }
 
-// The faults of the rules that the output carries, as warnings with the
-// names of the --check checks.
-void WarnOfCarriedFaults(FileSource& grammar, const std::string& label,
-                         const CarriedFaults& faults, const Console& console) {
-  if (faults.findings.empty()) return;
+// A grammar up to this size is read again after its translation and
+// searched for the faults that make the recogniser hang. The search holds
+// the grammar's model, some twenty to forty times the grammar's size, where
+// the translation holds only the pieces in flight; so a larger grammar is
+// left to --check, and a note says so.
+constexpr std::uintmax_t kMostBytesSearchedForHangs = 256 * 1024;
+
+// The faults that make the emitted recogniser hang, as --check finds them,
+// or why the grammar could not be searched for them.
+struct HangSearch {
+  std::vector<check::Diagnostic> found;
+  std::string why_not;  // empty when searched
+};
+
+HangSearch SearchForHangs(FileSource& grammar, const Invocation& run) {
+  std::error_code failed;
+  if (!grammar.CanReadAgain()) return {{}, "it cannot be read again"};
+  if (std::filesystem::file_size(run.InputName, failed) >
+          kMostBytesSearchedForHangs ||
+      failed)
+    return {{}, "it is larger than 256 KiB"};
+  try {
+    grammar.SetPosition(1);
+    const ModelOutcome built = BuildModel(grammar, run.BackTrackMode);
+    if (built.outcome.kind != Outcome::Kind::kDone) return {};
+    return {check::HangDiagnostics(built.model), {}};
+  } catch (const std::bad_alloc&) {
+    return {{}, "there is not enough memory"};
+  } catch (const RunTimeError&) {
+    return {{}, "it cannot be read again"};
+  }
+}
+
+void NoteUnsearched(const HangSearch& search, std::ostream& err) {
+  if (search.why_not.empty()) return;
+  err << "rdgen: note: the grammar was not searched for left recursion or "
+         "loops that never end, as "
+      << search.why_not << "; rdgen --check searches it\n";
+}
+
+// The faults of the rules that the output carries, and those that make it
+// hang, as warnings with the names of the --check checks, in source order.
+void WarnOfFaults(FileSource& grammar, const std::string& label,
+                  const CarriedFaults& faults,
+                  std::vector<check::Diagnostic> hangs,
+                  const Console& console) {
   auto diagnostics = check::SyntaxDiagnostics(faults.findings);
+  diagnostics.insert(diagnostics.end(), std::make_move_iterator(hangs.begin()),
+                     std::make_move_iterator(hangs.end()));
+  if (diagnostics.empty()) return;
+  std::stable_sort(diagnostics.begin(), diagnostics.end(),
+                   [](const check::Diagnostic& a, const check::Diagnostic& b) {
+                     return a.pos < b.pos;
+                   });
   for (check::Diagnostic& d : diagnostics)
     d.severity = check::Severity::kWarning;
   report::PrintDiagnostics(
@@ -70,7 +120,11 @@ ExitCode Translate(const Invocation& run, const std::string& output_name,
   Outcome outcome =
       parallel ? parallel->Run(*grammar, *output, faults)
                : Translate(*grammar, *output, run.BackTrackMode, faults);
-  WarnOfCarriedFaults(*grammar, label, faults, console);
+  HangSearch hangs;
+  if (outcome.kind == Outcome::Kind::kDone)
+    hangs = SearchForHangs(*grammar, run);
+  WarnOfFaults(*grammar, label, faults, std::move(hangs.found), console);
+  NoteUnsearched(hangs, console.err);
   if (outcome.kind == Outcome::Kind::kRunTimeError) {
     try {
       output->Close();
