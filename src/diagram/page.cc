@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <thread>
 
 #include "base/function_name.h"
+#include "diagram/ordered_work.h"
 
 namespace rdgen::diagram {
 namespace {
@@ -82,9 +84,24 @@ struct RuleFindings {
   Warnings warnings;
 };
 
+// The host names in alphabetical order, each with its number on the page.
+using HostIds = std::map<std::string, int>;
+
+HostIds CollectHosts(const Model& m) {
+  HostIds ids;
+  m.ForEachHostCall(
+      [&ids](const Element& e) { ids.emplace(FunctionName(e.text), 0); });
+  int next = 0;
+  for (auto& [name, id] : ids) id = ++next;
+  return ids;
+}
+
+// Builds the drawings of rules; one per thread, since it notes which
+// warnings it has marked.
 class Builder {
  public:
-  explicit Builder(const Model& m) : m_(m) {}
+  Builder(const Model& m, const HostIds& host_ids)
+      : m_(m), host_ids_(host_ids) {}
 
   // Rule `f`'s drawing, with the warnings of `warnings` that point at its
   // items taken out of it and marked on them.
@@ -109,22 +126,10 @@ class Builder {
     return Choice(std::move(alternatives));
   }
 
- public:
-  // The host names in the order of their first use, with the rules using
-  // them.
-  const std::map<std::string, int>& HostIds() const { return host_ids_; }
-  void CollectHosts() {
-    m_.ForEachHostCall([this](const Element& e) {
-      host_ids_.emplace(FunctionName(e.text), 0);
-    });
-    int next = 0;
-    for (auto& [name, id] : host_ids_) id = ++next;
-  }
   std::string HostId(const std::string& name) const {
     return "host-" + std::to_string(host_ids_.at(name));
   }
 
- private:
   static bool Plain(const Element& e, Kind kind) {
     return e.kind == kind && e.suffix == 0;
   }
@@ -236,7 +241,7 @@ class Builder {
   }
 
   const Model& m_;
-  std::map<std::string, int> host_ids_;
+  const HostIds& host_ids_;
   Warnings* warnings_ = nullptr;
 };
 
@@ -295,12 +300,56 @@ std::string Heading(const Function& f) {
   return Shown(f.symbol) + " <code>" + Shown(f.name) + "%</code>";
 }
 
+// One rule's section: its heading, its errors and flags, its diagram.
+std::string Section(Builder& builder, const Function& rule, int f,
+                    RuleFindings& found) {
+  std::string section = "<section class=\"rule\" id=\"" + RuleId(f) +
+                        "\">\n<h2>" + Heading(rule) + "</h2>\n";
+  for (const std::string& error : found.errors)
+    section += "<p class=\"badge\">" + Shown(error) + "</p>\n";
+  Canvas canvas;
+  const NodePtr body = builder.Rule(f, &found.warnings);
+  return section + Flags(found.warnings) +
+         Svg(*body, canvas, "railroad diagram of " + std::string(rule.symbol)) +
+         "\n</section>\n";
+}
+
+// The page is drawn in batches of whole rules (a rule with its groups) of
+// about this many elements each (a megabyte of page or so), two per thread
+// ahead of the writing.
+constexpr std::size_t kBatchElements = 1 << 12;
+constexpr std::size_t kBatchesAhead = 16;
+
+// The first FUNCTION of each batch, and the end.
+std::vector<int> Batches(const Model& model) {
+  std::vector<int> starts = {0};
+  std::size_t elements = 0;
+  const int n = static_cast<int>(model.functions.size());
+  for (int f = 0; f < n; ++f) {
+    if (!model.functions[f].is_group && elements >= kBatchElements) {
+      starts.push_back(f);
+      elements = 0;
+    }
+    for (const Alternative& a : model.functions[f].alternatives)
+      elements += a.elements.size() + 1;
+  }
+  starts.push_back(n);
+  return starts;
+}
+
+// Threads for the drawing: more than a few only wait for the writer.
+int DrawingThreads() {
+  constexpr unsigned kMost = 8;
+  return static_cast<int>(
+      std::clamp(std::thread::hardware_concurrency(), 1u, kMost));
+}
+
 }  // namespace
 
 RuleDrawing DrawRule(const Model& model, int function,
                      const std::vector<check::Diagnostic>& diagnostics) {
-  Builder builder(model);
-  builder.CollectHosts();
+  const HostIds host_ids = CollectHosts(model);
+  Builder builder(model, host_ids);
   auto findings = FindingsByRule(model, diagnostics);
   RuleDrawing drawing;
   const NodePtr body = builder.Rule(function, &findings[function].warnings);
@@ -313,8 +362,7 @@ RuleDrawing DrawRule(const Model& model, int function,
 void WritePage(const Model& model,
                const std::vector<check::Diagnostic>& diagnostics,
                std::string_view grammar_name, Sink& out) {
-  Builder builder(model);
-  builder.CollectHosts();
+  const HostIds host_ids = CollectHosts(model);
   auto findings = FindingsByRule(model, diagnostics);
   const std::string title = "Railroad diagrams of " + Shown(grammar_name);
 
@@ -328,7 +376,7 @@ void WritePage(const Model& model,
     if (!model.functions[f].is_group)
       contents += "<li><a href=\"#" + RuleId(f) + "\">" +
                   Heading(model.functions[f]) + "</a></li>\n";
-  if (!builder.HostIds().empty())
+  if (!host_ids.empty())
     contents +=
         "</ol>\n<p><a href=\"#host\">Host framework must supply</a></p>\n";
   else
@@ -343,27 +391,28 @@ void WritePage(const Model& model,
       "\xE2\x90\xA3 stands for a blank and \\xNN for a control character "
       "such as a TAB (\\x09).</p>\n");
 
-  for (int f = 0; f < static_cast<int>(model.functions.size()); ++f) {
-    const Function& rule = model.functions[f];
-    if (rule.is_group) continue;
-    std::string section = "<section class=\"rule\" id=\"" + RuleId(f) +
-                          "\">\n<h2>" + Heading(rule) + "</h2>\n";
-    RuleFindings& found = findings[f];
-    for (const std::string& error : found.errors)
-      section += "<p class=\"badge\">" + Shown(error) + "</p>\n";
-    Canvas canvas;
-    const NodePtr body = builder.Rule(f, &found.warnings);
-    section +=
-        Flags(found.warnings) +
-        Svg(*body, canvas, "railroad diagram of " + std::string(rule.symbol)) +
-        "\n</section>\n";
-    out.Write(section);
-  }
+  // Each batch's rules are drawn by one thread; the map of findings gets
+  // no new entries while they run, so each thread touches only its own.
+  for (int f = 0; f < static_cast<int>(model.functions.size()); ++f)
+    if (!model.functions[f].is_group) findings[f];
+  const std::vector<int> batches = Batches(model);
+  MakeInOrder(
+      batches.size() - 1, DrawingThreads(), kBatchesAhead,
+      [&](std::size_t batch) {
+        Builder builder(model, host_ids);
+        std::string sections;
+        for (int f = batches[batch]; f < batches[batch + 1]; ++f)
+          if (!model.functions[f].is_group)
+            sections += Section(builder, model.functions[f], f,
+                                findings.find(f)->second);
+        return sections;
+      },
+      [&](std::string&& sections) { out.WriteOwned(std::move(sections)); });
 
-  if (!builder.HostIds().empty()) {
+  if (!host_ids.empty()) {
     std::string hosts =
         "<section id=\"host\">\n<h2>Host framework must supply</h2>\n<ul>\n";
-    for (const auto& [name, id] : builder.HostIds())
+    for (const auto& [name, id] : host_ids)
       hosts += "<li id=\"host-" + std::to_string(id) + "\"><code>FUNCTION " +
                Shown(name) + "%</code></li>\n";
     out.Write(hosts + "</ul>\n</section>\n");
