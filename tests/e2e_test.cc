@@ -1264,4 +1264,58 @@ TEST_F(EndToEndTest, AFatalStopReadsTheSameInEveryMode) {
   }
 }
 
+// A write that fails is reported by its cause, with exit 2; for --check the
+// report is the output. The reader of a pipe gone away is a FIFO whose only
+// reader closes before the run starts, so that the run's first write meets
+// it.
+TEST_F(EndToEndTest, WriteFailuresNameTheirCause) {
+  WriteFile(dir_ / "w.txt", "r = a | a ;\r\ns = b ;\r\n");
+  WriteFile(dir_ / "many.txt", ManyRules(100));
+  const struct {
+    const char* command;
+    const char* report;  // the start of standard error, or "" for none
+  } cases[] = {
+      {"\"$RDGEN\" --check w.txt 2>/dev/full", ""},
+      {"(ulimit -f 0 && exec \"$RDGEN\" --check w.txt 2>report.txt)", ""},
+      {"mkfifo p && exec 4<>p 5>p 4<&-\n"
+       "\"$RDGEN\" --declares w.txt >&5 2>err.txt",
+       "\nError 71 writing standard output: Broken pipe"},
+      {"\"$RDGEN\" --declares w.txt >&- 2>err.txt",
+       "\nError 75 writing standard output: Bad file descriptor"},
+      {"(ulimit -f 1 && exec \"$RDGEN\" --declares many.txt >out.txt "
+       "2>err.txt)",
+       "\nError 61 writing standard output: File too large"},
+  };
+  for (const auto& c : cases) {
+    fs::remove(dir_ / "err.txt");
+    fs::remove(dir_ / "p");
+    EXPECT_EQ(Shell(std::string(c.command) + "\necho $? >status.txt\n"), 0);
+    EXPECT_EQ(ReadFile(dir_ / "status.txt"), "2\n") << c.command;
+    if (*c.report) {
+      EXPECT_EQ(ReadFile(dir_ / "err.txt"), std::string(c.report) + "\n")
+          << c.command;
+    }
+  }
+}
+
+// Under a process limit no thread can be had for the trial run: the report
+// says so instead of "out of memory". The run takes a user of its own, so
+// that no other process counts against the limit.
+TEST_F(EndToEndTest, TryWithoutAThreadSaysWhy) {
+  if (::geteuid() != 0) GTEST_SKIP() << "taking another user needs root";
+  WriteFile(dir_ / "g.txt", "r = \"a\" ;\r\n");
+  WriteFile(dir_ / "s.txt", "a\n");
+  const std::string user = std::to_string(40000 + ::getpid() % 20000);
+  fs::permissions(dir_, fs::perms::all);
+  fs::copy_file(RDGEN_BINARY, dir_ / "rdgen-copy");
+  fs::permissions(dir_ / "rdgen-copy", fs::perms::all);
+  EXPECT_EQ(
+      Shell("ulimit -u 1\nexec setpriv --reuid=" + user + " --regid=" + user +
+            " --clear-groups ./rdgen-copy --try g.txt s.txt 2>err.txt\n"),
+      2);
+  EXPECT_EQ(ReadFile(dir_ / "err.txt"),
+            "\nError 7 starting the trial run: Resource temporarily "
+            "unavailable (no thread could be started)\n");
+}
+
 }  // namespace

@@ -74,6 +74,8 @@ ExitCode RunCheck(std::vector<std::string>& arguments, const Console& console) {
         return report::PrintDiagnostics(console.err, grammar.label, diagnostics,
                                         lines, command.report_options);
       });
+  // The report is this mode's output: it must arrive whole.
+  ThrowIfWriteFailed(console.err, "the report to standard error");
   return counts.errors > 0 ? kExitFault : kExitSuccess;
 }
 

@@ -86,7 +86,9 @@ ExitCode RunDeclares(std::vector<std::string>& arguments,
   if (!BuildModelOf(grammar, back_track, built, console.err, exit_code))
     return exit_code;
   WriteDeclarations(built.model, back_track, console.out);
-  console.out.flush();
+  // The declarations are data for the build, as the translation's output
+  // is: a reader that goes away before the end is a failure too.
+  ThrowIfWriteFailed(console.out, "standard output");
   return kExitSuccess;
 }
 

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstring>
+
 #include "base/byte_io.h"
 #include "cli/command_line.h"
 #include "report/report.h"
@@ -45,6 +47,14 @@ std::unique_ptr<FileSink> OpenOutput(const FileSource& grammar,
     return std::make_unique<FileSink>(STDOUT_FILENO, "<stdout>");
   if (grammar.IsSameFile(name)) throw OverwritesTheGrammar(what, name);
   return std::make_unique<FileSink>(name);
+}
+
+void ThrowIfWriteFailed(std::ostream& stream, const std::string& what) {
+  stream.flush();
+  if (stream) return;
+  const int cause = WriteErrorOf(stream);
+  throw RunTimeError{ErrorNumberForTransfer(cause), std::strerror(cause),
+                     "writing " + what};
 }
 
 ExitCode ReportRunTimeError(std::ostream& err, const RunTimeError& error) {

@@ -28,6 +28,10 @@ std::unique_ptr<FileSink> OpenOutput(const FileSource& grammar,
                                      const std::string& name,
                                      std::string_view what);
 
+// Throws the run-time error of a write to `stream` that failed, by its
+// cause; `what` names the stream ("standard output").
+void ThrowIfWriteFailed(std::ostream& stream, const std::string& what);
+
 // Prints the run-time error report; returns its exit code.
 ExitCode ReportRunTimeError(std::ostream& err, const RunTimeError& error);
 

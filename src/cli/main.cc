@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -6,7 +8,17 @@
 #include "cli/run.h"
 
 int main(int argc, char** argv) {
+  rdgen::KeepStandardStreamsTaken();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  return rdgen::Run(arguments, std::cout, std::cerr,
-                    rdgen::StandardOutputIsTerminal());
+  // Standard output and error through buffers that keep the cause of a
+  // failing write; the report stream writes each piece at once.
+  rdgen::DescriptorBuffer out_buffer(STDOUT_FILENO);
+  rdgen::DescriptorBuffer err_buffer(STDERR_FILENO);
+  std::ostream out(&out_buffer);
+  std::ostream err(&err_buffer);
+  err.setf(std::ios::unitbuf);
+  const int status =
+      rdgen::Run(arguments, out, err, rdgen::StandardOutputIsTerminal());
+  out.flush();
+  return status;
 }

@@ -62,17 +62,17 @@ ExitCode RunMode(const std::vector<std::string>& arguments, std::ostream& out,
 // or a closed pipe there is a run-time failure too.
 ExitCode ReportStandardOutputFailure(std::ostream& out, std::ostream& err,
                                      ExitCode status) {
-  errno = 0;
   out.flush();
-  if (out) return status;
-  const int saved = errno;
+  // A run that failed has said why; a mode that writes data there reports
+  // its own failure to write it.
+  if (out || status == kExitRunTimeFailure) return status;
+  const int cause = WriteErrorOf(out);
   // A reader that stopped reading text it asked for (`--help | head`)
   // wanted no more; that is no failure.
-  if (saved == EPIPE) return status;
+  if (cause == EPIPE) return status;
   return ReportRunTimeError(
-      err,
-      {ErrorNumberForTransfer(saved == 0 ? ENOSPC : saved),
-       std::strerror(saved == 0 ? ENOSPC : saved), "writing standard output"});
+      err, {ErrorNumberForTransfer(cause), std::strerror(cause),
+            "writing standard output"});
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <new>
 #include <unordered_map>
 
+#include "base/diagnostics.h"
 #include "base/display_text.h"
 #include "base/function_name.h"
 
@@ -413,12 +416,20 @@ TrialResult RunTrial(const Model& model, const WordScanner& words,
   Job job{&runner, {}, nullptr};
   pthread_attr_t attributes;
   pthread_t thread;
-  bool started = pthread_attr_init(&attributes) == 0;
-  started = started &&
-            pthread_attr_setstacksize(&attributes, kStackBytes) == 0 &&
-            pthread_create(&thread, &attributes, RunJob, &job) == 0;
-  pthread_attr_destroy(&attributes);
-  if (!started) throw std::bad_alloc();
+  int failed = pthread_attr_init(&attributes);
+  if (failed == 0) {
+    failed = pthread_attr_setstacksize(&attributes, kStackBytes);
+    if (failed == 0)
+      failed = pthread_create(&thread, &attributes, RunJob, &job);
+    pthread_attr_destroy(&attributes);
+  }
+  // A process limit (EAGAIN) is no lack of memory: the reason says which.
+  if (failed != 0)
+    throw RunTimeError{kOutOfMemory,
+                       failed == ENOMEM ? "out of memory"
+                                        : std::string(std::strerror(failed)) +
+                                              " (no thread could be started)",
+                       "starting the trial run"};
   pthread_join(thread, nullptr);
   if (job.failure) std::rethrow_exception(job.failure);
   return std::move(job.result);
