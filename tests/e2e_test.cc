@@ -22,6 +22,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// An AddressSanitizer build reserves more address space than a tight limit
+// leaves, and its leak check wants a thread at exit.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 struct Result {
   int exit_code;
   std::string out;
@@ -1040,13 +1054,8 @@ namespace {
 // 8 MB stack, so that the program can grow without the test failing
 // for want of room to start.
 TEST_F(EndToEndTest, NoWriterThreadStillWrites) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "an AddressSanitizer build cannot start in 8 MB";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  GTEST_SKIP() << "an AddressSanitizer build cannot start in 8 MB";
-#endif
-#endif
+  if (kAddressSanitizer)
+    GTEST_SKIP() << "an AddressSanitizer build cannot start in 8 MB";
   WriteFile(dir_ / "g.txt", "r = \"a\" ( b | c )* ;\r\n");
   ASSERT_EQ(Run("g.txt -o expected.bas").exit_code, 0);
   EXPECT_EQ(Shell("ulimit -v 12000\n"
@@ -1117,13 +1126,8 @@ TEST_F(EndToEndTest, ReplacedOutputKeepsModeAndLinks) {
 // With little address space, the parallel translation runs on the threads
 // that fit, or serially, and writes the whole output.
 TEST_F(EndToEndTest, LittleAddressSpaceStillTranslates) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "an AddressSanitizer build cannot start in so little";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  GTEST_SKIP() << "an AddressSanitizer build cannot start in so little";
-#endif
-#endif
+  if (kAddressSanitizer)
+    GTEST_SKIP() << "an AddressSanitizer build cannot start in so little";
   WriteFile(dir_ / "g.txt", ManyRules(20000));
   ASSERT_EQ(Run("g.txt -j 1 -o expected.bas").exit_code, 0);
   for (const char* kilobytes : {"30000", "60000", "120000", "240000"}) {
@@ -1303,6 +1307,7 @@ TEST_F(EndToEndTest, WriteFailuresNameTheirCause) {
 // that no other process counts against the limit.
 TEST_F(EndToEndTest, TryWithoutAThreadSaysWhy) {
   if (::geteuid() != 0) GTEST_SKIP() << "taking another user needs root";
+  if (kAddressSanitizer) GTEST_SKIP() << "the leak check needs a thread";
   WriteFile(dir_ / "g.txt", "r = \"a\" ;\r\n");
   WriteFile(dir_ / "s.txt", "a\n");
   const std::string user = std::to_string(40000 + ::getpid() % 20000);
@@ -1316,6 +1321,44 @@ TEST_F(EndToEndTest, TryWithoutAThreadSaysWhy) {
   EXPECT_EQ(ReadFile(dir_ / "err.txt"),
             "\nError 7 starting the trial run: Resource temporarily "
             "unavailable (no thread could be started)\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Bytes of the command line and of the sample reach the terminal escaped as
+// the report escapes grammar text: a file name in an error and as the
+// prefix of a diagnostic, option values, ignored option words, host names
+// and the words of a parse tree.
+TEST_F(EndToEndTest, ControlBytesFromTheCommandLineAreEscaped) {
+  WriteFile(dir_ / "t.txt", "r = w ;\r\n");
+  WriteFile(dir_ / "e.txt", "r = \"\x1B[2J\" ;\r\n");
+  WriteFile(dir_ / "h.txt",
+            "r = a\x1B"
+            "b ;\r\n");
+  WriteFile(dir_ / "s.txt", "\x1B[2J\n");
+  WriteFile(dir_ / "g\x1B.txt", "r = a | a ;\r\n");
+  const struct {
+    const char* arguments;
+    const char* shown;  // what standard error or output holds
+  } cases[] = {
+      {"$'nof\\e[2J.txt'", "\"nof\\x1B[2J.txt\""},
+      {"--check $'g\\e.txt'", "g\\x1B.txt:1:"},
+      {"--check t.txt --start $'\\e'", "--start \\x1B:"},
+      {"--check t.txt $'-Wno-\\e'", "unknown check '\\x1B'"},
+      {"$'--\\e'", "unknown option '--\\x1B'"},
+      {"t.txt $'/\\e' -o x.bas", "option '/\\x1B' ignored"},
+      {"--try h.txt s.txt", "host FUNCTION A\\x1Bb%"},
+      {"--try e.txt s.txt --tree", "\nr% \\x1B[2J\n"},
+  };
+  for (const auto& c : cases) {
+    Shell(std::string("\"$RDGEN\" ") + c.arguments + " >shown.txt 2>&1");
+    const std::string shown = ReadFile(dir_ / "shown.txt");
+    EXPECT_EQ(shown.find('\x1B'), std::string::npos) << c.arguments;
+    EXPECT_NE(shown.find(c.shown), std::string::npos)
+        << c.arguments << ": " << shown;
+  }
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "base/diagnostics.h"
 
+#include "base/display_text.h"
+
 namespace rdgen {
 
+// The place names files as the command line gave them, which may hold any
+// byte: it is shown as grammar text is.
 std::string FormatRunTimeError(const RunTimeError& error) {
-  return "\nError " + std::to_string(error.number) + " " + error.where + ": " +
-         error.reason + "\n";
+  return "\nError " + std::to_string(error.number) + " " + Shown(error.where) +
+         ": " + Shown(error.reason) + "\n";
 }
 
 std::string FormatDiagnostic(std::string_view file, SourcePos pos,

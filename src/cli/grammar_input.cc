@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/byte_io.h"
+#include "base/display_text.h"
 #include "cli/command_line.h"
 #include "report/report.h"
 
@@ -36,8 +37,11 @@ std::unique_ptr<FileSource> OpenGrammar(const std::string& name) {
   return grammar;
 }
 
+// Shown as the report shows grammar text, so that no byte of a file name
+// moves the terminal's cursor, in every message that names the file.
 std::string GrammarLabel(const std::string& name) {
-  return name == kStandardStream ? std::string(kStandardInputName) : name;
+  return name == kStandardStream ? std::string(kStandardInputName)
+                                 : Shown(name);
 }
 
 std::unique_ptr<FileSink> OpenOutput(const FileSource& grammar,

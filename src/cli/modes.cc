@@ -1,5 +1,6 @@
 #include "cli/modes.h"
 
+#include "base/display_text.h"
 #include "check/checks.h"
 #include "cli/command_line.h"
 
@@ -104,7 +105,8 @@ const Mode& FindMode(std::string_view flag) {
 
 ExitCode ReportBadCommand(const Console& console, const Mode& mode,
                           std::string_view message) {
-  console.err << "rdgen: error: " << message << "\n"
+  // The message quotes the command line's words, which may hold any byte.
+  console.err << "rdgen: error: " << Shown(message) << "\n"
               << "usage: " << mode.synopsis << "  (see rdgen --help)\n";
   return kExitRunTimeFailure;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <thread>
 
+#include "base/display_text.h"
 #include "check/checks.h"
 #include "cli/command_line.h"
 #include "cli/grammar_input.h"
@@ -175,7 +176,7 @@ ExitCode RunTranslation(std::vector<std::string>& arguments,
     return kExitSuccess;
   }
   for (const std::string& warning : run.warnings)
-    console.err << "rdgen: warning: " << warning << '\n';
+    console.err << "rdgen: warning: " << Shown(warning) << '\n';
   console.err.flush();
   return Translate(run, output_name, jobs, console);
 }

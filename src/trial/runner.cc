@@ -250,7 +250,7 @@ class Runner {
     for (const Element& e : a.elements) {
       switch (e.kind) {
         case Kind::kAction:
-          if (o_.trace) Trace() << "action {" << e.text << "}\n";
+          if (o_.trace) Trace() << "action {" << Shown(e.text) << "}\n";
           continue;
         case Kind::kStrayEquals:
           if (o_.trace) Trace() << "Errormsg \": not allowed !\"\n";
