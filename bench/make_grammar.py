@@ -78,6 +78,13 @@ def empty_rule(rng, i):
     return "r = ;"
 
 
+def blank_line(rng, i):
+    """Two rules far apart: blank lines and comment lines between them."""
+    if i == 0:
+        return "a = x ;"
+    return "' a comment ; with \"quotes\"" if i % 10 == 0 else ""
+
+
 def bnf_body(rng, i):
     # Every rule has a terminal-only alternative and refers only to earlier
     # rules, so that each derives a sentence, as yacc-family tools require.
@@ -112,7 +119,8 @@ def write(kind, megabytes, out, yacc=False):
             put("%token NAME")
             put("")
         make = {"mixed": mixed_rule, "long": long_rule, "groups": groups_rule,
-                "actions": actions_rule, "empty": empty_rule}.get(kind)
+                "actions": actions_rule, "empty": empty_rule,
+                "blank": blank_line}.get(kind)
         i = 0
         rules = int(megabytes) if kind == "bnf" else None
         while (rules is None and size < target) or (rules is not None and i < rules):
@@ -127,6 +135,8 @@ def write(kind, megabytes, out, yacc=False):
             else:
                 put(make(rng, i))
             i += 1
+        if kind == "blank":
+            put("b = y ;")
 
 
 if __name__ == "__main__":

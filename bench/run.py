@@ -71,9 +71,10 @@ def pathological_grammars():
     empty rules, many calls of similar names that have no rule, one line of
     10,000 rules, a 32,000-byte terminal quoted in 3,000 warnings, 20,000
     rules that call round a ring first, a knot of 3,000 rules each calling
-    the next ten first; and, checked with /BackTrack, rules of 120
+    the next ten first; checked with /BackTrack, rules of 120
     alternatives, and an optional item that reaches its one word through 100
-    rules of 100 alternatives."""
+    rules of 100 alternatives; and two rules with 10 MB of blank and comment
+    lines between them, which no mode may hold."""
     def chain(rules):
         return ['r1 = "t1" ;'] + ['r%d = r%d | "t%d" ;' % (k, k - 1, k)
                                   for k in range(2, rules + 1)]
@@ -94,6 +95,7 @@ def pathological_grammars():
                   + ["a%d = %s ;" % (k, " | ".join(["a%d" % (k + 1)] * 100))
                      for k in range(100)]
                   + ['a100 = "t" ;'])
+    blank = ["a = x ;"] + [""] * 4000000 + ["' a comment"] * 200000 + ["b = a ;"]
     return [("left-call chain of 30,000", chain(30000), "r30000", False),
             ("left-call chain of 100,000", chain(100000), "r100000", False),
             ("chain of 100,000 empty", empty, None, False),
@@ -103,7 +105,8 @@ def pathological_grammars():
             ("ring of 20,000 rules", ring, None, False),
             ("knot of 3,000 rules", knot, None, False),
             ("120 alternatives, /BT", alternatives, None, True),
-            ("one word 100 calls, /BT", calls_down, None, True)]
+            ("one word 100 calls, /BT", calls_down, None, True),
+            ("2 rules, 10 MB blank between", blank, "b", False)]
 
 
 def analysis_row(label, grammar, work, start=None, back_track=False):
@@ -170,7 +173,8 @@ def main():
             per_mb[megabytes] = row("mixed %d MB" % megabytes, path, work)
             os.remove(path)
         for kind, label in [("long", "2,000-token rules"), ("groups", "200-group rules"),
-                            ("actions", "32,000-byte actions"), ("empty", "empty rules")]:
+                            ("actions", "32,000-byte actions"), ("empty", "empty rules"),
+                            ("blank", "2 rules, blank between")]:
             path = os.path.join(work, kind + ".txt")
             make(kind, 10, path)
             per_mb[kind] = row("%s 10 MB" % label, path, work)

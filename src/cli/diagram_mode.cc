@@ -30,8 +30,8 @@ ExitCode RunDiagram(std::vector<std::string>& arguments,
                            : file == kStandardStream
                                ? std::string(kStandardStream)
                                : DeriveBaseName(file) + ".html";
-  const auto source = OpenGrammar(file);
-  const GrammarText grammar{GrammarLabel(file), ReadAll(*source)};
+  const std::shared_ptr<FileSource> source = OpenGrammar(file);
+  const GrammarText grammar = GrammarTextOf(source, GrammarLabel(file));
   ModelOutcome built;
   ExitCode exit_code = kExitSuccess;
   if (!BuildModelOf(grammar, false, built, console.err, exit_code))
@@ -40,7 +40,7 @@ ExitCode RunDiagram(std::vector<std::string>& arguments,
       ReportingOutOfMemory("drawing grammar file \"" + grammar.label + "\"",
                            [&] { return check::RunChecks(built.model, {}); });
   const auto out = OpenOutput(*source, page, "page");
-  // A page cut short is of no use: a failure removes it.
+  // A page cut short is of no use: a failure leaves the old page, if any.
   try {
     ReportingOutOfMemory("writing page file \"" + page + "\"", [&] {
       diagram::WritePage(built.model, diagnostics, FileNameOf(grammar.label),

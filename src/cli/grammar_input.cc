@@ -73,19 +73,25 @@ std::string TranslationPlace(const std::string& label, SourcePos pos) {
 
 std::map<int64_t, std::string> GrammarText::Lines(
     const std::set<int64_t>& wanted) const {
-  StringSource source(bytes);
-  return report::ReadLines(source, wanted);
+  return FromStart(
+      [&](ByteSource& source) { return report::ReadLines(source, wanted); });
 }
 
 GrammarText ReadGrammar(const std::string& name) {
-  const auto source = OpenGrammar(name);
-  return {GrammarLabel(name), ReadAll(*source)};
+  return GrammarTextOf(OpenGrammar(name), GrammarLabel(name));
+}
+
+GrammarText GrammarTextOf(std::shared_ptr<FileSource> source,
+                          std::string label) {
+  if (source->CanReadAgain()) return {std::move(label), {}, source};
+  std::string bytes = ReadAll(*source);
+  return {std::move(label), std::move(bytes), nullptr};
 }
 
 bool BuildModelOf(const GrammarText& grammar, bool back_track,
                   ModelOutcome& built, std::ostream& err, ExitCode& exit_code) {
-  StringSource source(grammar.bytes);
-  built = BuildModel(source, back_track);
+  built = grammar.FromStart(
+      [&](ByteSource& source) { return BuildModel(source, back_track); });
   const Outcome& outcome = built.outcome;
   if (outcome.kind == Outcome::Kind::kRunTimeError) {
     RunTimeError error = outcome.error;

@@ -38,14 +38,32 @@ ExitCode ReportRunTimeError(std::ostream& err, const RunTimeError& error);
 // The place of a failure in the translation, for the run-time error report.
 std::string TranslationPlace(const std::string& label, SourcePos pos);
 
-// A grammar read whole, for the modes that report on its lines.
+// A grammar for the modes that read it more than once (for the model, then
+// for the lines of a report). A regular file is read again from the file,
+// so that none of it is held, however long; a grammar that gives its bytes
+// once (a pipe, a FIFO, standard input) is held in `bytes`.
 struct GrammarText {
   std::string label;
   std::string bytes;
+  std::shared_ptr<FileSource> file;  // when it is read again instead
+
+  // Runs `read` on a source of the grammar from its first byte.
+  template <typename Read>
+  auto FromStart(Read&& read) const {
+    if (file) {
+      file->SetPosition(1);
+      return read(static_cast<ByteSource&>(*file));
+    }
+    StringSource source(bytes);
+    return read(static_cast<ByteSource&>(source));
+  }
   // The texts of the lines numbered in `wanted`, for a report.
   std::map<int64_t, std::string> Lines(const std::set<int64_t>& wanted) const;
 };
 GrammarText ReadGrammar(const std::string& name);
+// The same for a grammar opened already.
+GrammarText GrammarTextOf(std::shared_ptr<FileSource> source,
+                          std::string label);
 
 // Runs `step` of a mode; running out of memory in it is the run-time error
 // 7 at `what` (e.g. `checking grammar file "g.txt"`).

@@ -65,10 +65,14 @@ class Splitter {
         piece_bytes_(piece_bytes) {}
 
   // The next piece; false at the end of the input. A failure to read the
-  // grammar comes after the piece of the complete rules before it.
+  // grammar comes after the piece of the complete rules before it. Blanks,
+  // line ends and comments between rules belong to no rule: a piece starts
+  // at a rule's first byte, and one that has grown to its size by them ends
+  // there, so that no stretch of them, however long, is held.
   bool Next(Piece& piece) {
     if (failure_) throw *failure_;
     piece.text.clear();
+    if (!SkipBetweenRules()) return false;
     piece.line = line_;
     piece.column = grammar_.Position() - line_start_ + 1;
     std::size_t rules_end = 0;  // the end of the last complete rule
@@ -86,7 +90,16 @@ class Splitter {
       std::size_t n = 0;
       bool cut = false;
       bool end = false;
-      for (; n < window.size(); ++n) {
+      while (n < window.size()) {
+        if (between_rules_) {
+          const std::size_t held = piece.text.size() + n;
+          if (held >= piece_bytes_) {
+            cut = true;
+            break;
+          }
+          n = PassBetweenRules(window, n, piece_bytes_ - held);
+          continue;
+        }
         // Most bytes change nothing: skip them in bulk.
         n = SkipPlain(window, n);
         if (n == window.size()) break;
@@ -95,10 +108,13 @@ class Splitter {
           end = true;
           break;
         }
-        if (!Step(c, grammar_.Position() + static_cast<int64_t>(n))) continue;
-        rules_end = piece.text.size() + n + 1;
+        const bool rule_ended =
+            Step(c, grammar_.Position() + static_cast<int64_t>(n));
+        ++n;
+        if (!rule_ended) continue;
+        between_rules_ = true;
+        rules_end = piece.text.size() + n;
         if (rules_end >= piece_bytes_) {
-          ++n;
           cut = true;
           break;
         }
@@ -166,6 +182,41 @@ class Splitter {
     return false;
   }
 
+  // Skips what stands between rules where the reading stands; false at the
+  // end of the input.
+  bool SkipBetweenRules() {
+    while (between_rules_) {
+      const std::string_view window = grammar_.Window();
+      if (window.empty()) return false;
+      const std::size_t n = PassBetweenRules(window, 0, window.size());
+      grammar_.Skip(n);
+    }
+    return true;
+  }
+
+  // Passes at most `most` bytes from `n` on that stand between rules:
+  // blanks, line ends and comments. Returns where it stopped; at a rule's
+  // first byte (or the end mark) the run is over.
+  std::size_t PassBetweenRules(std::string_view window, std::size_t n,
+                               std::size_t most) {
+    const std::size_t stop = std::min(window.size(), n + most);
+    for (; n < stop; ++n) {
+      const char c = window[n];
+      if (c == '\r' || c == '\n') {
+        CountLineEnd(c, grammar_.Position() + static_cast<int64_t>(n));
+        mode_ = Mode::kRule;
+      } else if (mode_ == Mode::kComment) {
+        continue;
+      } else if (c == '\'') {
+        mode_ = Mode::kComment;
+      } else if (c != ' ' && c != '\t') {
+        between_rules_ = false;
+        return n;
+      }
+    }
+    return n;
+  }
+
   // CR, LF and CR LF each end one line.
   void CountLineEnd(char c, int64_t position) {
     const int64_t next = position + 1;
@@ -180,6 +231,8 @@ class Splitter {
   int64_t line_;
   int64_t line_start_;
   int64_t after_carriage_return_ = 0;
+  // After a rule's ";" (and at the start) up to the next rule's first byte.
+  bool between_rules_ = true;
   const std::size_t piece_bytes_;
   std::optional<RunTimeError> failure_;
 };

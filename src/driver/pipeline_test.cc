@@ -57,22 +57,44 @@ Result Serial(const std::string& grammar, bool back_track,
   return Serial(source, back_track, capacity);
 }
 
-Result Parallel(ByteSource& source, bool back_track, std::size_t capacity,
-                const PipelineOptions& options) {
+Result Parallel(ParallelTranslation& translation, ByteSource& source,
+                std::size_t capacity) {
   LimitedSink sink(capacity);
   CarriedFaults faults;
   Result run;
-  run.outcome = TranslateInParallel(source, sink, back_track, faults, options);
+  run.outcome = translation.Run(source, sink, faults);
   run.output = std::move(sink.text);
   for (const SyntaxFinding& f : faults.findings)
     run.faults.push_back(Describe(f));
   return run;
 }
 
+Result Parallel(ByteSource& source, bool back_track, std::size_t capacity,
+                const PipelineOptions& options) {
+  ParallelTranslation translation(back_track, options);
+  return Parallel(translation, source, capacity);
+}
+
 Result Parallel(const std::string& grammar, bool back_track,
                 std::size_t capacity, const PipelineOptions& options) {
   StringSource source(grammar);
   return Parallel(source, back_track, capacity, options);
+}
+
+// What may stand between rules, where the splitter may cut inside: blanks,
+// line ends of every shape (a CR and its LF may fall into two pieces) and
+// comment lines, some of them long.
+std::string BetweenRules(std::mt19937& rng) {
+  static const char* const kStretches[] = {
+      "",         "\r\n\r\n", "\n\r",
+      "\r\r\n",   " \t ",     "' a ; \"b\" {\r\n",
+      "'\r\n'\n", "\t\r",     "' ' x '\r",
+  };
+  std::string between;
+  const int count = static_cast<int>(rng() % 4);
+  for (int i = 0; i < count; ++i) between += kStretches[rng() % 9];
+  if (rng() % 10 == 0) between.append(300, rng() % 2 ? '\n' : ' ');
+  return between;
 }
 
 std::string RandomRule(std::mt19937& rng, int index) {
@@ -121,7 +143,9 @@ std::string RandomRule(std::mt19937& rng, int index) {
   rule.append("r").append(number).append(" =");
   const int items = static_cast<int>(rng() % 8);
   for (int i = 0; i < items; ++i) rule.append(" ").append(kPieces[rng() % 20]);
-  return rule.append(" ;").append(rng() % 3 ? "\r\n" : " ");
+  return rule.append(" ;")
+      .append(rng() % 3 ? "\r\n" : " ")
+      .append(BetweenRules(rng));
 }
 
 std::string RandomGrammar(std::mt19937& rng) {
@@ -208,6 +232,20 @@ TEST(PipelineTest, HeaderFailuresComeFirst) {
         Parallel(grammar, false, std::string::npos, PipelineOptions{2, 1});
     ExpectSame(serial, parallel, grammar.substr(0, 20));
   }
+}
+
+// However many threads are asked for, no more start than pieces may be in
+// flight, so that memory stays bounded; the result is the serial one.
+TEST(PipelineTest, ManyWorkersAskedStartNoMoreThanUseful) {
+  std::mt19937 rng(2412);
+  ParallelTranslation translation(false, {10000, 1});
+  EXPECT_GE(translation.workers(), 1);
+  EXPECT_LE(static_cast<std::size_t>(translation.workers()),
+            kMostPiecesInFlight);
+  const std::string grammar = RandomGrammar(rng) + RandomGrammar(rng);
+  StringSource source(grammar);
+  ExpectSame(Serial(grammar, false, std::string::npos),
+             Parallel(translation, source, std::string::npos), grammar);
 }
 
 }  // namespace
