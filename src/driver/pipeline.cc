@@ -202,6 +202,10 @@ class Splitter {
     const std::size_t stop = std::min(window.size(), n + most);
     for (; n < stop; ++n) {
       const char c = window[n];
+      if (c == static_cast<char>(ByteSource::kEndOfFileMark)) {
+        between_rules_ = false;  // the end of the input, also in a comment
+        return n;
+      }
       if (c == '\r' || c == '\n') {
         CountLineEnd(c, grammar_.Position() + static_cast<int64_t>(n));
         mode_ = Mode::kRule;

@@ -83,16 +83,17 @@ Result Parallel(const std::string& grammar, bool back_track,
 
 // What may stand between rules, where the splitter may cut inside: blanks,
 // line ends of every shape (a CR and its LF may fall into two pieces) and
-// comment lines, some of them long.
+// comment lines, some of them long, and the end mark, which ends the
+// input in a comment too.
 std::string BetweenRules(std::mt19937& rng) {
   static const char* const kStretches[] = {
-      "",         "\r\n\r\n", "\n\r",
-      "\r\r\n",   " \t ",     "' a ; \"b\" {\r\n",
-      "'\r\n'\n", "\t\r",     "' ' x '\r",
+      "",          "\r\n\r\n",          "\n\r",     "\r\r\n",
+      " \t ",      "' a ; \"b\" {\r\n", "'\r\n'\n", "\t\r",
+      "' ' x '\r", "' ends \x1A here",
   };
   std::string between;
   const int count = static_cast<int>(rng() % 4);
-  for (int i = 0; i < count; ++i) between += kStretches[rng() % 9];
+  for (int i = 0; i < count; ++i) between += kStretches[rng() % 10];
   if (rng() % 10 == 0) between.append(300, rng() % 2 ? '\n' : ' ');
   return between;
 }
