@@ -258,6 +258,10 @@ TEST_F(EndToEndTest, CheckExitCodes) {
       {"--check clean.txt --frobnicate", 2},
       {"--check nothere.txt", 2},
       {"--check clean.txt -Wno-nonsense", 2},
+      {"--check warning.txt -Werror=stray-paren", 1},
+      {"--check warning.txt -Werror=unreachable-rule", 0},
+      {"--check warning.txt -Werror=stray-paren -Wno-stray-paren", 0},
+      {"--check clean.txt -Werror=nonsense", 2},
       {"--check", 2},
   };
   for (const auto& c : cases) {
@@ -266,6 +270,47 @@ TEST_F(EndToEndTest, CheckExitCodes) {
                                              << result.err;
   }
   EXPECT_FALSE(fs::exists(dir_ / "clean.bas"));
+}
+
+// -Werror=NAME promotes the warnings of that check alone, and says so; a
+// mistyped check name gets the check it likely means.
+TEST_F(EndToEndTest, CheckNamesOfTheWarningOptions) {
+  WriteFile(dir_ / "g.txt", "r = \"a\" ) \"b\" ;\ns = \"c\" ;\n");
+  const Result promoted = Run("--check g.txt -Werror=stray-paren");
+  EXPECT_NE(promoted.err.find("error: \")\" closes no group"),
+            std::string::npos)
+      << promoted.err;
+  EXPECT_NE(promoted.err.find("[-Werror=stray-paren]"), std::string::npos);
+  EXPECT_NE(promoted.err.find("warning: rule 's'"), std::string::npos)
+      << promoted.err;
+  const struct {
+    const char* option;
+    const char* error;
+  } mistyped[] = {
+      {"-Wno-unreachable",
+       "unknown check 'unreachable'; did you mean 'unreachable-rule'?"},
+      {"-Werror=left-recursoin",
+       "unknown check 'left-recursoin'; did you mean 'left-recursion'?"},
+      {"-Wno-greedy", "unknown check 'greedy'; did you mean 'greedy-item'?"},
+      {"-Wno-alternative", "unknown check 'alternative'\n"},
+      {"-Wno-zzz", "unknown check 'zzz'\n"},
+  };
+  for (const auto& m : mistyped) {
+    const Result result = Run(std::string("--check g.txt ") + m.option);
+    EXPECT_EQ(result.exit_code, 2);
+    EXPECT_NE(result.err.find(m.error), std::string::npos) << result.err;
+  }
+}
+
+// The host names that --try knows and the README recommends are no BASIC
+// keywords, so a grammar that uses them draws no basic-name warning.
+TEST_F(EndToEndTest, RecommendedHostNamesAreNoKeywords) {
+  WriteFile(dir_ / "g.txt", "r = number digits text ;\n");
+  WriteFile(dir_ / "sample.txt", "1 2.5 \"three\"\n");
+  const Result checked = Run("--check g.txt");
+  EXPECT_EQ(checked.err.find("[-Wbasic-name]"), std::string::npos)
+      << checked.err;
+  EXPECT_EQ(Run("--try g.txt sample.txt").exit_code, 0);
 }
 
 TEST_F(EndToEndTest, DiagramWritesOnePageBesideTheGrammar) {

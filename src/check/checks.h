@@ -51,6 +51,9 @@ const CheckInfo& Info(CheckId id);
 // Every check, in the order of the help text.
 const std::vector<CheckInfo>& Checks();
 const CheckInfo* FindCheck(std::string_view name);
+// The check a mistyped name most likely means ("unreachable" for
+// "unreachable-rule"), or nullptr.
+const CheckInfo* ClosestCheck(std::string_view name);
 
 struct CheckOptions {
   bool back_track = false;

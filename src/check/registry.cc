@@ -1,6 +1,7 @@
 // The registry of the checks: one row each, the only place that gives a
 // check's name, default severity and summary.
 #include "check/checks.h"
+#include "check/spelling.h"
 
 namespace rdgen::check {
 namespace {
@@ -56,6 +57,29 @@ const CheckInfo* FindCheck(std::string_view name) {
   for (const CheckInfo& check : kChecks)
     if (check.name == name) return &check;
   return nullptr;
+}
+
+const CheckInfo* ClosestCheck(std::string_view name) {
+  if (name.empty() || name.size() > kLongestSuggested) return nullptr;
+  // A part of a name ("unreachable", "recursion") means the check it names
+  // alone; else the check within two edits.
+  const CheckInfo* part_of = nullptr;
+  int parts = 0;
+  for (const CheckInfo& check : kChecks)
+    if (check.name.find(name) != std::string_view::npos) {
+      part_of = &check;
+      ++parts;
+    }
+  if (parts == 1) return part_of;
+  const CheckInfo* nearest = nullptr;
+  std::size_t best = 3;
+  for (const CheckInfo& check : kChecks)
+    if (const std::size_t d = EditDistance(name, check.name, best - 1);
+        d < best) {
+      best = d;
+      nearest = &check;
+    }
+  return nearest;
 }
 
 }  // namespace rdgen::check

@@ -17,6 +17,15 @@ struct CheckCommand {
   std::string error;  // a fault of the command line
 };
 
+// Empty for a check's name; else the fault, with the check likely meant.
+std::string UnknownCheck(const std::string& name) {
+  if (check::FindCheck(name)) return {};
+  std::string error = "unknown check '" + name + "'";
+  if (const check::CheckInfo* meant = check::ClosestCheck(name))
+    error += "; did you mean '" + std::string(meant->name) + "'?";
+  return error;
+}
+
 CheckCommand ParseCheckCommand(const std::vector<std::string>& arguments) {
   CheckCommand command;
   bool have_grammar = false;
@@ -32,10 +41,13 @@ CheckCommand ParseCheckCommand(const std::vector<std::string>& arguments) {
       command.options.back_track = true;
     } else if (argument == "-Werror") {
       command.report_options.warnings_are_errors = true;
+    } else if (argument.starts_with("-Werror=")) {
+      const std::string name = argument.substr(8);
+      command.error = UnknownCheck(name);
+      command.report_options.errors.insert(name);
     } else if (argument.starts_with("-Wno-")) {
       const std::string name = argument.substr(5);
-      if (!check::FindCheck(name))
-        command.error = "unknown check '" + name + "'";
+      command.error = UnknownCheck(name);
       command.report_options.disabled.insert(name);
     } else if (argument.starts_with("-") && argument != "-") {
       command.error = "unknown option '" + argument + "'";

@@ -23,12 +23,13 @@ const Mode kModes[] = {
      "                   cores or fewer)\n",
      RunTranslation},
     {"--check",
-     "rdgen --check InFile [/BackTrack] [-Werror] [-Wno-NAME]... "
-     "[--start RULE]...",
+     "rdgen --check InFile [/BackTrack] [-Werror] [-Werror=NAME]... "
+     "[-Wno-NAME]... [--start RULE]...",
      "      Reports the faults of the grammar on standard error; writes no\n"
      "      file.\n"
      "      /BackTrack   check the grammar as translated with /BackTrack\n"
      "      -Werror      treat warnings as errors\n"
+     "      -Werror=NAME treat the warnings of the check NAME as errors\n"
      "      -Wno-NAME    turn the check NAME off\n"
      "      --start RULE an entry rule (repeatable; default: the first rule)\n",
      RunCheck},
@@ -54,9 +55,8 @@ const Mode kModes[] = {
      "      --host NAME=PATTERN\n"
      "                   the host FUNCTION NAME accepts a word matching\n"
      "                   PATTERN whole (RE2 syntax), or PATTERN is\n"
-     "                   identifier, number or string; Number, Integer\n"
-     "                   and Digits mean a number, String and Text a\n"
-     "                   string\n"
+     "                   identifier, number or string; Number and\n"
+     "                   Digits mean a number, Text a string\n"
      "      --token NAME=PATTERN\n"
      "                   the same, never taking a terminal of the grammar\n"
      "      --words      the sample holds one word per line\n",

@@ -230,7 +230,8 @@ ReportCounts PrintDiagnostics(std::ostream& err, std::string_view file,
     std::string message = d.message;
     if (!d.check.empty()) {
       const bool promoted =
-          severity == Severity::kWarning && options.warnings_are_errors;
+          severity == Severity::kWarning &&
+          (options.warnings_are_errors || options.errors.count(d.check));
       if (promoted) severity = Severity::kError;
       message = WithCheckName(message, d.check, promoted);
     }

@@ -25,6 +25,8 @@ std::set<int64_t> LinesOf(const std::vector<Diagnostic>& diagnostics);
 struct ReportOptions {
   bool warnings_are_errors = false;
   std::set<std::string, std::less<>> disabled;  // check names
+  // Checks whose warnings are errors (-Werror=NAME).
+  std::set<std::string, std::less<>> errors = {};
 };
 
 struct ReportCounts {
