@@ -33,8 +33,4 @@ std::string WithCheckName(std::string_view message, std::string_view check,
   return text;
 }
 
-std::string FormatGrammarError(std::string_view file, const FatalStop& stop) {
-  return FormatDiagnostic(file, stop.pos, "error", stop.message);
-}
-
 }  // namespace rdgen

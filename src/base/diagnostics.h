@@ -84,7 +84,4 @@ std::string FormatDiagnostic(std::string_view file, SourcePos pos,
 std::string WithCheckName(std::string_view message, std::string_view check,
                           bool promoted = false);
 
-// `file:line:col: error: message`, the compiler form of a fatal stop.
-std::string FormatGrammarError(std::string_view file, const FatalStop& stop);
-
 }  // namespace rdgen
