@@ -1227,6 +1227,10 @@ struct LineEndCase {
   int64_t stop_line;
 };
 
+std::ostream& operator<<(std::ostream& out, const LineEndCase& c) {
+  return out << c.name;
+}
+
 std::string WithLineEnds(const std::string& end) {
   return "%token A" + end + "r = x ) y ;" + end + end + "s = t ;" + end +
          "u v ;" + end;
@@ -1254,6 +1258,18 @@ TEST_P(LineEndTest, EveryModeNumbersTheSameLines) {
     std::vector<std::string> expected = {stop};
     if (mode.warns) expected.insert(expected.begin(), paren);
     EXPECT_EQ(Places(Run(mode.arguments).err), expected) << mode.arguments;
+  }
+  // Without the stop, --check reports the stray ")" too, and every report
+  // shows the line it numbers.
+  std::string fine = c.grammar;
+  fine.replace(fine.rfind("u v ;"), 5, "u = v ;");
+  WriteFile(dir_ / "g.txt", fine);
+  for (const char* arguments : {"g.txt", "g.txt -j 4", "--check g.txt"}) {
+    const std::string err = Run(arguments).err;
+    const std::size_t at = err.find(paren);
+    ASSERT_NE(at, std::string::npos) << arguments << ": " << err;
+    EXPECT_NE(err.find("\nr = x ) y ;\n      ^\n", at), std::string::npos)
+        << arguments << ": " << err;
   }
 }
 
