@@ -55,16 +55,18 @@ class AlternativeChecks {
         out_(out) {}
 
   void Run() {
-    CheckGreedyItems();
+    if (out_.Enabled(CheckId::kGreedyItem)) CheckGreedyItems();
+    const bool swallowed =
+        back_track_ && out_.Enabled(CheckId::kSwallowedAlternative);
+    const bool conflicts =
+        !back_track_ && out_.Enabled(CheckId::kFirstConflict);
     for (int f = 0; f < facts_.Size(); ++f) {
       const Scratch scratch(sets_);
       const int tried = CheckShadowed(f);
       // Left recursion already makes every alternative start alike.
       if (facts_.LeftRecursive(f)) continue;
-      if (back_track_)
-        CheckSwallowed(f, tried);
-      else
-        CheckFirstConflicts(f, tried);
+      if (swallowed) CheckSwallowed(f, tried);
+      if (conflicts) CheckFirstConflicts(f, tried);
     }
   }
 

@@ -8,17 +8,21 @@ namespace rdgen::check {
 
 std::vector<Diagnostic> RunChecks(const Model& model,
                                   const CheckOptions& options) {
-  const GrammarFacts facts(model, options.back_track
+  DiagnosticList out(options.disabled);
+  // The words cost the most; only two checks read them.
+  const bool words =
+      out.AnyEnabled({CheckId::kFirstConflict, CheckId::kGreedyItem});
+  const GrammarFacts facts(model, !words ? FactScope::kCalls
+                                  : options.back_track
                                       ? FactScope::kWordsForBackTrack
                                       : FactScope::kWords);
-  DiagnosticList out(options.errors_only);
   NamesNotBasic not_basic;
   // What the walk met while reading the rules comes first, as it stands.
   AddSyntaxFindings(model, out);
   // Names the emitted code defines: a clash there stops it compiling.
   CheckRuleNames(model, out, not_basic);
   // A left-recursive FUNCTION calls itself until the stack runs out.
-  CheckLeftRecursion(facts, out);
+  if (out.Enabled(CheckId::kLeftRecursion)) CheckLeftRecursion(facts, out);
   // A WHILE over an item that succeeds on nothing never ends.
   CheckNullableLoops(facts, out);
   // Names without a rule are host FUNCTIONs, or misspellings of rules.
@@ -37,7 +41,7 @@ std::vector<Diagnostic> RunChecks(const Model& model,
 
 std::vector<Diagnostic> HangDiagnostics(const Model& model) {
   const GrammarFacts facts(model, FactScope::kCalls);
-  DiagnosticList out(false);
+  DiagnosticList out;
   CheckLeftRecursion(facts, out);
   CheckNullableLoops(facts, out);
   return out.TakeInSourceOrder();

@@ -2,6 +2,7 @@
 // recogniser hang, misparse or fail to compile.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,8 +59,9 @@ const CheckInfo* ClosestCheck(std::string_view name);
 struct CheckOptions {
   bool back_track = false;
   std::vector<std::string> start_rules;  // empty: the first rule
-  // Keep only errors (the page draws nothing else).
-  bool errors_only = false;
+  // Checks turned off (-Wno-NAME): decided before the analyses run, so
+  // that a check turned off costs neither its work nor its findings.
+  std::set<CheckId> disabled = {};
 };
 
 // The diagnostics of the walk's syntax findings, in the order found.

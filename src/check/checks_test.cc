@@ -534,6 +534,29 @@ TEST(CheckReportTest, RunsOfBadNamesAreTheSameInBothModes) {
   }
 }
 
+// A check turned off finds nothing, and what it would have found ends no
+// run of bad names; the other checks find what they always find.
+TEST(CheckReportTest, ChecksTurnedOffAreNeitherRunNorKept) {
+  const std::string_view grammar =
+      "a-1 = b-1 b-2 ;\nb-1 = \"x\"? | \"y\" ;\nb-2 = \"z\"? \"z\" ;\n";
+  const auto count = [](const std::vector<Diagnostic>& found,
+                        std::string_view check) {
+    return std::count_if(found.begin(), found.end(),
+                         [&](const Diagnostic& d) { return d.check == check; });
+  };
+  const Model model = rdgen::testing::ModelOf(grammar);
+  const auto all = RunChecks(model, {});
+  const auto some = RunChecks(
+      model,
+      {false, {}, {CheckId::kShadowedAlternative, CheckId::kGreedyItem}});
+  EXPECT_EQ(count(all, "shadowed-alternative"), 1);
+  EXPECT_EQ(count(all, "greedy-item"), 1);
+  EXPECT_EQ(count(all, "basic-name"), 2);
+  EXPECT_EQ(count(some, "shadowed-alternative"), 0);
+  EXPECT_EQ(count(some, "greedy-item"), 0);
+  EXPECT_EQ(count(some, "basic-name"), 1);
+}
+
 // First sets of many words gathered from several rules are sorted runs
 // that merge: every word of every run must survive the merge.
 TEST(CheckReportTest, LongFirstSetsKeepEveryWordOfTheirRuns) {

@@ -6,7 +6,7 @@ namespace rdgen::check {
 
 Diagnostic& DiagnosticList::AddAs(CheckId check, Severity severity,
                                   SourcePos pos, std::string message) {
-  if (errors_only_ && severity != Severity::kError) {
+  if (!Enabled(check)) {
     discarded_ = {};
     return discarded_;
   }
@@ -21,8 +21,13 @@ Diagnostic& DiagnosticList::AddUnnamed(Severity severity, SourcePos pos,
 }
 
 void DiagnosticList::Keep(Diagnostic diagnostic) {
-  if (!errors_only_ || diagnostic.severity == Severity::kError)
-    kept_.push_back(std::move(diagnostic));
+  const CheckInfo* check = FindCheck(diagnostic.check);
+  if (!check || Enabled(check->id)) kept_.push_back(std::move(diagnostic));
+}
+
+bool DiagnosticList::AnyEnabled(std::initializer_list<CheckId> checks) const {
+  return std::any_of(checks.begin(), checks.end(),
+                     [this](CheckId check) { return Enabled(check); });
 }
 
 std::vector<SourcePos> DiagnosticList::PlacesOfWarningsAndErrors(

@@ -1,7 +1,10 @@
 // Where the checks put what they find. A check's severity comes from its
-// row of the registry; the list keeps only errors when asked to.
+// row of the registry; the findings of a check turned off are not kept,
+// and a pass asks Enabled() before it does a check's work.
 #pragma once
 
+#include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,7 +14,11 @@ namespace rdgen::check {
 
 class DiagnosticList {
  public:
-  explicit DiagnosticList(bool errors_only) : errors_only_(errors_only) {}
+  explicit DiagnosticList(std::set<CheckId> disabled = {})
+      : disabled_(std::move(disabled)) {}
+
+  bool Enabled(CheckId check) const { return !disabled_.contains(check); }
+  bool AnyEnabled(std::initializer_list<CheckId> checks) const;
 
   // A finding of `check`, with the severity of its registry row.
   Diagnostic& Add(CheckId check, SourcePos pos, std::string message) {
@@ -41,7 +48,7 @@ class DiagnosticList {
   Diagnostic& AddAs(CheckId check, Severity severity, SourcePos pos,
                     std::string message);
 
-  bool errors_only_;
+  std::set<CheckId> disabled_;
   std::vector<Diagnostic> kept_;
   Diagnostic discarded_;  // what Add returns for a diagnostic not kept
 };

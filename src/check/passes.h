@@ -50,7 +50,7 @@ void CheckReachable(const Model& model,
 
 // Shadowed, first-conflict, greedy-item and swallowed-alternative; the
 // facts must be of FactScope::kWords, or kWordsForBackTrack with
-// `back_track`.
+// `back_track`, unless `out` has first-conflict and greedy-item turned off.
 void CheckAlternatives(const GrammarFacts& facts, bool back_track,
                        DiagnosticList& out);
 

@@ -7,7 +7,7 @@ namespace rdgen::check {
 
 std::vector<Diagnostic> SyntaxDiagnostics(
     const std::vector<SyntaxFinding>& findings) {
-  DiagnosticList out(/*errors_only=*/false);
+  DiagnosticList out;
   for (const SyntaxFinding& finding : findings) {
     switch (finding.kind) {
       case SyntaxFinding::Kind::kStrayEquals:

@@ -49,6 +49,8 @@ CheckCommand ParseCheckCommand(const std::vector<std::string>& arguments) {
       const std::string name = argument.substr(5);
       command.error = UnknownCheck(name);
       command.report_options.disabled.insert(name);
+      if (const check::CheckInfo* check = check::FindCheck(name))
+        command.options.disabled.insert(check->id);
     } else if (argument.starts_with("-") && argument != "-") {
       command.error = "unknown option '" + argument + "'";
     } else if (!have_grammar) {
