@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "cli/modes.h"
@@ -52,7 +53,10 @@ class ModeRunnerInFolder {
     if (!run.flag.empty()) arguments.push_back(run.flag);
     arguments.push_back(grammar.string());
     arguments.insert(arguments.end(), run.options.begin(), run.options.end());
-    if (!run.sample.empty() || run.flag == "--try") {
+    const std::filesystem::path output = folder_ / "output";
+    if (run.read_output)
+      arguments.insert(arguments.end(), {"-o", output.string()});
+    if (run.flag == "--try") {
       const std::filesystem::path sample = folder_ / "sample";
       WriteFile(sample, run.sample);
       arguments.push_back(sample.string());
@@ -64,6 +68,11 @@ class ModeRunnerInFolder {
     result.out = out.str();
     result.err = err.str();
     std::error_code ignored;
+    if (run.read_output) {
+      std::ifstream file(output, std::ios::binary);
+      result.out.assign(std::istreambuf_iterator<char>(file), {});
+      std::filesystem::remove(output, ignored);
+    }
     std::filesystem::remove(grammar, ignored);
     for (std::string* text : {&result.out, &result.err}) {
       ReplaceAll(*text, (folder_ / "sample").string(), "<sample>");

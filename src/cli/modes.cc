@@ -73,9 +73,10 @@ const Mode kModes[] = {
     {"--lsp", "rdgen --lsp [--stdio]",
      "      Serves the Language Server Protocol on standard input and\n"
      "      output for an editor: the diagnostics of --check as you type,\n"
-     "      navigation, hover with the emitted BASIC, and the commands\n"
-     "      rdgen.try, rdgen.diagram and rdgen.translate. Exit status 0\n"
-     "      after the editor's shutdown and exit, 1 otherwise.\n",
+     "      navigation, hover with the emitted BASIC, rename, completion,\n"
+     "      quick fixes, and the commands rdgen.try, rdgen.diagram and\n"
+     "      rdgen.translate. Exit status 0 after the editor's shutdown and\n"
+     "      exit, 1 otherwise.\n",
      RunLsp},
 };
 

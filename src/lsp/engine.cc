@@ -3,6 +3,7 @@
 #include "base/byte_io.h"
 #include "base/host_names.h"
 #include "check/checks.h"
+#include "check/facts.h"
 #include "driver/serial_run.h"
 
 namespace rdgen::lsp {
@@ -62,6 +63,8 @@ Finding StopFinding(const Outcome& outcome) {
 
 struct Analysis::Built {
   ModelOutcome outcome;
+  // Worked out at the first hover.
+  std::unique_ptr<check::GrammarFacts> facts;
 };
 
 Analysis::Analysis(std::string_view text, const Settings& settings) {
@@ -88,11 +91,16 @@ bool Analysis::Reports(std::string_view code) const {
   return false;
 }
 
-std::vector<std::string_view> CheckNames() {
-  std::vector<std::string_view> names;
-  for (const check::CheckInfo& info : check::Checks())
-    names.push_back(info.name);
-  return names;
+FunctionFacts Analysis::Facts(int function) const {
+  Built& built = *built_;
+  if (!built.facts)
+    built.facts = std::make_unique<check::GrammarFacts>(
+        built.outcome.model, check::FactScope::kWords);
+  const check::GrammarFacts& facts = *built.facts;
+  FunctionFacts answer{facts.Nullable(function), {}};
+  for (int word : facts.Sets().Words(facts.First(function)))
+    answer.first.emplace_back(facts.WordText(word));
+  return answer;
 }
 
 std::string Translation(std::string_view text, bool back_track) {

@@ -41,6 +41,14 @@ struct Finding {
   std::vector<FindingNote> notes;
 };
 
+// What a FUNCTION can do, for the hover: whether it can succeed on no
+// input, and the words it can start with (quoted terminals, and host
+// recognisers as their FUNCTION name with "%"), in the checks' order.
+struct FunctionFacts {
+  bool nullable = false;
+  std::vector<std::string> first;
+};
+
 // A grammar read and checked once for every question about it.
 class Analysis {
  public:
@@ -53,18 +61,17 @@ class Analysis {
   // The reading stopped at a grammar error or a limit: the model holds the
   // rules before it.
   bool stopped() const { return stopped_; }
+  // Worked out at the first question, after the checks.
+  FunctionFacts Facts(int function) const;
   // Whether a check of that name reported anything.
   bool Reports(std::string_view code) const;
 
  private:
   struct Built;
-  std::shared_ptr<const Built> built_;
+  std::shared_ptr<Built> built_;
   std::vector<Finding> findings_;
   bool stopped_ = false;
 };
-
-// The names of every check, for completion and the documentation.
-std::vector<std::string_view> CheckNames();
 
 // The translation of the grammar as the output file would hold it (its CR
 // LF line ends included).

@@ -34,6 +34,8 @@ Json Location(Document& document, Range range) {
   return {{"uri", document.uri()}, {"range", ToJson(range)}};
 }
 
+}  // namespace
+
 Json DiagnosticOf(Document& document, const Finding& finding,
                   Encoding encoding) {
   const Range range = finding.pos.line < 1
@@ -60,6 +62,8 @@ Json DiagnosticOf(Document& document, const Finding& finding,
   if (finding.unnecessary) diagnostic["tags"] = Json::array({kTagUnnecessary});
   return diagnostic;
 }
+
+namespace {
 
 // The occurrences that name the same thing as `o`: the same rule, or the
 // same host FUNCTION.
@@ -158,6 +162,14 @@ std::string FunctionHover(Document& document, int target) {
   std::string text = "**" + FunctionLabel(f) + "** — " +
                      (f.is_group ? "group of rule `" : "rule `") +
                      Shown(f.symbol) + "`\n\n";
+  const FunctionFacts facts = document.analysis().Facts(target);
+  text += facts.nullable ? "Can succeed on no input.\n\n"
+                         : "Needs at least one word.\n\n";
+  if (!facts.first.empty()) {
+    std::vector<std::string> words;
+    for (const std::string& word : facts.first) words.push_back(Shown(word));
+    text += "Starts with " + JoinNames(words) + ".\n\n";
+  }
   const std::vector<std::string> callers = Callers(model, target);
   text += callers.empty() ? "Called by no FUNCTION.\n\n"
                           : "Called by " + JoinNames(callers) + ".\n\n";
@@ -202,10 +214,13 @@ Range OffsetRange(const Document& document, std::size_t begin, std::size_t end,
 Range TokenRange(Document& document, SourcePos pos, Encoding encoding) {
   const std::size_t begin = document.text().OffsetOf(pos);
   const Span* span = SpanAt(document.spans(), begin);
-  const std::size_t end =
-      span && span->begin == begin
-          ? span->end
-          : std::min(begin + 1, document.text().text().size());
+  const std::string& text = document.text().text();
+  // A place at a line end (a ";" that is missing) is an empty range.
+  const bool at_line_end =
+      begin == text.size() || text[begin] == '\r' || text[begin] == '\n';
+  const std::size_t end = span && span->begin == begin ? span->end
+                          : at_line_end                ? begin
+                                                       : begin + 1;
   return OffsetRange(document, begin, end, encoding);
 }
 

@@ -10,6 +10,9 @@
 
 namespace rdgen::lsp {
 
+// One finding as the protocol's Diagnostic.
+Json DiagnosticOf(Document& document, const Finding& finding,
+                  Encoding encoding);
 // The parameters of textDocument/publishDiagnostics.
 Json DiagnosticsOf(Document& document, Encoding encoding);
 

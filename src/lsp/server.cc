@@ -1,5 +1,8 @@
 #include "lsp/server.h"
 
+#include <algorithm>
+
+#include "lsp/editing.h"
 #include "lsp/features.h"
 
 #ifndef RDGEN_VERSION
@@ -18,6 +21,48 @@ constexpr int kSyncIncremental = 2;
 constexpr std::size_t kLargestBatch = 256;
 
 constexpr std::string_view kSettingsSection = "rdgen";
+constexpr const char* kCommands[] = {"rdgen.try", "rdgen.diagram",
+                                     "rdgen.translate"};
+
+// The file a document's URI names, with its %-escapes decoded; a document
+// that is no file is "grammar.txt".
+std::string PathOf(std::string_view uri) {
+  constexpr std::string_view kFileScheme = "file://";
+  if (!uri.starts_with(kFileScheme)) return "grammar.txt";
+  uri.remove_prefix(kFileScheme.size());
+  std::string path;
+  for (std::size_t i = 0; i < uri.size(); ++i) {
+    const auto hex = [](char c) {
+      return c >= '0' && c <= '9'   ? c - '0'
+             : c >= 'a' && c <= 'f' ? c - 'a' + 10
+             : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                    : -1;
+    };
+    if (uri[i] == '%' && i + 2 < uri.size() && hex(uri[i + 1]) >= 0 &&
+        hex(uri[i + 2]) >= 0) {
+      path.push_back(static_cast<char>(hex(uri[i + 1]) * 16 + hex(uri[i + 2])));
+      i += 2;
+    } else {
+      path.push_back(uri[i]);
+    }
+  }
+  return path;
+}
+
+// The page beside the grammar: its name up to the first "." of its file
+// name, then ".html", as --diagram names it.
+std::string PagePathOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t dot =
+      path.find('.', slash == std::string::npos ? 0 : slash + 1);
+  return path.substr(0, dot) + ".html";
+}
+
+Json ResultOf(const ModeResult& result) {
+  return {{"status", result.status},
+          {"output", result.out},
+          {"errors", result.err}};
+}
 
 std::string IdKey(const Json& id) { return id.dump(); }
 
@@ -71,6 +116,13 @@ Json Capabilities(Encoding encoding) {
       {"documentSymbolProvider", true},
       {"workspaceSymbolProvider", true},
       {"hoverProvider", true},
+      {"renameProvider", {{"prepareProvider", true}}},
+      {"completionProvider", Json::object()},
+      {"semanticTokensProvider",
+       {{"legend", SemanticTokensLegend()}, {"full", true}}},
+      {"foldingRangeProvider", true},
+      {"codeActionProvider", {{"codeActionKinds", Json::array({"quickfix"})}}},
+      {"executeCommandProvider", {{"commands", kCommands}}},
   };
 }
 
@@ -221,6 +273,29 @@ Json Server::Answer(const std::string& method, const Json& params) {
        [](Document& d, const Json& p, Encoding e) {
          return Hover(d, PositionMember(p, "position"), e);
        }},
+      {"textDocument/prepareRename",
+       [](Document& d, const Json& p, Encoding e) {
+         return PrepareRename(d, PositionMember(p, "position"), e);
+       }},
+      {"textDocument/rename",
+       [](Document& d, const Json& p, Encoding e) {
+         return Rename(d, PositionMember(p, "position"),
+                       StringMember(p, "newName"), e);
+       }},
+      {"textDocument/completion",
+       [](Document& d, const Json& p, Encoding e) {
+         return Completion(d, PositionMember(p, "position"), e);
+       }},
+      {"textDocument/semanticTokens/full",
+       [](Document& d, const Json&, Encoding e) {
+         return SemanticTokens(d, e);
+       }},
+      {"textDocument/foldingRange",
+       [](Document& d, const Json&, Encoding) { return FoldingRanges(d); }},
+      {"textDocument/codeAction",
+       [](Document& d, const Json& p, Encoding e) {
+         return CodeActions(d, RangeMember(p, "range"), e);
+       }},
   };
   if (const auto handler = kOnDocument.find(method);
       handler != kOnDocument.end())
@@ -351,9 +426,75 @@ void Server::AskForSettings(const std::string& uri) {
                                   {"section", kSettingsSection}}})}}}});
 }
 
+// Every command takes one object with the "uri" of an open document.
 Json Server::ExecuteCommand(const Json& params) {
-  throw ResponseError{kInvalidParams,
-                      "no command " + StringMember(params, "command")};
+  const std::string command = StringMember(params, "command");
+  const Json arguments = params.value("arguments", Json::array());
+  if (std::find(std::begin(kCommands), std::end(kCommands), command) ==
+      std::end(kCommands))
+    throw ResponseError{kInvalidParams, "no command " + command};
+  if (!arguments.is_array() || arguments.empty() || !arguments[0].is_object())
+    throw ResponseError{kInvalidParams,
+                        command +
+                            " takes one object with the \"uri\" of "
+                            "an open document"};
+  const Json& argument = arguments[0];
+  const std::string uri = StringMember(argument, "uri");
+  const auto found = documents_.find(uri);
+  if (found == documents_.end())
+    throw ResponseError{kInvalidParams, "no open document " + uri};
+  Document& document = found->second;
+  if (command == "rdgen.try") return TryCommand(document, argument);
+  if (command == "rdgen.diagram") return DiagramCommand(document, argument);
+  return TranslateCommand(document);
+}
+
+// { "uri", "sample": text, "start": rule, "tree": bool, "words": bool,
+//   "hosts": ["NAME=PATTERN"] }: the answer of --try on the sample.
+Json Server::TryCommand(Document& document, const Json& arguments) {
+  ModeRun run{"--try",
+              PathOf(document.uri()),
+              document.text().text(),
+              {},
+              StringMember(arguments, "sample")};
+  if (document.settings().back_track) run.options.push_back("/BackTrack");
+  if (const auto start = arguments.find("start");
+      start != arguments.end() && start->is_string())
+    run.options.insert(run.options.end(),
+                       {"--start", start->get<std::string>()});
+  if (arguments.value("tree", false) == true) run.options.push_back("--tree");
+  if (arguments.value("words", false) == true) run.options.push_back("--words");
+  if (const auto hosts = arguments.find("hosts");
+      hosts != arguments.end() && hosts->is_array())
+    for (const Json& host : *hosts)
+      if (host.is_string())
+        run.options.insert(run.options.end(),
+                           {"--host", host.get<std::string>()});
+  const ModeResult result = runner_(run);
+  Json answer = ResultOf(result);
+  answer["accepted"] = result.status == 0;
+  return answer;
+}
+
+// { "uri", "path": where (default: beside the grammar) }: writes the page
+// of --diagram and answers with its path.
+Json Server::DiagramCommand(Document& document, const Json& arguments) {
+  const std::string path = PathOf(document.uri());
+  std::string page = arguments.value("path", std::string());
+  if (page.empty()) page = PagePathOf(path);
+  const ModeResult result =
+      runner_({"--diagram", path, document.text().text(), {"-o", page}, ""});
+  Json answer = ResultOf(result);
+  answer["path"] = page;
+  return answer;
+}
+
+// { "uri" }: the translation's BASIC, as the output file would hold it.
+Json Server::TranslateCommand(Document& document) {
+  ModeRun run{"", PathOf(document.uri()), document.text().text(), {}, ""};
+  if (document.settings().back_track) run.options.push_back("/BackTrack");
+  run.read_output = true;
+  return ResultOf(runner_(run));
 }
 
 void Server::Publish(Document& document) {

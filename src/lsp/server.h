@@ -26,7 +26,10 @@ struct ModeRun {
   std::string path;
   std::string grammar;
   std::vector<std::string> options;  // after the grammar file
-  std::string sample;                // for --try; empty for none
+  std::string sample;                // for --try: the sample's text
+  // The mode's output file, read back into ModeResult::out: the runner
+  // names a file of its own with -o.
+  bool read_output = false;
 };
 struct ModeResult {
   int status = 0;
@@ -70,6 +73,9 @@ class Server {
   void DidChangeConfiguration(const Json& params);
   void AskForSettings(const std::string& uri);
   Json ExecuteCommand(const Json& params);
+  Json TryCommand(Document& document, const Json& arguments);
+  Json DiagramCommand(Document& document, const Json& arguments);
+  Json TranslateCommand(Document& document);
 
   Document& DocumentOf(const Json& params);
   void Publish(Document& document);

@@ -1,6 +1,7 @@
 -- Neovim's own client against `rdgen --lsp`, headless: open a grammar, wait
--- for the diagnostics, go to a definition, hover. Run by tests/lsp/run
--- with RDGEN and the folder of the copied examples in the environment.
+-- for the diagnostics, go to a definition, hover, apply a quick fix, rename.
+-- Run by tests/lsp/run with RDGEN and the folder of the copied examples in
+-- the environment.
 local rdgen = os.getenv('RDGEN')
 local folder = os.getenv('RDGEN_TEST_FOLDER')
 local passed, failed = 0, 0
@@ -64,6 +65,43 @@ local ok, err = pcall(function()
   vim.wait(5000, function() return vim.api.nvim_win_get_cursor(0)[1] == 9 end, 20)
   check('cursor at the definition', vim.api.nvim_win_get_cursor(0)[1] == 9,
     vim.api.nvim_win_get_cursor(0))
+
+  -- The quick fix for the stray "=" inserts the missing ";" on line 7; the
+  -- client sends the change, and the stray "=" is gone from the diagnostics.
+  answers = vim.lsp.buf_request_sync(buffer, 'textDocument/codeAction', {
+    textDocument = { uri = vim.uri_from_bufnr(buffer) },
+    range = { start = { line = 7, character = 0 }, ['end'] = { line = 7, character = 20 } },
+    context = { diagnostics = {} },
+  }, 5000)
+  local fix
+  for _, action in ipairs(answers and answers[client] and answers[client].result or {}) do
+    if action.title == 'Insert ";"' then fix = action end
+  end
+  check('quick fix offered', fix ~= nil, answers)
+  if fix then
+    vim.lsp.util.apply_workspace_edit(fix.edit, 'utf-16')
+    check('";" inserted', vim.api.nvim_buf_get_lines(buffer, 6, 7, false)[1] ==
+      'expression = expression "+" term | term ;', vim.api.nvim_buf_get_lines(buffer, 6, 7, false))
+    local function has_stray()
+      for _, d in ipairs(vim.diagnostic.get(buffer)) do
+        if d.code == 'stray-equals' then return true end
+      end
+      return false
+    end
+    vim.wait(5000, function() return not has_stray() end, 20)
+    check('stray "=" mended', not has_stray(), vim.diagnostic.get(buffer))
+  end
+
+  -- Rename "factor" from a use on line 8: every use and the rule follow.
+  vim.api.nvim_win_set_cursor(0, { 8, 15 })
+  vim.lsp.buf.rename('operand')
+  vim.wait(5000, function()
+    return vim.api.nvim_buf_get_lines(buffer, 9, 10, false)[1]:find('^operand') ~= nil
+  end, 20)
+  local lines = vim.api.nvim_buf_get_lines(buffer, 0, -1, false)
+  check('renamed everywhere', lines[8] == 'term       = operand ( "*" operand )* ;' and
+    lines[10]:find('^operand     = number') ~= nil and lines[10]:find('"-" operand ;$') ~= nil,
+    lines)
 
   vim.lsp.stop_client(client)
   vim.wait(5000, function() return vim.lsp.client_is_stopped(client) end, 20)

@@ -131,6 +131,10 @@ test('lifecycle, diagnostics and navigation on the broken example', async () => 
   assert.strictEqual(hover.contents.kind, 'markdown');
   assert.match(hover.contents.value, /\*\*Factor%\*\* — rule `factor`/);
   assert.match(hover.contents.value, /Called by Expression%, Expression2%, Factor%\./);
+  assert.match(hover.contents.value, /Needs at least one word\.\n\nStarts with (Number%|"\("|"-"), (Number%|"\("|"-"), (Number%|"\("|"-")\./);
+  const nullable = await server.connection.sendRequest(
+    lsp.HoverRequest.type, { ...doc(brokenUri), position: at(1, 16) });
+  assert.match(nullable.contents.value, /\*\*Statement%\*\*[^]*Can succeed on no input\./);
   assert.match(hover.contents.value, /```basic\nFUNCTION Factor%\(\)\n/);
   const host = await server.connection.sendRequest(
     lsp.HoverRequest.type, { ...doc(brokenUri), position: at(8, 14) });
@@ -175,6 +179,170 @@ test('incremental changes, settings and UTF-8 positions', async () => {
     { settings: {} });
   const withStart = await changed;
   assert.match(withStart.diagnostics[0].message, /nothing/);
+  assert.strictEqual(await stop(server), 0);
+});
+
+// The text with a WorkspaceEdit's edits to `uri` made (line ends LF).
+function applyEdit(text, edit, uri) {
+  const starts = [0];
+  for (let i = 0; i < text.length; ++i) if (text[i] === '\n') starts.push(i + 1);
+  const offset = (p) => starts[p.line] + p.character;
+  const edits = [...edit.changes[uri]].sort((a, b) =>
+    offset(b.range.start) - offset(a.range.start));
+  for (const e of edits)
+    text = text.slice(0, offset(e.range.start)) + e.newText + text.slice(offset(e.range.end));
+  return text;
+}
+
+test('quick fixes, each checked by the checks on its result', async () => {
+  const cases = [
+    ['the ";" that a stray "=" shows missing',
+      'a = "x" b\nb = "y" ;\n', {}, 'Insert ";"', 'a = "x" b ;\nb = "y" ;\n'],
+    ['the ";" of the last rule',
+      'a = "x" b ;\nb = "y"', {}, 'Insert ";"', 'a = "x" b ;\nb = "y" ;'],
+    ['direct left recursion as a loop',
+      'e = e "+" t | e "-" t | t ;\nt = "n" ;\n', {},
+      "Rewrite the left recursion of 'e' as a loop",
+      'e = t ( "+" t | "-" t )* ;\nt = "n" ;\n'],
+    ['a list by hand as the shorthand',
+      'xs = x | x "," xs ;\nx = "n" ;\n', {}, "Write 'xs' as the list x%",
+      'xs = x% ;\nx = "n" ;\n'],
+    ['the longer alternative first under /BackTrack',
+      'st = "if" c | "if" c "else" st ;\nc = "c" ;\n', { backTrack: true },
+      'Move alternative 2 before alternative 1',
+      'st = "if" c "else" st | "if" c ;\nc = "c" ;\n'],
+    ['a FUNCTION that is a BASIC keyword renamed',
+      'go = print ;\nprint = "p" ;\n', {}, "Rename 'print' to 'print_rule'",
+      'go = print_rule ;\nprint_rule = "p" ;\n'],
+    // No loop mends a rule that only calls itself: nothing is offered.
+    ['no fix without a way out', 'e = e "+" "n" ;\n', {}, null, null],
+  ];
+  for (const [name, text, settings, title, fixed] of cases) {
+    const server = start();
+    server.setSettings(settings);
+    await initialize(server, { workspace: { configuration: true } });
+    const uri = 'file:///grammars/fix.txt';
+    await open(server, uri, text);
+    // The document's settings come in answer to the server's question.
+    if (settings.backTrack)
+      await server.next('textDocument/publishDiagnostics', (p) => p.uri === uri);
+    const actions = await server.connection.sendRequest(lsp.CodeActionRequest.type, {
+      ...doc(uri), range: { start: at(0, 0), end: at(9, 0) }, context: { diagnostics: [] },
+    });
+    if (title === null) {
+      assert.deepStrictEqual(actions, [], name);
+    } else {
+      const action = actions.find((a) => a.title === title);
+      assert.ok(action, `${name}: ${actions.map((a) => a.title)}`);
+      assert.strictEqual(action.kind, 'quickfix');
+      assert.strictEqual(applyEdit(text, action.edit, uri), fixed, name);
+    }
+    assert.strictEqual(await stop(server), 0);
+  }
+});
+
+test('rename, completion, semantic tokens and folding', async () => {
+  const server = start();
+  await initialize(server);
+  const uri = 'file:///grammars/sum.txt';
+  const text = "' sums\nsum = term ( \"+\" term )* ;\nterm = number {Count = Count + 1\n} ;\n";
+  await open(server, uri, text);
+  const rename = (position, newName) => server.connection.sendRequest(
+    lsp.RenameRequest.type, { ...doc(uri), position, newName });
+
+  const prepared = await server.connection.sendRequest(
+    lsp.PrepareRenameRequest.type, { ...doc(uri), position: at(2, 1) });
+  assert.deepStrictEqual(prepared, { range: { start: at(2, 0), end: at(2, 4) }, placeholder: 'term' });
+  const renamed = await rename(at(1, 7), 'addend');
+  assert.strictEqual(applyEdit(text, renamed, uri),
+    text.replaceAll('term', 'addend'));
+  // Each refusal says why the new FUNCTION name does not do.
+  for (const [name, why] of [['Sum', /duplicate|same name|Sum%/], ['print', /BASIC keyword PRINT/],
+    ['word', /Word%/], ['a b', /not a name/]])
+    await assert.rejects(rename(at(2, 0), name), (e) => {
+      assert.strictEqual(e.code, -32803);
+      assert.match(e.message, why, name);
+      return true;
+    });
+  await assert.rejects(rename(at(2, 8), 'digits'), /host FUNCTION/);
+
+  const completion = await server.connection.sendRequest(
+    lsp.CompletionRequest.type, { ...doc(uri), position: at(1, 6) });
+  assert.deepStrictEqual(completion.items.map((i) => [i.label, i.kind]), [
+    ['sum', lsp.CompletionItemKind.Function], ['term', lsp.CompletionItemKind.Function],
+    ['number', lsp.CompletionItemKind.Interface], ['"+"', lsp.CompletionItemKind.Keyword]]);
+  const inComment = await server.connection.sendRequest(
+    lsp.CompletionRequest.type, { ...doc(uri), position: at(0, 3) });
+  assert.deepStrictEqual(inComment, []);
+
+  const tokens = await server.connection.sendRequest(
+    lsp.SemanticTokensRequest.type, doc(uri));
+  const legend = ['function', 'interface', 'string', 'macro', 'comment', 'operator', 'keyword'];
+  const decoded = [];
+  let line = 0;
+  let character = 0;
+  for (let i = 0; i < tokens.data.length; i += 5) {
+    const [dl, dc, length, type, modifiers] = tokens.data.slice(i, i + 5);
+    line += dl;
+    character = dl ? dc : character + dc;
+    decoded.push([line, character, text.split('\n')[line].substr(character, length),
+      legend[type], modifiers]);
+  }
+  assert.deepStrictEqual(decoded, [
+    [0, 0, "' sums", 'comment', 0],
+    [1, 0, 'sum', 'function', 1], [1, 4, '=', 'operator', 0],
+    [1, 6, 'term', 'function', 0], [1, 11, '(', 'operator', 0],
+    [1, 13, '"+"', 'string', 0], [1, 17, 'term', 'function', 0],
+    [1, 22, ')', 'operator', 0], [1, 23, '*', 'operator', 0],
+    [1, 25, ';', 'operator', 0],
+    [2, 0, 'term', 'function', 1], [2, 5, '=', 'operator', 0],
+    [2, 7, 'number', 'interface', 0],
+    // The action spans two lines: one token on each.
+    [2, 14, '{Count = Count + 1', 'macro', 0], [3, 0, '}', 'macro', 0],
+    [3, 2, ';', 'operator', 0],
+  ]);
+
+  const folds = await server.connection.sendRequest(
+    lsp.FoldingRangeRequest.type, doc(uri));
+  assert.deepStrictEqual(folds.map((f) => [f.startLine, f.endLine]), [[2, 3], [2, 3]]);
+  assert.strictEqual(await stop(server), 0);
+});
+
+test('the commands run --try, --diagram and the translation', async () => {
+  const server = start();
+  await initialize(server);
+  const expr = fs.readFileSync(path.join(examples, 'expr.txt'), 'utf8');
+  const folder = fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'rdgen-lsp-'));
+  const uri = `file://${folder}/expr%20copy.txt`;
+  await open(server, uri, expr);
+  const run = (command, argument) => server.connection.sendRequest(
+    lsp.ExecuteCommandRequest.type, { command, arguments: [{ uri, ...argument }] });
+
+  // The translation of the open text is the example's golden output.
+  const translated = await run('rdgen.translate', {});
+  assert.strictEqual(translated.status, 0);
+  assert.strictEqual(translated.output,
+    fs.readFileSync(path.join(examples, 'expr.bas'), 'latin1'));
+
+  const accepted = await run('rdgen.try', { sample: 'a * ( b + 2 )', tree: true });
+  assert.strictEqual(accepted.accepted, true);
+  assert.match(accepted.output, /accepted 7 words as Expression%/);
+  assert.match(accepted.output, /Primary% a/);
+  const rejected = await run('rdgen.try', { sample: '( a', start: 'expression' });
+  assert.strictEqual(rejected.accepted, false);
+  assert.match(rejected.errors, /expected one of .* but got the end of the input/);
+  // The messages name the document, not the server's copy of it.
+  assert.match(rejected.errors, new RegExp(`${folder}/expr copy\\.txt:\\d+:\\d+: note`));
+
+  const page = await run('rdgen.diagram', {});
+  assert.strictEqual(page.path, `${folder}/expr copy.html`);
+  assert.match(fs.readFileSync(page.path, 'utf8'), /<svg/);
+
+  await assert.rejects(run('rdgen.nothing', {}), /no command/);
+  await assert.rejects(server.connection.sendRequest(lsp.ExecuteCommandRequest.type,
+    { command: 'rdgen.try', arguments: [{ uri: 'file:///closed.txt', sample: '' }] }),
+  /no open document/);
+  fs.rmSync(folder, { recursive: true });
   assert.strictEqual(await stop(server), 0);
 });
 

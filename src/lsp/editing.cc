@@ -1,0 +1,279 @@
+#include "lsp/editing.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "base/display_text.h"
+#include "base/function_name.h"
+#include "grammar/tokenizer.h"
+#include "lsp/features.h"
+
+namespace rdgen::lsp {
+namespace {
+
+// The protocol's numbers.
+constexpr int kCompletionFunction = 3;
+constexpr int kCompletionInterface = 8;
+constexpr int kCompletionKeyword = 14;
+constexpr int kRequestFailedCode = kRequestFailed;
+
+// The legend of the semantic tokens, in the order of the numbers below.
+enum TokenType : int {
+  kRuleToken,
+  kHostToken,
+  kTerminalToken,
+  kActionToken,
+  kCommentToken,
+  kOperatorToken,
+  kHeaderToken,
+};
+constexpr const char* kTokenTypes[] = {"function", "interface", "string",
+                                       "macro",    "comment",   "operator",
+                                       "keyword"};
+constexpr int kDeclarationModifier = 1;
+
+// The checks whose new findings refuse a rename: the new FUNCTION name
+// clashes with another, with a name of the emitted code, or with BASIC.
+constexpr std::string_view kClashChecks[] = {"duplicate", "host-clash",
+                                             "basic-name"};
+
+// A name in a message, in apostrophes as the checks quote it.
+std::string Quoted(std::string_view name) {
+  std::string text(1, '\'');
+  text.append(Shown(name)).push_back('\'');
+  return text;
+}
+
+bool IsName(std::string_view name) {
+  if (name.empty() || name == "=") return false;
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    return FindChar(static_cast<unsigned char>(c)) != 0 || c == '\x1A';
+  });
+}
+
+std::multiset<std::string> ClashMessages(const Analysis& analysis) {
+  std::multiset<std::string> messages;
+  for (const Finding& f : analysis.findings())
+    if (std::find(std::begin(kClashChecks), std::end(kClashChecks), f.code) !=
+        std::end(kClashChecks))
+      messages.insert(f.message);
+  return messages;
+}
+
+const Occurrence& RuleAt(Document& document, Position position,
+                         Encoding encoding) {
+  const Occurrence* o =
+      document.OccurrenceAt(document.text().Offset(position, encoding));
+  if (!o) throw ResponseError{kRequestFailedCode, "no rule name here"};
+  if (o->target == kHost)
+    throw ResponseError{kRequestFailedCode, Quoted(o->name) +
+                                                " has no rule to rename: " +
+                                                Shown(FunctionName(o->name)) +
+                                                "% is a host FUNCTION"};
+  return *o;
+}
+
+// Where a span's bytes lie on each line they cover.
+template <typename Visit>
+void EachLinePiece(const Document& document, std::size_t begin, std::size_t end,
+                   Visit visit) {
+  const TextDocument& text = document.text();
+  while (begin < end) {
+    const SourcePos pos = text.SourcePosOf(begin);
+    const std::string_view line = text.Line(pos.line - 1);
+    const std::size_t line_end = text.OffsetOf({pos.line, 1}) + line.size();
+    const std::size_t piece_end = std::min(end, line_end);
+    if (piece_end > begin) visit(begin, piece_end);
+    if (pos.line >= text.LineCount()) return;
+    begin = text.OffsetOf({pos.line + 1, 1});
+  }
+}
+
+}  // namespace
+
+std::string Apply(std::string_view text, std::vector<TextEdit> edits) {
+  std::sort(
+      edits.begin(), edits.end(),
+      [](const TextEdit& a, const TextEdit& b) { return a.begin < b.begin; });
+  std::string result;
+  std::size_t at = 0;
+  for (const TextEdit& edit : edits) {
+    result.append(text.substr(at, edit.begin - at));
+    result.append(edit.text);
+    at = edit.end;
+  }
+  result.append(text.substr(at));
+  return result;
+}
+
+Json WorkspaceEditOf(const Document& document,
+                     const std::vector<TextEdit>& edits, Encoding encoding) {
+  Json list = Json::array();
+  for (const TextEdit& edit : edits)
+    list.push_back({{"range", ToJson(OffsetRange(document, edit.begin, edit.end,
+                                                 encoding))},
+                    {"newText", edit.text}});
+  return {{"changes", {{document.uri(), list}}}};
+}
+
+RenameResult RenameEdits(Document& document, const Occurrence& o,
+                         const std::string& name) {
+  RenameResult result;
+  if (!IsName(name)) {
+    result.refusal = Quoted(name) +
+                     " is not a name: a name has no blank and none of "
+                     "\" : | ; % ( ) ? + * ' { }";
+    return result;
+  }
+  for (const Occurrence& other : document.occurrences())
+    if (other.target == o.target)
+      result.edits.push_back({other.begin, other.end, name});
+  const Analysis renamed(Apply(document.text().text(), result.edits),
+                         document.settings());
+  std::multiset<std::string> before = ClashMessages(document.analysis());
+  for (const std::string& message : ClashMessages(renamed)) {
+    if (const auto old = before.find(message); old != before.end()) {
+      before.erase(old);
+      continue;
+    }
+    result.refusal = "renaming to " + Quoted(name) + " would give " +
+                     Shown(FunctionName(name)) + "%: " + message;
+    result.edits.clear();
+    return result;
+  }
+  return result;
+}
+
+Json PrepareRename(Document& document, Position position, Encoding encoding) {
+  const Occurrence& o = RuleAt(document, position, encoding);
+  return {{"range", ToJson(OffsetRange(document, o.begin, o.end, encoding))},
+          {"placeholder", std::string(o.name)}};
+}
+
+Json Rename(Document& document, Position position, const std::string& name,
+            Encoding encoding) {
+  const RenameResult result =
+      RenameEdits(document, RuleAt(document, position, encoding), name);
+  if (!result.refusal.empty())
+    throw ResponseError{kRequestFailedCode, result.refusal};
+  return WorkspaceEditOf(document, result.edits, encoding);
+}
+
+Json Completion(Document& document, Position position, Encoding encoding) {
+  const std::size_t offset = document.text().Offset(position, encoding);
+  Json items = Json::array();
+  // Inside a comment, a terminal or an action a name means nothing.
+  if (const Span* span = SpanAt(document.spans(), offset);
+      span && span->begin < offset && span->kind != Span::Kind::kName &&
+      span->kind != Span::Kind::kPunctuation)
+    return items;
+  const Model& model = document.analysis().model();
+  std::set<std::string, std::less<>> seen;
+  auto add = [&](std::string label, int kind, std::string detail) {
+    if (!seen.insert(label).second) return;
+    items.push_back({{"label", label}, {"kind", kind}, {"detail", detail}});
+  };
+  for (const Function& f : model.functions)
+    if (!f.is_group)
+      add(Shown(f.symbol), kCompletionFunction,
+          "rule, FUNCTION " + Shown(f.name) + "%");
+  model.ForEachHostCall([&](const Element& e) {
+    add(Shown(e.text), kCompletionInterface,
+        "host FUNCTION " + Shown(FunctionName(e.text)) + "%");
+  });
+  model.ForEachElement([&](const Element& e) {
+    if (e.kind == Element::Kind::kTerminal)
+      add(Shown(e.text), kCompletionKeyword, "terminal");
+  });
+  return {{"isIncomplete", false}, {"items", items}};
+}
+
+Json SemanticTokensLegend() {
+  return {{"tokenTypes", kTokenTypes},
+          {"tokenModifiers", Json::array({"declaration"})}};
+}
+
+Json SemanticTokens(Document& document, Encoding encoding) {
+  const Model& model = document.analysis().model();
+  const std::string& text = document.text().text();
+  std::vector<int64_t> data;
+  Position last;
+  auto add = [&](std::size_t begin, std::size_t end, int type, int modifiers) {
+    EachLinePiece(document, begin, end, [&](std::size_t from, std::size_t to) {
+      const Position start = document.text().PositionOf(from, encoding);
+      const Position stop = document.text().PositionOf(to, encoding);
+      const int64_t line_delta = start.line - last.line;
+      data.insert(
+          data.end(),
+          {line_delta,
+           line_delta == 0 ? start.character - last.character : start.character,
+           stop.character - start.character, type, modifiers});
+      last = start;
+    });
+  };
+  for (const Span& span : document.spans()) {
+    switch (span.kind) {
+      case Span::Kind::kHeader:
+        add(span.begin, span.end, kHeaderToken, 0);
+        break;
+      case Span::Kind::kComment:
+        add(span.begin, span.end, kCommentToken, 0);
+        break;
+      case Span::Kind::kTerminal:
+        add(span.begin, span.end, kTerminalToken, 0);
+        break;
+      case Span::Kind::kAction:
+        add(span.begin, span.end, kActionToken, 0);
+        break;
+      case Span::Kind::kPunctuation:
+        add(span.begin, span.end, kOperatorToken, 0);
+        break;
+      case Span::Kind::kName: {
+        const std::string_view name(text.data() + span.begin,
+                                    span.end - span.begin);
+        if (name == "=") {
+          add(span.begin, span.end, kOperatorToken, 0);
+          break;
+        }
+        const Occurrence* o = document.OccurrenceAt(span.begin);
+        const bool is_rule = o && o->begin == span.begin
+                                 ? o->target != kHost
+                                 : model.FindRule(name) != kHost;
+        const bool declares = o && o->begin == span.begin && o->definition;
+        add(span.begin, span.end, is_rule ? kRuleToken : kHostToken,
+            declares ? kDeclarationModifier : 0);
+        break;
+      }
+    }
+  }
+  return {{"data", data}};
+}
+
+Json FoldingRanges(Document& document) {
+  const TextDocument& text = document.text();
+  Json list = Json::array();
+  auto add = [&](std::size_t begin, std::size_t end) {
+    if (end > begin) --end;  // the range's last byte
+    const int64_t first = text.SourcePosOf(begin).line - 1;
+    const int64_t last = text.SourcePosOf(end).line - 1;
+    if (last > first) list.push_back({{"startLine", first}, {"endLine", last}});
+  };
+  const std::vector<Span>& spans = document.spans();
+  const std::string& bytes = text.text();
+  // A rule runs from its name to its ";".
+  std::size_t rule_begin = std::string::npos;
+  for (const Span& span : spans) {
+    if (span.kind == Span::Kind::kAction) add(span.begin, span.end);
+    if (span.kind == Span::Kind::kComment || span.kind == Span::Kind::kHeader)
+      continue;
+    if (rule_begin == std::string::npos) rule_begin = span.begin;
+    if (span.kind == Span::Kind::kPunctuation && bytes[span.begin] == ';') {
+      add(rule_begin, span.end);
+      rule_begin = std::string::npos;
+    }
+  }
+  return list;
+}
+
+}  // namespace rdgen::lsp
