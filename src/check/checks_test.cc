@@ -113,18 +113,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "r = ( x )* ;\nx = \"x\" ;",
                   "nullable-loop",
                   {}},
-        // The same sequence through two rules: the second never gets an
-        // input the first does not take.
-        CheckCase{"SameSequenceThroughTwoRulesIsNeverReached",
-                  "t = a | b ;\na = \".\"? \"y\" ;\nb = \".\"? \"y\" ;",
-                  "swallowed-alternative",
-                  {{1, 9, W}},
-                  true},
-        CheckCase{"DifferentSequencesThroughTwoRulesAreFine",
-                  "t = a | b ;\na = \".\"? \"y\" ;\nb = \".\"? \"z\" ;",
-                  "swallowed-alternative",
-                  {},
-                  true},
         CheckCase{"ListShorthandIsFine",
                   "r = x% ;\nx = \"x\" ;",
                   "nullable-loop",

@@ -119,30 +119,44 @@ GrammarFacts::GrammarFacts(const Model& model, FactScope scope)
   ComputeOneWordFirst(call_groups);
 }
 
-// The words on which an alternative that needs exactly one element can
-// succeed by that element's taking just the word; group by group in the
-// order of all calls, as the other fixpoints.
-void GrammarFacts::ComputeOneWordFirst(
-    const std::vector<std::vector<int>>& groups) {
-  one_word_first_.assign(Size(), WordSets::kEmpty);
+// Least fixpoint of sets that only grow, group by group in the order of
+// the calls that add to them: `grow(f, set)` is `set` with what f adds to
+// it, the very set when that is nothing, and then its scratch goes.
+template <typename Grow>
+void GrammarFacts::GrowSets(std::vector<Words>& sets,
+                            const std::vector<std::vector<int>>& groups,
+                            Grow grow) {
+  sets.assign(Size(), WordSets::kEmpty);
   for (const std::vector<int>& group : groups)
     for (bool changed = true; changed;) {
       changed = false;
       for (int f : group) {
-        Words words = one_word_first_[f];
-        for (const Alternative& a : FunctionAt(f).alternatives) {
-          const Element* needed = nullptr;
-          int count = 0;
-          for (const Element& x : a.elements)
-            if (!Nullable(x) && ++count == 1) needed = &x;
-          if (count == 1) words = sets_.Union(words, OneWordFirst(*needed));
-        }
-        if (words != one_word_first_[f]) {
-          one_word_first_[f] = words;
+        const std::size_t mark = sets_.Mark();
+        const Words grown = grow(f, sets[f]);
+        if (grown == sets[f]) {
+          sets_.Release(mark);
+        } else {
+          sets[f] = grown;
           changed = true;
         }
       }
     }
+}
+
+// The words on which an alternative that needs exactly one element can
+// succeed by that element's taking just the word.
+void GrammarFacts::ComputeOneWordFirst(
+    const std::vector<std::vector<int>>& groups) {
+  GrowSets(one_word_first_, groups, [this](int f, Words words) {
+    for (const Alternative& a : FunctionAt(f).alternatives) {
+      const Element* needed = nullptr;
+      int count = 0;
+      for (const Element& x : a.elements)
+        if (!Nullable(x) && ++count == 1) needed = &x;
+      if (count == 1) words = sets_.Union(words, OneWordFirst(*needed));
+    }
+    return words;
+  });
 }
 
 // Least fixpoint of `holds` over the FUNCTIONs, group by group in the
@@ -251,29 +265,15 @@ Words GrammarFacts::FirstOfRest(const Alternative& a, std::size_t from,
   return first;
 }
 
-// Group by group in the order of the left calls, which are the only ones
-// that add first words; a knot's FUNCTIONs settle to one shared set.
+// In the order of the left calls, which are the only ones that add first
+// words; a knot's FUNCTIONs settle to one shared set.
 void GrammarFacts::ComputeFirst(
     const std::vector<std::vector<int>>& left_groups) {
-  first_.assign(Size(), WordSets::kEmpty);
-  for (const std::vector<int>& group : left_groups)
-    for (bool changed = true; changed;) {
-      changed = false;
-      for (int f : group) {
-        // The sets only grow: a pass that adds nothing leaves the old set,
-        // and its scratch goes.
-        const std::size_t mark = sets_.Mark();
-        Words first = first_[f];
-        for (const Alternative& a : FunctionAt(f).alternatives)
-          first = sets_.Union(first, FirstOf(a));
-        if (first == first_[f]) {
-          sets_.Release(mark);
-        } else {
-          first_[f] = first;
-          changed = true;
-        }
-      }
-    }
+  GrowSets(first_, left_groups, [this](int f, Words first) {
+    for (const Alternative& a : FunctionAt(f).alternatives)
+      first = sets_.Union(first, FirstOf(a));
+    return first;
+  });
 }
 
 // What follows the call in its sequence, what follows its caller when the

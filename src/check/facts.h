@@ -102,6 +102,9 @@ class GrammarFacts {
   Words OneWordFirst(const Element& e) const;
 
  private:
+  template <typename Grow>
+  void GrowSets(std::vector<Words>& sets,
+                const std::vector<std::vector<int>>& groups, Grow grow);
   template <typename Holds>
   void FixPoint(std::vector<char>& set,
                 const std::vector<std::vector<int>>& groups, Holds holds);

@@ -36,15 +36,15 @@ ExitCode RunDiagram(std::vector<std::string>& arguments,
   ExitCode exit_code = kExitSuccess;
   if (!BuildModelOf(grammar, false, built, console.err, exit_code))
     return exit_code;
-  const auto diagnostics =
+  auto diagnostics =
       ReportingOutOfMemory("drawing grammar file \"" + grammar.label + "\"",
                            [&] { return check::RunChecks(built.model, {}); });
   const auto out = OpenOutput(*source, page, "page");
   // A page cut short is of no use: a failure leaves the old page, if any.
   try {
     ReportingOutOfMemory("writing page file \"" + page + "\"", [&] {
-      diagram::WritePage(built.model, diagnostics, FileNameOf(grammar.label),
-                         *out);
+      diagram::WritePage(built.model, std::move(diagnostics),
+                         FileNameOf(grammar.label), *out);
     });
     out->Close();
   } catch (const RunTimeError&) {

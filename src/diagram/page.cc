@@ -254,28 +254,34 @@ std::string Described(const check::Diagnostic& d, std::string_view severity) {
 }
 
 // The rule each diagnostic stands in: the last rule that starts before it.
+// Each diagnostic is dropped once its text is in the findings, so that the
+// texts are held once.
 std::map<int, RuleFindings> FindingsByRule(
-    const Model& m, const std::vector<check::Diagnostic>& diagnostics) {
+    const Model& m, std::vector<check::Diagnostic> diagnostics) {
   std::vector<std::pair<SourcePos, int>> rules;
   for (int f = 0; f < static_cast<int>(m.functions.size()); ++f)
     if (!m.functions[f].is_group) rules.push_back({m.functions[f].pos, f});
   std::map<int, RuleFindings> findings;
-  for (const check::Diagnostic& d : diagnostics) {
-    if (d.severity == check::Severity::kNote || d.pos.line == 0) continue;
+  const auto place = [&](const check::Diagnostic& d) {
+    if (d.severity == check::Severity::kNote || d.pos.line == 0) return;
     const auto after = std::upper_bound(
         rules.begin(), rules.end(), d.pos,
         [](const auto& pos, const auto& rule) { return pos < rule.first; });
-    if (after == rules.begin()) continue;
+    if (after == rules.begin()) return;
     RuleFindings& rule = findings[std::prev(after)->second];
     if (d.severity == check::Severity::kError) {
       rule.errors.push_back(Described(d, "error"));
-      continue;
+      return;
     }
     std::string text = Described(d, "warning");
     for (const check::Note& note : d.notes)
       text += "\nnote: " + note.message + " (line " +
               std::to_string(note.pos.line) + ")";
     rule.warnings.emplace(d.pos, Warning{std::move(text), d.check});
+  };
+  for (check::Diagnostic& d : diagnostics) {
+    place(d);
+    d = {};
   }
   return findings;
 }
@@ -359,11 +365,10 @@ RuleDrawing DrawRule(const Model& model, int function,
   return drawing;
 }
 
-void WritePage(const Model& model,
-               const std::vector<check::Diagnostic>& diagnostics,
+void WritePage(const Model& model, std::vector<check::Diagnostic> diagnostics,
                std::string_view grammar_name, Sink& out) {
   const HostIds host_ids = CollectHosts(model);
-  auto findings = FindingsByRule(model, diagnostics);
+  auto findings = FindingsByRule(model, std::move(diagnostics));
   const std::string title = "Railroad diagrams of " + Shown(grammar_name);
 
   out.Write(

@@ -16,8 +16,7 @@ namespace rdgen::diagram {
 // Writes the page section by section. An error that `diagnostics` find in
 // a rule is shown above its diagram; a warning is a mark on the item it
 // points at, or a flag by the rule's heading, with its text on hover.
-void WritePage(const Model& model,
-               const std::vector<check::Diagnostic>& diagnostics,
+void WritePage(const Model& model, std::vector<check::Diagnostic> diagnostics,
                std::string_view grammar_name, Sink& out);
 
 // One rule's diagram: the SVG and what it holds.
