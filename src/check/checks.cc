@@ -17,8 +17,10 @@ std::vector<Diagnostic> RunChecks(const Model& model,
                                       ? FactScope::kWordsForBackTrack
                                       : FactScope::kWords);
   NamesNotBasic not_basic;
-  // What the walk met while reading the rules comes first, as it stands.
-  AddSyntaxFindings(model, out);
+  // What the walk met while reading the rules comes first, as it stands;
+  // a rule that a missing ";" swallowed is no undefined name of its own.
+  const SwallowedRules swallowed = FindSwallowedRules(model);
+  AddSyntaxFindings(model, swallowed, out);
   // Names the emitted code defines: a clash there stops it compiling.
   CheckRuleNames(model, out, not_basic);
   // A left-recursive FUNCTION calls itself until the stack runs out.
@@ -26,7 +28,7 @@ std::vector<Diagnostic> RunChecks(const Model& model,
   // A WHILE over an item that succeeds on nothing never ends.
   CheckNullableLoops(facts, out);
   // Names without a rule are host FUNCTIONs, or misspellings of rules.
-  CheckUndefined(model, out, not_basic);
+  CheckUndefined(model, swallowed, out, not_basic);
   // A rule that never succeeds makes its callers fail on every input.
   CheckNoBaseCase(facts, out);
   // A rule that no entry rule reaches is dead code, often a misspelling.

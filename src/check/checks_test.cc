@@ -342,14 +342,29 @@ INSTANTIATE_TEST_SUITE_P(
                   "basic-name",
                   {{1, 1, W}, {2, 1, W}}}));
 
+// The rule that the missing ";" ran into has no rule of its own only
+// because of it: that is a note of the stray "=", not an undefined name.
 TEST(CheckReportTest, StrayEqualsSaysWhereTheSemicolonBelongs) {
-  const auto diagnostics = Diagnose("a = x y\r\nb = z ;", false);
+  const auto diagnostics = Diagnose("a = x y\r\nb = z ;\r\nc = b ;", false);
   const auto stray = std::find_if(
       diagnostics.begin(), diagnostics.end(),
       [](const Diagnostic& d) { return d.check == "stray-equals"; });
   ASSERT_NE(stray, diagnostics.end());
-  ASSERT_EQ(stray->notes.size(), 1u);
+  ASSERT_EQ(stray->notes.size(), 2u);
   EXPECT_EQ(stray->notes[0].pos, (SourcePos{1, 8}));
+  EXPECT_EQ(stray->notes[1].pos, (SourcePos{2, 1}));
+  EXPECT_EQ(stray->notes[1].message,
+            "'b' has no rule only because its rule runs into the one before");
+  for (const Diagnostic& d : diagnostics)
+    EXPECT_TRUE(d.check != "undefined" ||
+                d.message.find("'b'") == std::string::npos)
+        << d.message;
+  EXPECT_NE(std::find_if(diagnostics.begin(), diagnostics.end(),
+                         [](const Diagnostic& d) {
+                           return d.check == "undefined" &&
+                                  d.message.starts_with("'x'");
+                         }),
+            diagnostics.end());
 }
 
 TEST(CheckReportTest, CycleHasANoteForEveryStep) {

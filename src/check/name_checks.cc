@@ -74,8 +74,8 @@ void CheckRuleNames(const Model& model, DiagnosticList& out,
   }
 }
 
-void CheckUndefined(const Model& model, DiagnosticList& out,
-                    NamesNotBasic& not_basic) {
+void CheckUndefined(const Model& model, const SwallowedRules& swallowed,
+                    DiagnosticList& out, NamesNotBasic& not_basic) {
   // First use of every host name, in source order.
   std::map<std::string, const Element*> first_use;
   model.ForEachHostCall([&](const Element& e) {
@@ -97,7 +97,7 @@ void CheckUndefined(const Model& model, DiagnosticList& out,
               " of the emitted code instead of a recogniser");
       continue;
     }
-    if (model.IsDeclared(upper)) continue;
+    if (model.IsDeclared(upper) || swallowed.names.count(upper)) continue;
     const int rule = suggestions.ClosestRule(upper);
     if (rule != kHost) {
       const Function& meant = model.functions[rule];

@@ -4,6 +4,8 @@
 // FactScope::kCalls.
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,9 +22,20 @@ struct NamesNotBasic {
   std::vector<std::pair<SourcePos, std::string>> names;  // place, quoted
 };
 
+// The rules that a missing ";" ran into the body before them: their names
+// then have no rule, a knock-on of the stray "=" that follows each. Their
+// first calls become notes of that "=" instead of findings of their own.
+struct SwallowedRules {
+  std::set<std::string> names;  // upper case FUNCTION names
+  // The notes, by the index of the stray "=" among the model's findings.
+  std::map<std::size_t, std::vector<Note>> notes;
+};
+SwallowedRules FindSwallowedRules(const Model& model);
+
 // The walk's findings (stray "=", stray ")", suffix as a name, unclosed
-// group) as diagnostics.
-void AddSyntaxFindings(const Model& model, DiagnosticList& out);
+// group) as diagnostics, each stray "=" with its knock-on notes.
+void AddSyntaxFindings(const Model& model, const SwallowedRules& swallowed,
+                       DiagnosticList& out);
 
 // Duplicate, host-clash and basic-name of the FUNCTIONs the grammar
 // defines.
@@ -37,8 +50,8 @@ void CheckNullableLoops(const GrammarFacts& facts, DiagnosticList& out);
 
 // Names without a rule: a clash with the emitted code's own names, a
 // likely misspelling, or a host FUNCTION to supply.
-void CheckUndefined(const Model& model, DiagnosticList& out,
-                    NamesNotBasic& not_basic);
+void CheckUndefined(const Model& model, const SwallowedRules& swallowed,
+                    DiagnosticList& out, NamesNotBasic& not_basic);
 
 // Rules that can never succeed on finite input.
 void CheckNoBaseCase(const GrammarFacts& facts, DiagnosticList& out);

@@ -3,6 +3,8 @@
 #include "check/passes.h"
 #include "check/wording.h"
 
+#include "base/function_name.h"
+
 namespace rdgen::check {
 
 std::vector<Diagnostic> SyntaxDiagnostics(
@@ -50,9 +52,42 @@ std::vector<Diagnostic> SyntaxDiagnostics(
   return out.TakeInFoundOrder();
 }
 
-void AddSyntaxFindings(const Model& model, DiagnosticList& out) {
-  for (Diagnostic& d : SyntaxDiagnostics(model.findings))
-    out.Keep(std::move(d));
+SwallowedRules FindSwallowedRules(const Model& model) {
+  SwallowedRules swallowed;
+  std::map<std::string, std::size_t> finding_of;
+  for (std::size_t i = 0; i < model.findings.size(); ++i) {
+    const SyntaxFinding& finding = model.findings[i];
+    if (finding.kind != SyntaxFinding::Kind::kStrayEquals ||
+        !finding.has_semicolon_place)
+      continue;
+    const std::string upper = UpperCase(FunctionName(finding.text));
+    swallowed.names.insert(upper);
+    finding_of.emplace(upper, i);
+  }
+  if (swallowed.names.empty()) return swallowed;
+  std::set<std::string> noted;
+  model.ForEachHostCall([&](const Element& e) {
+    const std::string upper = UpperCase(FunctionName(e.text));
+    const auto finding = finding_of.find(upper);
+    if (finding == finding_of.end() || !noted.insert(upper).second) return;
+    swallowed.notes[finding->second].push_back(
+        {e.pos, Quote(e.text) +
+                    " has no rule only because its rule runs into the one "
+                    "before"});
+  });
+  return swallowed;
+}
+
+void AddSyntaxFindings(const Model& model, const SwallowedRules& swallowed,
+                       DiagnosticList& out) {
+  std::vector<Diagnostic> diagnostics = SyntaxDiagnostics(model.findings);
+  for (std::size_t i = 0; i < diagnostics.size(); ++i) {
+    if (const auto notes = swallowed.notes.find(i);
+        notes != swallowed.notes.end())
+      diagnostics[i].notes.insert(diagnostics[i].notes.end(),
+                                  notes->second.begin(), notes->second.end());
+    out.Keep(std::move(diagnostics[i]));
+  }
 }
 
 }  // namespace rdgen::check

@@ -30,7 +30,7 @@ inline Outcome RunTimeOutcome(RunTimeError error, SourcePos pos) {
 // What the reader saw that likely caused a fatal stop: a comment that
 // took a terminal in apostrophes and the rest of the line.
 inline void AddHint(const GrammarReader& reader, FatalStop& stop) {
-  if (!reader.quote_like_comment) return;
+  if (!reader.quote_like_comment || !stop.hint.empty()) return;
   stop.hint =
       "this \"'\" starts a comment that runs to the end of the line; quoted "
       "terminals take double quotes";

@@ -1,5 +1,6 @@
 #include "driver/rule_reader.h"
 
+#include "base/display_text.h"
 #include "base/function_name.h"
 #include "grammar/tokenizer.h"
 
@@ -32,22 +33,56 @@ void ResetForRule(GrammarReader& reader) {
   reader.RuleEnded = false;
   reader.input_exhausted = false;
   reader.token_pending = false;
+  reader.pending_is_quote = false;
   reader.quote_like_comment = false;
 }
 
 // A rule that the end of input cut short before its ";" is an error; blanks,
 // line ends and comments after the last rule are not.
+// A quote that is never closed takes the rest of the file, the ";" too: the
+// stop points at the quote, and its note at the end of the file.
 void CheckRuleComplete(const GrammarReader& reader) {
+  if (reader.token_pending && reader.pending_is_quote)
+    throw FatalStop{std::string(kMissingSemicolon), reader.pending_pos,
+                    "the quoted terminal runs to here, the end of the file: "
+                    "its closing '\"' is missing",
+                    reader.ReadPos()};
   if (reader.TokenCount() > 0)
     throw FatalStop{std::string(kMissingSemicolon), reader.TokenList.Pos(1)};
   if (reader.token_pending)
     throw FatalStop{std::string(kMissingSemicolon), reader.pending_pos};
 }
 
+// "=" is a name character, so "s=" or "=a" is one name, and the rule then
+// lacks its "=".
+void AddSwallowedEqualsHint(const GrammarReader& reader, FatalStop& stop) {
+  const std::string_view head = reader.TokenList[1];
+  const std::string_view next =
+      reader.TokenCount() >= 2 ? reader.TokenList[2] : std::string_view{};
+  int token = 1;
+  std::string_view how;
+  if (head.size() > 1 && head.ends_with('=')) {
+    how = "' is read as one name; put a blank before '='";
+  } else if (head.size() > 1 && head.find('=') != std::string_view::npos) {
+    how = "' is read as one name; put blanks around '='";
+  } else if (next.size() > 1 && next.starts_with('=')) {
+    token = 2;
+    how = "' is read as one name; put a blank after '='";
+  } else {
+    return;
+  }
+  std::string hint(1, '\'');
+  hint.append(Shown(reader.TokenList[token], 40)).append(how);
+  stop.hint = std::move(hint);
+  stop.hint_pos = reader.TokenList.Pos(token);
+}
+
 void CheckRuleHead(const GrammarReader& reader) {
   if (reader.TokenList[2] == "=") return;
   const int culprit = reader.TokenCount() >= 2 ? 2 : 1;
-  throw FatalStop{std::string(kMissingEquals), reader.TokenList.Pos(culprit)};
+  FatalStop stop{std::string(kMissingEquals), reader.TokenList.Pos(culprit)};
+  AddSwallowedEqualsHint(reader, stop);
+  throw stop;
 }
 
 // The words after "%token" on a header line.

@@ -126,6 +126,58 @@ TEST(FatalHintTest, PointsAtACommentThatLooksLikeATerminal) {
   EXPECT_TRUE(before.outcome.fatal.hint.empty());
 }
 
+// "=" is a name character: a name that took it ends the rule head early,
+// and the stop says so at the name. A quote never closed takes the ";" with
+// the rest of the file: the stop stands at the quote, its note at the end.
+TEST(FatalHintTest, NamesWhatSwallowedTheRulesHeadOrEnd) {
+  const struct {
+    const char* grammar;
+    const char* message;
+    SourcePos pos;
+    const char* hint;
+    SourcePos hint_pos;
+  } cases[] = {
+      {"s= \"a\" ;\r\n",
+       "Missing \"=\"",
+       {1, 4},
+       "'s=' is read as one name; put a blank before '='",
+       {1, 1}},
+      {"r =a ;\r\n",
+       "Missing \"=\"",
+       {1, 3},
+       "'=a' is read as one name; put a blank after '='",
+       {1, 3}},
+      {"s=a \"b\" ;\r\n",
+       "Missing \"=\"",
+       {1, 5},
+       "'s=a' is read as one name; put blanks around '='",
+       {1, 1}},
+      {"r : \"a\" ;\r\n", "Missing \"=\"", {1, 3}, "", {}},
+      {"r = \"a\" ;\r\ns = \"b ;\r\nt = c ;\r\n",
+       "Missing \";\"",
+       {2, 5},
+       "the quoted terminal runs to here, the end of the file: its closing "
+       "'\"' is missing",
+       {4, 1}},
+      {"r = \"a ;",
+       "Missing \";\"",
+       {1, 5},
+       "the quoted terminal runs to here, the end of the file: its closing "
+       "'\"' is missing",
+       {1, 9}},
+      {"r = a b", "Missing \";\"", {1, 1}, "", {}},
+  };
+  for (const auto& c : cases) {
+    const auto result = TranslateText(c.grammar);
+    EXPECT_EQ(FatalMessage(result), c.message) << c.grammar;
+    EXPECT_EQ(result.outcome.fatal.pos, c.pos) << c.grammar;
+    EXPECT_EQ(result.outcome.fatal.hint, c.hint) << c.grammar;
+    if (*c.hint) {
+      EXPECT_EQ(result.outcome.fatal.hint_pos, c.hint_pos) << c.grammar;
+    }
+  }
+}
+
 TEST(HeaderTest, OnlyTheExactWordIsAHeader) {
   for (std::string_view grammar :
        {"%token\tA\r\na = x ;", "%TOKEN A\r\na = x ;", "%tokens\r\na = x ;"}) {

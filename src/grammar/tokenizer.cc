@@ -121,7 +121,10 @@ void ScanQuotedTerminal(GrammarReader& reader, SourcePos start) {
   for (;;) {
     AppendRun<IsPlainTextByte<'"'>>(reader);
     const int c = ReadChar(reader);
-    if (c == ByteSource::kEnd) return DropUnfinished(reader, start);
+    if (c == ByteSource::kEnd) {
+      reader.pending_is_quote = true;
+      return DropUnfinished(reader, start);
+    }
     tokens.AppendToToken(static_cast<char>(c));
     if (c == '"') return tokens.CommitToken(start);
   }

@@ -48,6 +48,8 @@ struct GrammarReader {
   // quoted terminal unfinished; its start is then in pending_pos.
   bool token_pending = false;
   SourcePos pending_pos;
+  // The unfinished token is a quoted terminal: its quote was never closed.
+  bool pending_is_quote = false;
   // Set when a comment inside the rule starts with what looks like a quoted
   // terminal in apostrophes ('+'); its place is then in quote_like_comment_pos.
   bool quote_like_comment = false;
