@@ -1,9 +1,7 @@
 #include "driver/pipeline.h"
 
 #include <algorithm>
-#include <array>
 #include <condition_variable>
-#include <cstring>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -12,17 +10,14 @@
 #include <vector>
 
 #include "driver/guarded_loop.h"
+#include "grammar/splitter.h"
 
 namespace rdgen {
 namespace {
 
-// A run of whole rules (the last piece: whatever follows the last rule),
-// with the place of its first byte.
-struct Piece {
+// A piece of the splitter's, numbered in source order.
+struct Piece : GrammarPiece {
   std::size_t sequence = 0;
-  std::string text;
-  int64_t line = 1;
-  int64_t column = 1;
 };
 
 struct Translated {
@@ -37,208 +32,6 @@ struct Translated {
     std::size_t faults;
   };
   std::vector<RuleEnd> rule_ends;
-};
-
-// The bytes that matter to the splitter in each of its modes: line ends and
-// the end mark always, and the bytes that end or open a mode.
-constexpr std::array<unsigned char, 256> MakeStops(std::string_view bytes) {
-  std::array<unsigned char, 256> table{};
-  for (char c : std::string_view("\r\n\x1A"))
-    table[static_cast<unsigned char>(c)] = 1;
-  for (char c : bytes) table[static_cast<unsigned char>(c)] = 1;
-  return table;
-}
-constexpr std::array<unsigned char, 256> kStops[] = {
-    MakeStops(";\"'{}"), MakeStops("\""), MakeStops("}"), MakeStops("")};
-
-// Cuts the grammar after every ";" that ends a rule. It follows the
-// tokenizer's lexical modes: a ";" inside a quoted terminal, an action
-// block or a comment ends nothing, and a "}" outside an action block opens
-// one. Lines are counted as the tokenizer counts them.
-class Splitter {
- public:
-  Splitter(ByteSource& grammar, int64_t line, int64_t line_start,
-           std::size_t piece_bytes)
-      : grammar_(grammar),
-        line_(line),
-        line_start_(line_start),
-        piece_bytes_(piece_bytes) {}
-
-  // The next piece; false at the end of the input. A failure to read the
-  // grammar comes after the piece of the complete rules before it. Blanks,
-  // line ends and comments between rules belong to no rule: a piece starts
-  // at a rule's first byte, and one that has grown to its size by them ends
-  // there, so that no stretch of them, however long, is held.
-  bool Next(Piece& piece) {
-    if (failure_) throw *failure_;
-    piece.text.clear();
-    if (!SkipBetweenRules()) return false;
-    piece.line = line_;
-    piece.column = grammar_.Position() - line_start_ + 1;
-    std::size_t rules_end = 0;  // the end of the last complete rule
-    for (;;) {
-      std::string_view window;
-      try {
-        window = grammar_.Window();
-      } catch (RunTimeError& error) {
-        if (rules_end == 0) throw;
-        failure_ = std::move(error);
-        piece.text.resize(rules_end);
-        return true;
-      }
-      if (window.empty()) break;
-      std::size_t n = 0;
-      bool cut = false;
-      bool end = false;
-      while (n < window.size()) {
-        if (between_rules_) {
-          const std::size_t held = piece.text.size() + n;
-          if (held >= piece_bytes_) {
-            cut = true;
-            break;
-          }
-          n = PassBetweenRules(window, n, piece_bytes_ - held);
-          continue;
-        }
-        // Most bytes change nothing: skip them in bulk.
-        n = SkipPlain(window, n);
-        if (n == window.size()) break;
-        const char c = window[n];
-        if (c == static_cast<char>(ByteSource::kEndOfFileMark)) {
-          end = true;
-          break;
-        }
-        const bool rule_ended =
-            Step(c, grammar_.Position() + static_cast<int64_t>(n));
-        ++n;
-        if (!rule_ended) continue;
-        between_rules_ = true;
-        rules_end = piece.text.size() + n;
-        if (rules_end >= piece_bytes_) {
-          cut = true;
-          break;
-        }
-      }
-      piece.text.append(window.substr(0, n));
-      grammar_.Skip(n);
-      if (cut) return true;
-      if (end) break;
-    }
-    return !piece.text.empty();
-  }
-
-  SourcePos Place() const {
-    return {line_, grammar_.Position() - line_start_ + 1};
-  }
-
- private:
-  enum class Mode { kRule, kQuoted, kAction, kComment };
-
-  // The first byte at or after `n` that may matter in the current mode.
-  // Inside an action or a quoted terminal, whose texts are long, the
-  // closing byte and the line ends are searched with memchr.
-  std::size_t SkipPlain(std::string_view window, std::size_t n) const {
-    const char* data = window.data();
-    const std::size_t size = window.size();
-    if (mode_ == Mode::kAction || mode_ == Mode::kQuoted) {
-      std::size_t stop = size;
-      for (char c : {mode_ == Mode::kAction ? '}' : '"', '\r', '\n',
-                     static_cast<char>(ByteSource::kEndOfFileMark)}) {
-        const void* found = std::memchr(data + n, c, stop - n);
-        if (found)
-          stop =
-              static_cast<std::size_t>(static_cast<const char*>(found) - data);
-      }
-      return stop;
-    }
-    const unsigned char* stops = kStops[static_cast<int>(mode_)].data();
-    while (n < size && !stops[static_cast<unsigned char>(data[n])]) ++n;
-    return n;
-  }
-
-  // Takes one byte at `position`; true when it ends a rule.
-  bool Step(char c, int64_t position) {
-    if (c == '\r' || c == '\n') {
-      CountLineEnd(c, position);
-      if (mode_ == Mode::kComment) mode_ = Mode::kRule;
-      return false;
-    }
-    switch (mode_) {
-      case Mode::kRule:
-        if (c == ';') return true;
-        if (c == '"') mode_ = Mode::kQuoted;
-        if (c == '\'') mode_ = Mode::kComment;
-        if (c == '{' || c == '}') mode_ = Mode::kAction;
-        return false;
-      case Mode::kQuoted:
-        if (c == '"') mode_ = Mode::kRule;
-        return false;
-      case Mode::kAction:
-        if (c == '}') mode_ = Mode::kRule;
-        return false;
-      case Mode::kComment:
-        return false;
-    }
-    return false;
-  }
-
-  // Skips what stands between rules where the reading stands; false at the
-  // end of the input.
-  bool SkipBetweenRules() {
-    while (between_rules_) {
-      const std::string_view window = grammar_.Window();
-      if (window.empty()) return false;
-      const std::size_t n = PassBetweenRules(window, 0, window.size());
-      grammar_.Skip(n);
-    }
-    return true;
-  }
-
-  // Passes at most `most` bytes from `n` on that stand between rules:
-  // blanks, line ends and comments. Returns where it stopped; at a rule's
-  // first byte (or the end mark) the run is over.
-  std::size_t PassBetweenRules(std::string_view window, std::size_t n,
-                               std::size_t most) {
-    const std::size_t stop = std::min(window.size(), n + most);
-    for (; n < stop; ++n) {
-      const char c = window[n];
-      if (c == static_cast<char>(ByteSource::kEndOfFileMark)) {
-        between_rules_ = false;  // the end of the input, also in a comment
-        return n;
-      }
-      if (c == '\r' || c == '\n') {
-        CountLineEnd(c, grammar_.Position() + static_cast<int64_t>(n));
-        mode_ = Mode::kRule;
-      } else if (mode_ == Mode::kComment) {
-        continue;
-      } else if (c == '\'') {
-        mode_ = Mode::kComment;
-      } else if (c != ' ' && c != '\t') {
-        between_rules_ = false;
-        return n;
-      }
-    }
-    return n;
-  }
-
-  // CR, LF and CR LF each end one line.
-  void CountLineEnd(char c, int64_t position) {
-    const int64_t next = position + 1;
-    line_start_ = next;
-    if (c == '\n' && position == after_carriage_return_) return;
-    ++line_;
-    if (c == '\r') after_carriage_return_ = next;
-  }
-
-  ByteSource& grammar_;
-  Mode mode_ = Mode::kRule;
-  int64_t line_;
-  int64_t line_start_;
-  int64_t after_carriage_return_ = 0;
-  // After a rule's ";" (and at the start) up to the next rule's first byte.
-  bool between_rules_ = true;
-  const std::size_t piece_bytes_;
-  std::optional<RunTimeError> failure_;
 };
 
 // A worker's means of translation, kept from piece to piece so that the
@@ -256,10 +49,8 @@ class PieceTranslator {
   Translated Translate(const Piece& piece) {
     Translated result;
     source_.Reset(piece.text);
-    reader_.line = piece.line;
     // Position 1 of the piece is at the piece's column of its line.
-    reader_.line_start = 2 - static_cast<int64_t>(piece.column);
-    reader_.after_carriage_return = 0;
+    reader_.place = {piece.line, 2 - static_cast<int64_t>(piece.column), 0};
     result.outcome = WalkCarryingFaults(
         reader_, emitter_, [] {}, both_, faults_.findings,
         [&] {
@@ -462,8 +253,7 @@ Outcome ParallelTranslation::Run(ByteSource& grammar, Sink& output,
   Outcome outcome = Guarded(header, no_output, [&] { SkipHeader(header); });
   if (outcome.kind != Outcome::Kind::kDone) return outcome;
 
-  Splitter splitter(grammar, header.line, header.line_start,
-                    options_.piece_bytes);
+  Splitter splitter(grammar, header.place, options_.piece_bytes);
   Work& work = threads_->work;
   std::size_t submitted = 0;
   bool split_done = false;

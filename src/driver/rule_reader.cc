@@ -2,13 +2,13 @@
 
 #include "base/display_text.h"
 #include "base/function_name.h"
+#include "grammar/line_ends.h"
 #include "grammar/tokenizer.h"
 
 namespace rdgen {
 namespace {
 
-// One header line: the bytes up to CR (with one LF after it), up to a lone
-// LF, or up to the end of input.
+// One header line: the bytes up to a line end, or up to the end of input.
 void ReadHeaderLine(ByteSource& grammar, std::string& line) {
   if (grammar.AtEnd())
     throw RunTimeError{kInputPastEnd,
@@ -17,11 +17,8 @@ void ReadHeaderLine(ByteSource& grammar, std::string& line) {
   line.clear();
   for (;;) {
     const int c = grammar.Read();
-    if (c == ByteSource::kEnd || c == '\n') return;
-    if (c == '\r') {
-      if (grammar.Peek() == '\n') grammar.Read();
-      return;
-    }
+    if (c == ByteSource::kEnd) return;
+    if (IsLineEnd(c)) return FinishLineEnd(grammar, c);
     if (line.size() >= kTextLimit)
       CheckTextLength(line.size() + 1, "a header line");
     line.push_back(static_cast<char>(c));
@@ -113,8 +110,7 @@ void SkipHeader(GrammarReader& reader) {
     if (FirstWord != "%token") {
       reader.grammar.SetPosition(CharPosition);
       reader.grammar.KeepFrom(0);
-      reader.line = skipped + 1;
-      reader.line_start = CharPosition;
+      reader.place = {skipped + 1, CharPosition, 0};
       return;
     }
     NoteDeclaredTokens(LineText, reader.declared_tokens);

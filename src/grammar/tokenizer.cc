@@ -1,50 +1,9 @@
 #include "grammar/tokenizer.h"
 
-#include <array>
-
 namespace rdgen {
 namespace {
 
-constexpr std::array<unsigned char, 256> MakeDelimiterTable() {
-  std::array<unsigned char, 256> table{};
-  for (std::size_t i = 0; i < Delimiters.size(); ++i)
-    table[static_cast<unsigned char>(Delimiters[i])] =
-        static_cast<unsigned char>(i + 1);
-  return table;
-}
-
-constexpr std::array<unsigned char, 256> kDelimiterTable = MakeDelimiterTable();
-
-// Positions in Delimiters.
-enum : int {
-  kOrdinary = 0,
-  kQuote = 1,
-  kColon = 2,
-  kBar = 3,
-  kBlank = 4,
-  kSemicolon = 5,
-  kCarriageReturn = 6,
-  kLineFeed = 7,
-  kTab = 8,
-  kPercent = 9,
-  kOpenParen = 10,
-  kCloseParen = 11,
-  kQuestion = 12,
-  kPlus = 13,
-  kStar = 14,
-  kApostrophe = 15,
-  kOpenBrace = 16,
-  kCloseBrace = 17,
-};
-
-// Counts a line end just read: CR, LF, or CR LF taken together.
-void NoteLineEnd(GrammarReader& reader, int c) {
-  const int64_t next = reader.grammar.Position();
-  reader.line_start = next;
-  if (c == '\n' && next - 1 == reader.after_carriage_return) return;
-  ++reader.line;
-  if (c == '\r') reader.after_carriage_return = next;
-}
+using namespace delimiter;
 
 // The next byte of the grammar, or kEnd once the input is exhausted.
 int ReadChar(GrammarReader& reader) {
@@ -54,15 +13,15 @@ int ReadChar(GrammarReader& reader) {
     reader.input_exhausted = true;
     return c;
   }
-  if (c == '\r' || c == '\n') [[unlikely]]
-    NoteLineEnd(reader, c);
+  if (IsLineEnd(c)) [[unlikely]]
+    reader.place.NoteLineEnd(static_cast<char>(c),
+                             reader.grammar.Position() - 1);
   return c;
 }
 
 bool IsNameByte(char c) {
   const auto byte = static_cast<unsigned char>(c);
-  return kDelimiterTable[byte] == kOrdinary &&
-         byte != ByteSource::kEndOfFileMark;
+  return FindChar(byte) == kOrdinary && byte != ByteSource::kEndOfFileMark;
 }
 
 // Inside a quoted terminal or an action block: everything up to the closing
@@ -165,7 +124,7 @@ void NoteQuoteLikeComment(GrammarReader& reader, SourcePos apostrophe) {
 void SkipComment(GrammarReader& reader) {
   for (;;) {
     const std::string_view window = reader.grammar.Window();
-    const std::size_t end = window.find_first_of("\r\n\x1A");
+    const std::size_t end = window.find_first_of(kLineEndOrEndMark);
     reader.grammar.Skip(end == std::string_view::npos ? window.size() : end);
     if (end != std::string_view::npos || window.empty()) {
       ReadChar(reader);
@@ -250,8 +209,6 @@ void ScanToken(GrammarReader& reader) {
 }
 
 }  // namespace
-
-int FindChar(unsigned char c) { return kDelimiterTable[c]; }
 
 void ReadRule(GrammarReader& reader) {
   do ScanToken(reader);

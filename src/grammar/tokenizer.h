@@ -2,6 +2,7 @@
 // list.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "base/byte_io.h"
 #include "base/diagnostics.h"
+#include "grammar/line_ends.h"
 #include "grammar/token_store.h"
 
 namespace rdgen {
@@ -16,8 +18,55 @@ namespace rdgen {
 // The characters that end a name; every other byte is part of one.
 inline constexpr std::string_view Delimiters = "\":| ;\r\n\t%()?+*'{}";
 
+// Positions in Delimiters: what each byte is to the tokenizer, and to every
+// reader that follows its lexical modes without its tokens (the parallel
+// splitter). ORDER: Delimiters.
+namespace delimiter {
+enum : int {
+  kOrdinary = 0,
+  kQuote = 1,
+  kColon = 2,
+  kBar = 3,
+  kBlank = 4,
+  kSemicolon = 5,
+  kCarriageReturn = 6,
+  kLineFeed = 7,
+  kTab = 8,
+  kPercent = 9,
+  kOpenParen = 10,
+  kCloseParen = 11,
+  kQuestion = 12,
+  kPlus = 13,
+  kStar = 14,
+  kApostrophe = 15,
+  kOpenBrace = 16,
+  kCloseBrace = 17,
+};
+static_assert(Delimiters.size() == kCloseBrace &&
+              Delimiters[kQuote - 1] == '"' &&
+              Delimiters[kSemicolon - 1] == ';' &&
+              Delimiters[kApostrophe - 1] == '\'' &&
+              Delimiters[kCloseBrace - 1] == '}');
+
+constexpr std::array<unsigned char, 256> MakeTable() {
+  std::array<unsigned char, 256> table{};
+  for (std::size_t i = 0; i < Delimiters.size(); ++i)
+    table[static_cast<unsigned char>(Delimiters[i])] =
+        static_cast<unsigned char>(i + 1);
+  return table;
+}
+inline constexpr std::array<unsigned char, 256> kTable = MakeTable();
+}  // namespace delimiter
+
 // 1-based position of `c` in Delimiters, 0 for an ordinary character.
-int FindChar(unsigned char c);
+constexpr int FindChar(unsigned char c) { return delimiter::kTable[c]; }
+
+// A byte that stands between tokens without being one.
+constexpr bool IsBlank(unsigned char c) {
+  const int kind = FindChar(c);
+  return kind == delimiter::kBlank || kind == delimiter::kTab ||
+         kind == delimiter::kCarriageReturn || kind == delimiter::kLineFeed;
+}
 
 // Where the grammar is being read and the tokens of the rule read last.
 struct GrammarReader {
@@ -27,14 +76,9 @@ struct GrammarReader {
 
   ByteSource& grammar;
 
-  // The current line and the position of its first byte, so that a column
-  // is a subtraction.
-  int64_t line = 1;
-  int64_t line_start = 1;
-  int64_t after_carriage_return = 0;  // the position after the last CR
-  SourcePos PosAt(int64_t position) const {
-    return {line, position - line_start + 1};
-  }
+  // The current line and the position of its first byte.
+  LinePlace place;
+  SourcePos PosAt(int64_t position) const { return place.PosAt(position); }
   SourcePos ReadPos() const { return PosAt(grammar.Position()); }
 
   // The words after "%token" in the header lines, in order.

@@ -99,7 +99,7 @@ TEST(TokenizerTest, KeepsTokenPositions) {
 TEST(TokenizerTest, CountsPlacesPastTwoToThe31) {
   testing::GapSource source("a =\n \"x\" ;", 1, 3'000'000'000);
   GrammarReader reader(source);
-  reader.line = INT32_MAX;
+  reader.place.line = INT32_MAX;
   ReadRule(reader);
   ASSERT_EQ(reader.TokenCount(), 4);
   const int64_t next_line = int64_t{INT32_MAX} + 1;

@@ -5,6 +5,7 @@
 
 #include "base/display_text.h"
 #include "base/text.h"
+#include "grammar/line_ends.h"
 
 namespace rdgen::report {
 namespace {
@@ -156,7 +157,7 @@ std::map<int64_t, std::string> ReadLines(ByteSource& grammar,
     if (next == wanted.end()) return lines;
     const bool keep = *next == number;
     const std::string_view window = grammar.Window();
-    const std::size_t stop = window.find_first_of("\r\n\x1A");
+    const std::size_t stop = window.find_first_of(kLineEndOrEndMark);
     if (keep) text.append(window.substr(0, stop));
     if (stop == std::string_view::npos && !window.empty()) {
       grammar.Skip(window.size());
@@ -167,7 +168,7 @@ std::map<int64_t, std::string> ReadLines(ByteSource& grammar,
     if (keep) lines[number] = std::move(text);
     text.clear();
     if (c == ByteSource::kEnd) return lines;
-    if (c == '\r' && grammar.Peek() == '\n') grammar.Read();
+    FinishLineEnd(grammar, c);
     ++number;
   }
 }

@@ -1,20 +1,15 @@
 #include "walk/findings.h"
 
+#include "grammar/line_ends.h"
+
 namespace rdgen {
 namespace {
 
 // The place right after a token, where a missing ";" belongs.
 SourcePos EndOf(std::string_view token, SourcePos start) {
   SourcePos end = start;
-  for (std::size_t i = 0; i < token.size(); ++i) {
-    const char c = token[i];
-    if (c == '\r' || (c == '\n' && (i == 0 || token[i - 1] != '\r'))) {
-      ++end.line;
-      end.column = 1;
-    } else if (c != '\n') {
-      ++end.column;
-    }
-  }
+  char previous = 0;
+  StepOver(token, end, previous);
   return end;
 }
 
