@@ -644,9 +644,13 @@ TEST_F(EndToEndTest, TryAnswersWithItsExitCode) {
   WriteFile(dir_ / "bad.txt", "( a b )\n");
   const Result good = Run("--try g.txt good.txt");
   EXPECT_EQ(good.exit_code, 0) << good.err;
-  EXPECT_EQ(good.out, "good.txt: accepted 5 words as List%\n");
+  EXPECT_EQ(good.out,
+            "good.txt: accepted 5 words as List%\n"
+            "good.txt: the grammar derives the sample\n");
   const Result piped = Run("--try g.txt", false, (dir_ / "good.txt").string());
-  EXPECT_EQ(piped.out, "<stdin>: accepted 5 words as List%\n");
+  EXPECT_EQ(piped.out,
+            "<stdin>: accepted 5 words as List%\n"
+            "<stdin>: the grammar derives the sample\n");
   EXPECT_EQ(Run("--try g.txt -", false, (dir_ / "good.txt").string()).exit_code,
             0);
   const Result bad = Run("--try g.txt bad.txt");
@@ -677,6 +681,38 @@ TEST_F(EndToEndTest, TryAnswersWithItsExitCode) {
   EXPECT_NE(no_sample.err.find("Error 53 opening sample file \"nosuch.txt\""),
             std::string::npos)
       << no_sample.err;
+}
+
+// A sample the recogniser and the grammar answer differently: the warning
+// at the grammar's stop, the run's decisive step, the other mode; the exit
+// status stays the recogniser's unless -Werror; no grammar answer past the
+// limit.
+TEST_F(EndToEndTest, TryWarnsWhereTheRecogniserPartsFromItsGrammar) {
+  WriteFile(dir_ / "g.txt", "s = \"a\" ( \"b\" \"c\" )? \";\" ;\n");
+  WriteFile(dir_ / "s.txt", "a\nb ;\n");
+  const Result result = Run("--try g.txt s.txt");
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.out,
+            "s.txt: accepted 3 words as s%\n"
+            "s.txt: the grammar does not derive the sample\n");
+  EXPECT_EQ(result.err,
+            "s.txt:2:3: warning: the recogniser accepts the sample, but the "
+            "grammar does not derive it: the grammar stops at \";\" "
+            "(expected \"c\") [-Wrecogniser-accepts]\n"
+            "b ;\n"
+            "  ^\n"
+            "g.txt:1:9: note: s2% consumed \"b\" at 2:1 and failed; s% went "
+            "on without it\n"
+            "s = \"a\" ( \"b\" \"c\" )? \";\" ;\n"
+            "        ^\n"
+            "rdgen: note: with /BackTrack the recogniser rejects the sample, "
+            "as the grammar does\n");
+  EXPECT_EQ(Run("--try g.txt s.txt -Werror").exit_code, 1);
+  const Result unchecked = Run("--try g.txt s.txt -Werror --grammar-limit 5");
+  EXPECT_EQ(unchecked.exit_code, 0);
+  EXPECT_EQ(unchecked.out, "s.txt: accepted 3 words as s%\n");
+  EXPECT_EQ(unchecked.err, "");
+  EXPECT_EQ(Run("--try g.txt s.txt --grammar-limit lots").exit_code, 2);
 }
 
 // "expected one of" names a few dozen items, then how many more.

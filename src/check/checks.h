@@ -34,6 +34,8 @@ enum class CheckId {
   kFirstConflict,
   kGreedyItem,
   kSwallowedAlternative,
+  kRecogniserRejects,
+  kRecogniserAccepts,
   kUnclosedGroup,
   kStrayParen,
   kSuffixAsName,

@@ -35,6 +35,12 @@ const std::vector<CheckInfo> kChecks = {
     {CheckId::kSwallowedAlternative, "swallowed-alternative",
      Severity::kWarning,
      "with /BackTrack, an alternative that an earlier one ends inside of"},
+    {CheckId::kRecogniserRejects, "recogniser-rejects", Severity::kWarning,
+     "an input the grammar derives and the recogniser rejects (--try; "
+     "--check searches for one)"},
+    {CheckId::kRecogniserAccepts, "recogniser-accepts", Severity::kWarning,
+     "an input the recogniser accepts and the grammar does not derive (--try; "
+     "--check searches for one)"},
     {CheckId::kUnclosedGroup, "unclosed-group", Severity::kWarning,
      "a \"(\" whose group runs into the rule's \";\""},
     {CheckId::kStrayParen, "stray-paren", Severity::kWarning,

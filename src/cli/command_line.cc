@@ -150,6 +150,15 @@ std::string RemoveWord(std::string_view text, std::string_view word) {
   return result;
 }
 
+bool ParseCount(std::string_view text, std::size_t& count) {
+  if (text.empty() || text.size() > 18 ||
+      text.find_first_not_of("0123456789") != std::string_view::npos)
+    return false;
+  count = 0;
+  for (char c : text) count = count * 10 + static_cast<std::size_t>(c - '0');
+  return true;
+}
+
 Invocation ParseTranslation(const std::vector<std::string>& arguments) {
   Invocation run;
   const std::string CommandLine(

@@ -18,6 +18,9 @@ inline constexpr std::string_view kStandardInputName = "<stdin>";
 // When `arguments[i]` is the option `name`, as `name VALUE` or
 // `name=VALUE`: sets `value` (moving `i` past a separate VALUE) and returns
 // true; a missing VALUE sets `error` to "NAME needs WHAT".
+// A count written in decimal digits (at most 18 of them).
+bool ParseCount(std::string_view text, std::size_t& count);
+
 bool OptionValue(const std::vector<std::string>& arguments, std::size_t& i,
                  std::string_view name, std::string_view what,
                  std::string& value, std::string& error);

@@ -45,13 +45,14 @@ const Mode kModes[] = {
      "rdgen --try InFile [/BackTrack] [--start RULE] [--tree[=words]] "
      "[--trace] "
      "[--host NAME=PATTERN]... [--token NAME=PATTERN]... [--words] "
-     "[SAMPLE|-]",
+     "[-Werror] [--grammar-limit BYTES] [SAMPLE|-]",
      "      Runs the recogniser that the translation would emit on the words\n"
      "      of SAMPLE (standard input when it is - or missing) and says\n"
      "      whether it accepts them, or where and why it fails.\n"
      "      /BackTrack   run it as translated with /BackTrack\n"
      "      --start RULE the FUNCTION to call (default: the first rule)\n"
-     "      --tree       print the parse tree of an accepted sample\n"
+     "      --tree       print the parse tree of an accepted sample, with\n"
+     "                   the FUNCTIONs that consumed words and failed\n"
      "      --tree=words the same with each word as a leaf\n"
      "      --trace      print every FUNCTION entered and left, every test\n"
      "                   and host call, indented by depth\n"
@@ -62,7 +63,15 @@ const Mode kModes[] = {
      "                   Digits mean a number, Text a string\n"
      "      --token NAME=PATTERN\n"
      "                   the same, never taking a terminal of the grammar\n"
-     "      --words      the sample holds one word per line\n",
+     "      --words      the sample holds one word per line\n"
+     "      Beside it, says whether the grammar, read as a context-free\n"
+     "      grammar, derives the sample, and warns where the two differ\n"
+     "      (recogniser-accepts, recogniser-rejects) with the run's decisive\n"
+     "      step.\n"
+     "      -Werror      a disagreement makes the exit status 1\n"
+     "      --grammar-limit BYTES\n"
+     "                   the largest sample the grammar's answer is worked\n"
+     "                   out for (default 262144; 0: never)\n",
      RunTry},
     {"--declares", "rdgen --declares InFile [/BackTrack]",
      "      Writes to standard output what the host framework needs: a\n"

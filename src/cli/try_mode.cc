@@ -5,17 +5,24 @@
 
 #include "base/display_text.h"
 #include "base/function_name.h"
+#include "check/checks.h"
 #include "cli/command_line.h"
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
 #include "cli/platform.h"
+#include "language/recogniser.h"
 #include "report/report.h"
+#include "trial/reference.h"
 #include "trial/runner.h"
 
 namespace rdgen {
 namespace {
 
 const Mode& TryMode() { return FindMode("--try"); }
+
+// The grammar's own answer is worked out for samples up to this size unless
+// asked otherwise: what a user tries by hand.
+constexpr std::size_t kGrammarLimit = std::size_t{256} << 10;
 
 struct TryCommand {
   std::string grammar;
@@ -25,6 +32,8 @@ struct TryCommand {
   bool one_word_per_line = false;
   bool trace = false;
   bool leaves = false;
+  bool disagreement_fails = false;  // -Werror
+  std::size_t grammar_limit = kGrammarLimit;
   trial::TrialOptions options;
   struct HostDefinition {
     std::string text;
@@ -51,6 +60,13 @@ TryCommand ParseTryCommand(const std::vector<std::string>& arguments) {
       command.host_definitions.push_back({host, true});
       continue;
     }
+    std::string limit;
+    if (OptionValue(arguments, i, "--grammar-limit", "a number of bytes", limit,
+                    command.error)) {
+      if (!ParseCount(limit, command.grammar_limit))
+        command.error = "--grammar-limit " + limit + ": not a number of bytes";
+      continue;
+    }
     if (UpperCase(word) == "/BACKTRACK") {
       command.back_track = true;
     } else if (word == "--tree" || word == "--tree=words") {
@@ -60,6 +76,8 @@ TryCommand ParseTryCommand(const std::vector<std::string>& arguments) {
       command.trace = true;
     } else if (word == "--words") {
       command.one_word_per_line = true;
+    } else if (word == "-Werror") {
+      command.disagreement_fails = true;
     } else if (word.starts_with("-") && word != "-") {
       command.error = "unknown option '" + word + "'";
     } else if (files == 0) {
@@ -124,6 +142,103 @@ void ReportRejection(const Console& console, const GrammarText& grammar,
                             grammar.Lines({result.test_pos.line}));
 }
 
+struct GrammarAnswer {
+  const language::Grammar& grammar;
+  const language::Recogniser& recogniser;
+  const trial::ReferenceInput& input;
+  const language::Answer& answer;
+};
+
+std::string QuotedWord(const trial::WordScanner& words, const trial::Word& w) {
+  if (w.AtEnd()) return "the end of the input";
+  return std::string(1, '"').append(trial::ShownWord(words.Text(w))) + '"';
+}
+
+// "the grammar expects one of ... here, not ..."
+std::string GrammarStop(const GrammarAnswer& g,
+                        const trial::WordScanner& words) {
+  std::vector<std::string> expected;
+  for (int test : g.answer.expected) expected.push_back(g.grammar.Shown(test));
+  if (g.answer.end_allowed && g.answer.stop < g.input.Input().size())
+    expected.emplace_back("the end of the input");
+  std::string text = "the grammar stops at ";
+  text += QuotedWord(words, g.input.At(g.answer.stop));
+  if (!expected.empty()) text += " (" + ExpectedText(expected) + ")";
+  return text;
+}
+
+std::string_view AnswerText(bool accepted) {
+  return accepted ? "accepts" : "rejects";
+}
+
+// Whether the run in the other mode answers otherwise on this sample.
+std::string OtherModeNote(const Model& model, const trial::WordScanner& words,
+                          const trial::Hosts& hosts,
+                          trial::TrialOptions options, bool derives) {
+  options.back_track = !options.back_track;
+  options.tree = false;
+  options.trace = nullptr;
+  options.observer = nullptr;
+  const auto other = trial::RunTrial(model, words, hosts, options);
+  const std::string mode =
+      options.back_track ? "with /BackTrack" : "without /BackTrack";
+  if (other.kind != trial::TrialResult::Kind::kAccepted &&
+      other.kind != trial::TrialResult::Kind::kRejected)
+    return mode + " the run stops before it answers";
+  const bool accepted = other.kind == trial::TrialResult::Kind::kAccepted;
+  return mode + " the recogniser " + std::string(AnswerText(accepted)) +
+         " the sample" +
+         (accepted == derives ? ", as the grammar does"
+                              : " too: /BackTrack does not change the answer");
+}
+
+// A disagreement between the run and the grammar: a warning at the place
+// in the sample, the run's decisive step as a note at its place in the
+// grammar, and what the other mode answers.
+void ReportDisagreement(const Console& console, const GrammarText& grammar,
+                        const std::string& label, const Model& model,
+                        const trial::WordScanner& words,
+                        const trial::Hosts& hosts,
+                        const trial::TrialOptions& options,
+                        const trial::TrialResult& result,
+                        const GrammarAnswer& g) {
+  const bool accepted = result.kind == trial::TrialResult::Kind::kAccepted;
+  const check::CheckInfo& check =
+      check::Info(accepted ? check::CheckId::kRecogniserAccepts
+                           : check::CheckId::kRecogniserRejects);
+  trial::RunLog log(model.functions.size());
+  trial::TrialOptions logged = options;
+  logged.tree = false;
+  logged.trace = nullptr;
+  logged.observer = &log;
+  trial::RunTrial(model, words, hosts, logged);
+  std::optional<trial::DecisiveStep> step;
+  std::string message;
+  SourcePos pos;
+  if (accepted) {
+    pos = g.input.PosOf(g.answer.stop);
+    message =
+        "the recogniser accepts the sample, but the grammar does not "
+        "derive it: " +
+        GrammarStop(g, words);
+    step = trial::AcceptingStep(model, log, g.input, g.answer.stop);
+  } else {
+    pos = words.PosOf(result.furthest_word.begin);
+    message = "the recogniser rejects the sample, but the grammar derives it";
+    step = trial::RejectingStep(model, g.grammar, g.recogniser, log, g.input,
+                                options.back_track);
+  }
+  message += " [-W" + std::string(check.name) + "]";
+  report::PrintDiagnostic(console.err, label, pos, "warning", message,
+                          SampleLines(words.Sample(), pos.line));
+  if (step)
+    report::PrintDiagnostic(console.err, grammar.label, step->pos, "note",
+                            step->message, grammar.Lines({step->pos.line}));
+  report::PrintDiagnostic(
+      console.err, label, SourcePos{0, 0}, "note",
+      OtherModeNote(model, words, hosts, options, g.answer.derives), {});
+}
+
 // The sample as a host reads it: up to an end-of-file mark.
 std::string_view SampleBytes(const WholeFile& file) {
   const std::string_view bytes = file.bytes();
@@ -180,15 +295,38 @@ ExitCode RunTry(std::vector<std::string>& arguments, const Console& console) {
       });
   const std::string start =
       Shown(model.functions[command.options.start].name) + "%";
+  const bool answered = result.kind == trial::TrialResult::Kind::kAccepted ||
+                        result.kind == trial::TrialResult::Kind::kRejected;
+  bool disagrees = false;
+  std::string grammar_line;
+  if (answered && words.Sample().size() <= command.grammar_limit)
+    disagrees = ReportingOutOfMemory("deriving sample \"" + label + "\"", [&] {
+      const language::Grammar language(model, {command.options.start});
+      language::Recogniser reference(language);
+      const trial::ReferenceInput input(language, words, hosts);
+      const language::Answer answer = reference.Recognise(input.Input());
+      grammar_line = label + ": the grammar " +
+                     (answer.derives ? "derives" : "does not derive") +
+                     " the sample\n";
+      const bool accepted = result.kind == trial::TrialResult::Kind::kAccepted;
+      if (accepted == answer.derives) return false;
+      ReportDisagreement(console, grammar, label, model, words, hosts,
+                         command.options, result,
+                         {language, reference, input, answer});
+      return true;
+    });
+  const ExitCode agreed =
+      disagrees && command.disagreement_fails ? kExitFault : kExitSuccess;
   switch (result.kind) {
     case trial::TrialResult::Kind::kAccepted: {
       const std::size_t count = result.consumed;
       console.out << label << ": accepted " << count
-                  << (count == 1 ? " word as " : " words as ") << start << '\n';
+                  << (count == 1 ? " word as " : " words as ") << start << '\n'
+                  << grammar_line;
       if (result.tree)
         trial::PrintTree(*result.tree, model, words, command.leaves,
                          console.out);
-      return kExitSuccess;
+      return agreed;
     }
     case trial::TrialResult::Kind::kOutputFailed:
       return kExitSuccess;
@@ -203,6 +341,7 @@ ExitCode RunTry(std::vector<std::string>& arguments, const Console& console) {
                               grammar.Lines({result.stop_pos.line}));
       return kExitFault;
     case trial::TrialResult::Kind::kRejected:
+      console.out << grammar_line;
       ReportRejection(console, grammar, label, words, model, result);
       return kExitFault;
   }

@@ -328,20 +328,35 @@ class Runner {
     if (tree_)
       tree_->Add({f, static_cast<int>(stack_.size()) - 1, word_.begin,
                   word_.index, word_.index});
+    if (o_.observer) o_.observer->Entered(f, saved.index);
     bool result = false;
     const auto& alternatives = F(f).alternatives;
-    for (std::size_t i = 0; i < alternatives.size() && !result; ++i) {
+    std::size_t i = 0;
+    for (std::size_t begin = saved.index; i < alternatives.size() && !result;
+         ++i) {
+      if (i > 0 && o_.observer)
+        o_.observer->NextAlternative(f, static_cast<int>(i) - 1, begin,
+                                     word_.index);
       if (i > 0 && o_.back_track) BackTrack(saved);
+      begin = word_.index;
       result = RunAlternative(alternatives[i]);
       if (!result && tree_) tree_->CutTo(node + 1);
     }
+    const std::size_t reached = word_.index;
     if (!result && o_.back_track) BackTrack(saved);
     if (tree_) {
-      if (result)
+      if (result || word_.index != saved.index) {
+        // A FUNCTION that failed after consuming words stays in the tree:
+        // its words stay consumed.
         tree_->SetLast(node, word_.index);
-      else
+        if (!result) tree_->MarkFailed(node);
+      } else {
         tree_->CutTo(node);
+      }
     }
+    if (o_.observer)
+      o_.observer->Left(f, saved.index, reached, word_.index,
+                        result ? static_cast<int>(i) - 1 : -1);
     active_[f].pop_back();
     stack_.pop_back();
     if (o_.trace)

@@ -30,6 +30,23 @@ inline constexpr int kMaxDepth = 5000;
 inline constexpr std::size_t kRetryAllowance = 10'000'000;
 inline constexpr std::size_t kRetriesPerWord = 16;
 
+// What a run tells whoever sets its steps beside something else (the
+// grammar's own answer): every call of a FUNCTION when it ends. Word
+// positions are word indexes; `reached` is where the call had got to before
+// a BackTrack gave the words back, `exit` where it left the reading, and
+// `alternative` the one that succeeded (0-based) or -1.
+class RunObserver {
+ public:
+  virtual ~RunObserver() = default;
+  virtual void Entered(int function, std::size_t entry) = 0;
+  // Alternative `alternative` (0-based) began at `begin`, failed at
+  // `reached`, and the next one begins where the reading is now.
+  virtual void NextAlternative(int function, int alternative, std::size_t begin,
+                               std::size_t reached) = 0;
+  virtual void Left(int function, std::size_t entry, std::size_t reached,
+                    std::size_t exit, int alternative) = 0;
+};
+
 struct TrialOptions {
   bool back_track = false;
   int start = 0;  // the FUNCTION to call
@@ -38,6 +55,7 @@ struct TrialOptions {
   // Every call, test, host call and BackTrack, indented by the depth of
   // the calls; a run whose trace cannot be written any more stops.
   std::ostream* trace = nullptr;
+  RunObserver* observer = nullptr;
 };
 
 struct TrialResult {

@@ -66,6 +66,16 @@ void Tree::SetLast(std::size_t node, std::uint64_t last) {
           node * sizeof(Node) + offsetof(Node, last));
 }
 
+void Tree::MarkFailed(std::size_t node) {
+  if (node >= spilled_) {
+    tail_[node - spilled_].failed = true;
+    return;
+  }
+  const bool failed = true;
+  WriteAt(fileno(file_), &failed, sizeof failed,
+          node * sizeof(Node) + offsetof(Node, failed));
+}
+
 void Tree::CutTo(std::size_t size) {
   if (size >= spilled_) {
     tail_.resize(size - spilled_);
@@ -101,6 +111,10 @@ struct OpenNode {
   std::uint64_t last;
 };
 
+std::string_view FailedMark(const Tree::Node& node) {
+  return node.failed ? "  (failed; its words stay consumed)" : "";
+}
+
 class TreePrinter {
  public:
   TreePrinter(const Model& model, const WordScanner& words, std::ostream& out)
@@ -117,14 +131,14 @@ class TreePrinter {
       shown += text.size() + 1;
     }
     if (shown >= kConsumedShown) out_ << " ...";
-    out_ << '\n';
+    out_ << FailedMark(node) << '\n';
   }
 
   void WithLeaves(const Tree::Node& node) {
     Close(node.depth);
     if (!open_.empty()) Leaves(open_.back(), node.first);
     Indent(node.depth);
-    out_ << Name(model_, node.function) << '\n';
+    out_ << Name(model_, node.function) << FailedMark(node) << '\n';
     open_.push_back(
         {node.depth, words_.Resume(node.begin, node.first), node.last});
   }

@@ -1,5 +1,6 @@
-// The tree of a trial run: the FUNCTIONs that succeeded, in the order they
-// were entered, each with the words it consumed. A run adds a node when it
+// The tree of a trial run: the FUNCTIONs that succeeded, and those that
+// failed but kept the words they consumed, in the order they were entered,
+// each with the words it consumed. A run adds a node when it
 // enters a FUNCTION and drops the nodes of what failed, always the last
 // ones; past a few thousand nodes the older ones wait in a temporary file,
 // so that the tree of a large sample costs no memory in proportion to it.
@@ -25,6 +26,9 @@ class Tree {
     std::uint64_t begin = 0;  // the offset of its first word
     std::uint64_t first = 0;  // the index of its first word
     std::uint64_t last = 0;   // the index after its last word
+    // It consumed words and then failed; without /BackTrack they stay
+    // consumed, and its caller goes on after them.
+    bool failed = false;
   };
 
   Tree();
@@ -35,6 +39,7 @@ class Tree {
   std::size_t size() const { return spilled_ + tail_.size(); }
   void Add(const Node& node);
   void SetLast(std::size_t node, std::uint64_t last);
+  void MarkFailed(std::size_t node);
   // Drops the nodes from `size` on.
   void CutTo(std::size_t size);
 

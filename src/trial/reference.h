@@ -1,0 +1,113 @@
+// The grammar's own answer on a sample beside the recogniser's: the words as
+// the reference recogniser reads them, a log of the run's calls, and the
+// step of the run where it parted from the grammar.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "language/recogniser.h"
+#include "trial/hosts.h"
+#include "trial/runner.h"
+#include "trial/words.h"
+#include "walk/model.h"
+
+namespace rdgen::trial {
+
+// The sample's words as the language's input, each passing its terminal
+// and the classes it belongs to: `identifier` for an identifier that is no
+// terminal, a host name for a word its recogniser accepts.
+class ReferenceInput {
+ public:
+  ReferenceInput(const language::Grammar& grammar, const WordScanner& words,
+                 const Hosts& hosts);
+  const language::Input& Input() const { return input_; }
+  // The word with this index (the end of the input for the number of
+  // words).
+  Word At(std::size_t index) const;
+  // The place of a word in the sample, as the report counts columns.
+  SourcePos PosOf(std::size_t index) const;
+  // "1:2 \"(\"", or "the end".
+  std::string Place(std::size_t index) const;
+  // The words [begin, end) quoted, at most a few of them.
+  std::string Quoted(std::size_t begin, std::size_t end) const;
+
+ private:
+  const WordScanner& words_;
+  language::Input input_;
+  std::vector<std::size_t> offsets_;  // each word's, then the end's
+};
+
+// The calls of a run, and the FUNCTIONs that consumed words, failed, and
+// whose caller went on: the steps where the emitted code leaves the
+// grammar's reading.
+class RunLog final : public RunObserver {
+ public:
+  explicit RunLog(std::size_t functions) : functions_(functions) {}
+
+  struct Call {
+    std::size_t reached = 0, exit = 0;
+    int alternative = -1;
+    // The first alternative that consumed words before it failed, where
+    // the next one went on after them.
+    int lossy = -1;
+    std::size_t lossy_begin = 0, lossy_reached = 0;
+  };
+  // The last call of `function` at word `entry`, if any.
+  const Call* Find(int function, std::size_t entry) const;
+
+  // A call that failed keeping words (alternative -1), or an alternative
+  // that did and was followed by the next.
+  struct Lost {
+    int function = 0;
+    int alternative = -1;
+    std::size_t entry = 0, reached = 0;
+    int caller = -1;
+  };
+  // The calls that failed keeping words, inside calls that all succeeded:
+  // in an accepted run, the steps no derivation takes.
+  const std::vector<Lost>& LostOnTheWay() const { return lost_; }
+
+  void Entered(int function, std::size_t entry) override;
+  void NextAlternative(int function, int alternative, std::size_t begin,
+                       std::size_t reached) override;
+  void Left(int function, std::size_t entry, std::size_t reached,
+            std::size_t exit, int alternative) override;
+
+ private:
+  std::size_t functions_;
+  std::unordered_map<std::size_t, Call> calls_;
+  std::vector<Lost> lost_;
+  struct Frame {
+    int function;
+    std::size_t lost;              // lost_.size() on entry
+    std::size_t alternative_lost;  // and when its alternative began
+    Call call;
+  };
+  std::vector<Frame> frames_;
+};
+
+// The step of the run that decides a disagreement: its message and its
+// place in the grammar.
+struct DecisiveStep {
+  std::string message;
+  SourcePos pos;
+};
+
+// For a run that accepted a sample the grammar does not derive, which
+// stops at word `stop`.
+std::optional<DecisiveStep> AcceptingStep(const Model& model, const RunLog& log,
+                                          const ReferenceInput& words,
+                                          std::size_t stop);
+
+// For a run that rejected a sample the grammar derives: where the run leaves
+// the grammar's derivation (`recogniser` holds the chart of the sample).
+std::optional<DecisiveStep> RejectingStep(
+    const Model& model, const language::Grammar& grammar,
+    const language::Recogniser& recogniser, const RunLog& log,
+    const ReferenceInput& words, bool back_track);
+
+}  // namespace rdgen::trial

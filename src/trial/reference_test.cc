@@ -1,0 +1,110 @@
+// The grammar's answer beside a run: which samples the two disagree on, in
+// which mode, and the decisive step the run's log gives for each.
+#include "trial/reference.h"
+
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace rdgen::trial {
+namespace {
+
+struct Case {
+  std::string_view name;
+  std::string_view grammar;
+  std::string_view sample;
+  bool back_track;
+  bool accepted;          // by the recogniser
+  bool derives;           // by the grammar
+  std::string_view step;  // the decisive step, for a disagreement
+};
+
+std::ostream& operator<<(std::ostream& out, const Case& c) {
+  return out << c.name;
+}
+
+class ReferenceTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ReferenceTest, NamesTheStepWhereTheRunLeavesTheGrammar) {
+  const Case& c = GetParam();
+  StringSource source(c.grammar);
+  const ModelOutcome built = BuildModel(source, c.back_track);
+  ASSERT_EQ(built.outcome.kind, Outcome::Kind::kDone);
+  const Model& model = built.model;
+  const WordScanner words(c.sample, Terminals(model));
+  const Hosts hosts;
+  RunLog log(model.functions.size());
+  TrialOptions options;
+  options.back_track = c.back_track;
+  options.observer = &log;
+  const TrialResult result = RunTrial(model, words, hosts, options);
+  const language::Grammar grammar(model, {0});
+  language::Recogniser recogniser(grammar);
+  const ReferenceInput input(grammar, words, hosts);
+  const language::Answer answer = recogniser.Recognise(input.Input());
+  EXPECT_EQ(result.kind == TrialResult::Kind::kAccepted, c.accepted);
+  EXPECT_EQ(answer.derives, c.derives);
+  if (c.accepted == c.derives) return;
+  const auto step = c.accepted ? AcceptingStep(model, log, input, answer.stop)
+                               : RejectingStep(model, grammar, recogniser, log,
+                                               input, c.back_track);
+  ASSERT_TRUE(step.has_value());
+  EXPECT_EQ(step->message, c.step);
+}
+
+constexpr std::string_view kExpr = R"g(
+expression = term ( ( "+" | "-" ) term )* ;
+term       = factor ( ( "*" | "/" ) factor )* ;
+factor     = ( "+" | "-" )? primary ( "^" factor )? ;
+primary    = Number | identifier ( "(" arguments? ")" )? | "(" expression ")" ;
+arguments  = expression% ;
+)g";
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, ReferenceTest,
+    ::testing::Values(
+        Case{"CallLeftOpen", kExpr, "f(", false, true, false,
+             "Primary2% consumed \"(\" at 1:2 and failed; Primary% went on "
+             "without it"},
+        Case{"CallLeftOpenBackTrack", kExpr, "f(", true, false, false, ""},
+        Case{"DanglingArgument", kExpr, "f(a,", false, true, false,
+             "Primary2% consumed \"(\" \"a\" \",\" at 1:2 and failed; "
+             "Primary% went on without it"},
+        Case{"PowerWithoutFactor", kExpr, "7 ^ *", false, true, false,
+             "Factor3% consumed \"^\" at 1:3 and failed; Factor% went on "
+             "without it"},
+        Case{"Agrees", kExpr, "f(a, 2 ^ b) * -c", false, true, true, ""},
+        Case{"FirstAlternativeHides", R"g(t = "c" | r ; r = "c" "-" | "+" ;)g",
+             "c -", true, false, true,
+             "alternative 1 of t% matched \"c\"; the grammar's parse takes "
+             "alternative 2, \"c\" \"-\""},
+        Case{"OptionalTakesTheWords", R"g(r = ( "a" "b" )? "a" "b" ;)g", "a b",
+             true, false, true,
+             "the group r2%? in r% took \"a\" \"b\" at 1:1, which the "
+             "grammar's parse leaves to what follows"},
+        Case{"OptionalTerminalTakesTheWord", R"g(r = "a" "b"? "b" ;)g", "a b",
+             false, false, true,
+             "the item \"b\"? in r% took \"b\" at 1:3, which the grammar's "
+             "parse leaves to what follows"},
+        Case{"GroupLosesAWord", R"g(s = "a" ( "b" "c" )? ";" ;)g", "a b ;",
+             false, true, false,
+             "s2% consumed \"b\" at 1:3 and failed; s% went on without it"},
+        Case{"AlternativeLosesAWord", R"g(s = "a" "b" | "c" ;)g", "a c", false,
+             true, false,
+             "alternative 1 of s% consumed \"a\" at 1:1 and failed; "
+             "alternative 2 went on after it"},
+        Case{"AlternativeLosesAWordAndRejects",
+             R"g(s = x | "a" "c" ; x = "a" "b" ;)g", "a c", false, false, true,
+             "alternative 1 of s% consumed \"a\" at 1:1 and failed; "
+             "alternative 2 began after it; the grammar's parse takes "
+             "alternative 2, \"a\" \"c\""},
+        Case{"LongerFirstIsClean", R"g(r = "a" "b"? "b"? ";" ;)g", "a b ;",
+             false, true, true, ""},
+        Case{"LoopTakesOneMore", R"g(s = "x"* "x" ;)g", "x x", false, false,
+             true,
+             "the item \"x\"* in s% took \"x\" at 1:3, which the grammar's "
+             "parse leaves to what follows"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace rdgen::trial
