@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <thread>
+
 #include "check/checks.h"
 #include "cli/command_line.h"
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
+#include "cli/platform.h"
 #include "diagram/page.h"
 
 namespace rdgen {
@@ -12,6 +16,14 @@ const Mode& DiagramMode() { return FindMode("--diagram"); }
 std::string FileNameOf(const std::string& label) {
   const std::size_t slash = label.rfind('/');
   return slash == std::string::npos ? label : label.substr(slash + 1);
+}
+
+// Threads that draw the page: more than a few only wait for the writer,
+// and none beyond what a limit of the address space leaves room for.
+int DrawingThreads() {
+  constexpr unsigned kMost = 8;
+  return JobsWithinAddressSpace(static_cast<int>(
+      std::clamp(std::thread::hardware_concurrency(), 1u, kMost)));
 }
 
 }  // namespace
@@ -44,7 +56,7 @@ ExitCode RunDiagram(std::vector<std::string>& arguments,
   try {
     ReportingOutOfMemory("writing page file \"" + page + "\"", [&] {
       diagram::WritePage(built.model, std::move(diagnostics),
-                         FileNameOf(grammar.label), *out);
+                         FileNameOf(grammar.label), *out, DrawingThreads());
     });
     out->Close();
   } catch (const RunTimeError&) {

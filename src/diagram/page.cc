@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <thread>
 
 #include "base/function_name.h"
 #include "diagram/ordered_work.h"
@@ -324,7 +323,6 @@ std::string Section(Builder& builder, const Function& rule, int f,
 // about this many elements each (a megabyte of page or so), two per thread
 // ahead of the writing.
 constexpr std::size_t kBatchElements = 1 << 12;
-constexpr std::size_t kBatchesAhead = 16;
 
 // The first FUNCTION of each batch, and the end.
 std::vector<int> Batches(const Model& model) {
@@ -343,13 +341,6 @@ std::vector<int> Batches(const Model& model) {
   return starts;
 }
 
-// Threads for the drawing: more than a few only wait for the writer.
-int DrawingThreads() {
-  constexpr unsigned kMost = 8;
-  return static_cast<int>(
-      std::clamp(std::thread::hardware_concurrency(), 1u, kMost));
-}
-
 }  // namespace
 
 RuleDrawing DrawRule(const Model& model, int function,
@@ -366,7 +357,7 @@ RuleDrawing DrawRule(const Model& model, int function,
 }
 
 void WritePage(const Model& model, std::vector<check::Diagnostic> diagnostics,
-               std::string_view grammar_name, Sink& out) {
+               std::string_view grammar_name, Sink& out, int threads) {
   const HostIds host_ids = CollectHosts(model);
   auto findings = FindingsByRule(model, std::move(diagnostics));
   const std::string title = "Railroad diagrams of " + Shown(grammar_name);
@@ -402,7 +393,7 @@ void WritePage(const Model& model, std::vector<check::Diagnostic> diagnostics,
     if (!model.functions[f].is_group) findings[f];
   const std::vector<int> batches = Batches(model);
   MakeInOrder(
-      batches.size() - 1, DrawingThreads(), kBatchesAhead,
+      batches.size() - 1, threads, 2 * static_cast<std::size_t>(threads),
       [&](std::size_t batch) {
         Builder builder(model, host_ids);
         std::string sections;

@@ -15,9 +15,10 @@ namespace rdgen::diagram {
 
 // Writes the page section by section. An error that `diagnostics` find in
 // a rule is shown above its diagram; a warning is a mark on the item it
-// points at, or a flag by the rule's heading, with its text on hover.
+// points at, or a flag by the rule's heading, with its text on hover. The
+// rules are drawn on up to `threads` threads; the page is the same.
 void WritePage(const Model& model, std::vector<check::Diagnostic> diagnostics,
-               std::string_view grammar_name, Sink& out);
+               std::string_view grammar_name, Sink& out, int threads = 1);
 
 // One rule's diagram: the SVG and what it holds.
 struct RuleDrawing {

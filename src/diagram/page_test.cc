@@ -424,6 +424,53 @@ TEST(MakeInOrderTest, AgreesWithTheSerialRunAndStopsAtAFailure) {
   }
 }
 
+// A random grammar of many batches, with warnings to mark: the page drawn
+// on threads is the serial page.
+TEST(PageTest, ThreadsDrawTheSerialPage) {
+  std::mt19937 random(5);
+  const auto pick = [&](int n) { return static_cast<int>(random() % n); };
+  std::string grammar;
+  const auto number = [&](int n) { grammar.append(std::to_string(pick(n))); };
+  for (int rule = 0; rule < 3000; ++rule) {
+    grammar.append("r").append(std::to_string(rule)).append(" =");
+    for (int alternative = pick(3); alternative >= 0; --alternative) {
+      for (int item = 1 + pick(4); item > 0; --item) {
+        switch (pick(4)) {
+          case 0:
+            grammar.append(" \"t");
+            number(5);
+            grammar.append("\"");
+            break;
+          case 1:
+            grammar.append(" r");
+            number(rule + 1);
+            break;
+          case 2:
+            grammar.append(" ( \"g\" | h");
+            number(9);
+            grammar.append(" )");
+            break;
+          default:
+            grammar.append(" x");
+            number(9);
+            grammar.append("%");
+        }
+        grammar.push_back(" ?*+"[pick(4)]);
+      }
+      if (alternative > 0) grammar.append(" |");
+    }
+    grammar.append(" ;\n");
+  }
+  const Model model = ModelOf(grammar);
+  const auto diagnostics = check::RunChecks(model, {});
+  StringSink serial, parallel;
+  WritePage(model, diagnostics, "g.txt", serial, 1);
+  WritePage(model, diagnostics, "g.txt", parallel, 4);
+  EXPECT_GT(serial.text.size(), std::size_t{1} << 22);
+  EXPECT_NE(serial.text.find("class=\"mark\""), std::string::npos);
+  EXPECT_TRUE(serial.text == parallel.text);
+}
+
 TEST(PageTest, BlanksAndControlCharactersInTerminalsAreVisible) {
   const RuleDrawing drawing = DrawRule(ModelOf("r = \" \" \"\t\" ;"), 0);
   ASSERT_EQ(drawing.canvas.boxes().size(), 2u);
