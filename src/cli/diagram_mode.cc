@@ -3,9 +3,10 @@
 
 #include "check/checks.h"
 #include "cli/command_line.h"
+#include "cli/file_sink.h"
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
-#include "cli/platform.h"
+#include "cli/thread_budget.h"
 #include "diagram/page.h"
 
 namespace rdgen {

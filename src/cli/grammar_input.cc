@@ -7,6 +7,8 @@
 #include "base/byte_io.h"
 #include "base/display_text.h"
 #include "cli/command_line.h"
+#include "cli/console.h"
+#include "cli/file_sink.h"
 #include "report/report.h"
 
 namespace rdgen {

@@ -12,10 +12,12 @@
 
 #include "base/diagnostics.h"
 #include "cli/exit_code.h"
-#include "cli/platform.h"
+#include "cli/files.h"
 #include "driver/serial_run.h"
 
 namespace rdgen {
+
+class FileSink;  // cli/file_sink.h, for the modes that write a file
 
 // The grammar file `name`, or standard input for "-".
 std::unique_ptr<FileSource> OpenGrammar(const std::string& name);

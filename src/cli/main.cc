@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/platform.h"
+#include "cli/console.h"
 #include "cli/run.h"
 
 int main(int argc, char** argv) {

@@ -4,9 +4,11 @@
 #include <cstring>
 #include <new>
 
+#include "cli/console.h"
+#include "cli/files.h"
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
-#include "cli/platform.h"
+#include "cli/output_file.h"
 
 #ifndef RDGEN_VERSION
 #define RDGEN_VERSION "0.0.0"

@@ -1,0 +1,224 @@
+#include "cli/output_file.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "cli/files.h"
+
+namespace rdgen {
+namespace {
+
+// The temporary file that an interrupting signal removes. A signal handler
+// can reach nothing but static storage, so this one fact of the run lives
+// here; the handler uses only async-signal-safe calls.
+struct PendingOutput {
+  volatile sig_atomic_t armed = 0;
+  char path[4096] = {};
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+PendingOutput pending_output;
+
+void ArmRemoval(int fd, const std::string& path) {
+  struct stat info;
+  if (path.size() >= sizeof pending_output.path || fstat(fd, &info) != 0)
+    return;
+  pending_output.armed = 0;
+  std::memcpy(pending_output.path, path.c_str(), path.size() + 1);
+  pending_output.device = info.st_dev;
+  pending_output.inode = info.st_ino;
+  pending_output.armed = 1;
+}
+
+void DisarmRemoval() { pending_output.armed = 0; }
+
+// Only the regular file this run created goes: never what a link at its
+// name would lead to, nor a device or FIFO put there since.
+bool IsPendingOutput(const char* path) {
+  struct stat info;
+  return lstat(path, &info) == 0 && S_ISREG(info.st_mode) &&
+         info.st_dev == pending_output.device &&
+         info.st_ino == pending_output.inode;
+}
+
+extern "C" void RemoveOutputAndDie(int signal_number) {
+  if (pending_output.armed && IsPendingOutput(pending_output.path))
+    unlink(pending_output.path);
+  struct sigaction plain = {};
+  plain.sa_handler = SIG_DFL;
+  sigaction(signal_number, &plain, nullptr);
+  raise(signal_number);
+}
+
+// The file that `path` leads to through its links, also when that file
+// does not exist yet (realpath() wants it to exist).
+std::string FollowLinks(const std::string& path) {
+  std::string current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat info;
+    if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+      return current;
+    std::string target(4096, '\0');
+    const ssize_t size =
+        readlink(current.c_str(), target.data(), target.size());
+    if (size < 0) return current;
+    target.resize(static_cast<std::size_t>(size));
+    const std::size_t slash = current.rfind('/');
+    if (!target.starts_with('/') && slash != std::string::npos)
+      target = current.substr(0, slash + 1) + target;
+    current = target;
+  }
+  return current;  // a loop of links: opening it reports ELOOP
+}
+
+std::string RealPath(const std::string& path) {
+  char* resolved = realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) return FollowLinks(path);
+  std::string result(resolved);
+  std::free(resolved);
+  return result;
+}
+
+// A fresh name in the directory of `target`, so that renaming it onto
+// `target` stays within one file system. The name is cut short so that the
+// suffix fits where the target's own name would.
+std::string TemporaryPattern(const std::string& target) {
+  const std::size_t slash = target.rfind('/');
+  const std::string directory =
+      slash == std::string::npos ? "" : target.substr(0, slash + 1);
+  const std::string name =
+      slash == std::string::npos ? target : target.substr(slash + 1);
+  return directory + "." + name.substr(0, 200) + ".rdgen-XXXXXX";
+}
+
+mode_t CurrentUmask() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return mask;
+}
+
+}  // namespace
+
+void RemoveOutputOnSignals() {
+  struct sigaction action = {};
+  action.sa_handler = RemoveOutputAndDie;
+  sigemptyset(&action.sa_mask);
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction old;
+    // A signal that the caller ignores (nohup) stays ignored.
+    if (sigaction(signal_number, nullptr, &old) == 0 &&
+        old.sa_handler == SIG_IGN)
+      continue;
+    sigaction(signal_number, &action, nullptr);
+  }
+}
+
+void TurnWriteSignalsIntoErrors() {
+  struct sigaction ignore = {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, nullptr);
+  sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
+OutputFile::OutputFile(const std::string& path) : path_(path) {
+  CheckFileName("output file", path);
+  Open();
+}
+
+OutputFile::OutputFile(int fd, std::string name)
+    : path_(std::move(name)), fd_(fd), kind_(Kind::kStandardOutput) {}
+
+OutputFile::~OutputFile() {
+  if (!finished_) Finish(false);
+}
+
+void OutputFile::Open() {
+  // An empty name names no file, and no directory to put one in.
+  if (path_.empty()) throw OpenError(ENOENT, "output file", path_);
+  struct stat info;
+  const bool exists = stat(path_.c_str(), &info) == 0;
+  if (!exists && errno != ENOENT) throw OpenError(errno, "output file", path_);
+  if (exists && S_ISDIR(info.st_mode))
+    throw OpenError(EISDIR, "output file", path_);
+  if (exists && !S_ISREG(info.st_mode)) {
+    kind_ = Kind::kDevice;
+    fd_ = open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd_ < 0) throw OpenError(errno, "output file", path_);
+    return;
+  }
+  target_ = exists ? RealPath(path_) : FollowLinks(path_);
+  if (exists) {
+    // A file the run may not write is refused as before, even where its
+    // directory would take the new file.
+    const int probe = open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (probe < 0) throw OpenError(errno, "output file", path_);
+    close(probe);
+  }
+  temporary_ = TemporaryPattern(target_);
+  fd_ = mkostemp(temporary_.data(), O_CLOEXEC);
+  if (fd_ < 0) {
+    const int saved = errno;
+    temporary_.clear();
+    if (exists && (saved == EACCES || saved == EPERM)) return OpenInPlace();
+    throw OpenError(saved, "output file", path_, target_);
+  }
+  kind_ = Kind::kReplacing;
+  TakeModeOf(exists ? &info : nullptr);
+  ArmRemoval(fd_, temporary_);
+}
+
+// A file whose directory takes no new file but that may be written itself
+// is emptied and written where it stands.
+void OutputFile::OpenInPlace() {
+  kind_ = Kind::kInPlace;
+  fd_ = open(path_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+  if (fd_ < 0) throw OpenError(errno, "output file", path_);
+}
+
+// The new file gets the old one's owner and mode, or for a file new to the
+// directory the mode that creating it would have given.
+void OutputFile::TakeModeOf(const struct stat* old) {
+  if (old == nullptr) {
+    fchmod(fd_, 0666 & ~CurrentUmask());
+    return;
+  }
+  if (old->st_uid != geteuid() || old->st_gid != getegid()) {
+    // Only a privileged run may give a file away; otherwise it is the run's.
+    (void)fchown(fd_, old->st_uid, old->st_gid);
+  }
+  fchmod(fd_, old->st_mode & 07777);
+}
+
+std::optional<RunTimeError> OutputFile::Finish(bool keep) {
+  if (finished_) return std::nullopt;
+  finished_ = true;
+  std::optional<RunTimeError> failure;
+  if (kind_ != Kind::kStandardOutput && close(fd_) != 0) {
+    const int saved = errno;
+    failure = RunTimeError{ErrorNumberForTransfer(saved), std::strerror(saved),
+                           "closing output file \"" + path_ + "\""};
+  }
+  fd_ = -1;
+  if (kind_ != Kind::kReplacing) return failure;
+  if (keep && rename(temporary_.c_str(), target_.c_str()) != 0) {
+    const int saved = errno;
+    if (!failure)
+      failure =
+          RunTimeError{ErrorNumberForTransfer(saved), std::strerror(saved),
+                       "replacing output file \"" + path_ + "\""};
+    keep = false;
+  }
+  if (!keep) unlink(temporary_.c_str());
+  DisarmRemoval();
+  return failure;
+}
+
+}  // namespace rdgen

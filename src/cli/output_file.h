@@ -1,0 +1,73 @@
+// Where an output goes and how it ends: an output file is replaced whole,
+// never half written, and what the run created is all that a signal
+// removes.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+
+#include "base/diagnostics.h"
+
+namespace rdgen {
+
+// An output opened for writing. A regular file (also one reached through
+// links) is written to a new file beside it that takes its place, with its
+// mode, when the run finishes it; until then the old file stays as it was,
+// concurrent runs cannot mix their bytes, and an interrupting signal
+// removes the new file. A device, a FIFO or a socket is written as it is,
+// and so is standard output: they are never emptied, cut back or removed.
+// A file whose directory takes no new file but that may be written itself
+// is emptied and written where it stands.
+class OutputFile {
+ public:
+  explicit OutputFile(const std::string& path);
+  // Standard output, named `name` in messages; left open at the end.
+  OutputFile(int fd, std::string name);
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  int fd() const { return fd_; }
+  const std::string& name() const { return path_; }
+  // True for a file of this run's, new or emptied: one that a failure may
+  // cut back to the last rule it holds whole.
+  bool MayCutBack() const {
+    return kind_ == Kind::kReplacing || kind_ == Kind::kInPlace;
+  }
+  // Closes the file. With `keep` a new file takes the old one's place;
+  // without, the new file is dropped and the old stays. Returns the failure
+  // to close or to replace, if any.
+  std::optional<RunTimeError> Finish(bool keep);
+
+ private:
+  enum class Kind {
+    kStandardOutput,  // the caller's, left open
+    kDevice,          // a device, FIFO or socket: written as it is
+    kInPlace,         // a file emptied where it stands
+    kReplacing,       // a new file that replaces the old at the end
+  };
+
+  void Open();
+  void OpenInPlace();
+  void TakeModeOf(const struct stat* old);
+
+  std::string path_;
+  int fd_ = -1;
+  Kind kind_ = Kind::kReplacing;
+  std::string target_;     // the file that a replacing output replaces
+  std::string temporary_;  // the new file, until it replaces the target
+  bool finished_ = false;
+};
+
+// Makes SIGINT, SIGTERM and SIGHUP remove the new file that an OutputFile
+// writes, then end the process by the same signal.
+void RemoveOutputOnSignals();
+
+// Makes SIGPIPE and SIGXFSZ failures of the write that met them, so that a
+// reader that goes away or a file-size limit ends the run with an error
+// number instead of killing it mid-line.
+void TurnWriteSignalsIntoErrors();
+
+}  // namespace rdgen

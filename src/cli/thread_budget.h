@@ -1,0 +1,13 @@
+// How many threads a run may start: the process's limits count against
+// every thread, used or not.
+#pragma once
+
+namespace rdgen {
+
+// At most `jobs`, and no more working threads than a limit of the
+// address space (ulimit -v) leaves room for: each thread's stack and
+// memory arena count against it whether used or not, so that too many
+// threads would make a run fail that fewer finish. 1 means serially.
+int JobsWithinAddressSpace(int jobs);
+
+}  // namespace rdgen
