@@ -606,20 +606,28 @@ TEST_F(InterruptTest, OutputsThatAreNoRegularFilesStay) {
   for (int i = 0; i < 2000; ++i)
     grammar.append("r").append(std::to_string(i)).append(" = \"a\" b ;\r\n");
   WriteFile(dir_ / "big.txt", grammar);
-  ASSERT_EQ(Shell("ln -s /dev/stdout out.html\n"
-                  "\"$RDGEN\" --diagram big.txt -o out.html 2>/dev/null |\n"
-                  "  head -c1 >/dev/null\n"
-                  "echo ${PIPESTATUS[0]} >status.txt\n"),
-            0);
-  EXPECT_EQ(ReadFile(dir_ / "status.txt"), "2\n");
-  EXPECT_TRUE(fs::is_symlink(dir_ / "out.html"));
-  ASSERT_EQ(Shell("mkfifo page.fifo\n"
-                  "head -c1 page.fifo >/dev/null &\n"
-                  "\"$RDGEN\" --diagram big.txt -o page.fifo 2>/dev/null\n"
-                  "echo $? >status.txt\nwait\n"),
-            0);
-  EXPECT_EQ(ReadFile(dir_ / "status.txt"), "2\n");
-  EXPECT_TRUE(fs::is_fifo(dir_ / "page.fifo"));
+  // A reader that takes one byte and goes: the page fails (exit 2).
+  const struct {
+    const char* script;
+    const char* output;
+    bool (*stays)(const fs::path&);
+  } readers[] = {
+      {"ln -s /dev/stdout out.html\n"
+       "\"$RDGEN\" --diagram big.txt -o out.html 2>/dev/null |\n"
+       "  head -c1 >/dev/null\n"
+       "echo ${PIPESTATUS[0]} >status.txt\n",
+       "out.html", [](const fs::path& p) { return fs::is_symlink(p); }},
+      {"mkfifo page.fifo\n"
+       "head -c1 page.fifo >/dev/null &\n"
+       "\"$RDGEN\" --diagram big.txt -o page.fifo 2>/dev/null\n"
+       "echo $? >status.txt\nwait\n",
+       "page.fifo", [](const fs::path& p) { return fs::is_fifo(p); }},
+  };
+  for (const auto& reader : readers) {
+    ASSERT_EQ(Shell(reader.script), 0) << reader.output;
+    EXPECT_EQ(ReadFile(dir_ / "status.txt"), "2\n") << reader.output;
+    EXPECT_TRUE(reader.stays(dir_ / reader.output)) << reader.output;
+  }
   if (::geteuid() != 0) GTEST_SKIP() << "making device nodes needs root";
   ASSERT_EQ(Shell("mknod null c 1 3 && mknod full c 1 7"), 0);
   const int status =
