@@ -8,10 +8,12 @@
 #include <exception>
 #include <new>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/diagnostics.h"
 #include "base/display_text.h"
 #include "base/function_name.h"
+#include "base/host_names.h"
 
 namespace rdgen::trial {
 namespace {
@@ -20,6 +22,26 @@ using Kind = Element::Kind;
 
 constexpr std::string_view kEndOfInput = "the end of the input";
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+constexpr std::size_t kFewMissed = 64;
+
+// Most words differ from a terminal in their length or first byte.
+bool Equal(std::string_view word, std::string_view terminal) {
+  return word.size() == terminal.size() &&
+         (word.empty() || word[0] == terminal[0]) && word == terminal;
+}
+
+// Drops the repeats of `items`, keeping each first one in its place.
+template <typename T>
+void DropRepeats(std::vector<T>& items) {
+  std::unordered_set<T> seen;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!seen.insert(items[i]).second) continue;
+    if (kept != i) items[kept] = std::move(items[i]);
+    ++kept;
+  }
+  items.resize(kept);
+}
 
 struct Stop {
   TrialResult::Kind kind;
@@ -46,9 +68,15 @@ class Runner {
         words_(words),
         hosts_(hosts),
         o_(o),
-        active_(m.functions.size()),
-        tried_at_(m.functions.size(), kNone) {
+        active_at_(m.functions.size(), kNone),
+        tried_at_(m.functions.size(), kNone),
+        advances_after_(m.functions.size()) {
     if (o_.tree) tree_ = std::make_shared<Tree>();
+    // A rule named Identifier stands where the host's test would, and the
+    // emitted code moves on with GetWord after it too.
+    for (std::size_t f = 0; f < m.functions.size(); ++f)
+      advances_after_[f] = m.functions[f].name == host::kIdentifier;
+    for (const Function& f : m.functions) functions_.push_back(&f);
   }
 
   TrialResult Run() {
@@ -80,9 +108,10 @@ class Runner {
   struct Frame {
     int function;
     Word word;
+    std::size_t outer_active_at;  // the function's active_at_ before it
   };
 
-  const Function& F(int f) const { return m_.functions[f]; }
+  const Function& F(int f) const { return *functions_[f]; }
   std::string Name(int f) const { return Shown(F(f).name) + "%"; }
   void GetWord() { word_ = words_.After(word_); }
 
@@ -102,14 +131,19 @@ class Runner {
       furthest_ = word_;
       have_failure_ = true;
       missed_.clear();
+      drop_repeats_at_ = kFewMissed;
       end_expected_ = false;
       chain_.clear();
       for (auto frame = stack_.rbegin(); frame != stack_.rend(); ++frame)
         chain_.push_back(frame->function);
       test_pos_ = e.pos;
     }
-    if (std::find(missed_.begin(), missed_.end(), &e) == missed_.end())
-      missed_.push_back(&e);
+    // Repeats are dropped now and then, not looked for at every miss.
+    missed_.push_back(&e);
+    if (missed_.size() >= drop_repeats_at_) {
+      DropRepeats(missed_);
+      drop_repeats_at_ = 2 * missed_.size() + kFewMissed;
+    }
   }
 
   // Words left after the start FUNCTION: the end of the input was expected
@@ -133,12 +167,9 @@ class Runner {
 
   std::vector<std::string> ExpectedTexts() {
     std::vector<std::string> texts;
-    auto add = [&](std::string text) {
-      if (std::find(texts.begin(), texts.end(), text) == texts.end())
-        texts.push_back(std::move(text));
-    };
-    for (const Element* e : missed_) add(ExpectedText(*e));
-    if (end_expected_) add(std::string(kEndOfInput));
+    for (const Element* e : missed_) texts.push_back(ExpectedText(*e));
+    if (end_expected_) texts.emplace_back(kEndOfInput);
+    DropRepeats(texts);
     return texts;
   }
 
@@ -176,7 +207,7 @@ class Runner {
   bool TestTerminal(const Element& e) {
     const std::string_view terminal = e.text.substr(1, e.text.size() - 2);
     const bool equal =
-        word_.AtEnd() ? terminal.empty() : words_.Text(word_) == terminal;
+        word_.AtEnd() ? terminal.empty() : Equal(words_.Text(word_), terminal);
     if (o_.trace) TraceTest(e.text, equal, word_);
     if (!equal) {
       Missed(e);
@@ -189,7 +220,7 @@ class Runner {
   bool TestName(const Element& e) {
     if (e.function != kHost) {
       if (!Call(e.function)) return false;
-      if (IsIdentifierTest(e.text)) GetWord();
+      if (advances_after_[e.function]) GetWord();
       return true;
     }
     HostCall& host = Host(e);
@@ -305,7 +336,7 @@ class Runner {
                  F(f).pos};
     tried_at_[f] = tried_at_[f] == kNone ? word_.index
                                          : std::max(tried_at_[f], word_.index);
-    if (active_[f].empty() || active_[f].back() != word_.index) return;
+    if (active_at_[f] != word_.index) return;
     std::string cycle = Name(f);
     for (auto frame = stack_.rbegin(); frame != stack_.rend(); ++frame) {
       cycle = Name(frame->function) + " -> " + cycle;
@@ -321,8 +352,8 @@ class Runner {
     CheckEntry(f);
     if (o_.trace)
       Trace() << "enter " << Name(f) << " at " << Place(word_) << '\n';
-    stack_.push_back({f, word_});
-    active_[f].push_back(word_.index);
+    stack_.push_back({f, word_, active_at_[f]});
+    active_at_[f] = word_.index;
     const Word saved = word_;
     const std::size_t node = tree_ ? tree_->size() : 0;
     if (tree_)
@@ -357,7 +388,7 @@ class Runner {
     if (o_.observer)
       o_.observer->Left(f, saved.index, reached, word_.index,
                         result ? static_cast<int>(i) - 1 : -1);
-    active_[f].pop_back();
+    active_at_[f] = stack_.back().outer_active_at;
     stack_.pop_back();
     if (o_.trace)
       Trace() << "leave " << Name(f) << " = " << (result ? 1 : 0) << " at "
@@ -378,11 +409,14 @@ class Runner {
 
   Word word_;
   std::vector<Frame> stack_;
-  // The word indexes at which each FUNCTION is active, innermost last.
-  std::vector<std::vector<std::size_t>> active_;
+  // The word index of each FUNCTION's innermost call, or kNone.
+  std::vector<std::size_t> active_at_;
   // The furthest word at which each FUNCTION was entered, and how often
   // one was entered again at or before it.
   std::vector<std::size_t> tried_at_;
+  std::vector<char> advances_after_;
+  // The model's FUNCTIONs by index, without the deque's arithmetic.
+  std::vector<const Function*> functions_;
   std::size_t retries_ = 0;
   std::size_t reached_ = 0;
   std::shared_ptr<Tree> tree_;
@@ -390,6 +424,7 @@ class Runner {
   bool have_failure_ = false;
   Word furthest_;
   std::vector<const Element*> missed_;
+  std::size_t drop_repeats_at_ = kFewMissed;
   bool end_expected_ = false;
   std::vector<int> chain_;
   SourcePos test_pos_;
