@@ -28,13 +28,15 @@ arguments  = expression% ;
 """
 
 # The same language, words cut as rdgen's scanner cuts them: a keyword is
-# never an identifier, and a longer identifier is never a keyword.
+# never an identifier, and a longer identifier is never a keyword. Each
+# statement's result is dropped, so that the parser is a recogniser as
+# --try is, and its memory stays within node's heap on large samples.
 PEGGY = r"""
 program    = _ statement*
-statement  = LET identifier "=" _ expression ";" _
-           / PRINT expression ("," _ expression)* ";" _
-           / IF comparison THEN statement* (ELSE statement*)? END
-           / WHILE comparison DO statement* END
+statement  = ( LET identifier "=" _ expression ";" _
+             / PRINT expression ("," _ expression)* ";" _
+             / IF comparison THEN statement* (ELSE statement*)? END
+             / WHILE comparison DO statement* END ) { return null; }
 comparison = expression ([<>=] _ expression)?
 expression = term ([+-] _ term)*
 term       = factor ([*/] _ factor)*

@@ -77,6 +77,7 @@ class Runner {
     for (std::size_t f = 0; f < m.functions.size(); ++f)
       advances_after_[f] = m.functions[f].name == host::kIdentifier;
     for (const Function& f : m.functions) functions_.push_back(&f);
+    FindLeadingTests();
   }
 
   TrialResult Run() {
@@ -98,19 +99,13 @@ class Runner {
     result.furthest = furthest_.index;
     result.furthest_word = furthest_;
     result.expected = ExpectedTexts();
-    result.chain = std::move(chain_);
+    result.chain.assign(chain_.rbegin(), chain_.rend());
     result.test_pos = test_pos_;
     if (result.kind == TrialResult::Kind::kAccepted) result.tree = tree_;
     return result;
   }
 
  private:
-  struct Frame {
-    int function;
-    Word word;
-    std::size_t outer_active_at;  // the function's active_at_ before it
-  };
-
   const Function& F(int f) const { return *functions_[f]; }
   std::string Name(int f) const { return Shown(F(f).name) + "%"; }
   void GetWord() { word_ = words_.After(word_); }
@@ -134,8 +129,7 @@ class Runner {
       drop_repeats_at_ = kFewMissed;
       end_expected_ = false;
       chain_.clear();
-      for (auto frame = stack_.rbegin(); frame != stack_.rend(); ++frame)
-        chain_.push_back(frame->function);
+      chain_.assign(calls_.begin(), calls_.end());
       test_pos_ = e.pos;
     }
     // Repeats are dropped now and then, not looked for at every miss.
@@ -178,7 +172,7 @@ class Runner {
   std::ostream& Trace() {
     std::ostream& out = *o_.trace;
     if (!out) throw Stop{TrialResult::Kind::kOutputFailed, {}, {}};
-    for (std::size_t i = 0; i < stack_.size(); ++i) out << "  ";
+    for (std::size_t i = 0; i < calls_.size(); ++i) out << "  ";
     return out;
   }
 
@@ -204,10 +198,15 @@ class Runner {
     }
   }
 
+  bool Matches(const Element& terminal_element) const {
+    const std::string_view terminal =
+        terminal_element.text.substr(1, terminal_element.text.size() - 2);
+    return word_.AtEnd() ? terminal.empty()
+                         : Equal(words_.Text(word_), terminal);
+  }
+
   bool TestTerminal(const Element& e) {
-    const std::string_view terminal = e.text.substr(1, e.text.size() - 2);
-    const bool equal =
-        word_.AtEnd() ? terminal.empty() : Equal(words_.Text(word_), terminal);
+    const bool equal = Matches(e);
     if (o_.trace) TraceTest(e.text, equal, word_);
     if (!equal) {
       Missed(e);
@@ -242,7 +241,7 @@ class Runner {
         host.recogniser.kind == Hosts::Recogniser::Kind::kNothing)
       throw Stop{TrialResult::Kind::kMissingHost,
                  "no recogniser for the host FUNCTION " + host.shown +
-                     ", which " + Name(stack_.back().function) +
+                     ", which " + Name(calls_.back()) +
                      " calls: define it with --host NAME=PATTERN",
                  e.pos};
     if (word_.AtEnd()) return false;
@@ -271,7 +270,7 @@ class Runner {
     if (word_.index != before) return;
     throw Stop{TrialResult::Kind::kStopped,
                "the loop of '" + Shown(e.text, 40) + "' " + e.suffix + " in " +
-                   Name(stack_.back().function) +
+                   Name(calls_.back()) +
                    " succeeds without consuming a word at " + Place(word_) +
                    ": the emitted WHILE would never end",
                e.suffix_pos};
@@ -320,7 +319,7 @@ class Runner {
   // was tried before is backtracking, which only a runaway does without
   // end.
   void CheckEntry(int f) {
-    if (stack_.size() >= static_cast<std::size_t>(kMaxDepth))
+    if (calls_.size() >= static_cast<std::size_t>(kMaxDepth))
       throw Stop{TrialResult::Kind::kStopped,
                  "calls nested deeper than " + std::to_string(kMaxDepth) +
                      " at " + Place(word_),
@@ -338,9 +337,9 @@ class Runner {
                                          : std::max(tried_at_[f], word_.index);
     if (active_at_[f] != word_.index) return;
     std::string cycle = Name(f);
-    for (auto frame = stack_.rbegin(); frame != stack_.rend(); ++frame) {
-      cycle = Name(frame->function) + " -> " + cycle;
-      if (frame->function == f) break;
+    for (auto call = calls_.rbegin(); call != calls_.rend(); ++call) {
+      cycle = Name(*call) + " -> " + cycle;
+      if (*call == f) break;
     }
     throw Stop{TrialResult::Kind::kStopped,
                "left recursion: " + cycle + " at " + Place(word_) +
@@ -348,16 +347,92 @@ class Runner {
                F(f).pos};
   }
 
+  // The first element of `a` that is a test, if it is one that fails the
+  // alternative when it fails: a terminal or a call of a rule or group,
+  // once or with "+".
+  static const Element* LeadingTest(const Alternative& a) {
+    const auto first =
+        std::find_if(a.elements.begin(), a.elements.end(),
+                     [](const Element& e) { return e.kind != Kind::kAction; });
+    if (first == a.elements.end() ||
+        (first->suffix != 0 && first->suffix != '+'))
+      return nullptr;
+    const bool call =
+        first->kind == Kind::kGroup ||
+        (first->kind == Kind::kNonTerminal && first->function != kHost);
+    return first->kind == Kind::kTerminal || call ? &*first : nullptr;
+  }
+
+  // For each FUNCTION whose every alternative starts with a terminal, or
+  // with a call of another FUNCTION whose every alternative starts with a
+  // terminal: those first elements in order. A call that none of those
+  // terminals match fails without running.
+  void FindLeadingTests() {
+    const std::size_t n = functions_.size();
+    leading_.assign(n, {});
+    std::vector<char> terminal_led(n);
+    for (int pass = 0; pass < 2; ++pass)
+      for (std::size_t f = 0; f < n; ++f) {
+        if (!leading_[f].empty()) continue;
+        std::vector<const Element*> leading;
+        for (const Alternative& a : functions_[f]->alternatives) {
+          const Element* e = LeadingTest(a);
+          const bool fits = e && (e->kind == Kind::kTerminal ||
+                                  (pass == 1 && terminal_led[e->function] &&
+                                   e->function != static_cast<int>(f)));
+          if (!fits) {
+            leading.clear();
+            break;
+          }
+          leading.push_back(e);
+        }
+        if (pass == 0) terminal_led[f] = !leading.empty();
+        leading_[f] = std::move(leading);
+      }
+  }
+
+  bool MatchesLeading(int f) const {
+    for (const Element* e : leading_[f])
+      if (e->kind == Kind::kTerminal ? Matches(*e)
+                                     : MatchesLeading(e->function))
+        return true;
+    return false;
+  }
+
+  // A call that fails at its first test in every alternative, as most
+  // calls of the groups of operators do, without the rest of a call: the
+  // same misses and the same entries of the FUNCTIONs it calls, and
+  // nothing else that a run without a trace or an observer can see.
+  bool FailsAtOnce(int f) {
+    if (leading_[f].empty() || o_.trace || o_.observer || MatchesLeading(f))
+      return false;
+    calls_.push_back(f);
+    for (const Element* e : leading_[f]) {
+      if (e->kind == Kind::kTerminal) {
+        Missed(*e);
+        continue;
+      }
+      CheckEntry(e->function);
+      calls_.push_back(e->function);
+      for (const Element* inner : leading_[e->function]) Missed(*inner);
+      calls_.pop_back();
+    }
+    calls_.pop_back();
+    return true;
+  }
+
   bool Call(int f) {
     CheckEntry(f);
+    if (FailsAtOnce(f)) return false;
     if (o_.trace)
       Trace() << "enter " << Name(f) << " at " << Place(word_) << '\n';
-    stack_.push_back({f, word_, active_at_[f]});
+    calls_.push_back(f);
+    const std::size_t outer_active_at = active_at_[f];
     active_at_[f] = word_.index;
     const Word saved = word_;
     const std::size_t node = tree_ ? tree_->size() : 0;
     if (tree_)
-      tree_->Add({f, static_cast<int>(stack_.size()) - 1, word_.begin,
+      tree_->Add({f, static_cast<int>(calls_.size()) - 1, word_.begin,
                   word_.index, word_.index});
     if (o_.observer) o_.observer->Entered(f, saved.index);
     bool result = false;
@@ -388,8 +463,8 @@ class Runner {
     if (o_.observer)
       o_.observer->Left(f, saved.index, reached, word_.index,
                         result ? static_cast<int>(i) - 1 : -1);
-    active_at_[f] = stack_.back().outer_active_at;
-    stack_.pop_back();
+    active_at_[f] = outer_active_at;
+    calls_.pop_back();
     if (o_.trace)
       Trace() << "leave " << Name(f) << " = " << (result ? 1 : 0) << " at "
               << Place(word_) << '\n';
@@ -408,7 +483,7 @@ class Runner {
   const TrialOptions& o_;
 
   Word word_;
-  std::vector<Frame> stack_;
+  std::vector<int> calls_;  // the FUNCTIONs called, outermost first
   // The word index of each FUNCTION's innermost call, or kNone.
   std::vector<std::size_t> active_at_;
   // The furthest word at which each FUNCTION was entered, and how often
@@ -417,6 +492,7 @@ class Runner {
   std::vector<char> advances_after_;
   // The model's FUNCTIONs by index, without the deque's arithmetic.
   std::vector<const Function*> functions_;
+  std::vector<std::vector<const Element*>> leading_;
   std::size_t retries_ = 0;
   std::size_t reached_ = 0;
   std::shared_ptr<Tree> tree_;
@@ -426,7 +502,7 @@ class Runner {
   std::vector<const Element*> missed_;
   std::size_t drop_repeats_at_ = kFewMissed;
   bool end_expected_ = false;
-  std::vector<int> chain_;
+  std::vector<int> chain_;  // calls_ at the furthest failure
   SourcePos test_pos_;
 
   std::unordered_map<const Element*, HostCall*> hosts_by_call_;

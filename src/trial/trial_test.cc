@@ -490,6 +490,25 @@ std::string RandomSample(std::mt19937& rng) {
   return sample;
 }
 
+// A traced run takes every call step by step, where a run without a trace
+// takes the calls that fail at their first tests in one: both must end
+// alike, with the same report.
+void ExpectSameWithTrace(const std::string& grammar, std::string_view sample,
+                         bool back_track, const TrialResult& untraced) {
+  std::ostringstream trace;
+  TrialOptions options;
+  options.trace = &trace;
+  const TrialResult traced =
+      TryText(grammar, sample, back_track, {}, options).result;
+  EXPECT_EQ(traced.kind, untraced.kind) << grammar << sample;
+  EXPECT_EQ(traced.consumed, untraced.consumed) << grammar << sample;
+  EXPECT_EQ(traced.furthest, untraced.furthest) << grammar << sample;
+  EXPECT_EQ(traced.expected, untraced.expected) << grammar << sample;
+  EXPECT_EQ(traced.chain, untraced.chain) << grammar << sample;
+  EXPECT_EQ(traced.test_pos, untraced.test_pos) << grammar << sample;
+  EXPECT_EQ(traced.stop_message, untraced.stop_message) << grammar << sample;
+}
+
 // Runs the grammar's first rule on the sample both ways; false when the
 // trial run stopped at a cap and there is nothing to compare.
 bool ExpectAgreement(const std::string& grammar, std::string_view sample,
@@ -497,6 +516,7 @@ bool ExpectAgreement(const std::string& grammar, std::string_view sample,
   const auto translated = testing::TranslateText(grammar, back_track);
   EXPECT_TRUE(testing::IsDone(translated)) << grammar;
   const Trial trial = TryText(grammar, sample, back_track);
+  ExpectSameWithTrace(grammar, sample, back_track, trial.result);
   if (trial.result.kind == TrialResult::Kind::kStopped) return false;
   const std::vector<std::string>& words = trial.words;
   std::set<std::string> keywords;
