@@ -60,6 +60,23 @@ struct HostCall {
   bool answer = false;
 };
 
+// An element as the run takes it, worked out when its FUNCTION is first
+// called: its test without the looking up.
+struct Step {
+  const Element* e;
+  std::string_view terminal;  // a terminal's text without its quotes
+  HostCall* host = nullptr;   // a host call's recogniser
+  int function = kHost;       // a call's FUNCTION
+  Element::Kind kind;
+  char suffix;
+  bool advances_after = false;  // a call of a rule named Identifier
+};
+
+struct Plan {
+  std::vector<Step> steps;
+  bool succeeds = true;  // at its end; not after a stray "="
+};
+
 class Runner {
  public:
   Runner(const Model& m, const WordScanner& words, const Hosts& hosts,
@@ -70,7 +87,8 @@ class Runner {
         o_(o),
         active_at_(m.functions.size(), kNone),
         tried_at_(m.functions.size(), kNone),
-        advances_after_(m.functions.size()) {
+        advances_after_(m.functions.size()),
+        plans_(m.functions.size()) {
     if (o_.tree) tree_ = std::make_shared<Tree>();
     // A rule named Identifier stands where the host's test would, and the
     // emitted code moves on with GetWord after it too.
@@ -82,7 +100,7 @@ class Runner {
 
   TrialResult Run() {
     TrialResult result;
-    word_ = words_.First();
+    SetWord(words_.First());
     try {
       result.start_succeeded = Call(o_.start);
       result.consumed = word_.index;
@@ -108,7 +126,11 @@ class Runner {
  private:
   const Function& F(int f) const { return *functions_[f]; }
   std::string Name(int f) const { return Shown(F(f).name) + "%"; }
-  void GetWord() { word_ = words_.After(word_); }
+  void GetWord() { SetWord(words_.After(word_)); }
+  void SetWord(const Word& word) {
+    word_ = word;
+    text_ = words_.Text(word);
+  }
 
   std::string Place(const Word& word) const {
     if (word.AtEnd()) return "the end";
@@ -185,51 +207,51 @@ class Runner {
 
   // The item's test with its word advance: `IF cond THEN GetWord` for a
   // terminal and Identifier%, a call otherwise.
-  bool Test(const Element& e) {
-    switch (e.kind) {
+  bool Test(const Step& step) {
+    switch (step.kind) {
       case Kind::kTerminal:
-        return TestTerminal(e);
+        return TestTerminal(step);
       case Kind::kGroup:
-        return Call(e.function);
+        return Call(step.function);
       case Kind::kNonTerminal:
-        return TestName(e);
+        return TestName(step);
       default:
         return true;
     }
   }
 
-  bool Matches(const Element& terminal_element) const {
-    const std::string_view terminal =
-        terminal_element.text.substr(1, terminal_element.text.size() - 2);
-    return word_.AtEnd() ? terminal.empty()
-                         : Equal(words_.Text(word_), terminal);
+  bool Matches(std::string_view terminal) const {
+    return word_.AtEnd() ? terminal.empty() : Equal(text_, terminal);
+  }
+  static std::string_view Unquoted(const Element& terminal) {
+    return {terminal.text.data() + 1, terminal.text.size() - 2};
   }
 
-  bool TestTerminal(const Element& e) {
-    const bool equal = Matches(e);
-    if (o_.trace) TraceTest(e.text, equal, word_);
+  bool TestTerminal(const Step& step) {
+    const bool equal = Matches(step.terminal);
+    if (o_.trace) TraceTest(step.e->text, equal, word_);
     if (!equal) {
-      Missed(e);
+      Missed(*step.e);
       return false;
     }
     GetWord();
     return true;
   }
 
-  bool TestName(const Element& e) {
-    if (e.function != kHost) {
-      if (!Call(e.function)) return false;
-      if (advances_after_[e.function]) GetWord();
+  bool TestName(const Step& step) {
+    if (!step.host) {
+      if (!Call(step.function)) return false;
+      if (step.advances_after) GetWord();
       return true;
     }
-    HostCall& host = Host(e);
+    HostCall& host = *step.host;
     if (host.asked != word_.index) {
       host.asked = word_.index;
-      host.answer = Accepts(host, e);
+      host.answer = Accepts(host, *step.e);
     }
     if (o_.trace) TraceTest(host.shown, host.answer, word_);
     if (!host.answer) {
-      Missed(e);
+      Missed(*step.e);
       return false;
     }
     GetWord();
@@ -247,7 +269,7 @@ class Runner {
     if (word_.AtEnd()) return false;
     if (host.identifier_test)
       return word_.kind == Word::Kind::kIdentifier && !word_.terminal;
-    return host.recogniser.Accepts(word_, words_.Text(word_));
+    return host.recogniser.Accepts(word_, text_);
   }
 
   HostCall& Host(const Element& e) {
@@ -276,11 +298,32 @@ class Runner {
                e.suffix_pos};
   }
 
-  bool RunAlternative(const Alternative& a) {
-    for (const Element& e : a.elements) {
-      switch (e.kind) {
+  const std::vector<Plan>& PlansOf(int f) {
+    std::vector<Plan>& plans = plans_[f];
+    if (!plans.empty() || F(f).alternatives.empty()) return plans;
+    for (const Alternative& a : F(f).alternatives) {
+      Plan plan;
+      plan.succeeds =
+          a.end != AlternativeEnd::kEquals && a.end != AlternativeEnd::kPastEnd;
+      for (const Element& e : a.elements) {
+        Step step{&e, {}, nullptr, e.function, e.kind, e.suffix};
+        if (e.kind == Kind::kTerminal) step.terminal = Unquoted(e);
+        if (e.kind == Kind::kNonTerminal && e.function == kHost)
+          step.host = &Host(e);
+        if (e.kind == Kind::kNonTerminal && e.function != kHost)
+          step.advances_after = advances_after_[e.function];
+        plan.steps.push_back(step);
+      }
+      plans.push_back(std::move(plan));
+    }
+    return plans;
+  }
+
+  bool RunAlternative(const Plan& plan) {
+    for (const Step& step : plan.steps) {
+      switch (step.kind) {
         case Kind::kAction:
-          if (o_.trace) Trace() << "action {" << Shown(e.text) << "}\n";
+          if (o_.trace) Trace() << "action {" << Shown(step.e->text) << "}\n";
           continue;
         case Kind::kStrayEquals:
           if (o_.trace) Trace() << "Errormsg \": not allowed !\"\n";
@@ -288,30 +331,30 @@ class Runner {
         default:
           break;
       }
-      switch (e.suffix) {
+      switch (step.suffix) {
         case '?':
-          Test(e);
+          Test(step);
           break;
         case '*':
-          for (std::size_t before = word_.index; Test(e); before = word_.index)
-            CheckProgress(e, before);
+          for (std::size_t before = word_.index; Test(step);
+               before = word_.index)
+            CheckProgress(*step.e, before);
           break;
         case '+': {
           bool found = false;
-          for (std::size_t before = word_.index; Test(e);
+          for (std::size_t before = word_.index; Test(step);
                before = word_.index) {
-            CheckProgress(e, before);
+            CheckProgress(*step.e, before);
             found = true;
           }
           if (!found) return false;
           break;
         }
         default:
-          if (!Test(e)) return false;
+          if (!Test(step)) return false;
       }
     }
-    return a.end != AlternativeEnd::kEquals &&
-           a.end != AlternativeEnd::kPastEnd;
+    return plan.succeeds;
   }
 
   // A FUNCTION entered again at the same word, with nothing consumed in
@@ -393,7 +436,7 @@ class Runner {
 
   bool MatchesLeading(int f) const {
     for (const Element* e : leading_[f])
-      if (e->kind == Kind::kTerminal ? Matches(*e)
+      if (e->kind == Kind::kTerminal ? Matches(Unquoted(*e))
                                      : MatchesLeading(e->function))
         return true;
     return false;
@@ -436,16 +479,15 @@ class Runner {
                   word_.index, word_.index});
     if (o_.observer) o_.observer->Entered(f, saved.index);
     bool result = false;
-    const auto& alternatives = F(f).alternatives;
+    const auto& plans = PlansOf(f);
     std::size_t i = 0;
-    for (std::size_t begin = saved.index; i < alternatives.size() && !result;
-         ++i) {
+    for (std::size_t begin = saved.index; i < plans.size() && !result; ++i) {
       if (i > 0 && o_.observer)
         o_.observer->NextAlternative(f, static_cast<int>(i) - 1, begin,
                                      word_.index);
       if (i > 0 && o_.back_track) BackTrack(saved);
       begin = word_.index;
-      result = RunAlternative(alternatives[i]);
+      result = RunAlternative(plans[i]);
       if (!result && tree_) tree_->CutTo(node + 1);
     }
     const std::size_t reached = word_.index;
@@ -474,7 +516,7 @@ class Runner {
   void BackTrack(const Word& saved) {
     if (o_.trace && word_.index != saved.index)
       Trace() << "BackTrack to " << Place(saved) << '\n';
-    word_ = saved;
+    SetWord(saved);
   }
 
   const Model& m_;
@@ -483,6 +525,7 @@ class Runner {
   const TrialOptions& o_;
 
   Word word_;
+  std::string_view text_;   // word_'s
   std::vector<int> calls_;  // the FUNCTIONs called, outermost first
   // The word index of each FUNCTION's innermost call, or kNone.
   std::vector<std::size_t> active_at_;
@@ -493,6 +536,7 @@ class Runner {
   // The model's FUNCTIONs by index, without the deque's arithmetic.
   std::vector<const Function*> functions_;
   std::vector<std::vector<const Element*>> leading_;
+  std::vector<std::vector<Plan>> plans_;  // by FUNCTION, made at its first call
   std::size_t retries_ = 0;
   std::size_t reached_ = 0;
   std::shared_ptr<Tree> tree_;
