@@ -81,8 +81,7 @@ class Runner {
  public:
   Runner(const Model& m, const WordScanner& words, const Hosts& hosts,
          const TrialOptions& o)
-      : m_(m),
-        words_(words),
+      : words_(words),
         hosts_(hosts),
         o_(o),
         active_at_(m.functions.size(), kNone),
@@ -519,7 +518,6 @@ class Runner {
     SetWord(saved);
   }
 
-  const Model& m_;
   const WordScanner& words_;
   const Hosts& hosts_;
   const TrialOptions& o_;
