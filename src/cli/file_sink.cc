@@ -36,6 +36,7 @@ FileSink::FileSink(int fd, std::string name) {
 void FileSink::StartWriter() {
   filling_.reserve(kBufferSize);
   writing_.reserve(kBufferSize);
+  const HeldSignals held;
   try {
     writer_ = std::thread(&FileSink::WriterLoop, this);
   } catch (const std::system_error&) {

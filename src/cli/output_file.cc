@@ -128,6 +128,16 @@ void TurnWriteSignalsIntoErrors() {
   sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
+HeldSignals::HeldSignals() {
+  sigset_t interrupting;
+  sigemptyset(&interrupting);
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP})
+    sigaddset(&interrupting, signal_number);
+  pthread_sigmask(SIG_BLOCK, &interrupting, &before_);
+}
+
+HeldSignals::~HeldSignals() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+
 OutputFile::OutputFile(const std::string& path) : path_(path) {
   CheckFileName("output file", path);
   Open();
@@ -163,7 +173,13 @@ void OutputFile::Open() {
     close(probe);
   }
   temporary_ = TemporaryPattern(target_);
-  fd_ = mkostemp(temporary_.data(), O_CLOEXEC);
+  {
+    // A signal between creating the new file and arming its removal would
+    // leave the file behind: the interrupting signals wait for both.
+    const HeldSignals held;
+    fd_ = mkostemp(temporary_.data(), O_CLOEXEC);
+    if (fd_ >= 0) ArmRemoval(fd_, temporary_);
+  }
   if (fd_ < 0) {
     const int saved = errno;
     temporary_.clear();
@@ -172,7 +188,6 @@ void OutputFile::Open() {
   }
   kind_ = Kind::kReplacing;
   TakeModeOf(exists ? &info : nullptr);
-  ArmRemoval(fd_, temporary_);
 }
 
 // A file whose directory takes no new file but that may be written itself

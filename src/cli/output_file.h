@@ -3,6 +3,7 @@
 // removes.
 #pragma once
 
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <optional>
@@ -59,6 +60,21 @@ class OutputFile {
   std::string target_;     // the file that a replacing output replaces
   std::string temporary_;  // the new file, until it replaces the target
   bool finished_ = false;
+};
+
+// Holds SIGINT, SIGTERM and SIGHUP back while it lives. A thread started
+// meanwhile keeps them held for good, so that they are handled on the
+// thread that opens outputs, which holds them back only while it creates a
+// new file and arms its removal.
+class HeldSignals {
+ public:
+  HeldSignals();
+  ~HeldSignals();
+  HeldSignals(const HeldSignals&) = delete;
+  HeldSignals& operator=(const HeldSignals&) = delete;
+
+ private:
+  sigset_t before_;
 };
 
 // Makes SIGINT, SIGTERM and SIGHUP remove the new file that an OutputFile

@@ -11,6 +11,7 @@
 #include "cli/file_sink.h"
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
+#include "cli/output_file.h"
 #include "cli/thread_budget.h"
 #include "driver/pipeline.h"
 #include "driver/serial_run.h"
@@ -118,7 +119,10 @@ ExitCode Translate(const Invocation& run, const std::string& output_name,
   const std::string label = GrammarLabel(run.InputName);
   // The threads come before the output is opened.
   std::optional<ParallelTranslation> parallel;
-  if (jobs > 1) parallel.emplace(run.BackTrackMode, PipelineOptions{jobs});
+  if (jobs > 1) {
+    const HeldSignals held;
+    parallel.emplace(run.BackTrackMode, PipelineOptions{jobs});
+  }
   const auto output = OpenOutput(*grammar, output_name, "output");
   CarriedFaults faults;
   Outcome outcome =
