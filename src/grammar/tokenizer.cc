@@ -28,7 +28,7 @@ bool IsNameByte(char c) {
 // byte, except the line ends, which go the slow way for the line count.
 template <char kClose>
 bool IsPlainTextByte(char c) {
-  return c != kClose && c != '\r' && c != '\n' &&
+  return c != kClose && !IsLineEnd(c) &&
          c != static_cast<char>(ByteSource::kEndOfFileMark);
 }
 
