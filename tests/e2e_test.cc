@@ -723,6 +723,25 @@ TEST_F(EndToEndTest, TryWarnsWhereTheRecogniserPartsFromItsGrammar) {
   EXPECT_EQ(Run("--try g.txt s.txt --grammar-limit lots").exit_code, 2);
 }
 
+// A sample from a pipe is read whole whatever its size, and a reader that
+// stops reading the trace or the tree ends the run at once and quietly.
+TEST_F(EndToEndTest, TryReadsPipesAndEndsQuietlyWhenTheReaderGoes) {
+  WriteFile(dir_ / "g.txt", "list = item* ; item = identifier ;\r\n");
+  std::string sample;
+  for (int i = 0; i < 200'000; ++i) sample += "abc ";
+  WriteFile(dir_ / "big.txt", sample);
+  EXPECT_EQ(Shell("cat big.txt | \"$RDGEN\" --try g.txt - >out.txt"), 0);
+  EXPECT_EQ(ReadFile(dir_ / "out.txt"),
+            "<stdin>: accepted 200000 words as List%\n");
+  for (const std::string option : {"--trace", "--tree", "--tree=words"}) {
+    EXPECT_EQ(Shell("\"$RDGEN\" --try g.txt big.txt " + option +
+                    " 2>err.txt | head -1 >/dev/null; exit ${PIPESTATUS[0]}"),
+              0)
+        << option;
+    EXPECT_EQ(ReadFile(dir_ / "err.txt"), "") << option;
+  }
+}
+
 // "expected one of" names a few dozen items, then how many more.
 TEST_F(EndToEndTest, TryCapsWhatWasExpected) {
   std::string rule = "r =";

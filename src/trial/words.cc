@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/display_text.h"
+#include "grammar/line_ends.h"
 
 namespace rdgen::trial {
 namespace {
@@ -11,9 +12,7 @@ bool IsLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSeparator(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
+bool IsSeparator(char c) { return c == ' ' || c == '\t' || IsLineEnd(c); }
 
 std::size_t IdentifierLength(std::string_view text) {
   if (text.empty() || !IsLetter(text[0])) return 0;
@@ -41,10 +40,8 @@ std::size_t StringLength(std::string_view text) {
   return close == std::string_view::npos ? 0 : close + 1;
 }
 
-// The line ends of the grammar reader: CR, LF, and CR LF as one.
-bool EndsLine(std::string_view text, std::size_t i) {
-  return text[i] == '\r' ||
-         (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'));
+bool EndsLineAt(std::string_view text, std::size_t i) {
+  return EndsLine(text[i], i == 0 ? '\0' : text[i - 1]);
 }
 
 }  // namespace
@@ -111,7 +108,10 @@ Word WordScanner::After(const Word& word) const {
   if (word.AtEnd()) return word;
   std::size_t next = word.end;
   if (cut_ == Cut::kLines && next < sample_.size())
-    next += sample_.substr(next).starts_with("\r\n") ? 2 : 1;
+    next += next + 1 < sample_.size() && !EndsLineAt(sample_, next + 1) &&
+                    IsLineEnd(sample_[next + 1])
+                ? 2
+                : 1;
   Word after = At(next, word.index + 1);
   if (after.AtEnd()) after.begin = after.end = word.end;
   return after;
@@ -126,8 +126,10 @@ Word WordScanner::LineAt(std::size_t offset, std::size_t index) const {
   word.index = index;
   word.begin = word.end = offset;
   if (offset >= sample_.size()) return word;
-  const std::size_t end = sample_.find_first_of("\r\n", offset);
-  word.end = end == std::string_view::npos ? sample_.size() : end;
+  word.end = static_cast<std::size_t>(
+      std::find_if(sample_.begin() + static_cast<std::ptrdiff_t>(offset),
+                   sample_.end(), [](char c) { return IsLineEnd(c); }) -
+      sample_.begin());
   const std::string_view text = Text(word);
   word.kind = KindOf(text);
   word.terminal = terminals_.Holds(text);
@@ -173,22 +175,20 @@ SourcePos WordScanner::PosOf(std::size_t offset, bool characters) const {
   if (offset < known_offset_) {
     std::int64_t ends = 0;
     for (std::size_t i = offset; i < known_offset_; ++i)
-      ends += EndsLine(sample_, i);
+      ends += EndsLineAt(sample_, i);
     std::size_t start = offset;
-    while (start > 0 && sample_[start - 1] != '\r' &&
-           sample_[start - 1] != '\n')
-      --start;
+    while (start > 0 && !IsLineEnd(sample_[start - 1])) --start;
     known_pos_ = {known_pos_.line - ends, 1};
     known_characters_ = 1;
     known_offset_ = start;
   }
   for (; known_offset_ < offset; ++known_offset_) {
     const auto byte = static_cast<unsigned char>(sample_[known_offset_]);
-    if (EndsLine(sample_, known_offset_)) {
+    if (EndsLineAt(sample_, known_offset_)) {
       ++known_pos_.line;
       known_pos_.column = 1;
       known_characters_ = 1;
-    } else if (byte != '\n') {
+    } else if (!IsLineEnd(static_cast<char>(byte))) {
       ++known_pos_.column;
       known_characters_ += !utf8_ || (byte & 0xC0) != 0x80;
     }
