@@ -203,14 +203,14 @@ def compare_try(rdgen, work, quick, runs):
           (subprocess.run(["node", "--version"], stdout=subprocess.PIPE,
                           stderr=subprocess.DEVNULL).stdout.decode().strip()
            if shutil.which("node") else "absent"))
-    print("and the bound: sample size + 16 MiB.")
+    print("(and beyond the sample's own size) and the bound: sample size + 16 MiB.")
     print()
     grammar = os.path.join(work, "statements.txt")
     with open(grammar, "w", newline="") as f:
         f.write(GRAMMAR)
     peggy = peggy_parser(work)
-    print("| sample                | MB    | rdgen s | MB/s  | peak MiB | MiB / MB | in bound | Peggy s | Peggy / rdgen |")
-    print("|-----------------------|-------|---------|-------|----------|----------|----------|---------|---------------|")
+    print("| sample                | MB    | rdgen s | MB/s  | peak MiB | MiB / MB | over MiB   | in bound | Peggy s | Peggy / rdgen |")
+    print("|-----------------------|-------|---------|-------|----------|----------|------------|----------|---------|---------------|")
     sizes = [(1, False), (10, False)] if quick else [
         (1, False), (10, False), (50, False), (100, False), (100, True)]
     for megabytes, from_stdin in sizes:
@@ -238,9 +238,48 @@ def compare_try(rdgen, work, quick, runs):
         label = "%d MB%s" % (megabytes, " from stdin" if from_stdin else "")
         if result != "accepted":
             label += " " + result
-        print("| %-21s | %5.1f | %7.3f | %5.1f | %8.1f | %8.2f | %-8s | %7s | %13s |" % (
+        print("| %-21s | %5.1f | %7.3f | %5.1f | %8.1f | %8.2f | %10.1f | %-8s | %7s | %13s |" % (
             label[:60], size, seconds, size / seconds, peak_mib,
-            peak_mib / (size / 1.048576), "yes" if peak_mib <= bound else "no",
-            peggy_cell, ratio_cell))
+            peak_mib / (size / 1.048576), peak_mib - size / 1.048576,
+            "yes" if peak_mib <= bound else "no", peggy_cell, ratio_cell))
         os.remove(path)
+    print()
+    hard_cases(rdgen, work, runs)
+
+
+def hard_cases(rdgen, work, runs):
+    """Runs that once took gigabytes or nine times the work: --tree and
+    --trace of a chain of 4,000 rules over one 10 MB word, and a host tried
+    by nine alternatives under /BackTrack against one alternative."""
+    chain = "".join("r%d = r%d ;\n" % (k, k + 1) for k in range(4000))
+    chain += "r4000 = identifier ;\n"
+    with open(os.path.join(work, "chain.txt"), "w") as f:
+        f.write(chain)
+    with open(os.path.join(work, "word.txt"), "w") as f:
+        f.write("a" * 10_000_000 + "\n")
+    nine = "s = item* ;\nitem = " + " | ".join(
+        'w "%d"' % k for k in range(1, 10)) + " ;\n"
+    with open(os.path.join(work, "nine.txt"), "w") as f:
+        f.write(nine)
+    with open(os.path.join(work, "one.txt"), "w") as f:
+        f.write('s = item* ;\nitem = w "9" ;\n')
+    rng = random.Random(9)
+    with open(os.path.join(work, "words.txt"), "w") as f:
+        size = 0
+        while size < 10_000_000:
+            line = " ".join("".join(rng.choice("abcdefgh") for _ in range(6)) +
+                            " 9" for _ in range(10)) + "\n"
+            f.write(line)
+            size += len(line)
+    host = ["--host", "w=[a-z]+"]
+    cases = [("4,000-rule chain, --tree", ["chain.txt", "word.txt", "--tree"]),
+             ("4,000-rule chain, --trace", ["chain.txt", "word.txt", "--trace"]),
+             ("host in 9 alternatives, /BT", ["nine.txt", "words.txt", "/BackTrack"] + host),
+             ("host in 1 alternative, /BT", ["one.txt", "words.txt", "/BackTrack"] + host)]
+    print("| hard case                   | sample MB | s       | peak MiB |")
+    print("|-----------------------------|-----------|---------|----------|")
+    for label, arguments in cases:
+        seconds, peak, text = median([rdgen, "--try"] + arguments, work, runs)
+        size = os.path.getsize(os.path.join(work, arguments[1])) / 1e6
+        print("| %-27s | %9.1f | %7.3f | %8.1f |" % (label, size, seconds, peak / 1024))
     print()

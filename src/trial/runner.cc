@@ -474,8 +474,7 @@ class Runner {
     const Word saved = word_;
     const std::size_t node = tree_ ? tree_->size() : 0;
     if (tree_)
-      tree_->Add({f, static_cast<int>(calls_.size()) - 1, word_.begin,
-                  word_.index, word_.index});
+      tree_->Add({f, static_cast<int>(calls_.size()) - 1, word_, word_.index});
     if (o_.observer) o_.observer->Entered(f, saved.index);
     bool result = false;
     const auto& plans = PlansOf(f);

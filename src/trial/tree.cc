@@ -11,7 +11,7 @@
 namespace rdgen::trial {
 namespace {
 
-// Nodes in memory before the older ones go to the file: 2 MiB.
+// Nodes in memory before the older ones go to the file: 3.5 MiB.
 constexpr std::size_t kTailNodes = std::size_t{1} << 16;
 constexpr std::size_t kConsumedShown = 60;
 
@@ -124,7 +124,7 @@ class TreePrinter {
     Indent(node.depth);
     out_ << Name(model_, node.function);
     std::size_t shown = 0;
-    Word w = words_.Resume(node.begin, node.first);
+    Word w = node.first;
     for (; w.index < node.last && shown < kConsumedShown; w = words_.After(w)) {
       const std::string text = ShownWord(words_.Text(w));
       out_ << ' ' << text;
@@ -136,11 +136,10 @@ class TreePrinter {
 
   void WithLeaves(const Tree::Node& node) {
     Close(node.depth);
-    if (!open_.empty()) Leaves(open_.back(), node.first);
+    if (!open_.empty()) Leaves(open_.back(), node.first.index);
     Indent(node.depth);
     out_ << Name(model_, node.function) << FailedMark(node) << '\n';
-    open_.push_back(
-        {node.depth, words_.Resume(node.begin, node.first), node.last});
+    open_.push_back({node.depth, node.first, node.last});
   }
 
   // Closes the FUNCTIONs at `depth` and deeper: their last words are

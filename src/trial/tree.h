@@ -23,9 +23,10 @@ class Tree {
   struct Node {
     std::int32_t function = 0;
     std::int32_t depth = 0;
-    std::uint64_t begin = 0;  // the offset of its first word
-    std::uint64_t first = 0;  // the index of its first word
-    std::uint64_t last = 0;   // the index after its last word
+    // Its first word whole, so that printing it reads no more of a long
+    // word than it shows.
+    Word first;
+    std::uint64_t last = 0;  // the index after its last word
     // It consumed words and then failed; without /BackTrack they stay
     // consumed, and its caller goes on after them.
     bool failed = false;
