@@ -140,11 +140,15 @@ def install_peggy():
         print("note: node and npm are not installed; skipping the Peggy row")
         return None
     os.makedirs(PEGGY_DIR, exist_ok=True)
-    installed = subprocess.run(
-        ["npm", "install", "--prefix", PEGGY_DIR, "--no-audit", "--no-fund",
-         "peggy@5"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-        timeout=300)
-    if installed.returncode != 0 or not os.path.exists(peggy):
+    try:
+        installed = subprocess.run(
+            ["npm", "install", "--prefix", PEGGY_DIR, "--no-audit", "--no-fund",
+             "--fetch-retries=1", "--fetch-timeout=30000", "peggy@5"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
+        failed = installed.returncode != 0
+    except subprocess.TimeoutExpired:
+        failed = True
+    if failed or not os.path.exists(peggy):
         print("note: npm could not install Peggy; skipping the Peggy row")
         return None
     return peggy

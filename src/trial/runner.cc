@@ -197,9 +197,19 @@ class Runner {
     return out;
   }
 
-  void TraceTest(std::string_view what, bool result, const Word& word) {
-    Trace() << what << " = " << (result ? 1 : 0) << " at " << Place(word)
+  // The trace and the stops are out of line, so that the steps they
+  // interrupt stay small.
+  [[gnu::noinline]] void TraceTest(std::string_view what, bool result) {
+    Trace() << what << " = " << (result ? 1 : 0) << " at " << Place(word_)
             << '\n';
+  }
+  [[gnu::noinline]] void TraceLine(std::string_view what, std::string_view text,
+                                   std::string_view end) {
+    Trace() << what << text << end;
+  }
+  [[gnu::noinline]] void TraceCall(std::string_view what, int f,
+                                   std::string_view result) {
+    Trace() << what << Name(f) << result << " at " << Place(word_) << '\n';
   }
 
   // --- the emitted forms ---
@@ -228,7 +238,7 @@ class Runner {
 
   bool TestTerminal(const Step& step) {
     const bool equal = Matches(step.terminal);
-    if (o_.trace) TraceTest(step.e->text, equal, word_);
+    if (o_.trace) TraceTest(step.e->text, equal);
     if (!equal) {
       Missed(*step.e);
       return false;
@@ -248,7 +258,7 @@ class Runner {
       host.asked = word_.index;
       host.answer = Accepts(host, *step.e);
     }
-    if (o_.trace) TraceTest(host.shown, host.answer, word_);
+    if (o_.trace) TraceTest(host.shown, host.answer);
     if (!host.answer) {
       Missed(*step.e);
       return false;
@@ -260,15 +270,19 @@ class Runner {
   bool Accepts(const HostCall& host, const Element& e) const {
     if (!host.identifier_test &&
         host.recogniser.kind == Hosts::Recogniser::Kind::kNothing)
-      throw Stop{TrialResult::Kind::kMissingHost,
-                 "no recogniser for the host FUNCTION " + host.shown +
-                     ", which " + Name(calls_.back()) +
-                     " calls: define it with --host NAME=PATTERN",
-                 e.pos};
+      StopMissingHost(host, e);
     if (word_.AtEnd()) return false;
     if (host.identifier_test)
       return word_.kind == Word::Kind::kIdentifier && !word_.terminal;
     return host.recogniser.Accepts(word_, text_);
+  }
+  [[noreturn, gnu::noinline]] void StopMissingHost(const HostCall& host,
+                                                   const Element& e) const {
+    throw Stop{TrialResult::Kind::kMissingHost,
+               "no recogniser for the host FUNCTION " + host.shown +
+                   ", which " + Name(calls_.back()) +
+                   " calls: define it with --host NAME=PATTERN",
+               e.pos};
   }
 
   HostCall& Host(const Element& e) {
@@ -288,7 +302,9 @@ class Runner {
 
   // A loop whose item succeeded without consuming a word never ends.
   void CheckProgress(const Element& e, std::size_t before) {
-    if (word_.index != before) return;
+    if (word_.index == before) StopLoop(e);
+  }
+  [[noreturn, gnu::noinline]] void StopLoop(const Element& e) {
     throw Stop{TrialResult::Kind::kStopped,
                "the loop of '" + Shown(e.text, 40) + "' " + e.suffix + " in " +
                    Name(calls_.back()) +
@@ -322,10 +338,10 @@ class Runner {
     for (const Step& step : plan.steps) {
       switch (step.kind) {
         case Kind::kAction:
-          if (o_.trace) Trace() << "action {" << Shown(step.e->text) << "}\n";
+          if (o_.trace) TraceLine("action {", Shown(step.e->text), "}\n");
           continue;
         case Kind::kStrayEquals:
-          if (o_.trace) Trace() << "Errormsg \": not allowed !\"\n";
+          if (o_.trace) TraceLine("Errormsg \": not allowed !\"", "", "\n");
           return false;
         default:
           break;
@@ -361,23 +377,33 @@ class Runner {
   // was tried before is backtracking, which only a runaway does without
   // end.
   void CheckEntry(int f) {
-    if (calls_.size() >= static_cast<std::size_t>(kMaxDepth))
-      throw Stop{TrialResult::Kind::kStopped,
-                 "calls nested deeper than " + std::to_string(kMaxDepth) +
-                     " at " + Place(word_),
-                 F(f).pos};
+    if (calls_.size() >= static_cast<std::size_t>(kMaxDepth)) StopDeep(f);
     reached_ = std::max(reached_, word_.index);
     if (tried_at_[f] != kNone && word_.index <= tried_at_[f] &&
         ++retries_ > o_.retry_allowance + kRetriesPerWord * reached_)
-      throw Stop{TrialResult::Kind::kStopped,
-                 "gave up after " + std::to_string(retries_) +
-                     " calls of FUNCTIONs at words where they had been "
-                     "tried before: the recogniser backtracks too much on "
-                     "this sample",
-                 F(f).pos};
+      StopRetries(f);
     tried_at_[f] = tried_at_[f] == kNone ? word_.index
                                          : std::max(tried_at_[f], word_.index);
-    if (active_at_[f] != word_.index) return;
+    if (active_at_[f] == word_.index) StopLeftRecursion(f);
+  }
+
+  [[noreturn, gnu::noinline]] void StopDeep(int f) {
+    throw Stop{TrialResult::Kind::kStopped,
+               "calls nested deeper than " + std::to_string(kMaxDepth) +
+                   " at " + Place(word_),
+               F(f).pos};
+  }
+
+  [[noreturn, gnu::noinline]] void StopRetries(int f) {
+    throw Stop{TrialResult::Kind::kStopped,
+               "gave up after " + std::to_string(retries_) +
+                   " calls of FUNCTIONs at words where they had been "
+                   "tried before: the recogniser backtracks too much on "
+                   "this sample",
+               F(f).pos};
+  }
+
+  [[noreturn, gnu::noinline]] void StopLeftRecursion(int f) {
     std::string cycle = Name(f);
     for (auto call = calls_.rbegin(); call != calls_.rend(); ++call) {
       cycle = Name(*call) + " -> " + cycle;
@@ -431,13 +457,21 @@ class Runner {
         if (pass == 0) terminal_led[f] = !leading.empty();
         leading_[f] = std::move(leading);
       }
+    leading_words_.assign(n, {});
+    for (std::size_t f = 0; f < n; ++f)
+      for (const Element* e : leading_[f]) {
+        if (e->kind == Kind::kTerminal) {
+          leading_words_[f].push_back(Unquoted(*e));
+          continue;
+        }
+        for (const Element* inner : leading_[e->function])
+          leading_words_[f].push_back(Unquoted(*inner));
+      }
   }
 
   bool MatchesLeading(int f) const {
-    for (const Element* e : leading_[f])
-      if (e->kind == Kind::kTerminal ? Matches(Unquoted(*e))
-                                     : MatchesLeading(e->function))
-        return true;
+    for (const std::string_view terminal : leading_words_[f])
+      if (Matches(terminal)) return true;
     return false;
   }
 
@@ -466,8 +500,7 @@ class Runner {
   bool Call(int f) {
     CheckEntry(f);
     if (FailsAtOnce(f)) return false;
-    if (o_.trace)
-      Trace() << "enter " << Name(f) << " at " << Place(word_) << '\n';
+    if (o_.trace) TraceCall("enter ", f, "");
     calls_.push_back(f);
     const std::size_t outer_active_at = active_at_[f];
     active_at_[f] = word_.index;
@@ -505,15 +538,13 @@ class Runner {
                         result ? static_cast<int>(i) - 1 : -1);
     active_at_[f] = outer_active_at;
     calls_.pop_back();
-    if (o_.trace)
-      Trace() << "leave " << Name(f) << " = " << (result ? 1 : 0) << " at "
-              << Place(word_) << '\n';
+    if (o_.trace) TraceCall("leave ", f, result ? " = 1" : " = 0");
     return result;
   }
 
   void BackTrack(const Word& saved) {
     if (o_.trace && word_.index != saved.index)
-      Trace() << "BackTrack to " << Place(saved) << '\n';
+      TraceLine("BackTrack to ", Place(saved), "\n");
     SetWord(saved);
   }
 
@@ -533,6 +564,8 @@ class Runner {
   // The model's FUNCTIONs by index, without the deque's arithmetic.
   std::vector<const Function*> functions_;
   std::vector<std::vector<const Element*>> leading_;
+  // The terminals of those tests, one level down for a call.
+  std::vector<std::vector<std::string_view>> leading_words_;
   std::vector<std::vector<Plan>> plans_;  // by FUNCTION, made at its first call
   std::size_t retries_ = 0;
   std::size_t reached_ = 0;

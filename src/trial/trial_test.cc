@@ -193,6 +193,34 @@ TEST(ScannerTest, CutsWordsAsTheDefaultHostWould) {
   EXPECT_EQ(lines.PosOf(AllWords(lines)[3].begin), (SourcePos{4, 1}));
 }
 
+// What the scanner takes a word for is what its text read alone would be,
+// and the words with the blanks between them are the sample.
+TEST(ScannerTest, KindsAgreeWithTheWordsReadAlone) {
+  const std::set<std::string, std::less<>> terminals = {
+      "<=", "<", "if", "1st", "a.b", "\"q", "x y"};
+  static const char* const kPieces[] = {
+      "a", "i", "f", "b", "_", "1", "2", ".", "\"", "q", "<", "=", " ",
+      "\r\n", "\t", "x", "y", "s", "t", "\xC3\xA9", "\xE9"};
+  std::mt19937 rng(19);
+  for (int round = 0; round < 2000; ++round) {
+    std::string sample;
+    const int length = static_cast<int>(rng() % 24);
+    for (int i = 0; i < length; ++i) sample += kPieces[rng() % std::size(kPieces)];
+    const WordScanner scanner(sample, terminals);
+    std::size_t at = 0;
+    scanner.ForEach([&](const Word& w) {
+      const std::string_view text = scanner.Text(w);
+      EXPECT_EQ(w.kind, KindOf(text)) << sample << " at " << w.begin;
+      EXPECT_EQ(w.terminal, terminals.count(text) > 0) << sample;
+      for (; at < w.begin; ++at)
+        EXPECT_NE(std::string_view(" \t\r\n").find(sample[at]),
+                  std::string_view::npos)
+            << sample;
+      at = w.end;
+    });
+  }
+}
+
 // A UTF-8 sample is cut by characters; any other by bytes.
 TEST(ScannerTest, CutsUtf8SamplesByCharacters) {
   const WordScanner utf8("a\xC3\xA9\xE2\x82\xAC!", {});

@@ -148,25 +148,33 @@ Word WordScanner::WordAt(std::size_t offset, std::size_t index) const {
   word.index = index;
   word.begin = word.end = offset;
   if (offset >= sample_.size()) return word;
-  const std::string_view rest = sample_.substr(offset);
+  const std::string_view rest(sample_.data() + offset, sample_.size() - offset);
+  // At most one of the identifier, the number and the string can start
+  // here, by the first byte; the longest of it, a terminal and one
+  // character is the word, and which reading gave it decides its kind, as
+  // the same text read alone would.
+  std::size_t length = 0;
+  Word::Kind kind = Word::Kind::kOther;
+  const char first = rest[0];
+  if (IsLetter(first)) {
+    length = IdentifierLength(rest);
+    kind = Word::Kind::kIdentifier;
+  } else if (IsDigit(first)) {
+    length = NumberLength(rest);
+    kind = Word::Kind::kNumber;
+  } else if (first == '"' && (length = StringLength(rest)) != 0) {
+    kind = Word::Kind::kString;
+  } else {
+    length = CharacterLength(offset);
+  }
   const std::size_t terminal = terminals_.LongestAt(rest);
-  const std::size_t identifier = IdentifierLength(rest);
-  const std::size_t number = NumberLength(rest);
-  const std::size_t string = StringLength(rest);
-  const std::size_t length =
-      std::max({terminal, identifier, number, string, CharacterLength(offset)});
+  if (terminal > length) {
+    length = terminal;
+    kind = Word::Kind::kOther;
+  }
   word.end = offset + length;
   word.terminal = terminal == length;
-  // Which reading gave the longest word decides its kind, as the same text
-  // read alone would.
-  if (identifier == length)
-    word.kind = Word::Kind::kIdentifier;
-  else if (number == length)
-    word.kind = Word::Kind::kNumber;
-  else if (string == length && length >= 2)
-    word.kind = Word::Kind::kString;
-  else
-    word.kind = Word::Kind::kOther;
+  word.kind = kind;
   return word;
 }
 
