@@ -117,7 +117,9 @@ def analysis_row(label, grammar, work, start=None, back_track=False):
     size_in = os.path.getsize(grammar) / 1e6
     serial, _ = median_run_any([RDGEN, name, "-j", "1", "-o", "out.bas"], work)
     os.remove(os.path.join(work, "out.bas"))
-    check = [RDGEN, "--check", name]
+    # The --check goals are measured without the search, whose own cost
+    # has a table of its own.
+    check = [RDGEN, "--check", name, "--search-budget", "0"]
     if back_track:
         check.append("/BackTrack")
     if start:
@@ -137,6 +139,38 @@ def analysis_row(label, grammar, work, start=None, back_track=False):
                   "%7.1f" % (peak / 1024 / (size_in / 1.048576)), "%8.1f" % relative]
     print("| %-26s | %7.2f | %s |" % (label, size_in, " | ".join(cells)))
     sys.stdout.flush()
+
+
+def search_rows(work):
+    """What the search of --check adds, at its default budget, on the
+    published grammars of tests/grammars/ in both modes and on the mixed
+    1 MB grammar: seconds with the search less seconds without it, the peak
+    memory with it, and the findings."""
+    print("The search of --check for disagreements (default budget): seconds")
+    print("added to --check, peak memory with it, findings (goal: at most")
+    print("0.2 s added on each published grammar).")
+    print()
+    print("| grammar                   | mode       | added s | peak MiB | findings |")
+    print("|---------------------------|------------|---------|----------|----------|")
+    published = os.path.join(HERE, "..", "tests", "grammars")
+    grammars = [(os.path.join(published, name), name)
+                for name in sorted(os.listdir(published)) if name.endswith(".txt")]
+    mixed = os.path.join(work, "mixed1.txt")
+    make("mixed", 1, mixed)
+    grammars.append((mixed, "mixed 1 MB"))
+    for path, label in grammars:
+        for mode in ([], ["/BackTrack"]):
+            command = [RDGEN, "--check", os.path.abspath(path)] + mode
+            with_search, peak = median_run_any(command, work)
+            without, _ = median_run_any(command + ["--search-budget", "0"], work)
+            report = subprocess.run(command, cwd=work, stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.PIPE).stderr.decode("latin1")
+            findings = report.count("[-Wrecogniser-")
+            print("| %-25s | %-10s | %7.3f | %8.1f | %8d |" % (
+                label, "/BackTrack" if mode else "plain",
+                max(0.0, with_search - without), peak / 1024, findings))
+            sys.stdout.flush()
+    os.remove(mixed)
 
 
 def median_run_any(command, cwd):
@@ -204,6 +238,8 @@ def main():
                 f.write("".join(line + "\r\n" for line in lines))
             analysis_row(label, path, work, start, back_track)
             os.remove(path)
+        print()
+        search_rows(work)
         print()
         compare_with_yacc(work)
         print()

@@ -249,6 +249,7 @@ def compare_try(rdgen, work, quick, runs):
         os.remove(path)
     print()
     hard_cases(rdgen, work, runs)
+    grammar_answer_rows(rdgen, work, quick, runs)
 
 
 def hard_cases(rdgen, work, runs):
@@ -286,4 +287,31 @@ def hard_cases(rdgen, work, runs):
         seconds, peak, text = median([rdgen, "--try"] + arguments, work, runs)
         size = os.path.getsize(os.path.join(work, arguments[1])) / 1e6
         print("| %-27s | %9.1f | %7.3f | %8.1f |" % (label, size, seconds, peak / 1024))
+    print()
+
+
+def grammar_answer_rows(rdgen, work, quick, runs):
+    """What the grammar's own answer adds to --try: the reference recogniser
+    over the words of the same programs, by default up to 256 KiB and past
+    that with --grammar-limit."""
+    print("The grammar's answer of --try (the reference recogniser): seconds")
+    print("added and peak memory, per sample MB (goal: at most 3 times the")
+    print("recogniser's own run).")
+    print()
+    print("| sample   | MB    | run s   | added s | added / run | peak MiB | MiB / MB |")
+    print("|----------|-------|---------|---------|-------------|----------|----------|")
+    for megabytes in ([0.25, 1] if quick else [0.25, 1, 10]):
+        path = os.path.join(work, "sample.txt")
+        Sample().write(megabytes, path)
+        size = os.path.getsize(path) / 1e6
+        base = [rdgen, "--try", "statements.txt", "sample.txt"]
+        run, _, _ = median(base + ["--grammar-limit", "0"], work, runs)
+        both, peak, text = median(base + ["--grammar-limit", str(10**12)],
+                                  work, runs)
+        label = ("%g MB" % megabytes) + (
+            "" if "the grammar derives" in text else " FAILED")
+        print("| %-8s | %5.2f | %7.3f | %7.3f | %11.2f | %8.1f | %8.1f |" % (
+            label, size, run, both - run, (both - run) / run, peak / 1024,
+            peak / 1024 / (size / 1.048576)))
+        os.remove(path)
     print()

@@ -225,6 +225,15 @@ TEST_F(EndToEndTest, CheckReportsInCompilerFormAndWritesNoFile) {
   const Result result = Run("--check g.txt");
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.err,
+            "g.txt:1:5: warning: the recogniser rejects `y`, which the "
+            "grammar derives: alternative 1 of r% matched nothing; the "
+            "grammar's parse takes alternative 2, \"y\" "
+            "[-Wrecogniser-rejects]\n"
+            "r = x? | \"y\" ;\n"
+            "    ^\n"
+            "rdgen: note: the grammar derives it: r%2( \"y\" )\n"
+            "rdgen: note: replay: printf '%s\\n' 'y' | rdgen --try 'g.txt' "
+            "--words\n"
             "g.txt:1:10: warning: alternative 2 of rule 'r' is never tried: "
             "alternative 1 before it always succeeds [-Wshadowed-alternative]\n"
             "r = x? | \"y\" ;\n"
@@ -232,8 +241,19 @@ TEST_F(EndToEndTest, CheckReportsInCompilerFormAndWritesNoFile) {
             "g.txt:1:5: note: this alternative succeeds without consuming "
             "input\n"
             "r = x? | \"y\" ;\n"
-            "    ^\n");
+            "    ^\n"
+            "rdgen: note: for example, `y` is rejected although the grammar "
+            "derives it\n");
   EXPECT_FALSE(fs::exists(dir_ / "g.bas"));
+  // The search's budget is a count of inputs; none turns it off.
+  EXPECT_EQ(Run("--check g.txt --search-budget 0").err.find("recogniser-"),
+            std::string::npos);
+  EXPECT_EQ(Run("--check g.txt --search-budget many").exit_code, 2);
+  // The replay shows the disagreement the finding names.
+  WriteFile(dir_ / "y.txt", "y\n");
+  const Result replayed = Run("--try g.txt --words y.txt");
+  EXPECT_EQ(replayed.exit_code, 1);
+  EXPECT_NE(replayed.err.find("[-Wrecogniser-rejects]"), std::string::npos);
 }
 
 TEST_F(EndToEndTest, CheckExitCodes) {

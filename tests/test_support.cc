@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace rdgen::testing {
@@ -71,6 +72,69 @@ std::string Block(std::initializer_list<Line> lines) {
     text.append("\r\n");
   }
   return text + "\r\n";
+}
+
+namespace {
+
+class RandomGrammar {
+ public:
+  explicit RandomGrammar(unsigned seed) : rng_(seed) {}
+  std::string Text() {
+    std::string text;
+    const int rules = Pick(1, 3);
+    rules_ = rules;
+    for (int r = 0; r < rules; ++r)
+      text.append("r")
+          .append(std::to_string(r))
+          .append(" = ")
+          .append(Alternatives(0))
+          .append(" ;\n");
+    return text;
+  }
+
+ private:
+  int Pick(int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(rng_);
+  }
+  std::string Alternatives(int depth) {
+    std::string text = Sequence(depth);
+    for (int n = Pick(0, 2); n > 0; --n)
+      text.append(" | ").append(Sequence(depth));
+    return text;
+  }
+  std::string Sequence(int depth) {
+    std::string text;
+    for (int n = Pick(0, 3); n > 0; --n) text.append(" ").append(Item(depth));
+    return text;
+  }
+  std::string Item(int depth) {
+    static constexpr std::string_view kSuffixes[] = {"", "", "", "?", "*", "+"};
+    std::string item;
+    switch (Pick(0, depth < 2 ? 5 : 3)) {
+      case 0:
+      case 1:
+        item = Pick(0, 1) ? "\"a\"" : "\"b\"";
+        break;
+      case 2:
+        item = std::string("r").append(std::to_string(Pick(0, rules_ - 1)));
+        if (Pick(0, 5) == 0) return item + "%";
+        break;
+      case 3:
+        item = Pick(0, 3) == 0 ? "identifier" : "\",\"";
+        break;
+      default:
+        item = std::string("(").append(Alternatives(depth + 1)).append(" )");
+    }
+    return item + std::string(kSuffixes[Pick(0, 5)]);
+  }
+  std::mt19937 rng_;
+  int rules_ = 1;
+};
+
+}  // namespace
+
+std::string RandomGrammarText(unsigned seed) {
+  return RandomGrammar(seed).Text();
 }
 
 Model ModelOf(std::string_view grammar) {

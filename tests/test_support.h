@@ -29,6 +29,10 @@ std::string Block(std::initializer_list<Line> lines);
 // The model of a grammar that must read without a grammar error.
 Model ModelOf(std::string_view grammar);
 
+// A small random grammar of up to three rules r0, r1, r2 over the
+// terminals "a", "b" and ",", with identifier, groups, suffixes and lists.
+std::string RandomGrammarText(unsigned seed);
+
 // A file of examples/, whole.
 std::string ReadExample(const std::string& name);
 

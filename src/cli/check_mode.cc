@@ -4,6 +4,7 @@
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
 #include "report/report.h"
+#include "search/search.h"
 
 namespace rdgen {
 namespace {
@@ -14,6 +15,7 @@ struct CheckCommand {
   std::string grammar;
   check::CheckOptions options;
   report::ReportOptions report_options;
+  std::size_t search_budget = search::kDefaultBudget;
   std::string error;  // a fault of the command line
 };
 
@@ -35,6 +37,14 @@ CheckCommand ParseCheckCommand(const std::vector<std::string>& arguments) {
     if (OptionValue(arguments, i, "--start", "a rule name", start,
                     command.error)) {
       command.options.start_rules.push_back(start);
+      continue;
+    }
+    std::string budget;
+    if (OptionValue(arguments, i, "--search-budget", "a number of inputs",
+                    budget, command.error)) {
+      if (!ParseCount(budget, command.search_budget))
+        command.error =
+            "--search-budget " + budget + ": not a number of inputs";
       continue;
     }
     if (UpperCase(argument) == "/BACKTRACK") {
@@ -65,6 +75,23 @@ CheckCommand ParseCheckCommand(const std::vector<std::string>& arguments) {
   return command;
 }
 
+// The search runs unless its budget is 0 or both its checks are off.
+void SearchDisagreements(const CheckCommand& command, const std::string& label,
+                         const Model& model,
+                         std::vector<check::Diagnostic>& diagnostics) {
+  const auto& off = command.options.disabled;
+  if (off.count(check::CheckId::kRecogniserAccepts) &&
+      off.count(check::CheckId::kRecogniserRejects))
+    return;
+  search::SearchOptions options;
+  options.back_track = command.options.back_track;
+  options.start_rules = command.options.start_rules;
+  options.budget = command.search_budget;
+  options.grammar_label = label;
+  search::AddFindings(model, options, search::Search(model, options),
+                      diagnostics);
+}
+
 }  // namespace
 
 ExitCode RunCheck(std::vector<std::string>& arguments, const Console& console) {
@@ -83,7 +110,8 @@ ExitCode RunCheck(std::vector<std::string>& arguments, const Console& console) {
                               "--start " + start + ": no rule of that name");
   const report::ReportCounts counts = ReportingOutOfMemory(
       "checking grammar file \"" + grammar.label + "\"", [&] {
-        const auto diagnostics = check::RunChecks(built.model, command.options);
+        auto diagnostics = check::RunChecks(built.model, command.options);
+        SearchDisagreements(command, grammar.label, built.model, diagnostics);
         const auto lines = grammar.Lines(report::LinesOf(diagnostics));
         return report::PrintDiagnostics(console.err, grammar.label, diagnostics,
                                         lines, command.report_options);

@@ -27,14 +27,19 @@ const Mode kModes[] = {
      RunTranslation},
     {"--check",
      "rdgen --check InFile [/BackTrack] [-Werror] [-Werror=NAME]... "
-     "[-Wno-NAME]... [--start RULE]...",
+     "[-Wno-NAME]... [--start RULE]... [--search-budget N]",
      "      Reports the faults of the grammar on standard error; writes no\n"
      "      file.\n"
      "      /BackTrack   check the grammar as translated with /BackTrack\n"
      "      -Werror      treat warnings as errors\n"
      "      -Werror=NAME treat the warnings of the check NAME as errors\n"
      "      -Wno-NAME    turn the check NAME off\n"
-     "      --start RULE an entry rule (repeatable; default: the first rule)\n",
+     "      --start RULE an entry rule (repeatable; default: the first rule)\n"
+     "      --search-budget N\n"
+     "                   run at most N short inputs through the recogniser\n"
+     "                   and the grammar in search of a disagreement\n"
+     "                   (recogniser-accepts, recogniser-rejects; default\n"
+     "                   3000; 0 turns the search off)\n",
      RunCheck},
     {"--diagram", "rdgen --diagram InFile [-o FILE]",
      "      Writes railroad diagrams of every rule to InFile's name up to the\n"

@@ -98,19 +98,6 @@ TryCommand ParseTryCommand(const std::vector<std::string>& arguments) {
   return command;
 }
 
-// Past this many, "expected one of" says how many more there are.
-constexpr std::size_t kExpectedShown = 24;
-
-std::string ExpectedText(const std::vector<std::string>& expected) {
-  if (expected.size() == 1) return "expected " + expected[0];
-  std::string text = "expected one of ";
-  const std::size_t shown = std::min(expected.size(), kExpectedShown);
-  for (std::size_t i = 0; i < shown; ++i) text += (i ? ", " : "") + expected[i];
-  if (shown < expected.size())
-    text += " and " + std::to_string(expected.size() - shown) + " more";
-  return text;
-}
-
 std::string ChainText(const Model& model, const std::vector<int>& chain) {
   std::string text = "in " + Shown(model.functions[chain[0]].name) + "%";
   for (std::size_t i = 1; i < chain.size(); ++i)
@@ -133,9 +120,10 @@ void ReportRejection(const Console& console, const GrammarText& grammar,
   std::string got = "the end of the input";
   if (!word.AtEnd())
     got = std::string(1, '"').append(trial::ShownWord(words.Text(word))) + '"';
-  report::PrintDiagnostic(console.err, label, pos, "error",
-                          ExpectedText(result.expected) + " but got " + got,
-                          SampleLines(words.Sample(), pos.line));
+  report::PrintDiagnostic(
+      console.err, label, pos, "error",
+      trial::ExpectedText(result.expected) + " but got " + got,
+      SampleLines(words.Sample(), pos.line));
   if (!result.chain.empty())
     report::PrintDiagnostic(console.err, grammar.label, result.test_pos, "note",
                             ChainText(model, result.chain),
@@ -148,24 +136,6 @@ struct GrammarAnswer {
   const trial::ReferenceInput& input;
   const language::Answer& answer;
 };
-
-std::string QuotedWord(const trial::WordScanner& words, const trial::Word& w) {
-  if (w.AtEnd()) return "the end of the input";
-  return std::string(1, '"').append(trial::ShownWord(words.Text(w))) + '"';
-}
-
-// "the grammar expects one of ... here, not ..."
-std::string GrammarStop(const GrammarAnswer& g,
-                        const trial::WordScanner& words) {
-  std::vector<std::string> expected;
-  for (int test : g.answer.expected) expected.push_back(g.grammar.Shown(test));
-  if (g.answer.end_allowed && g.answer.stop < g.input.Input().size())
-    expected.emplace_back("the end of the input");
-  std::string text = "the grammar stops at ";
-  text += QuotedWord(words, g.input.At(g.answer.stop));
-  if (!expected.empty()) text += " (" + ExpectedText(expected) + ")";
-  return text;
-}
 
 std::string_view AnswerText(bool accepted) {
   return accepted ? "accepts" : "rejects";
@@ -220,7 +190,7 @@ void ReportDisagreement(const Console& console, const GrammarText& grammar,
     message =
         "the recogniser accepts the sample, but the grammar does not "
         "derive it: " +
-        GrammarStop(g, words);
+        trial::StopText(g.grammar, g.answer, g.input);
     step = trial::AcceptingStep(model, log, g.input, g.answer.stop);
   } else {
     pos = words.PosOf(result.furthest_word.begin);

@@ -167,12 +167,12 @@ void Grammar::FindNullable() {
 }
 
 int Grammar::FindTerminal(std::string_view text) const {
-  const auto it = terminal_ids_.find(std::string(text));
+  const auto it = terminal_ids_.find(text);
   return it == terminal_ids_.end() ? -1 : it->second;
 }
 
 int Grammar::FindClass(std::string_view upper_name) const {
-  const auto it = class_ids_.find(std::string(upper_name));
+  const auto it = class_ids_.find(upper_name);
   return it == class_ids_.end() ? -1 : it->second;
 }
 

@@ -96,8 +96,17 @@ class Grammar {
   std::vector<std::vector<int>> by_lhs_;
   std::vector<Symbol> symbols_;
   std::vector<WordTest> tests_;
-  std::unordered_map<std::string, int> terminal_ids_;
-  std::unordered_map<std::string, int> class_ids_;
+  // Looked up by string_view, with no string made for it.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  using TextMap =
+      std::unordered_map<std::string, int, TextHash, std::equal_to<>>;
+  TextMap terminal_ids_;
+  TextMap class_ids_;
   std::unordered_map<uint64_t, int> suffix_ids_;
   std::vector<bool> nullable_;
   std::vector<bool> productive_;

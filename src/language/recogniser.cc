@@ -41,8 +41,34 @@ Recogniser::Recogniser(const Grammar& grammar) : g_(grammar) {
   predicted_at_.assign(nts, 0);
 }
 
+void Recogniser::BeginSet(uint32_t set) {
+  slot_set_ = set + 1;
+  slots_used_ = 0;
+}
+
+bool Recogniser::InSet(uint64_t item) {
+  if (2 * (slots_used_ + 1) > slots_.size()) {
+    // Grow, and put back the items of the set being made.
+    slots_.assign(std::max<std::size_t>(64, slots_.size() * 2), Slot{});
+    slots_used_ = 0;
+    for (std::size_t i = begins_.back(); i < items_.size(); ++i)
+      InSet(uint64_t{items_[i].dotted} << 32 | items_[i].origin);
+  }
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = (item * 0x9E3779B97F4A7C15ull) >> 40 & mask;;
+       at = (at + 1) & mask) {
+    Slot& slot = slots_[at];
+    if (slot.set != slot_set_) {
+      slot = {item, slot_set_};
+      ++slots_used_;
+      return false;
+    }
+    if (slot.item == item) return true;
+  }
+}
+
 void Recogniser::Add(uint32_t dotted, uint32_t origin) {
-  if (in_set_.insert(uint64_t{dotted} << 32 | origin).second)
+  if (!InSet(uint64_t{dotted} << 32 | origin))
     items_.push_back({dotted, origin});
 }
 
@@ -57,7 +83,10 @@ void Recogniser::AdvanceAll(std::span<const Item> items) {
 void Recogniser::Predict(int nt, uint32_t set) {
   if (predicted_at_[nt] == set + 1) return;
   predicted_at_[nt] = set + 1;
-  for (int p : g_.ProductionsOf(nt)) Add(DottedStart(p), set);
+  // An empty production would be complete at once; the nullable treatment
+  // already moved every item that waits on `nt` past it.
+  for (int p : g_.ProductionsOf(nt))
+    if (g_.Productions()[p].size > 0) Add(DottedStart(p), set);
 }
 
 void Recogniser::Complete(const Item& item, uint32_t set) {
@@ -78,7 +107,6 @@ void Recogniser::CloseSet(uint32_t set) {
       if (g_.Nullable(next)) Add(item.dotted + 1, item.origin);
     }
   }
-  in_set_.clear();
   SortSet(set);
 }
 
@@ -116,6 +144,7 @@ bool Recogniser::Has(std::size_t set, uint32_t dotted, uint32_t origin) const {
 bool Recogniser::ScanInto(uint32_t set) {
   // `set` is the set after the word set - 1.
   begins_.push_back(items_.size());
+  BeginSet(set);
   const std::size_t word = set - 1;
   for (int test : input_->TestsOf(word))
     AdvanceAll(Waiting(word, TestSymbol(test)));
@@ -144,6 +173,10 @@ Answer Recogniser::Recognise(const Input& input) {
   input_ = &input;
   items_.clear();
   begins_.assign(1, 0);
+  begins_.reserve(input.size() + 1);
+  // Slots stamped in an earlier run must not count as this run's.
+  std::fill(slots_.begin(), slots_.end(), Slot{});
+  BeginSet(0);
   std::fill(predicted_at_.begin(), predicted_at_.end(), 0);
   Predict(g_.StartSymbol(), 0);
   CloseSet(0);
@@ -153,7 +186,6 @@ Answer Recogniser::Recognise(const Input& input) {
     if (!ScanInto(set + 1)) {
       // Nothing goes on with this word: the chart ends before it.
       begins_.pop_back();
-      in_set_.clear();
       break;
     }
     CloseSet(set + 1);

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <unordered_set>
 #include <vector>
 
 #include "language/grammar.h"
@@ -138,7 +137,18 @@ class Recogniser {
 
   std::vector<Item> items_;
   std::vector<std::size_t> begins_;
-  std::unordered_set<uint64_t> in_set_;
+  // The items of the set being made, for telling a new one from a repeat:
+  // open addressing over slots stamped with the set they belong to, so
+  // that a new set starts empty without clearing them.
+  struct Slot {
+    uint64_t item = 0;
+    uint32_t set = 0;  // set + 1
+  };
+  std::vector<Slot> slots_;
+  uint32_t slot_set_ = 0;
+  std::size_t slots_used_ = 0;
+  bool InSet(uint64_t item);
+  void BeginSet(uint32_t set);
   std::vector<uint32_t> predicted_at_;  // set + 1 at which nt was predicted
 };
 

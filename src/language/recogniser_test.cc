@@ -341,56 +341,6 @@ class Enumeration {
   Sentences identifiers_;
 };
 
-class RandomGrammar {
- public:
-  explicit RandomGrammar(unsigned seed) : rng_(seed) {}
-  std::string Text() {
-    std::string text;
-    const int rules = Pick(1, 3);
-    rules_ = rules;
-    for (int r = 0; r < rules; ++r)
-      text += "r" + std::to_string(r) + " = " + Alternatives(0) + " ;\n";
-    return text;
-  }
-
- private:
-  int Pick(int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(rng_);
-  }
-  std::string Alternatives(int depth) {
-    std::string text = Sequence(depth);
-    for (int n = Pick(0, 2); n > 0; --n) text += " | " + Sequence(depth);
-    return text;
-  }
-  std::string Sequence(int depth) {
-    std::string text;
-    for (int n = Pick(0, 3); n > 0; --n) text += " " + Item(depth);
-    return text;
-  }
-  std::string Item(int depth) {
-    static constexpr std::string_view kSuffixes[] = {"", "", "", "?", "*", "+"};
-    std::string item;
-    switch (Pick(0, depth < 2 ? 5 : 3)) {
-      case 0:
-      case 1:
-        item = Pick(0, 1) ? "\"a\"" : "\"b\"";
-        break;
-      case 2:
-        item = "r" + std::to_string(Pick(0, rules_ - 1));
-        if (Pick(0, 5) == 0) return item + "%";
-        break;
-      case 3:
-        item = Pick(0, 3) == 0 ? "identifier" : "\",\"";
-        break;
-      default:
-        item = "(" + Alternatives(depth + 1) + " )";
-    }
-    return item + std::string(kSuffixes[Pick(0, 5)]);
-  }
-  std::mt19937 rng_;
-  int rules_ = 1;
-};
-
 // Every sample of up to kMaxLength words over the alphabet.
 std::vector<Sentence> AllSamples() {
   const std::vector<std::string> alphabet = {"a", "b", ",", "x"};
@@ -414,8 +364,7 @@ std::string Joined(const Sentence& s) {
 TEST(LanguageProperty, AgreesWithTheEnumerationOnRandomGrammars) {
   const std::vector<Sentence> samples = AllSamples();
   for (unsigned seed = 1; seed <= 200; ++seed) {
-    RandomGrammar random(seed);
-    const std::string text = random.Text();
+    const std::string text = testing::RandomGrammarText(seed);
     SCOPED_TRACE(text);
     const Model model = testing::ModelOf(text);
     const Grammar g(model, {0});

@@ -109,9 +109,18 @@ bool Hosts::Define(std::string_view definition, bool never_terminal,
   return true;
 }
 
+void Hosts::Define(std::string_view name,
+                   std::unique_ptr<WordPattern> pattern) {
+  Definition d;
+  d.written = name;
+  d.name = name;
+  d.pattern = std::move(pattern);
+  definitions_[Key(d.name)] = std::move(d);
+}
+
 bool Hosts::Prepare(bool utf8, std::string& error) {
   for (auto& [key, d] : definitions_) {
-    if (d.kind != Kind::kPattern) continue;
+    if (d.kind != Kind::kPattern || d.pattern_text.empty()) continue;
     d.pattern = CompilePattern(d.pattern_text, utf8, error);
     if (!d.pattern) {
       error = "--host " + d.written + ": " + error + " (the sample is " +

@@ -37,6 +37,10 @@ class Hosts {
   bool Define(std::string_view definition, bool never_terminal,
               std::string& error);
 
+  // Defines the host FUNCTION `name` by a pattern made by the caller,
+  // which stays as it is for every sample.
+  void Define(std::string_view name, std::unique_ptr<WordPattern> pattern);
+
   // Compiles the patterns for the sample: by UTF-8 characters when it is
   // valid UTF-8, by bytes otherwise. False with `error` set for a pattern
   // that cannot be read so.

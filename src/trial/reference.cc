@@ -25,8 +25,9 @@ std::string Ordinal(int alternative) {
 }  // namespace
 
 ReferenceInput::ReferenceInput(const language::Grammar& grammar,
-                               const WordScanner& words, const Hosts& hosts)
-    : words_(words) {
+                               const WordScanner& words, const Hosts& hosts,
+                               Places places)
+    : words_(words), places_(places) {
   struct Class {
     int test;
     Hosts::Recogniser recogniser;
@@ -65,6 +66,8 @@ SourcePos ReferenceInput::PosOf(std::size_t index) const {
 
 std::string ReferenceInput::Place(std::size_t index) const {
   if (index >= input_.size()) return "the end";
+  if (places_ == Places::kWordNumbers)
+    return "word " + std::to_string(index + 1);
   const SourcePos pos = words_.PosOf(offsets_[index], true);
   return std::to_string(pos.line) + ":" + std::to_string(pos.column);
 }
@@ -83,6 +86,34 @@ std::string ReferenceInput::Quoted(std::size_t begin, std::size_t end) const {
     text += ShownWord(words_.Text(w));
     text += '"';
   }
+  return text;
+}
+
+// Past this many, "expected one of" says how many more there are.
+constexpr std::size_t kExpectedShown = 24;
+
+std::string ExpectedText(const std::vector<std::string>& expected) {
+  if (expected.size() == 1) return "expected " + expected[0];
+  std::string text = "expected one of ";
+  const std::size_t shown = std::min(expected.size(), kExpectedShown);
+  for (std::size_t i = 0; i < shown; ++i) text += (i ? ", " : "") + expected[i];
+  if (shown < expected.size())
+    text += " and " + std::to_string(expected.size() - shown) + " more";
+  return text;
+}
+
+std::string StopText(const language::Grammar& grammar,
+                     const language::Answer& answer,
+                     const ReferenceInput& words) {
+  std::vector<std::string> expected;
+  for (int test : answer.expected) expected.push_back(grammar.Shown(test));
+  if (answer.end_allowed && answer.stop < words.Input().size())
+    expected.emplace_back("the end of the input");
+  std::string text = "the grammar stops at ";
+  text += answer.stop < words.Input().size()
+              ? words.Quoted(answer.stop, answer.stop + 1)
+              : "the end of the input";
+  if (!expected.empty()) text += " (" + ExpectedText(expected) + ")";
   return text;
 }
 
@@ -149,7 +180,7 @@ std::optional<DecisiveStep> AcceptingStep(const Model& model, const RunLog& log,
                             lost_words + " at " + words.Place(step->entry) +
                             " and failed; " + Ordinal(step->alternative + 1) +
                             " went on after it",
-                        f.alternatives[step->alternative].pos};
+                        f.alternatives[step->alternative].pos, step->function};
   }
   std::string message = NameOf(model, step->function) + " consumed " +
                         lost_words + " at " + words.Place(step->entry) +
@@ -157,7 +188,7 @@ std::optional<DecisiveStep> AcceptingStep(const Model& model, const RunLog& log,
   message += step->caller >= 0
                  ? NameOf(model, step->caller) + " went on without it"
                  : "the run went on without it";
-  return DecisiveStep{message, f.pos};
+  return DecisiveStep{message, f.pos, step->function};
 }
 
 // --- a rejecting run: the grammar's derivation against the run's calls ---
@@ -242,20 +273,20 @@ class Comparison {
     if (call.alternative >= 0 && call.alternative < alternative)
       return {Ordinal(call.alternative) + " of " + name + " matched " +
                   words_.Quoted(node.begin, call.exit) + "; " + grammar_takes,
-              alternatives[call.alternative].pos};
+              alternatives[call.alternative].pos, f};
     if (!back_track_ && call.lossy >= 0 && call.lossy <= alternative)
       return {Ordinal(call.lossy) + " of " + name + " consumed " +
                   words_.Quoted(call.lossy_begin, call.lossy_reached) + " at " +
                   words_.Place(call.lossy_begin) + " and failed; " +
                   Ordinal(call.lossy + 1) + " began after it; " + grammar_takes,
-              alternatives[call.lossy].pos};
+              alternatives[call.lossy].pos, f};
     if (call.alternative < 0)
       return {name + " failed at " + words_.Place(call.reached) + "; " +
                   grammar_takes,
-              alternatives[alternative].pos};
+              alternatives[alternative].pos, f};
     return {Ordinal(call.alternative) + " of " + name + " matched " +
                 words_.Quoted(node.begin, call.exit) + "; " + grammar_takes,
-            alternatives[call.alternative].pos};
+            alternatives[call.alternative].pos, f};
   }
 
   // A loop or an optional item: the derivation's rounds one by one, then
@@ -295,7 +326,7 @@ class Comparison {
         item + " in " + NameOf(m_, nt.function) + " took " +
             words_.Quoted(node.end, took) + " at " + words_.Place(node.end) +
             ", which the grammar's parse leaves to what follows",
-        e.suffix_pos};
+        e.suffix_pos, nt.function};
     return Outcome::kFound;
   }
 
@@ -336,6 +367,70 @@ std::optional<DecisiveStep> RejectingStep(
     const language::Recogniser& recogniser, const RunLog& log,
     const ReferenceInput& words, bool back_track) {
   return Comparison(model, grammar, recogniser, log, words, back_track).Run();
+}
+
+namespace {
+
+class DerivationWriter {
+ public:
+  DerivationWriter(const Model& model, const language::Grammar& grammar,
+                   const language::Recogniser& recogniser,
+                   const ReferenceInput& words, std::size_t limit)
+      : m_(model), g_(grammar), r_(recogniser), words_(words), limit_(limit) {}
+
+  std::string Write() {
+    const int start = g_.StartSymbol();
+    const std::vector<int> avoid{start};
+    if (const auto root = r_.Expand(start, 0, words_.Input().size(), avoid))
+      Node(*root, avoid);
+    if (text_.size() > limit_) text_ = text_.substr(0, limit_) + " ...";
+    if (text_.starts_with(' ')) text_.erase(0, 1);
+    return text_;
+  }
+
+ private:
+  void Node(const language::Node& node, const std::vector<int>& avoid) {
+    if (text_.size() > limit_) return;
+    const NonTerminal& nt = g_.NonTerminals()[node.nt];
+    const bool function = nt.kind == NonTerminal::Kind::kFunction;
+    if (function) {
+      text_ += NameOf(m_, nt.function);
+      if (m_.functions[nt.function].alternatives.size() > 1)
+        text_ +=
+            std::to_string(g_.Productions()[node.production].alternative + 1);
+      text_ += '(';
+    }
+    for (const language::Child& c : r_.Children(node, avoid)) {
+      if (IsTest(c.symbol)) {
+        text_ += ' ' + words_.Quoted(c.begin, c.end);
+        continue;
+      }
+      std::vector<int> inner;
+      if (c.begin == node.begin && c.end == node.end) inner = avoid;
+      inner.push_back(c.symbol);
+      if (const auto child = r_.Expand(c.symbol, c.begin, c.end, inner)) {
+        if (g_.NonTerminals()[c.symbol].kind == NonTerminal::Kind::kFunction)
+          text_ += ' ';
+        Node(*child, inner);
+      }
+    }
+    if (function) text_ += " )";
+  }
+
+  const Model& m_;
+  const language::Grammar& g_;
+  const language::Recogniser& r_;
+  const ReferenceInput& words_;
+  std::size_t limit_;
+  std::string text_;
+};
+
+}  // namespace
+
+std::string DerivationText(const Model& model, const language::Grammar& grammar,
+                           const language::Recogniser& recogniser,
+                           const ReferenceInput& words, std::size_t limit) {
+  return DerivationWriter(model, grammar, recogniser, words, limit).Write();
 }
 
 }  // namespace rdgen::trial

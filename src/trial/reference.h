@@ -22,24 +22,37 @@ namespace rdgen::trial {
 // terminal, a host name for a word its recogniser accepts.
 class ReferenceInput {
  public:
+  // How a message names a word's place: by line and column, or, for an
+  // input made of words rather than typed, by the word's number.
+  enum class Places { kLineAndColumn, kWordNumbers };
   ReferenceInput(const language::Grammar& grammar, const WordScanner& words,
-                 const Hosts& hosts);
+                 const Hosts& hosts, Places places = Places::kLineAndColumn);
   const language::Input& Input() const { return input_; }
   // The word with this index (the end of the input for the number of
   // words).
   Word At(std::size_t index) const;
   // The place of a word in the sample, as the report counts columns.
   SourcePos PosOf(std::size_t index) const;
-  // "1:2 \"(\"", or "the end".
+  // "1:2" or "word 2", or "the end".
   std::string Place(std::size_t index) const;
   // The words [begin, end) quoted, at most a few of them.
   std::string Quoted(std::size_t begin, std::size_t end) const;
 
  private:
   const WordScanner& words_;
+  Places places_;
   language::Input input_;
   std::vector<std::size_t> offsets_;  // each word's, then the end's
 };
+
+// "expected X", or "expected one of X, Y" with at most a few dozen of them.
+std::string ExpectedText(const std::vector<std::string>& expected);
+
+// Where the grammar stops on a sample it does not derive: "the grammar
+// stops at \";\" (expected \"c\")".
+std::string StopText(const language::Grammar& grammar,
+                     const language::Answer& answer,
+                     const ReferenceInput& words);
 
 // The calls of a run, and the FUNCTIONs that consumed words, failed, and
 // whose caller went on: the steps where the emitted code leaves the
@@ -95,6 +108,7 @@ class RunLog final : public RunObserver {
 struct DecisiveStep {
   std::string message;
   SourcePos pos;
+  int function = 0;  // the FUNCTION it is in
 };
 
 // For a run that accepted a sample the grammar does not derive, which
@@ -109,5 +123,12 @@ std::optional<DecisiveStep> RejectingStep(
     const Model& model, const language::Grammar& grammar,
     const language::Recogniser& recogniser, const RunLog& log,
     const ReferenceInput& words, bool back_track);
+
+// The grammar's derivation of the sample that `recogniser` derives, each
+// FUNCTION with the number of the alternative it takes when it has more
+// than one: `t%2( r%1( "c" "-" ) )`; at most about `limit` characters.
+std::string DerivationText(const Model& model, const language::Grammar& grammar,
+                           const language::Recogniser& recogniser,
+                           const ReferenceInput& words, std::size_t limit);
 
 }  // namespace rdgen::trial

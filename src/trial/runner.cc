@@ -593,15 +593,14 @@ namespace {
 constexpr std::size_t kStackBytes = std::size_t{64} << 20;
 
 struct Job {
-  Runner* runner;
-  TrialResult result;
+  const std::function<void()>* work;
   std::exception_ptr failure;  // e.g. out of memory, raised in the caller
 };
 
 extern "C" void* RunJob(void* job) {
   auto* j = static_cast<Job*>(job);
   try {
-    j->result = j->runner->Run();
+    (*j->work)();
   } catch (...) {
     j->failure = std::current_exception();
   }
@@ -610,10 +609,8 @@ extern "C" void* RunJob(void* job) {
 
 }  // namespace
 
-TrialResult RunTrial(const Model& model, const WordScanner& words,
-                     const Hosts& hosts, const TrialOptions& options) {
-  Runner runner(model, words, hosts, options);
-  Job job{&runner, {}, nullptr};
+void OnRunnerStack(const std::function<void()>& work) {
+  Job job{&work, nullptr};
   pthread_attr_t attributes;
   pthread_t thread;
   int failed = pthread_attr_init(&attributes);
@@ -632,7 +629,18 @@ TrialResult RunTrial(const Model& model, const WordScanner& words,
                        "starting the trial run"};
   pthread_join(thread, nullptr);
   if (job.failure) std::rethrow_exception(job.failure);
-  return std::move(job.result);
+}
+
+TrialResult RunTrialHere(const Model& model, const WordScanner& words,
+                         const Hosts& hosts, const TrialOptions& options) {
+  return Runner(model, words, hosts, options).Run();
+}
+
+TrialResult RunTrial(const Model& model, const WordScanner& words,
+                     const Hosts& hosts, const TrialOptions& options) {
+  TrialResult result;
+  OnRunnerStack([&] { result = RunTrialHere(model, words, hosts, options); });
+  return result;
 }
 
 }  // namespace rdgen::trial

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -87,5 +88,12 @@ struct TrialResult {
 
 TrialResult RunTrial(const Model& model, const WordScanner& words,
                      const Hosts& hosts, const TrialOptions& options);
+
+// For a caller that makes many short runs: `work` runs on a thread whose
+// stack holds kMaxDepth nested calls, and calls RunTrialHere, which runs
+// on the thread it is called on.
+void OnRunnerStack(const std::function<void()>& work);
+TrialResult RunTrialHere(const Model& model, const WordScanner& words,
+                         const Hosts& hosts, const TrialOptions& options);
 
 }  // namespace rdgen::trial

@@ -1,0 +1,397 @@
+#include "search/search.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <tuple>
+
+#include "base/display_text.h"
+#include "base/function_name.h"
+#include "language/recogniser.h"
+#include "search/sentences.h"
+#include "trial/reference.h"
+#include "trial/runner.h"
+
+namespace rdgen::search {
+namespace {
+
+// Inputs of up to this many words are all tried when the budget allows.
+constexpr std::size_t kShortInputs = 4;
+// How far a found input is shortened: tries per word.
+constexpr std::size_t kMinimiseTriesPerWord = 4;
+// The derivation shown in a finding, in characters.
+constexpr std::size_t kDerivationShown = 200;
+
+// A host word of the search: exactly the text made for its class.
+class ExactWord final : public trial::WordPattern {
+ public:
+  explicit ExactWord(std::string text) : text_(std::move(text)) {}
+  bool Matches(std::string_view word) const override { return word == text_; }
+
+ private:
+  std::string text_;
+};
+
+std::string ClassWord(std::string_view name) {
+  return "<" + std::string(name) + ">";
+}
+
+// What one input gives: whether the two disagree, and if so where.
+struct Verdict {
+  bool disagrees = false;
+  bool accepted = false;
+  std::optional<trial::DecisiveStep> step;
+  std::string grammar;
+};
+
+using StepKey = std::tuple<bool, int64_t, int64_t, int>;
+
+StepKey KeyOf(const Verdict& v) {
+  return v.step ? StepKey{v.accepted, v.step->pos.line, v.step->pos.column,
+                          v.step->function}
+                : StepKey{v.accepted, 0, 0, -1};
+}
+
+class Searcher {
+ public:
+  Searcher(const Model& model, const SearchOptions& options, int start)
+      : m_(model),
+        o_(options),
+        start_(start),
+        grammar_(model, {start}),
+        recogniser_(grammar_),
+        terminals_(trial::Terminals(model)) {
+    MakeWords();
+  }
+
+  void Run(std::size_t budget, std::vector<Finding>& findings) {
+    budget_ = budget;
+    std::vector<Words> sentences;
+    for (Words& s : Sentences(grammar_).ThroughEveryProduction())
+      if (Usable(s)) sentences.push_back(std::move(s));
+    for (const Words& s : sentences) Consider(s);
+    for (int kind = 0; kind < kNearMissKinds && budget_ > 0; ++kind)
+      for (const Words& s : sentences) {
+        if (budget_ == 0) break;
+        for (const Words& miss : NearMisses(s, kind, TestsOf(s))) {
+          if (budget_ == 0) break;
+          Consider(miss);
+        }
+      }
+    ConsiderAllShort();
+    for (auto& [key, found] : found_) {
+      Minimise(found.words, key);
+      findings.push_back(Describe(found));
+    }
+  }
+
+ private:
+  struct Found {
+    Words words;
+    std::size_t others = 0;
+    std::size_t order = 0;
+  };
+
+  void MakeWords() {
+    const auto& tests = grammar_.Tests();
+    std::string identifier = "x";
+    for (int n = 1; terminals_.count(identifier); ++n)
+      identifier = "x" + std::to_string(n);
+    for (int t = 0; t < static_cast<int>(tests.size()); ++t) {
+      const language::WordTest& test = tests[t];
+      std::string text = test.text;
+      bool usable = text.find_first_of("\r\n") == std::string::npos;
+      if (test.is_class && t == grammar_.IdentifierClass()) {
+        text = identifier;
+      } else if (test.is_class) {
+        switch (hosts_.Find(test.text).kind) {
+          case trial::Hosts::Recogniser::Kind::kNumber:
+            text = "1";
+            break;
+          case trial::Hosts::Recogniser::Kind::kString:
+            text = "\"s\"";
+            break;
+          default:
+            text = ClassWord(test.text);
+            hosts_.Define(test.text, std::make_unique<ExactWord>(text));
+            needs_host_.push_back(t);
+        }
+      }
+      texts_.push_back(std::move(text));
+      usable_.push_back(usable);
+    }
+  }
+
+  bool Usable(const Words& words) const {
+    return std::all_of(words.begin(), words.end(),
+                       [&](int t) { return usable_[t]; });
+  }
+
+  std::vector<int> TestsOf(const Words& s) const {
+    std::vector<int> tests(s.begin(), s.end());
+    std::sort(tests.begin(), tests.end());
+    tests.erase(std::unique(tests.begin(), tests.end()), tests.end());
+    return tests;
+  }
+
+  // Every input of up to kShortInputs words, shortest first, while the
+  // budget lasts: on a small grammar the search is exhaustive that far.
+  void ConsiderAllShort() {
+    std::vector<int> tests;
+    for (int t = 0; t < static_cast<int>(usable_.size()); ++t)
+      if (usable_[t]) tests.push_back(t);
+    std::vector<Words> inputs = {{}};
+    for (std::size_t length = 1; length <= kShortInputs; ++length) {
+      std::vector<Words> longer;
+      for (const Words& input : inputs)
+        for (int t : tests) {
+          if (budget_ == 0) return;
+          Words next = input;
+          next.push_back(t);
+          Consider(next);
+          longer.push_back(std::move(next));
+        }
+      inputs = std::move(longer);
+    }
+  }
+
+  void Consider(const Words& input) {
+    if (budget_ == 0 || !seen_.insert(input).second) return;
+    --budget_;
+    const Verdict verdict = Try(input, o_.back_track, false);
+    if (!verdict.disagrees) return;
+    auto [it, added] = found_.try_emplace(KeyOf(verdict));
+    Found& found = it->second;
+    if (added) {
+      found.words = input;
+      found.order = found_.size();
+      return;
+    }
+    ++found.others;
+    if (input.size() < found.words.size()) found.words = input;
+  }
+
+  Verdict Try(const Words& input, bool back_track, bool describe) const {
+    std::vector<std::string> words;
+    for (int t : input) words.push_back(texts_[t]);
+    const std::string sample = WordsPerLine(words);
+    const trial::WordScanner scanner(sample, terminals_, trial::Cut::kLines);
+    trial::RunLog log(m_.functions.size());
+    trial::TrialOptions options;
+    options.back_track = back_track;
+    options.start = start_;
+    options.observer = &log;
+    const trial::TrialResult result =
+        trial::RunTrialHere(m_, scanner, hosts_, options);
+    Verdict v;
+    if (result.kind != trial::TrialResult::Kind::kAccepted &&
+        result.kind != trial::TrialResult::Kind::kRejected)
+      return v;
+    const trial::ReferenceInput in(grammar_, scanner, hosts_,
+                                   trial::ReferenceInput::Places::kWordNumbers);
+    const language::Answer answer = recogniser_.Recognise(in.Input());
+    v.accepted = result.kind == trial::TrialResult::Kind::kAccepted;
+    v.disagrees = v.accepted != answer.derives;
+    if (!v.disagrees) return v;
+    v.step = v.accepted ? trial::AcceptingStep(m_, log, in, answer.stop)
+                        : trial::RejectingStep(m_, grammar_, recogniser_, log,
+                                               in, back_track);
+    if (describe)
+      v.grammar = v.accepted
+                      ? trial::StopText(grammar_, answer, in)
+                      : "the grammar derives it: " +
+                            trial::DerivationText(m_, grammar_, recogniser_, in,
+                                                  kDerivationShown);
+    return v;
+  }
+
+  // Leaves words out while the input still disagrees at the same step.
+  void Minimise(Words& words, const StepKey& key) const {
+    std::size_t tries = kMinimiseTriesPerWord * words.size();
+    for (std::size_t i = 0; i < words.size() && tries > 0;) {
+      --tries;
+      Words shorter = words;
+      shorter.erase(shorter.begin() + static_cast<std::ptrdiff_t>(i));
+      const Verdict v = Try(shorter, o_.back_track, false);
+      if (v.disagrees && KeyOf(v) == key)
+        words = std::move(shorter);
+      else
+        ++i;
+    }
+  }
+
+  Finding Describe(const Found& found) const {
+    const Verdict v = Try(found.words, o_.back_track, true);
+    Finding f;
+    f.accepted = v.accepted;
+    f.start = start_;
+    for (int t : found.words) f.words.push_back(texts_[t]);
+    if (v.step) {
+      f.step = v.step->message;
+      f.pos = v.step->pos;
+      f.function = v.step->function;
+    } else {
+      f.pos = m_.functions[start_].pos;
+      f.function = start_;
+    }
+    f.grammar = v.grammar;
+    f.others = found.others;
+    f.other_mode_agrees = !Try(found.words, !o_.back_track, false).disagrees;
+    for (int t : found.words)
+      if (std::find(needs_host_.begin(), needs_host_.end(), t) !=
+          needs_host_.end())
+        f.hosts.push_back(grammar_.Tests()[t].text);
+    std::sort(f.hosts.begin(), f.hosts.end());
+    f.hosts.erase(std::unique(f.hosts.begin(), f.hosts.end()), f.hosts.end());
+    return f;
+  }
+
+  const Model& m_;
+  const SearchOptions& o_;
+  int start_;
+  language::Grammar grammar_;
+  mutable language::Recogniser recogniser_;
+  std::set<std::string, std::less<>> terminals_;
+  trial::Hosts hosts_;
+  std::vector<std::string> texts_;  // the word made for each test
+  std::vector<bool> usable_;
+  std::vector<int> needs_host_;  // tests whose word needs a --host
+  std::size_t budget_ = 0;
+  std::set<Words> seen_;
+  std::map<StepKey, Found> found_;
+};
+
+std::string ShellQuoted(std::string_view text) {
+  std::string quoted = "'";
+  for (char c : text) {
+    if (c == '\'')
+      quoted += "'\\''";
+    else
+      quoted += c;
+  }
+  return quoted + "'";
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& w : words) text += (text.empty() ? "" : " ") + w;
+  return text;
+}
+
+}  // namespace
+
+std::string WordsPerLine(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& w : words) text += w + "\n";
+  return text;
+}
+
+std::vector<Finding> Search(const Model& model, const SearchOptions& options) {
+  std::vector<Finding> findings;
+  if (options.budget == 0 || model.functions.empty()) return findings;
+  std::vector<int> starts;
+  for (const std::string& name : options.start_rules)
+    if (const int f = model.FindRule(name); f != kHost) starts.push_back(f);
+  if (starts.empty()) starts.push_back(0);
+  trial::OnRunnerStack([&] {
+    for (int start : starts) {
+      std::vector<Finding> found;
+      Searcher(model, options, start)
+          .Run(options.budget / starts.size(), found);
+      std::sort(found.begin(), found.end(),
+                [](const Finding& a, const Finding& b) {
+                  return std::tie(a.pos.line, a.pos.column) <
+                         std::tie(b.pos.line, b.pos.column);
+                });
+      findings.insert(findings.end(), found.begin(), found.end());
+    }
+  });
+  return findings;
+}
+
+std::string ReplayCommand(const Finding& finding, const Model& model,
+                          const SearchOptions& options) {
+  std::string command = "printf '%s\\n'";
+  for (const std::string& w : finding.words) command += ' ' + ShellQuoted(w);
+  if (finding.words.empty()) command = "printf ''";
+  command +=
+      " | rdgen --try " + ShellQuoted(options.grammar_label) + " --words";
+  if (options.back_track) command += " /BackTrack";
+  if (finding.start != 0)
+    command += " --start " + std::string(model.functions[finding.start].symbol);
+  for (const std::string& host : finding.hosts)
+    command += " --host " + ShellQuoted(host + "=" + ClassWord(host));
+  return command;
+}
+
+void AddFindings(const Model& model, const SearchOptions& options,
+                 const std::vector<Finding>& findings,
+                 std::vector<check::Diagnostic>& diagnostics) {
+  if (findings.empty()) return;
+  // The rule each heuristic finding stands in, by the rules' places.
+  std::vector<std::pair<SourcePos, int>> rules;
+  for (int f = 0; f < static_cast<int>(model.functions.size()); ++f)
+    if (!model.functions[f].is_group)
+      rules.push_back({model.functions[f].pos, f});
+  const auto rule_at = [&](SourcePos pos) {
+    int rule = -1;
+    for (const auto& [at, f] : rules)
+      if (std::tie(at.line, at.column) <= std::tie(pos.line, pos.column))
+        rule = f;
+    return rule;
+  };
+  static constexpr std::string_view kHeuristic[] = {
+      "first-conflict", "greedy-item", "swallowed-alternative",
+      "shadowed-alternative"};
+  std::set<const Finding*> noted;
+  for (check::Diagnostic& d : diagnostics) {
+    if (std::find(std::begin(kHeuristic), std::end(kHeuristic), d.check) ==
+        std::end(kHeuristic))
+      continue;
+    const int rule = rule_at(d.pos);
+    for (const Finding& f : findings) {
+      if (model.functions[f.function].rule != rule) continue;
+      d.notes.push_back(
+          {{0, 0},
+           "for example, `" + Joined(f.words) + "` is " +
+               (f.accepted ? "accepted although the grammar does not derive it"
+                           : "rejected although the grammar derives it")});
+      break;
+    }
+  }
+  for (const Finding& f : findings) {
+    const check::CheckInfo& info =
+        check::Info(f.accepted ? check::CheckId::kRecogniserAccepts
+                               : check::CheckId::kRecogniserRejects);
+    check::Diagnostic d;
+    d.pos = f.pos;
+    d.severity = info.severity;
+    d.check = info.name;
+    d.message = "the recogniser " +
+                std::string(f.accepted ? "accepts `" : "rejects `") +
+                Joined(f.words) + "`, which the grammar " +
+                (f.accepted ? "does not derive" : "derives") +
+                (f.step.empty() ? "" : ": " + f.step);
+    d.notes.push_back({{0, 0}, f.grammar});
+    if (f.other_mode_agrees && !options.back_track)
+      d.notes.push_back({{0, 0},
+                         "with /BackTrack the recogniser answers as "
+                         "the grammar does on this input"});
+    d.notes.push_back({{0, 0}, "replay: " + ReplayCommand(f, model, options)});
+    if (f.others > 0)
+      d.notes.push_back({{0, 0},
+                         std::to_string(f.others) +
+                             (f.others > 1 ? " more inputs disagree here"
+                                           : " more input disagrees here")});
+    diagnostics.push_back(std::move(d));
+  }
+  std::stable_sort(diagnostics.begin(), diagnostics.end(),
+                   [](const check::Diagnostic& a, const check::Diagnostic& b) {
+                     return std::tie(a.pos.line, a.pos.column) <
+                            std::tie(b.pos.line, b.pos.column);
+                   });
+}
+
+}  // namespace rdgen::search

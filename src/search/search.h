@@ -1,0 +1,65 @@
+// The search of --check for inputs on which the recogniser and its grammar
+// disagree: short sentences through every alternative and their near
+// misses, each run through the recogniser in the mode checked and through
+// the reference recogniser, within a budget of inputs, so that it costs the
+// same on every run and machine.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "check/checks.h"
+#include "walk/model.h"
+
+namespace rdgen::search {
+
+// Inputs run through both recognisers, unless --search-budget says
+// otherwise.
+inline constexpr std::size_t kDefaultBudget = 3000;
+
+struct SearchOptions {
+  bool back_track = false;
+  std::vector<std::string> start_rules;  // empty: the first rule
+  std::size_t budget = kDefaultBudget;
+  // The grammar as the user named it, for the command that replays a
+  // finding.
+  std::string grammar_label;
+};
+
+// One disagreement, at its decisive step.
+struct Finding {
+  bool accepted = false;  // recogniser-accepts, else recogniser-rejects
+  int start = 0;          // the FUNCTION the run called
+  std::vector<std::string> words;  // the input, minimised
+  std::string step;                // the decisive step
+  SourcePos pos;                   // its place in the grammar
+  int function = 0;                // the FUNCTION it is in
+  // The grammar's derivation of the input, or where the grammar stops.
+  std::string grammar;
+  std::size_t others = 0;  // further inputs found disagreeing there
+  // Whether the recogniser of the other mode agrees with the grammar on
+  // the input.
+  bool other_mode_agrees = false;
+  // The host FUNCTIONs whose words the input holds, which a replay defines.
+  std::vector<std::string> hosts;
+};
+
+// The findings of the search, one per decisive step, in the order found.
+std::vector<Finding> Search(const Model& model, const SearchOptions& options);
+
+// The words of an input as --try --words reads them, each on a line.
+std::string WordsPerLine(const std::vector<std::string>& words);
+
+// The command that replays a finding.
+std::string ReplayCommand(const Finding& finding, const Model& model,
+                          const SearchOptions& options);
+
+// The findings as diagnostics added to `diagnostics` in source order, with
+// a note at each first-conflict, greedy-item, swallowed-alternative and
+// shadowed-alternative finding of the same rule.
+void AddFindings(const Model& model, const SearchOptions& options,
+                 const std::vector<Finding>& findings,
+                 std::vector<check::Diagnostic>& diagnostics);
+
+}  // namespace rdgen::search

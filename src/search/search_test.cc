@@ -1,0 +1,266 @@
+// The search of --check: grammars taken from published ones come out with
+// the disagreements expected in both modes; every finding's input shows its
+// disagreement again when replayed as --try would run it; and on random
+// grammars an exhaustive search of short inputs finds no decisive step
+// that the bounded search misses.
+#include "search/search.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "language/recogniser.h"
+#include "test_support.h"
+#include "trial/reference.h"
+#include "trial/runner.h"
+
+namespace rdgen::search {
+namespace {
+
+Model ModelOf(std::string_view grammar, bool back_track) {
+  StringSource source(grammar);
+  ModelOutcome built = BuildModel(source, back_track);
+  EXPECT_EQ(built.outcome.kind, Outcome::Kind::kDone) << grammar;
+  return std::move(built.model);
+}
+
+std::string Shown(const Finding& f) {
+  std::string text = f.accepted ? "accepts" : "rejects";
+  for (const std::string& w : f.words) text += " " + w;
+  return text;
+}
+
+struct Case {
+  std::string_view name;
+  std::string_view grammar;
+  bool back_track;
+  std::vector<std::string> findings;  // "accepts a b ;"
+  bool all;  // the findings are all there are, else among them
+};
+
+std::ostream& operator<<(std::ostream& out, const Case& c) {
+  return out << c.name;
+}
+
+class SearchTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SearchTest, FindsTheDisagreementsOfTheGrammar) {
+  const Case& c = GetParam();
+  const Model model = ModelOf(c.grammar, c.back_track);
+  SearchOptions options;
+  options.back_track = c.back_track;
+  std::vector<std::string> found;
+  for (const Finding& f : Search(model, options)) found.push_back(Shown(f));
+  if (c.all) {
+    EXPECT_EQ(found, c.findings);
+    return;
+  }
+  for (const std::string& expected : c.findings)
+    EXPECT_NE(std::find(found.begin(), found.end(), expected), found.end())
+        << expected;
+}
+
+constexpr std::string_view kExpr = R"g(
+expression = term ( ( "+" | "-" ) term )* ;
+term       = factor ( ( "*" | "/" ) factor )* ;
+factor     = ( "+" | "-" )? primary ( "^" factor )? ;
+primary    = number | identifier ( "(" arguments? ")" )? | "(" expression ")" ;
+arguments  = expression% ;
+)g";
+
+INSTANTIATE_TEST_SUITE_P(
+    Published, SearchTest,
+    ::testing::Values(
+        Case{"FirstAlternativeHidesBackTrack",
+             R"g(t = "c" | r ; r = "c" "-" | "+" ;)g",
+             true,
+             {"rejects c -"},
+             true},
+        Case{"FirstAlternativeHides",
+             R"g(t = "c" | r ; r = "c" "-" | "+" ;)g",
+             false,
+             {"rejects c -"},
+             true},
+        Case{"OptionalPrefixBackTrack",
+             R"g(r = ( "a" "b" )? "a" "b" ;)g",
+             true,
+             {"rejects a b"},
+             true},
+        Case{"OptionalPrefix",
+             R"g(r = ( "a" "b" )? "a" "b" ;)g",
+             false,
+             {"accepts a a b", "rejects a b"},
+             true},
+        Case{"OptionalGroupLosesAWord",
+             R"g(s = "a" ( "b" "c" )? ";" ;)g",
+             false,
+             {"accepts a b ;"},
+             true},
+        Case{"OptionalGroupBackTrack",
+             R"g(s = "a" ( "b" "c" )? ";" ;)g",
+             true,
+             {},
+             true},
+        Case{"DanglingComma",
+             R"g(list = "[" items? "]" ; items = number ( "," number )* ;)g",
+             false,
+             {"accepts [ 1 , ]"},
+             true},
+        Case{"DanglingCommaBackTrack",
+             R"g(list = "[" items? "]" ; items = number ( "," number )* ;)g",
+             true,
+             {},
+             true},
+        Case{
+            "Expressions", kExpr, false, {"accepts x (", "accepts 1 +"}, false},
+        Case{"ExpressionsBackTrack", kExpr, true, {}, true},
+        Case{"OptionalBeforeOptional",
+             R"g(r = "a" "b"? "b"? ";" ;)g",
+             false,
+             {},
+             true},
+        Case{"OptionalBeforeOptionalBackTrack",
+             R"g(r = "a" "b"? "b"? ";" ;)g",
+             true,
+             {},
+             true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What --try --words says of an input: whether the recogniser accepts it
+// and whether the grammar derives it.
+struct Replayed {
+  bool accepted = false;
+  bool derives = false;
+  bool answered = false;
+};
+
+Replayed Replay(const Model& model, const Finding& f, bool back_track) {
+  const std::string sample = WordsPerLine(f.words);
+  const trial::WordScanner words(sample, trial::Terminals(model),
+                                 trial::Cut::kLines);
+  trial::Hosts hosts;
+  for (const std::string& host : f.hosts) {
+    std::string error;
+    EXPECT_TRUE(hosts.Define(host + "=<" + host + ">", false, error)) << error;
+  }
+  trial::TrialOptions options;
+  options.back_track = back_track;
+  options.start = f.start;
+  const trial::TrialResult result =
+      trial::RunTrial(model, words, hosts, options);
+  const language::Grammar grammar(model, {f.start});
+  language::Recogniser recogniser(grammar);
+  const trial::ReferenceInput input(grammar, words, hosts);
+  Replayed r;
+  r.answered = result.kind == trial::TrialResult::Kind::kAccepted ||
+               result.kind == trial::TrialResult::Kind::kRejected;
+  r.accepted = result.kind == trial::TrialResult::Kind::kAccepted;
+  r.derives = recogniser.Recognise(input.Input()).derives;
+  return r;
+}
+
+void ExpectReplaysShowThem(const Model& model, bool back_track,
+                           const std::vector<Finding>& findings) {
+  for (const Finding& f : findings) {
+    const Replayed r = Replay(model, f, back_track);
+    EXPECT_TRUE(r.answered) << Shown(f);
+    EXPECT_EQ(r.accepted, f.accepted) << Shown(f);
+    EXPECT_EQ(r.derives, !f.accepted) << Shown(f);
+  }
+}
+
+TEST(SearchProperty, EveryFindingReplaysAsItSays) {
+  for (const std::string_view grammar :
+       {kExpr, std::string_view(R"g(t = "c" | r ; r = "c" "-" | "+" ;)g"),
+        std::string_view(
+            R"g(list = "[" items? "]" ; items = number ( "," number )* ;)g"),
+        std::string_view(R"g(s = a Tag | Tag b ; a = "x" ; b = Tag* ;)g")})
+    for (const bool back_track : {false, true}) {
+      const Model model = ModelOf(grammar, back_track);
+      SearchOptions options;
+      options.back_track = back_track;
+      ExpectReplaysShowThem(model, back_track, Search(model, options));
+    }
+  for (unsigned seed = 1; seed <= 60; ++seed) {
+    const std::string text = testing::RandomGrammarText(seed);
+    SCOPED_TRACE(text);
+    for (const bool back_track : {false, true}) {
+      const Model model = ModelOf(text, back_track);
+      SearchOptions options;
+      options.back_track = back_track;
+      ExpectReplaysShowThem(model, back_track, Search(model, options));
+    }
+  }
+}
+
+// The decisive steps of every input of up to five words over the random
+// grammars' words, found as --try finds them: one word longer than the
+// inputs the bounded search tries all of.
+using StepKey = std::pair<bool, std::pair<int64_t, int64_t>>;
+
+std::set<StepKey> ExhaustiveSteps(const Model& model, bool back_track) {
+  const language::Grammar grammar(model, {0});
+  language::Recogniser recogniser(grammar);
+  const auto terminals = trial::Terminals(model);
+  std::vector<std::string> alphabet = {"x"};
+  for (const char* word : {"a", "b", ","})
+    if (terminals.count(word)) alphabet.push_back(word);
+  std::vector<std::vector<std::string>> inputs = {{}};
+  std::set<StepKey> steps;
+  const trial::Hosts hosts;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    if (inputs[i].size() < 5)
+      for (const std::string& w : alphabet) {
+        inputs.push_back(inputs[i]);
+        inputs.back().push_back(w);
+      }
+    const std::string sample = WordsPerLine(inputs[i]);
+    const trial::WordScanner words(sample, terminals, trial::Cut::kLines);
+    trial::RunLog log(model.functions.size());
+    trial::TrialOptions options;
+    options.back_track = back_track;
+    options.observer = &log;
+    const auto result = trial::RunTrialHere(model, words, hosts, options);
+    if (result.kind != trial::TrialResult::Kind::kAccepted &&
+        result.kind != trial::TrialResult::Kind::kRejected)
+      continue;
+    const trial::ReferenceInput input(grammar, words, hosts);
+    const language::Answer answer = recogniser.Recognise(input.Input());
+    const bool accepted = result.kind == trial::TrialResult::Kind::kAccepted;
+    if (accepted == answer.derives) continue;
+    const auto step = accepted
+                          ? trial::AcceptingStep(model, log, input, answer.stop)
+                          : trial::RejectingStep(model, grammar, recogniser,
+                                                 log, input, back_track);
+    steps.insert({accepted, step ? std::pair{step->pos.line, step->pos.column}
+                                 : std::pair<int64_t, int64_t>{0, 0}});
+  }
+  return steps;
+}
+
+TEST(SearchProperty, BoundedFindsWhatExhaustiveFinds) {
+  for (unsigned seed = 1; seed <= 60; ++seed) {
+    const std::string text = testing::RandomGrammarText(seed);
+    SCOPED_TRACE(text);
+    for (const bool back_track : {false, true}) {
+      const Model model = ModelOf(text, back_track);
+      SearchOptions options;
+      options.back_track = back_track;
+      options.budget = 100'000;
+      std::set<StepKey> bounded;
+      for (const Finding& f : Search(model, options))
+        bounded.insert({f.accepted, {f.pos.line, f.pos.column}});
+      std::set<StepKey> exhaustive;
+      trial::OnRunnerStack(
+          [&] { exhaustive = ExhaustiveSteps(model, back_track); });
+      for (const StepKey& step : exhaustive)
+        EXPECT_TRUE(bounded.count(step))
+            << (step.first ? "accepts" : "rejects") << " at "
+            << step.second.first << ":" << step.second.second
+            << (back_track ? " with /BackTrack" : "");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rdgen::search

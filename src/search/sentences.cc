@@ -1,0 +1,172 @@
+#include "search/sentences.h"
+
+#include <limits>
+#include <queue>
+#include <set>
+
+namespace rdgen::search {
+namespace {
+
+using language::IsTest;
+using language::Production;
+using language::Symbol;
+
+constexpr long kNone = std::numeric_limits<long>::max() / 4;
+
+}  // namespace
+
+Sentences::Sentences(const language::Grammar& grammar) : g_(grammar) {
+  FindShortest();
+  FindContexts();
+}
+
+void Sentences::FindShortest() {
+  const std::size_t nts = g_.NonTerminals().size();
+  length_.assign(nts, kNone);
+  shortest_.assign(nts, -1);
+  // Only a strictly shorter derivation replaces one found before, so the
+  // chosen productions never lead round in a circle.
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int nt = static_cast<int>(nts) - 1; nt >= 0; --nt)
+      for (int p : g_.ProductionsOf(nt)) {
+        const Production& production = g_.Productions()[p];
+        long length = 0;
+        for (int i = 0; i < production.size && length < kNone; ++i) {
+          const Symbol s = g_.SymbolsOf(production)[i];
+          length += IsTest(s) ? 1 : length_[s];
+        }
+        if (length < length_[nt]) {
+          length_[nt] = length;
+          shortest_[nt] = p;
+          changed = true;
+        }
+      }
+  }
+}
+
+void Sentences::FindContexts() {
+  const std::size_t nts = g_.NonTerminals().size();
+  context_length_.assign(nts, kNone);
+  parent_.assign(nts, -1);
+  parent_at_.assign(nts, -1);
+  using Entry = std::pair<long, int>;
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
+  context_length_[g_.StartSymbol()] = 0;
+  queue.push({0, g_.StartSymbol()});
+  while (!queue.empty()) {
+    const auto [cost, nt] = queue.top();
+    queue.pop();
+    if (cost != context_length_[nt]) continue;
+    for (int p : g_.ProductionsOf(nt)) {
+      const Production& production = g_.Productions()[p];
+      long all = 0;
+      for (int i = 0; i < production.size; ++i) {
+        const Symbol s = g_.SymbolsOf(production)[i];
+        all += IsTest(s) ? 1 : length_[s];
+      }
+      if (all >= kNone) continue;
+      for (int i = 0; i < production.size; ++i) {
+        const Symbol s = g_.SymbolsOf(production)[i];
+        if (IsTest(s)) continue;
+        const long through = cost + all - length_[s];
+        if (through < context_length_[s]) {
+          context_length_[s] = through;
+          parent_[s] = p;
+          parent_at_[s] = i;
+          queue.push({through, s});
+        }
+      }
+    }
+  }
+}
+
+bool Sentences::Expand(Symbol symbol, Words& out, int depth) const {
+  if (IsTest(symbol)) {
+    out.push_back(language::TestOf(symbol));
+    return out.size() <= kLongestSentence;
+  }
+  if (shortest_[symbol] < 0 || depth > 1000) return false;
+  const Production& p = g_.Productions()[shortest_[symbol]];
+  for (int i = 0; i < p.size; ++i)
+    if (!Expand(g_.SymbolsOf(p)[i], out, depth + 1)) return false;
+  return true;
+}
+
+bool Sentences::Context(int nt, Words& prefix, Words& suffix) const {
+  // The chain of parents, outermost first.
+  std::vector<int> chain;
+  for (int at = nt; at != g_.StartSymbol();
+       at = g_.Productions()[parent_[at]].lhs) {
+    if (parent_[at] < 0 || chain.size() > kLongestSentence * 4) return false;
+    chain.push_back(at);
+  }
+  Words after;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const Production& p = g_.Productions()[parent_[*it]];
+    const int at = parent_at_[*it];
+    for (int i = 0; i < at; ++i)
+      if (!Expand(g_.SymbolsOf(p)[i], prefix, 0)) return false;
+    Words tail;
+    for (int i = at + 1; i < p.size; ++i)
+      if (!Expand(g_.SymbolsOf(p)[i], tail, 0)) return false;
+    after.insert(after.begin(), tail.begin(), tail.end());
+    if (prefix.size() + after.size() > kLongestSentence) return false;
+  }
+  suffix = std::move(after);
+  return true;
+}
+
+std::vector<Words> Sentences::ThroughEveryProduction() const {
+  std::vector<Words> sentences;
+  std::set<Words> seen;
+  const auto& productions = g_.Productions();
+  for (int p = 0; p < static_cast<int>(productions.size()); ++p) {
+    const int lhs = productions[p].lhs;
+    if (context_length_[lhs] >= kNone) continue;
+    Words prefix, suffix;
+    if (!Context(lhs, prefix, suffix)) continue;
+    Words sentence = std::move(prefix);
+    bool fits = true;
+    for (int i = 0; i < productions[p].size && fits; ++i)
+      fits = Expand(g_.SymbolsOf(productions[p])[i], sentence, 0);
+    sentence.insert(sentence.end(), suffix.begin(), suffix.end());
+    if (!fits || sentence.size() > kLongestSentence) continue;
+    if (seen.insert(sentence).second) sentences.push_back(std::move(sentence));
+  }
+  return sentences;
+}
+
+std::vector<Words> NearMisses(const Words& sentence, int kind,
+                              const std::vector<int>& tests) {
+  std::vector<Words> misses;
+  const std::size_t n = sentence.size();
+  switch (kind) {
+    case 0:
+      for (std::size_t length = n; length-- > 0;)
+        misses.emplace_back(sentence.begin(), sentence.begin() + length);
+      break;
+    case 1:
+      for (std::size_t i = 0; i < n; ++i) {
+        Words miss = sentence;
+        miss.erase(miss.begin() + static_cast<std::ptrdiff_t>(i));
+        misses.push_back(std::move(miss));
+      }
+      break;
+    default:
+      for (std::size_t i = 0; i <= n; ++i)
+        for (int test : tests) {
+          if (i < n && sentence[i] != test) {
+            Words changed = sentence;
+            changed[i] = test;
+            misses.push_back(std::move(changed));
+          }
+          Words added = sentence;
+          added.insert(added.begin() + static_cast<std::ptrdiff_t>(i), test);
+          misses.push_back(std::move(added));
+        }
+  }
+  return misses;
+}
+
+}  // namespace rdgen::search

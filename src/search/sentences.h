@@ -1,0 +1,53 @@
+// Short sentences of the grammar: for every production (an alternative of a
+// FUNCTION, or one way of an optional item or a loop) the shortest sentence
+// that passes through it, its own symbols expanded to their shortest
+// derivations inside the shortest context from the start; and the near
+// misses of a sentence, which the recogniser is likely to get wrong.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "language/grammar.h"
+
+namespace rdgen::search {
+
+// A sentence, or any input: the word test each word is made for.
+using Words = std::vector<int>;
+
+// Sentences longer than this are left out: an input shown in a finding is
+// read by a person.
+inline constexpr std::size_t kLongestSentence = 40;
+
+class Sentences {
+ public:
+  explicit Sentences(const language::Grammar& grammar);
+
+  // The sentence through each production reachable from the start, in the
+  // order of the productions, without repeats.
+  std::vector<Words> ThroughEveryProduction() const;
+
+ private:
+  void FindShortest();
+  void FindContexts();
+  // Appends the shortest words of `symbol`; false past kLongestSentence.
+  bool Expand(language::Symbol symbol, Words& out, int depth) const;
+  bool Context(int nt, Words& prefix, Words& suffix) const;
+
+  const language::Grammar& g_;
+  std::vector<long> length_;   // of each non-terminal's shortest sentence
+  std::vector<int> shortest_;  // the production that gives it
+  // The production and position that put each non-terminal in its
+  // shortest context, and the context's length.
+  std::vector<long> context_length_;
+  std::vector<int> parent_, parent_at_;
+};
+
+// The near misses of `sentence` of one kind, in a fixed order: kind 0 the
+// proper prefixes, 1 one word left out, 2 one word changed or added, taken
+// from `tests`.
+std::vector<Words> NearMisses(const Words& sentence, int kind,
+                              const std::vector<int>& tests);
+inline constexpr int kNearMissKinds = 3;
+
+}  // namespace rdgen::search
