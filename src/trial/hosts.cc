@@ -141,6 +141,13 @@ std::vector<std::string> Hosts::Warnings(const Model& model) const {
   std::vector<std::string> warnings;
   for (const auto& [key, d] : definitions_) {
     const std::string option = "--host " + d.written + ": ";
+    if (IsIdentifierTest(d.name)) {
+      warnings.push_back(option +
+                         "Identifier% is the framework's identifier test, "
+                         "which takes an identifier that is no terminal; "
+                         "the definition is not used");
+      continue;
+    }
     if (model.FindRule(d.name) != kHost) {
       warnings.push_back(option + "the grammar has a rule " + d.name +
                          ", which the run calls instead");

@@ -199,13 +199,14 @@ TEST(ScannerTest, KindsAgreeWithTheWordsReadAlone) {
   const std::set<std::string, std::less<>> terminals = {
       "<=", "<", "if", "1st", "a.b", "\"q", "x y"};
   static const char* const kPieces[] = {
-      "a", "i", "f", "b", "_", "1", "2", ".", "\"", "q", "<", "=", " ",
-      "\r\n", "\t", "x", "y", "s", "t", "\xC3\xA9", "\xE9"};
+      "a", "i", "f",    "b",  "_", "1", "2", ".", "\"",       "q",   "<",
+      "=", " ", "\r\n", "\t", "x", "y", "s", "t", "\xC3\xA9", "\xE9"};
   std::mt19937 rng(19);
   for (int round = 0; round < 2000; ++round) {
     std::string sample;
     const int length = static_cast<int>(rng() % 24);
-    for (int i = 0; i < length; ++i) sample += kPieces[rng() % std::size(kPieces)];
+    for (int i = 0; i < length; ++i)
+      sample += kPieces[rng() % std::size(kPieces)];
     const WordScanner scanner(sample, terminals);
     std::size_t at = 0;
     scanner.ForEach([&](const Word& w) {
@@ -333,6 +334,7 @@ TEST(HostTest, WarnsOfDefinitionsThatDoNotServe) {
       {"rule=number", false, "the grammar has a rule rule"},
       {"other=number", false, "the grammar calls no host FUNCTION Other%"},
       {"name=identifier", false, ""},
+      {"identifier=number", false, "is the framework's identifier test"},
 #ifdef RDGEN_HAVE_RE2
       {"name=[a-z]+", false,
        "also takes the grammar's terminals \"end\", \"x\", \"y\"; --token"},
