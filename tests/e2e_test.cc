@@ -234,6 +234,8 @@ TEST_F(EndToEndTest, CheckReportsInCompilerFormAndWritesNoFile) {
             "rdgen: note: the grammar derives it: r%2( \"y\" )\n"
             "rdgen: note: replay: printf '%s\\n' 'y' | rdgen --try 'g.txt' "
             "--words\n"
+            "rdgen: note: rewritten as `r = \"y\" | x? ;`, the rule reads the "
+            "same language and the search finds no disagreement in it\n"
             "g.txt:1:10: warning: alternative 2 of rule 'r' is never tried: "
             "alternative 1 before it always succeeds [-Wshadowed-alternative]\n"
             "r = x? | \"y\" ;\n"
@@ -1106,7 +1108,8 @@ TEST_F(EndToEndTest, TranslationWarnsOfFaultsThatHang) {
              "[-Wnullable-loop]"}}) {
     WriteFile(dir_ / "g.txt", c.grammar);
     const std::string option = c.option;
-    const Result checked = Run("--check g.txt" + option);
+    // The search's findings and notes are --check's own.
+    const Result checked = Run("--check g.txt --search-budget 0" + option);
     for (const char* jobs : {" -j 1", " -j 4"}) {
       const Result translated = Run("g.txt" + option + jobs);
       EXPECT_EQ(translated.exit_code, 0) << c.grammar;

@@ -4,6 +4,7 @@
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
 #include "report/report.h"
+#include "search/rewrite.h"
 #include "search/search.h"
 
 namespace rdgen {
@@ -76,20 +77,43 @@ CheckCommand ParseCheckCommand(const std::vector<std::string>& arguments) {
 }
 
 // The search runs unless its budget is 0 or both its checks are off.
-void SearchDisagreements(const CheckCommand& command, const std::string& label,
-                         const Model& model,
+// The grammar's bytes, or nothing when it is longer than `limit`.
+std::string TextUpTo(const GrammarText& grammar, std::size_t limit) {
+  return grammar.FromStart([&](ByteSource& source) {
+    std::string text;
+    for (std::string_view window = source.Window(); !window.empty();
+         window = source.Window()) {
+      if (text.size() + window.size() > limit) return std::string();
+      text.append(window);
+      source.Skip(window.size());
+    }
+    return text;
+  });
+}
+
+void SearchDisagreements(const CheckCommand& command,
+                         const GrammarText& grammar, const Model& model,
                          std::vector<check::Diagnostic>& diagnostics) {
   const auto& off = command.options.disabled;
-  if (off.count(check::CheckId::kRecogniserAccepts) &&
-      off.count(check::CheckId::kRecogniserRejects))
+  if (command.search_budget == 0 ||
+      (off.count(check::CheckId::kRecogniserAccepts) &&
+       off.count(check::CheckId::kRecogniserRejects)))
     return;
   search::SearchOptions options;
   options.back_track = command.options.back_track;
   options.start_rules = command.options.start_rules;
   options.budget = command.search_budget;
-  options.grammar_label = label;
-  search::AddFindings(model, options, search::Search(model, options),
-                      diagnostics);
+  options.grammar_label = grammar.label;
+  const auto findings = search::Search(model, options);
+  search::AddFindings(model, options, findings, diagnostics);
+  bool worth_rewriting = false;
+  for (const check::Diagnostic& d : diagnostics)
+    worth_rewriting = worth_rewriting || d.check == "left-recursion" ||
+                      d.check == "recogniser-accepts" ||
+                      d.check == "recogniser-rejects";
+  if (worth_rewriting)
+    search::AddWaysOut(model, TextUpTo(grammar, search::kLongestRewritten),
+                       options, findings, diagnostics);
 }
 
 }  // namespace
@@ -111,7 +135,7 @@ ExitCode RunCheck(std::vector<std::string>& arguments, const Console& console) {
   const report::ReportCounts counts = ReportingOutOfMemory(
       "checking grammar file \"" + grammar.label + "\"", [&] {
         auto diagnostics = check::RunChecks(built.model, command.options);
-        SearchDisagreements(command, grammar.label, built.model, diagnostics);
+        SearchDisagreements(command, grammar, built.model, diagnostics);
         const auto lines = grammar.Lines(report::LinesOf(diagnostics));
         return report::PrintDiagnostics(console.err, grammar.label, diagnostics,
                                         lines, command.report_options);

@@ -232,6 +232,8 @@ class Searcher {
       f.step = v.step->message;
       f.pos = v.step->pos;
       f.function = v.step->function;
+      f.matched = v.step->matched;
+      f.needed = v.step->needed;
     } else {
       f.pos = m_.functions[start_].pos;
       f.function = start_;

@@ -35,6 +35,9 @@ struct Finding {
   std::string step;                // the decisive step
   SourcePos pos;                   // its place in the grammar
   int function = 0;                // the FUNCTION it is in
+  // An alternative that matched first and hid the one the grammar's parse
+  // takes: the two (0-based), else -1.
+  int matched = -1, needed = -1;
   // The grammar's derivation of the input, or where the grammar stops.
   std::string grammar;
   std::size_t others = 0;  // further inputs found disagreeing there

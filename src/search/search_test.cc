@@ -10,6 +10,7 @@
 #include <set>
 
 #include "language/recogniser.h"
+#include "search/rewrite.h"
 #include "test_support.h"
 #include "trial/reference.h"
 #include "trial/runner.h"
@@ -124,6 +125,69 @@ INSTANTIATE_TEST_SUITE_P(
              true,
              {},
              true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct WayOutCase {
+  std::string_view name;
+  std::string_view grammar;
+  bool back_track;
+  std::string note;  // empty for none
+};
+
+std::ostream& operator<<(std::ostream& out, const WayOutCase& c) {
+  return out << c.name;
+}
+
+class WayOutTest : public ::testing::TestWithParam<WayOutCase> {};
+
+TEST_P(WayOutTest, ShowsTheRewriteTheSearchFindsClean) {
+  const WayOutCase& c = GetParam();
+  const Model model = ModelOf(c.grammar, c.back_track);
+  SearchOptions options;
+  options.back_track = c.back_track;
+  check::CheckOptions check;
+  check.back_track = c.back_track;
+  auto diagnostics = check::RunChecks(model, check);
+  const auto findings = Search(model, options);
+  AddFindings(model, options, findings, diagnostics);
+  AddWaysOut(model, c.grammar, options, findings, diagnostics);
+  std::vector<std::string> notes;
+  for (const check::Diagnostic& d : diagnostics)
+    for (const check::Note& n : d.notes)
+      if (n.message.starts_with("rewritten as")) notes.push_back(n.message);
+  if (c.note.empty()) {
+    EXPECT_TRUE(notes.empty()) << notes[0];
+    return;
+  }
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0], c.note);
+}
+
+constexpr std::string_view kClean =
+    "the rule reads the same language and the search finds no disagreement "
+    "in it";
+constexpr std::string_view kCleanWithBackTrack =
+    "the rule reads the same language and translated with /BackTrack the "
+    "search finds no disagreement in it";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rewrites, WayOutTest,
+    ::testing::Values(
+        WayOutCase{"LeftRecursionToALoop", "e = e \"+\" t | t ;\nt = \"n\" ;\n",
+                   false,
+                   "rewritten as `e = t ( \"+\" t )* ;`, " +
+                       std::string(kCleanWithBackTrack)},
+        WayOutCase{
+            "LeftRecursionToALoopBackTrack",
+            "e = e \"+\" t | t ;\nt = \"n\" ;\n", true,
+            "rewritten as `e = t ( \"+\" t )* ;`, " + std::string(kClean)},
+        WayOutCase{"ListShorthand", "xs = x | x \",\" xs ;\nx = \"n\" ;\n",
+                   true, "rewritten as `xs = x% ;`, " + std::string(kClean)},
+        WayOutCase{"LongerFirst",
+                   "t = \"c\" | r ;\nr = \"c\" \"-\" | \"+\" ;\n", true,
+                   "rewritten as `t = r | \"c\" ;`, " + std::string(kClean)},
+        WayOutCase{"NothingToRewrite", "s = \"a\" ( \"b\" \"c\" )? \";\" ;\n",
+                   false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What --try --words says of an input: whether the recogniser accepts it

@@ -273,7 +273,8 @@ class Comparison {
     if (call.alternative >= 0 && call.alternative < alternative)
       return {Ordinal(call.alternative) + " of " + name + " matched " +
                   words_.Quoted(node.begin, call.exit) + "; " + grammar_takes,
-              alternatives[call.alternative].pos, f};
+              alternatives[call.alternative].pos, f, call.alternative,
+              alternative};
     if (!back_track_ && call.lossy >= 0 && call.lossy <= alternative)
       return {Ordinal(call.lossy) + " of " + name + " consumed " +
                   words_.Quoted(call.lossy_begin, call.lossy_reached) + " at " +

@@ -109,6 +109,9 @@ struct DecisiveStep {
   std::string message;
   SourcePos pos;
   int function = 0;  // the FUNCTION it is in
+  // For an alternative that matched first and hid the one the grammar's
+  // parse takes: the two (0-based).
+  int matched = -1, needed = -1;
 };
 
 // For a run that accepted a sample the grammar does not derive, which

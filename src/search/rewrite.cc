@@ -1,0 +1,281 @@
+#include "search/rewrite.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "base/byte_io.h"
+#include "driver/serial_run.h"
+#include "grammar/line_ends.h"
+
+namespace rdgen::search {
+namespace {
+
+// Each rewrite checks the whole grammar again and searches it: a few per
+// run keep the cost near that of the search itself.
+constexpr int kMostRewrites = 4;
+
+using Kind = Element::Kind;
+
+// A rule as written: where its text stands, and its alternatives with
+// their blanks and line ends made single blanks.
+struct RuleText {
+  std::size_t begin = 0, end = 0;  // from its name to after its ";"
+  std::vector<std::string> alternatives;
+};
+
+std::optional<std::size_t> OffsetOf(std::string_view text, SourcePos pos) {
+  std::size_t i = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  SourcePos at{1, 1};
+  char previous = 0;
+  for (; i < text.size() && at.line <= pos.line; ++i) {
+    if (at.line == pos.line && at.column == pos.column) return i;
+    StepOver(text.substr(i, 1), at, previous);
+  }
+  return std::nullopt;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || IsLineEnd(c); }
+
+// The text with each run of blanks outside quotes and braces one blank,
+// none at either end.
+std::string Normalised(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"' || c == '{') {
+      const std::size_t close = text.find(c == '"' ? '"' : '}', i + 1);
+      const std::size_t end =
+          close == std::string_view::npos ? text.size() : close + 1;
+      out.append(text.substr(i, end - i));
+      i = end - 1;
+    } else if (IsBlank(c)) {
+      if (!out.empty() && out.back() != ' ') out += ' ';
+    } else {
+      out += c;
+    }
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// The rule's text, when it reads plainly: no comment, no stray "=".
+std::optional<RuleText> ReadRule(std::string_view text, const Function& rule) {
+  const auto offset = OffsetOf(text, rule.pos);
+  if (!offset || !text.substr(*offset).starts_with(rule.symbol))
+    return std::nullopt;
+  std::size_t i = *offset + rule.symbol.size();
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  if (i == text.size() || text[i] != '=') return std::nullopt;
+  RuleText r;
+  r.begin = *offset;
+  std::size_t start = ++i;
+  int depth = 0;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"' || c == '{') {
+      const std::size_t close = text.find(c == '"' ? '"' : '}', i + 1);
+      if (close == std::string_view::npos) return std::nullopt;
+      i = close;
+    } else if (c == '\'' || c == '=' ||
+               c == static_cast<char>(ByteSource::kEndOfFileMark)) {
+      return std::nullopt;
+    } else if (c == '(') {
+      ++depth;
+    } else if (c == ')') {
+      if (--depth < 0) return std::nullopt;
+    } else if (depth == 0 && (c == '|' || c == ';')) {
+      r.alternatives.push_back(Normalised(text.substr(start, i - start)));
+      start = i + 1;
+      if (c == ';') {
+        r.end = i + 1;
+        return r;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+const Element* FirstItem(const Alternative& a) {
+  for (const Element& e : a.elements)
+    if (e.kind != Kind::kAction) return &e;
+  return nullptr;
+}
+
+std::string Alternatives(const std::vector<std::string>& alternatives) {
+  std::string text;
+  for (const std::string& a : alternatives)
+    text += (text.empty() ? "" : " | ") + a;
+  return text;
+}
+
+std::string Grouped(const std::vector<std::string>& alternatives) {
+  if (alternatives.size() == 1) return alternatives[0];
+  return "( " + Alternatives(alternatives) + " )";
+}
+
+// `e = e "+" t | t` as `e = t ( "+" t )*`.
+std::optional<std::string> WithoutLeftRecursion(const Model& model, int rule,
+                                                const RuleText& text) {
+  const Function& f = model.functions[rule];
+  std::vector<std::string> starts, rests;
+  for (std::size_t a = 0; a < f.alternatives.size(); ++a) {
+    const Element* first = FirstItem(f.alternatives[a]);
+    const std::string& written = text.alternatives[a];
+    if (first && first->kind == Kind::kNonTerminal && first->function == rule &&
+        first->suffix == 0) {
+      if (!written.starts_with(first->text)) return std::nullopt;
+      std::string rest = Normalised(written.substr(first->text.size()));
+      if (rest.empty()) return std::nullopt;
+      rests.push_back(rest);
+    } else {
+      if (written.empty()) return std::nullopt;
+      starts.push_back(written);
+    }
+  }
+  if (starts.empty() || rests.empty()) return std::nullopt;
+  return std::string(f.symbol) + " = " + Grouped(starts) + " ( " +
+         Alternatives(rests) + " )* ;";
+}
+
+// `xs = x | x "," xs` as `xs = x% ;`.
+std::optional<std::string> AsList(const Model& model, int rule,
+                                  const RuleText& text) {
+  const Function& f = model.functions[rule];
+  if (f.alternatives.size() != 2) return std::nullopt;
+  for (int one = 0; one < 2; ++one) {
+    const Alternative& single = f.alternatives[one];
+    if (single.elements.size() != 1) continue;
+    const Element& item = single.elements[0];
+    if (item.kind != Kind::kNonTerminal || item.suffix != 0) continue;
+    const std::string& x = text.alternatives[one];
+    if (text.alternatives[1 - one] != x + " \",\" " + std::string(f.symbol))
+      continue;
+    return std::string(f.symbol) + " = " + x + "% ;";
+  }
+  return std::nullopt;
+}
+
+// The alternative the grammar's parse takes moved before the one that hid
+// it.
+std::optional<std::string> Reordered(const Model& model, int rule,
+                                     const RuleText& text, int matched,
+                                     int needed) {
+  std::vector<std::string> alternatives = text.alternatives;
+  if (matched < 0 || needed <= matched ||
+      needed >= static_cast<int>(alternatives.size()))
+    return std::nullopt;
+  const std::string moved = alternatives[needed];
+  alternatives.erase(alternatives.begin() + needed);
+  alternatives.insert(alternatives.begin() + matched, moved);
+  return std::string(model.functions[rule].symbol) + " = " +
+         Alternatives(alternatives) + " ;";
+}
+
+class WaysOut {
+ public:
+  WaysOut(const Model& model, std::string_view text,
+          const SearchOptions& options)
+      : m_(model), text_(text), o_(options) {}
+
+  // The note for a rewrite of `rule`, if the rewritten grammar is clean in
+  // it.
+  std::optional<std::string> Try(int rule, const RuleText& written,
+                                 const std::optional<std::string>& rewritten) {
+    if (!rewritten || tried_ >= kMostRewrites) return std::nullopt;
+    ++tried_;
+    const std::string note = "rewritten as `" + *rewritten +
+                             "`, the rule reads the same language and ";
+    if (Clean(rule, written, *rewritten, o_.back_track))
+      return note + "the search finds no disagreement in it";
+    if (!o_.back_track && Clean(rule, written, *rewritten, true))
+      return note +
+             "translated with /BackTrack the search finds no "
+             "disagreement in it";
+    return std::nullopt;
+  }
+
+ private:
+  bool Clean(int rule, const RuleText& written, const std::string& rewritten,
+             bool back_track) const {
+    std::string grammar(text_.substr(0, written.begin));
+    grammar += rewritten;
+    grammar += text_.substr(written.end);
+    StringSource source(grammar);
+    const ModelOutcome built = BuildModel(source, back_track);
+    if (built.outcome.kind != Outcome::Kind::kDone) return false;
+    const int again = built.model.FindRule(m_.functions[rule].symbol);
+    if (again == kHost) return false;
+    // A grammar whose runs can hang stops the search's runs short of any
+    // disagreement: only one that cannot hang is found clean.
+    if (!check::HangDiagnostics(built.model).empty()) return false;
+    SearchOptions options = o_;
+    options.back_track = back_track;
+    options.budget = o_.budget / 2;
+    for (const Finding& f : Search(built.model, options))
+      if (built.model.functions[f.function].rule == again) return false;
+    return true;
+  }
+
+  const Model& m_;
+  std::string_view text_;
+  const SearchOptions& o_;
+  int tried_ = 0;
+};
+
+int RuleAt(const Model& model, SourcePos pos) {
+  int rule = -1;
+  for (int f = 0; f < static_cast<int>(model.functions.size()); ++f) {
+    const SourcePos at = model.functions[f].pos;
+    if (!model.functions[f].is_group &&
+        std::tie(at.line, at.column) <= std::tie(pos.line, pos.column))
+      rule = f;
+  }
+  return rule;
+}
+
+}  // namespace
+
+void AddWaysOut(const Model& model, std::string_view text,
+                const SearchOptions& options,
+                const std::vector<Finding>& findings,
+                std::vector<check::Diagnostic>& diagnostics) {
+  // A rewrite is shown only where a search has found it clean.
+  if (text.size() > kLongestRewritten || options.budget < 2) return;
+  WaysOut ways(model, text, options);
+  for (check::Diagnostic& d : diagnostics) {
+    const bool left = d.check == "left-recursion";
+    const bool disagrees =
+        d.check == "recogniser-accepts" || d.check == "recogniser-rejects";
+    if (!left && !disagrees) continue;
+    const int rule = RuleAt(model, d.pos);
+    if (rule < 0) continue;
+    const auto written = ReadRule(text, model.functions[rule]);
+    if (!written || written->alternatives.size() !=
+                        model.functions[rule].alternatives.size())
+      continue;
+    std::optional<std::string> note;
+    if (left) {
+      if (d.pos.line != model.functions[rule].pos.line ||
+          d.pos.column != model.functions[rule].pos.column)
+        continue;
+      note =
+          ways.Try(rule, *written, WithoutLeftRecursion(model, rule, *written));
+    } else {
+      const auto finding =
+          std::find_if(findings.begin(), findings.end(), [&](const Finding& f) {
+            return f.pos.line == d.pos.line && f.pos.column == d.pos.column &&
+                   (d.check == "recogniser-accepts") == f.accepted;
+          });
+      if (finding == findings.end()) continue;
+      note = ways.Try(rule, *written, AsList(model, rule, *written));
+      if (!note && finding->function == rule)
+        note = ways.Try(rule, *written,
+                        Reordered(model, rule, *written, finding->matched,
+                                  finding->needed));
+    }
+    if (note) d.notes.push_back({{0, 0}, *note});
+  }
+}
+
+}  // namespace rdgen::search

@@ -1,0 +1,31 @@
+// The way out of a disagreement: the mechanical rewrites of a rule that
+// remove the usual causes, each tried on the grammar and kept only where
+// the search then finds the rule clean. Direct left recursion becomes a
+// loop (`e = e "+" t | t` is `e = t ( "+" t )*`), `x | x "," xs` the list
+// `x%`, and under /BackTrack the alternative the grammar's parse needs goes
+// before the one that hid it.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "check/checks.h"
+#include "search/search.h"
+#include "walk/model.h"
+
+namespace rdgen::search {
+
+// Grammars longer than this are not rewritten: the rewrites read the rule's
+// text and check the whole grammar again.
+inline constexpr std::size_t kLongestRewritten = std::size_t{1} << 20;
+
+// Adds to the left-recursion errors and the recogniser-accepts and
+// recogniser-rejects findings of `diagnostics` a note with the rewritten
+// rule, where the search finds the rewritten grammar clean in that rule.
+// `text` is the grammar's bytes.
+void AddWaysOut(const Model& model, std::string_view text,
+                const SearchOptions& options,
+                const std::vector<Finding>& findings,
+                std::vector<check::Diagnostic>& diagnostics);
+
+}  // namespace rdgen::search
