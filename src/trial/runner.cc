@@ -53,7 +53,7 @@ struct Stop {
 // the word it was last asked about, so that trying it again on that word
 // (alternatives that all start with it, BackTrack) costs nothing.
 struct HostCall {
-  bool identifier_test = false;  // Identifier%: no word advance
+  bool identifier_test = false;  // Identifier%, which GetWord follows
   std::string shown;             // its FUNCTION name with "%"
   Hosts::Recogniser recogniser;
   std::size_t asked = kNone;  // the word's index

@@ -118,27 +118,32 @@ std::string_view FailedMark(const Tree::Node& node) {
 class TreePrinter {
  public:
   TreePrinter(const Model& model, const WordScanner& words, std::ostream& out)
-      : model_(model), words_(words), out_(out) {}
+      : model_(model),
+        words_(words),
+        out_(out),
+        names_(model.functions.size()) {}
 
   void Line(const Tree::Node& node) {
-    Indent(node.depth);
-    out_ << Name(model_, node.function);
+    Begin(node.depth);
+    line_ += NameOf(node.function);
     std::size_t shown = 0;
     Word w = node.first;
     for (; w.index < node.last && shown < kConsumedShown; w = words_.After(w)) {
-      const std::string text = ShownWord(words_.Text(w));
-      out_ << ' ' << text;
-      shown += text.size() + 1;
+      const std::size_t before = line_.size();
+      line_ += ' ';
+      line_ += ShownWord(words_.Text(w));
+      shown += line_.size() - before;
     }
-    if (shown >= kConsumedShown) out_ << " ...";
-    out_ << FailedMark(node) << '\n';
+    if (shown >= kConsumedShown) line_ += " ...";
+    End(node);
   }
 
   void WithLeaves(const Tree::Node& node) {
     Close(node.depth);
     if (!open_.empty()) Leaves(open_.back(), node.first.index);
-    Indent(node.depth);
-    out_ << Name(model_, node.function) << FailedMark(node) << '\n';
+    Begin(node.depth);
+    line_ += NameOf(node.function);
+    End(node);
     open_.push_back({node.depth, node.first, node.last});
   }
 
@@ -154,15 +159,29 @@ class TreePrinter {
   }
 
  private:
-  void Indent(int depth) {
-    for (int i = 0; i < depth; ++i) out_ << "  ";
+  // Each line is made whole, then written at once.
+  void Begin(int depth) {
+    line_.assign(static_cast<std::size_t>(depth) * 2, ' ');
+  }
+  void End(const Tree::Node& node) {
+    line_ += FailedMark(node);
+    line_ += '\n';
+    out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+  }
+
+  const std::string& NameOf(int function) {
+    std::string& name = names_[function];
+    if (name.empty()) name = Name(model_, function);
+    return name;
   }
 
   void Leaves(OpenNode& open, std::uint64_t until) {
     for (; open.next.index < until && !open.next.AtEnd();
          open.next = words_.After(open.next)) {
-      Indent(open.depth + 1);
-      out_ << ShownWord(words_.Text(open.next)) << '\n';
+      Begin(open.depth + 1);
+      line_ += ShownWord(words_.Text(open.next));
+      line_ += '\n';
+      out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
     }
   }
 
@@ -170,6 +189,8 @@ class TreePrinter {
   const WordScanner& words_;
   std::ostream& out_;
   std::vector<OpenNode> open_;
+  std::vector<std::string> names_;  // each FUNCTION's, once shown
+  std::string line_;
 };
 
 }  // namespace

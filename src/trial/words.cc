@@ -207,6 +207,11 @@ SourcePos WordScanner::PosOf(std::size_t offset, bool characters) const {
 
 std::string ShownWord(std::string_view text) {
   constexpr std::size_t kLimit = 40;
+  // Most words are short and printable ASCII, which shows as it is.
+  if (text.size() <= kLimit &&
+      std::all_of(text.begin(), text.end(),
+                  [](char c) { return c >= ' ' && c <= '~'; }))
+    return std::string(text);
   // Enough bytes for more than kLimit characters, cut where a character
   // begins.
   std::size_t cut = std::min(text.size(), 4 * kLimit + 4);
