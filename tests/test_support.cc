@@ -133,6 +133,11 @@ class RandomGrammar {
 
 }  // namespace
 
+std::string_view ExpressionGrammar() {
+  static const std::string text = ReadExample("expr.txt");
+  return text;
+}
+
 std::string RandomGrammarText(unsigned seed) {
   return RandomGrammar(seed).Text();
 }

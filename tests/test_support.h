@@ -33,6 +33,9 @@ Model ModelOf(std::string_view grammar);
 // terminals "a", "b" and ",", with identifier, groups, suffixes and lists.
 std::string RandomGrammarText(unsigned seed);
 
+// The expression grammar of examples/ (expr.txt), read once.
+std::string_view ExpressionGrammar();
+
 // A file of examples/, whole.
 std::string ReadExample(const std::string& name);
 

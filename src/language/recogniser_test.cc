@@ -109,13 +109,7 @@ TEST_P(LanguageTest, AnswersAsTheGrammarReads) {
   EXPECT_EQ(expected, c.expected);
 }
 
-constexpr std::string_view kExpr = R"g(
-expression = term ( ( "+" | "-" ) term )* ;
-term       = factor ( ( "*" | "/" ) factor )* ;
-factor     = ( "+" | "-" )? primary ( "^" factor )? ;
-primary    = number | identifier ( "(" arguments? ")" )? | "(" expression ")" ;
-arguments  = expression% ;
-)g";
+using testing::ExpressionGrammar;
 
 constexpr std::string_view kStatements = R"g(
 program = statement* ;
@@ -223,18 +217,23 @@ INSTANTIATE_TEST_SUITE_P(
              2,
              {"Number%"}},
         Case{"ExprOpenCall",
-             kExpr,
+             ExpressionGrammar(),
              "f (",
              false,
              2,
              {"\"(\"", "\")\"", "\"+\"", "\"-\"", "Number%", "an identifier"}},
         Case{"ExprDanglingPlus",
-             kExpr,
+             ExpressionGrammar(),
              "a +",
              false,
              2,
              {"\"(\"", "\"+\"", "\"-\"", "Number%", "an identifier"}},
-        Case{"ExprCall", kExpr, "f ( a , #Number ^ b )", true, 0, {}},
+        Case{"ExprCall",
+             ExpressionGrammar(),
+             "f ( a , #Number ^ b )",
+             true,
+             0,
+             {}},
         Case{"StatementStopsAtItsWord",
              kStatements,
              "a := 1x ; b := #Number + ;",

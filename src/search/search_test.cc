@@ -61,13 +61,7 @@ TEST_P(SearchTest, FindsTheDisagreementsOfTheGrammar) {
         << expected;
 }
 
-constexpr std::string_view kExpr = R"g(
-expression = term ( ( "+" | "-" ) term )* ;
-term       = factor ( ( "*" | "/" ) factor )* ;
-factor     = ( "+" | "-" )? primary ( "^" factor )? ;
-primary    = number | identifier ( "(" arguments? ")" )? | "(" expression ")" ;
-arguments  = expression% ;
-)g";
+using testing::ExpressionGrammar;
 
 INSTANTIATE_TEST_SUITE_P(
     Published, SearchTest,
@@ -112,9 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
              true,
              {},
              true},
-        Case{
-            "Expressions", kExpr, false, {"accepts x (", "accepts 1 +"}, false},
-        Case{"ExpressionsBackTrack", kExpr, true, {}, true},
+        Case{"Expressions",
+             ExpressionGrammar(),
+             false,
+             {"accepts x (", "accepts 1 +"},
+             false},
+        Case{"ExpressionsBackTrack", ExpressionGrammar(), true, {}, true},
         Case{"OptionalBeforeOptional",
              R"g(r = "a" "b"? "b"? ";" ;)g",
              false,
@@ -235,7 +232,8 @@ void ExpectReplaysShowThem(const Model& model, bool back_track,
 
 TEST(SearchProperty, EveryFindingReplaysAsItSays) {
   for (const std::string_view grammar :
-       {kExpr, std::string_view(R"g(t = "c" | r ; r = "c" "-" | "+" ;)g"),
+       {ExpressionGrammar(),
+        std::string_view(R"g(t = "c" | r ; r = "c" "-" | "+" ;)g"),
         std::string_view(
             R"g(list = "[" items? "]" ; items = number ( "," number )* ;)g"),
         std::string_view(R"g(s = a Tag | Tag b ; a = "x" ; b = Tag* ;)g")})

@@ -52,28 +52,26 @@ TEST_P(ReferenceTest, NamesTheStepWhereTheRunLeavesTheGrammar) {
   EXPECT_EQ(step->message, c.step);
 }
 
-constexpr std::string_view kExpr = R"g(
-expression = term ( ( "+" | "-" ) term )* ;
-term       = factor ( ( "*" | "/" ) factor )* ;
-factor     = ( "+" | "-" )? primary ( "^" factor )? ;
-primary    = Number | identifier ( "(" arguments? ")" )? | "(" expression ")" ;
-arguments  = expression% ;
-)g";
+using testing::ExpressionGrammar;
 
 INSTANTIATE_TEST_SUITE_P(
     Samples, ReferenceTest,
     ::testing::Values(
-        Case{"CallLeftOpen", kExpr, "f(", false, true, false,
+        Case{"CallLeftOpen", ExpressionGrammar(), "f(", false, true, false,
              "Primary2% consumed \"(\" at 1:2 and failed; Primary% went on "
              "without it"},
-        Case{"CallLeftOpenBackTrack", kExpr, "f(", true, false, false, ""},
-        Case{"DanglingArgument", kExpr, "f(a,", false, true, false,
+        Case{"CallLeftOpenBackTrack", ExpressionGrammar(), "f(", true, false,
+             false, ""},
+        Case{"DanglingArgument", ExpressionGrammar(), "f(a,", false, true,
+             false,
              "Primary2% consumed \"(\" \"a\" \",\" at 1:2 and failed; "
              "Primary% went on without it"},
-        Case{"PowerWithoutFactor", kExpr, "7 ^ *", false, true, false,
+        Case{"PowerWithoutFactor", ExpressionGrammar(), "7 ^ *", false, true,
+             false,
              "Factor3% consumed \"^\" at 1:3 and failed; Factor% went on "
              "without it"},
-        Case{"Agrees", kExpr, "f(a, 2 ^ b) * -c", false, true, true, ""},
+        Case{"Agrees", ExpressionGrammar(), "f(a, 2 ^ b) * -c", false, true,
+             true, ""},
         Case{"FirstAlternativeHides", R"g(t = "c" | r ; r = "c" "-" | "+" ;)g",
              "c -", true, false, true,
              "alternative 1 of t% matched \"c\"; the grammar's parse takes "

@@ -434,6 +434,28 @@ TEST(OutputTest, TreeShowsTheFunctionsThatMatched) {
             "      b\n");
 }
 
+// Without /BackTrack a FUNCTION that consumed words and failed keeps them,
+// and the tree shows it; with /BackTrack it gives them back and is not
+// there.
+TEST(OutputTest, TreeMarksTheFunctionsThatFailedKeepingWords) {
+  TrialOptions options;
+  options.tree = true;
+  const Trial kept = TryText("s = \"a\" ( \"b\" \"c\" )? \";\" ;", "a b ;",
+                             false, {}, options);
+  EXPECT_EQ(kept.tree,
+            "s% a b ;\n"
+            "  s2% b  (failed; its words stay consumed)\n");
+  EXPECT_EQ(kept.leaves,
+            "s%\n"
+            "  a\n"
+            "  s2%  (failed; its words stay consumed)\n"
+            "    b\n"
+            "  ;\n");
+  const Trial given_back = TryText("s = \"a\" ( \"b\" \"c\" )? \"b\" \";\" ;",
+                                   "a b ;", true, {}, options);
+  EXPECT_EQ(given_back.tree, "s% a b ;\n");
+}
+
 // A tree larger than what it holds in memory comes back whole from its
 // file, also after BackTrack dropped nodes that had gone there.
 TEST(OutputTest, LargeTreesComeBackWhole) {
