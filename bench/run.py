@@ -9,6 +9,7 @@ import sys
 import tempfile
 import time
 
+import lsp_bench
 import try_bench
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -16,6 +17,7 @@ RDGEN = os.path.join(HERE, "..", "build", "rdgen")
 MAKE = os.path.join(HERE, "make_grammar.py")
 QUICK = "--quick" in sys.argv
 ONLY_TRY = "--try" in sys.argv
+ONLY_LSP = "--lsp" in sys.argv
 RUNS = 3 if QUICK else 7
 
 
@@ -197,6 +199,10 @@ def main():
         if ONLY_TRY:
             try_bench.compare_try(RDGEN, work, QUICK, RUNS)
             return
+        if ONLY_LSP:
+            lsp_bench.lsp_figures(RDGEN, lambda mb, path: make("mixed", mb, path),
+                                  work, QUICK)
+            return
         print("| grammar                   | in MB   | out MB   | -j 1 s  | rdgen s | cp s    | out MB/s | ratio -j 1 | ratio | peak MiB -j 1 | peak MiB |")
         print("|---------------------------|---------|----------|---------|---------|---------|----------|---------|---------|----------|----------|")
         per_mb = {}
@@ -244,6 +250,9 @@ def main():
         compare_with_yacc(work)
         print()
         try_bench.compare_try(RDGEN, work, QUICK, RUNS)
+        print()
+        lsp_bench.lsp_figures(RDGEN, lambda mb, path: make("mixed", mb, path),
+                              work, QUICK)
     finally:
         shutil.rmtree(work)
 

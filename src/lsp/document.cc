@@ -8,7 +8,6 @@ void Document::Forget() {
   analysis_.reset();
   spans_.reset();
   occurrences_.reset();
-  translation_.reset();
 }
 
 void Document::Edit(
@@ -84,12 +83,6 @@ const Occurrence* Document::OccurrenceAt(std::size_t offset) {
   const Occurrence& o = *(after - 1);
   // The end of a name counts too: the cursor often stands just after it.
   return offset <= o.end ? &o : nullptr;
-}
-
-const std::string& Document::translation() {
-  if (!translation_)
-    translation_ = Translation(text_.text(), settings_.back_track);
-  return *translation_;
 }
 
 }  // namespace rdgen::lsp

@@ -45,8 +45,6 @@ class Document {
   // In text order.
   const std::vector<Occurrence>& occurrences();
   const Occurrence* OccurrenceAt(std::size_t offset);
-  // The translation, as the output file would hold it.
-  const std::string& translation();
 
  private:
   void Forget();
@@ -58,7 +56,6 @@ class Document {
   std::unique_ptr<Analysis> analysis_;
   std::optional<std::vector<Span>> spans_;
   std::optional<std::vector<Occurrence>> occurrences_;
-  std::optional<std::string> translation_;
 };
 
 }  // namespace rdgen::lsp

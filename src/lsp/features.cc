@@ -83,17 +83,8 @@ const Occurrence* OccurrenceAt(Document& document, Position position,
   return document.OccurrenceAt(document.text().Offset(position, encoding));
 }
 
-// Where the rule of FUNCTION `f` ends: its ";" (or the end of the text).
 std::size_t RuleEnd(Document& document, std::size_t begin) {
-  const std::vector<Span>& spans = document.spans();
-  const auto from = std::lower_bound(
-      spans.begin(), spans.end(), begin,
-      [](const Span& s, std::size_t at) { return s.begin < at; });
-  for (auto s = from; s != spans.end(); ++s)
-    if (s->kind == Span::Kind::kPunctuation &&
-        document.text().text()[s->begin] == ';')
-      return s->end;
-  return document.text().text().size();
+  return RuleEndFrom(document.text().text(), begin);
 }
 
 // Where the group that opens at `begin` closes: its ")", the rule's ";" or
@@ -173,7 +164,15 @@ std::string FunctionHover(Document& document, int target) {
   const std::vector<std::string> callers = Callers(model, target);
   text += callers.empty() ? "Called by no FUNCTION.\n\n"
                           : "Called by " + JoinNames(callers) + ".\n\n";
-  const std::string basic = FunctionText(document.translation(), f.name);
+  // A rule's FUNCTIONs come from its own tokens alone: its text translated
+  // by itself gives them.
+  const std::size_t rule_begin = document.text().OffsetOf(
+      model.functions[f.is_group ? f.rule : target].pos);
+  const std::string_view rule_text =
+      std::string_view(document.text().text())
+          .substr(rule_begin, RuleEnd(document, rule_begin) - rule_begin);
+  const std::string basic = FunctionText(
+      Translation(rule_text, document.settings().back_track), f.name);
   if (!basic.empty())
     text += std::string("```basic\n") +
             (IsValidUtf8(basic) ? basic : Shown(basic)) + "```\n";
@@ -213,21 +212,33 @@ Range OffsetRange(const Document& document, std::size_t begin, std::size_t end,
 
 Range TokenRange(Document& document, SourcePos pos, Encoding encoding) {
   const std::size_t begin = document.text().OffsetOf(pos);
-  const Span* span = SpanAt(document.spans(), begin);
   const std::string& text = document.text().text();
   // A place at a line end (a ";" that is missing) is an empty range.
   const bool at_line_end =
       begin == text.size() || text[begin] == '\r' || text[begin] == '\n';
-  const std::size_t end = span && span->begin == begin ? span->end
-                          : at_line_end                ? begin
-                                                       : begin + 1;
+  const std::size_t end = at_line_end ? begin : SpanFrom(text, begin).end;
   return OffsetRange(document, begin, end, encoding);
 }
 
 Json DiagnosticsOf(Document& document, Encoding encoding) {
+  // An editor shows a few hundred at most; a grammar with tens of thousands
+  // of findings would cost a message of megabytes on every keystroke.
+  constexpr std::size_t kMostSent = 1000;
+  const std::vector<Finding>& findings = document.analysis().findings();
   Json list = Json::array();
-  for (const Finding& finding : document.analysis().findings())
-    list.push_back(DiagnosticOf(document, finding, encoding));
+  for (std::size_t i = 0; i < findings.size() && i < kMostSent; ++i)
+    list.push_back(DiagnosticOf(document, findings[i], encoding));
+  if (findings.size() > kMostSent) {
+    Finding more = findings[kMostSent];
+    more.severity = Finding::Severity::kNote;
+    more.message = "and " + std::to_string(findings.size() - kMostSent) +
+                   " findings more from here on, which the editor is not "
+                   "sent: rdgen --check lists them all";
+    more.code.clear();
+    more.unnecessary = false;
+    more.notes.clear();
+    list.push_back(DiagnosticOf(document, more, encoding));
+  }
   return {{"uri", document.uri()},
           {"version", document.version()},
           {"diagnostics", list}};

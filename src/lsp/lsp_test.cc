@@ -167,6 +167,13 @@ TEST(SpansTest, CutsTheTextAsTheTokenizerDoes) {
   };
   EXPECT_EQ(got, expected);
   EXPECT_EQ(SpanAt(ScanSpans(text), 8), nullptr);  // the CR of line 1
+  // The end mark ends the grammar, inside a terminal too.
+  const std::string cut = "a = \"x\x1Ay\" ;";
+  const std::vector<Span> spans = ScanSpans(cut);
+  ASSERT_EQ(spans.size(), 3u);
+  EXPECT_EQ(cut.substr(spans[2].begin, spans[2].end - spans[2].begin), "\"x");
+  EXPECT_EQ(RuleEndFrom(cut, 0), cut.size());
+  EXPECT_EQ(RuleEndFrom(text, text.find("r =")), text.size());
 }
 
 }  // namespace

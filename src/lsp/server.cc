@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "lsp/editing.h"
 #include "lsp/features.h"
 
@@ -161,10 +165,11 @@ void Server::Take(std::string body) {
   Json message = Json::parse(body, nullptr, false);
   if (message.is_object() &&
       message.value("method", Json()) == "$/cancelRequest")
-    if (const auto params = message.find("params"); params != message.end() &&
-                                                    params->is_object() &&
-                                                    params->contains("id"))
-      cancelled_.insert(IdKey((*params)["id"]));
+    if (const auto params = message.find("params");
+        params != message.end() && params->is_object())
+      if (const auto id = params->find("id");
+          id != params->end() && (id->is_number_integer() || id->is_string()))
+        cancelled_.insert(IdKey(*id));
   queue_.push_back(std::move(message));
 }
 
@@ -177,7 +182,13 @@ void Server::Work() {
   cancelled_.clear();
   for (const std::string& uri : changed_)
     if (const auto found = documents_.find(uri); found != documents_.end())
-      Publish(found->second);
+      try {
+        Publish(found->second);
+      } catch (const std::bad_alloc&) {
+        Log(kLogError, "rdgen: out of memory checking " + uri);
+      } catch (const RunTimeError& error) {
+        Log(kLogError, "rdgen: " + uri + ": " + FormatRunTimeError(error));
+      }
   changed_.clear();
 }
 
@@ -233,6 +244,10 @@ void Server::HandleRequest(const Json& id, const std::string& method,
     RespondError(id, kInvalidParams, error.what());
   } catch (const std::bad_alloc&) {
     RespondError(id, kInternalError, "out of memory");
+  } catch (const RunTimeError& error) {
+    RespondError(id, kInternalError, FormatRunTimeError(error));
+  } catch (const std::exception& error) {
+    RespondError(id, kInternalError, error.what());
   }
 }
 
@@ -336,7 +351,7 @@ void Server::HandleNotification(const std::string& method, const Json& params) {
 }
 
 void Server::HandleResponse(const Json& message) {
-  const Json& id = message["id"];
+  const Json& id = *message.find("id");
   if (!id.is_number_integer()) return;
   const auto asked = settings_asked_.find(id.get<int64_t>());
   if (asked == settings_asked_.end()) return;
@@ -395,6 +410,11 @@ void Server::DidClose(const Json& params) {
   const std::string uri = StringMember(Member(params, "textDocument"), "uri");
   if (documents_.erase(uri) == 0) return;
   changed_.erase(uri);
+#ifdef __GLIBC__
+  // The allocator keeps what a large grammar took; memory is bounded by
+  // the open documents only once it gives it back.
+  malloc_trim(0);
+#endif
   // The closed document's diagnostics go with it.
   Notify("textDocument/publishDiagnostics",
          {{"uri", uri}, {"diagnostics", Json::array()}});

@@ -4,6 +4,7 @@
 
 #include "base/byte_io.h"
 #include "base/text.h"
+#include "grammar/line_ends.h"
 #include "grammar/tokenizer.h"
 
 namespace rdgen::lsp {
@@ -18,7 +19,7 @@ bool IsNameByte(char c) {
 }
 
 std::size_t LineEnd(std::string_view text, std::size_t from) {
-  const std::size_t end = text.find_first_of("\r\n", from);
+  const std::size_t end = text.find_first_of(kLineEndOrEndMark, from);
   return end == std::string_view::npos ? text.size() : end;
 }
 
@@ -34,18 +35,44 @@ std::size_t ScanHeader(std::string_view text, std::size_t at,
     if (first_word != kHeaderWord) return at;
     if (!line.empty()) spans.push_back({Span::Kind::kHeader, at, end});
     at = end;
-    if (at < text.size() && text[at] == '\r') ++at;
-    if (at < text.size() && text[at] == '\n') ++at;
+    if (at < text.size()) ++at;
+    if (at < text.size() && IsLineEnd(text[at]) &&
+        !EndsLine(text[at], text[at - 1]))
+      ++at;
   }
   return at;
 }
 
+// After the closing byte, or at the end mark or the end of the text.
 std::size_t Closing(std::string_view text, std::size_t from, char close) {
-  const std::size_t end = text.find(close, from);
-  return end == std::string_view::npos ? text.size() : end + 1;
+  const char stops[] = {close, static_cast<char>(ByteSource::kEndOfFileMark)};
+  const std::size_t end = text.find_first_of(std::string_view(stops, 2), from);
+  if (end == std::string_view::npos) return text.size();
+  return text[end] == close ? end + 1 : end;
 }
 
 }  // namespace
+
+Span SpanFrom(std::string_view text, std::size_t at) {
+  if (at >= text.size() ||
+      static_cast<unsigned char>(text[at]) == ByteSource::kEndOfFileMark)
+    return {Span::Kind::kPunctuation, at, at};
+  const char c = text[at];
+  switch (c) {
+    case '"':
+      return {Span::Kind::kTerminal, at, Closing(text, at + 1, '"')};
+    case '{':
+    case '}':
+      return {Span::Kind::kAction, at, Closing(text, at + 1, '}')};
+    case '\'':
+      return {Span::Kind::kComment, at, LineEnd(text, at)};
+    default:
+      if (!IsNameByte(c)) return {Span::Kind::kPunctuation, at, at + 1};
+      std::size_t end = at + 1;
+      while (end < text.size() && IsNameByte(text[end])) ++end;
+      return {Span::Kind::kName, at, end};
+  }
+}
 
 std::vector<Span> ScanSpans(std::string_view text) {
   const std::size_t stop = std::min(text.find('\x1A'), text.size());
@@ -54,39 +81,30 @@ std::vector<Span> ScanSpans(std::string_view text) {
   std::size_t at = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   at = ScanHeader(text, at, spans);
   while (at < text.size()) {
-    const char c = text[at];
-    std::size_t end = at + 1;
-    Span::Kind kind = Span::Kind::kPunctuation;
-    switch (c) {
-      case ' ':
-      case '\t':
-      case '\r':
-      case '\n':
-        ++at;
-        continue;
-      case '"':
-        kind = Span::Kind::kTerminal;
-        end = Closing(text, at + 1, '"');
-        break;
-      case '{':
-      case '}':
-        kind = Span::Kind::kAction;
-        end = Closing(text, at + 1, '}');
-        break;
-      case '\'':
-        kind = Span::Kind::kComment;
-        end = LineEnd(text, at);
-        break;
-      default:
-        if (IsNameByte(c)) {
-          kind = Span::Kind::kName;
-          while (end < text.size() && IsNameByte(text[end])) ++end;
-        }
+    if (text[at] == ' ' || text[at] == '\t' || IsLineEnd(text[at])) {
+      ++at;
+      continue;
     }
-    spans.push_back({kind, at, end});
-    at = end;
+    const Span span = SpanFrom(text, at);
+    spans.push_back(span);
+    at = span.end;
   }
   return spans;
+}
+
+std::size_t RuleEndFrom(std::string_view text, std::size_t begin) {
+  for (std::size_t at = begin; at < text.size();) {
+    if (text[at] == ' ' || text[at] == '\t' || IsLineEnd(text[at])) {
+      ++at;
+      continue;
+    }
+    const Span span = SpanFrom(text, at);
+    if (span.end == span.begin) break;  // the end mark
+    if (span.kind == Span::Kind::kPunctuation && text[at] == ';')
+      return span.end;
+    at = span.end;
+  }
+  return text.size();
 }
 
 const Span* SpanAt(const std::vector<Span>& spans, std::size_t offset) {

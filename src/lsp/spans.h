@@ -26,6 +26,14 @@ struct Span {
 
 // In text order. An unclosed terminal or action runs to the end.
 std::vector<Span> ScanSpans(std::string_view text);
+// The span that starts at `at` outside the header and outside a comment,
+// as ScanSpans cuts it, without cutting the text before it; empty at the
+// end mark (0x1A), which ends the grammar.
+Span SpanFrom(std::string_view text, std::size_t at);
+
+// Where the rule whose name starts at `begin` ends: after its ";", or at
+// the end of the text.
+std::size_t RuleEndFrom(std::string_view text, std::size_t begin);
 
 // The span that holds the byte at `offset`, or null.
 const Span* SpanAt(const std::vector<Span>& spans, std::size_t offset);

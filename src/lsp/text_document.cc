@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/display_text.h"
+#include "grammar/line_ends.h"
 
 namespace rdgen::lsp {
 namespace {
@@ -36,8 +37,12 @@ int64_t UnitsOf(std::size_t bytes, bool valid, unsigned char lead,
 void TextDocument::IndexLines() {
   starts_.assign(1, 0);
   for (std::size_t i = 0; i < text_.size(); ++i) {
-    if (text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n') ++i;
-    if (text_[i] == '\r' || text_[i] == '\n') starts_.push_back(i + 1);
+    if (!IsLineEnd(text_[i])) continue;
+    // The LF of a CR LF ends no line of its own.
+    if (i + 1 < text_.size() && IsLineEnd(text_[i + 1]) &&
+        !EndsLine(text_[i + 1], text_[i]))
+      ++i;
+    starts_.push_back(i + 1);
   }
 }
 
