@@ -5,6 +5,7 @@
 #include "check/checks.h"
 #include "check/facts.h"
 #include "driver/serial_run.h"
+#include "search/rewrite.h"
 
 namespace rdgen::lsp {
 namespace {
@@ -101,6 +102,34 @@ FunctionFacts Analysis::Facts(int function) const {
   for (int word : facts.Sets().Words(facts.First(function)))
     answer.first.emplace_back(facts.WordText(word));
   return answer;
+}
+
+namespace {
+
+std::optional<RuleRewrite> Adapted(
+    const std::optional<search::Rewrite>& rewrite) {
+  if (!rewrite) return std::nullopt;
+  return RuleRewrite{rewrite->begin, rewrite->end, rewrite->text};
+}
+
+}  // namespace
+
+std::optional<RuleRewrite> LoopForLeftRecursion(const Analysis& analysis,
+                                                std::string_view text,
+                                                int rule) {
+  return Adapted(search::LoopForLeftRecursion(analysis.model(), text, rule));
+}
+
+std::optional<RuleRewrite> ListShorthand(const Analysis& analysis,
+                                         std::string_view text, int rule) {
+  return Adapted(search::ListShorthand(analysis.model(), text, rule));
+}
+
+std::optional<RuleRewrite> MovedBefore(const Analysis& analysis,
+                                       std::string_view text, int rule,
+                                       int earlier, int later) {
+  return Adapted(
+      search::MovedBefore(analysis.model(), text, rule, earlier, later));
 }
 
 std::string Translation(std::string_view text, bool back_track) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,26 @@ class Analysis {
   std::vector<Finding> findings_;
   bool stopped_ = false;
 };
+
+// A rule rewritten as the search's ways out rewrite it: the bytes
+// [begin, end) of the text, from the rule's name to after its ";", and
+// what replaces them.
+struct RuleRewrite {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  std::string text;
+};
+// `e = e "+" t | t ;` as `e = t ( "+" t )* ;`.
+std::optional<RuleRewrite> LoopForLeftRecursion(const Analysis& analysis,
+                                                std::string_view text,
+                                                int rule);
+// `xs = x | x "," xs ;` as `xs = x% ;`.
+std::optional<RuleRewrite> ListShorthand(const Analysis& analysis,
+                                         std::string_view text, int rule);
+// Alternative `later` moved before alternative `earlier` (0-based).
+std::optional<RuleRewrite> MovedBefore(const Analysis& analysis,
+                                       std::string_view text, int rule,
+                                       int earlier, int later);
 
 // The translation of the grammar as the output file would hold it (its CR
 // LF line ends included).

@@ -40,64 +40,13 @@ bool Mends(Document& document, const Fix& fix, std::string_view code) {
          Errors(after) <= Errors(before);
 }
 
-// A rule's text cut at its top-level "|": each alternative's bytes, and
-// the place of the body between the "=" and the ";".
-struct RuleText {
-  std::size_t body_begin = 0;
-  std::size_t body_end = 0;
-  std::vector<std::string_view> alternatives;
-};
-
-std::string_view Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-std::optional<RuleText> CutRule(Document& document, const Function& rule) {
-  const std::string& text = document.text().text();
-  const std::vector<Span>& spans = document.spans();
-  const std::size_t name = document.text().OffsetOf(rule.pos);
-  auto s = std::lower_bound(
-      spans.begin(), spans.end(), name,
-      [](const Span& span, std::size_t at) { return span.begin < at; });
-  if (s == spans.end() || s->begin != name || ++s == spans.end() ||
-      text.compare(s->begin, s->end - s->begin, "=") != 0)
-    return std::nullopt;
-  RuleText rule_text;
-  rule_text.body_begin = s->end;
-  std::size_t from = s->end;
-  int depth = 0;
-  for (++s; s != spans.end(); ++s) {
-    if (s->kind != Span::Kind::kPunctuation) continue;
-    const char c = text[s->begin];
-    if (c == '(') ++depth;
-    if (c == ')') --depth;
-    if ((c == '|' && depth == 0) || c == ';') {
-      rule_text.alternatives.push_back(
-          Trimmed(std::string_view(text).substr(from, s->begin - from)));
-      from = s->end;
-    }
-    if (c == ';') {
-      rule_text.body_end = s->begin;
-      if (rule_text.alternatives.size() != rule.alternatives.size())
-        return std::nullopt;
-      return rule_text;
-    }
-  }
-  return std::nullopt;
-}
-
-std::string Joined(const std::vector<std::string_view>& parts) {
-  std::string text;
-  for (std::size_t i = 0; i < parts.size(); ++i)
-    text.append(i ? " | " : "").append(parts[i]);
-  return text;
-}
-
-Fix NewBody(const RuleText& rule, std::string body, std::string title) {
-  return {std::move(title),
-          {{rule.body_begin, rule.body_end, " " + body + " "}}};
+// A fix that puts the rewritten rule in place of the rule; its title ends
+// in the rule as it would read.
+std::optional<Fix> RuleFix(const std::optional<RuleRewrite>& rewrite,
+                           const std::string& what) {
+  if (!rewrite) return std::nullopt;
+  return Fix{what + ": `" + Shown(rewrite->text) + "`",
+             {{rewrite->begin, rewrite->end, rewrite->text}}};
 }
 
 // The rule whose FUNCTION's name stands at `pos`, or kHost.
@@ -121,63 +70,15 @@ int RuleOfAlternative(const Model& model, SourcePos pos, int& alternative) {
   return kHost;
 }
 
-bool CallsItself(const Element& e, int rule) {
-  return e.kind == Element::Kind::kNonTerminal && e.function == rule &&
-         e.suffix == 0;
+std::optional<Fix> LoopFix(Document& document, int f) {
+  return RuleFix(
+      LoopForLeftRecursion(document.analysis(), document.text().text(), f),
+      "Rewrite the left recursion as a loop");
 }
 
-// e = e "+" t | t ;  becomes  e = t ( "+" t )* ;
-std::optional<Fix> LoopForLeftRecursion(Document& document, int f) {
-  const Function& rule = document.analysis().model().functions[f];
-  const auto cut = CutRule(document, rule);
-  if (!cut) return std::nullopt;
-  std::vector<std::string_view> bases, tails;
-  for (std::size_t a = 0; a < rule.alternatives.size(); ++a) {
-    const auto& elements = rule.alternatives[a].elements;
-    const std::string_view text = cut->alternatives[a];
-    if (!elements.empty() && CallsItself(elements[0], f)) {
-      const std::string_view tail =
-          Trimmed(text.substr(std::min(text.size(), elements[0].text.size())));
-      if (tail.empty()) return std::nullopt;
-      tails.push_back(tail);
-    } else {
-      bases.push_back(text);
-    }
-  }
-  if (bases.empty() || tails.empty()) return std::nullopt;
-  std::string base = Joined(bases);
-  if (bases.size() > 1) base = "( " + base + " )";
-  const std::string loop = "( " + Joined(tails) + " )*";
-  return NewBody(
-      *cut, base.empty() ? loop : base + " " + loop,
-      "Rewrite the left recursion of '" + Shown(rule.symbol) + "' as a loop");
-}
-
-bool IsPlainCall(const Element& e, std::string_view name) {
-  return e.kind == Element::Kind::kNonTerminal && e.suffix == 0 &&
-         UpperCase(e.text) == UpperCase(name);
-}
-
-// xs = x | x "," xs ;  becomes  xs = x% ;
-std::optional<Fix> ListShorthand(Document& document, int f) {
-  const Function& rule = document.analysis().model().functions[f];
-  if (rule.alternatives.size() != 2) return std::nullopt;
-  const auto cut = CutRule(document, rule);
-  if (!cut) return std::nullopt;
-  for (int one : {0, 1}) {
-    const auto& single = rule.alternatives[one].elements;
-    const auto& list = rule.alternatives[1 - one].elements;
-    if (single.size() != 1 || list.size() != 3 ||
-        single[0].kind != Element::Kind::kNonTerminal || single[0].suffix ||
-        !IsPlainCall(list[0], single[0].text) ||
-        list[1].kind != Element::Kind::kTerminal || list[1].text != "\",\"" ||
-        list[1].suffix || !CallsItself(list[2], f))
-      continue;
-    return NewBody(*cut, std::string(cut->alternatives[one]) + "%",
-                   "Write '" + Shown(rule.symbol) + "' as the list " +
-                       Shown(single[0].text) + "%");
-  }
-  return std::nullopt;
+std::optional<Fix> ListFix(Document& document, int f) {
+  return RuleFix(ListShorthand(document.analysis(), document.text().text(), f),
+                 "Write the list with \"%\"");
 }
 
 // With /BackTrack, the longer alternative that an earlier one swallows
@@ -188,16 +89,10 @@ std::optional<Fix> LongerFirst(Document& document, const Finding& finding) {
   int earlier = 0;
   const int f = RuleOfAlternative(model, finding.pos, later);
   if (f == kHost || finding.notes.empty() ||
-      RuleOfAlternative(model, finding.notes[0].pos, earlier) != f ||
-      earlier >= later)
+      RuleOfAlternative(model, finding.notes[0].pos, earlier) != f)
     return std::nullopt;
-  const auto cut = CutRule(document, model.functions[f]);
-  if (!cut) return std::nullopt;
-  std::vector<std::string_view> order = cut->alternatives;
-  const std::string_view moved = order[later];
-  order.erase(order.begin() + later);
-  order.insert(order.begin() + earlier, moved);
-  return NewBody(*cut, Joined(order),
+  return RuleFix(MovedBefore(document.analysis(), document.text().text(), f,
+                             earlier, later),
                  "Move alternative " + std::to_string(later + 1) +
                      " before alternative " + std::to_string(earlier + 1));
 }
@@ -242,12 +137,12 @@ std::optional<Fix> FixFor(Document& document, const Finding& finding) {
   if (finding.code.empty()) return EndLastRule(finding, document);
   if (finding.code == "left-recursion") {
     const int f = RuleAtPos(model, finding.pos);
-    if (f != kHost) return LoopForLeftRecursion(document, f);
+    if (f != kHost) return LoopFix(document, f);
   }
   if (finding.code == "first-conflict") {
     int alternative = 0;
     const int f = RuleOfAlternative(model, finding.pos, alternative);
-    if (f != kHost) return ListShorthand(document, f);
+    if (f != kHost) return ListFix(document, f);
   }
   if (finding.code == "swallowed-alternative")
     return LongerFirst(document, finding);

@@ -278,4 +278,41 @@ void AddWaysOut(const Model& model, std::string_view text,
   }
 }
 
+namespace {
+
+template <typename Rewriting>
+std::optional<Rewrite> RewriteOf(const Model& model, std::string_view text,
+                                 int rule, Rewriting rewriting) {
+  const auto written = ReadRule(text, model.functions[rule]);
+  if (!written ||
+      written->alternatives.size() != model.functions[rule].alternatives.size())
+    return std::nullopt;
+  const std::optional<std::string> rewritten = rewriting(*written);
+  if (!rewritten) return std::nullopt;
+  return Rewrite{written->begin, written->end, *rewritten};
+}
+
+}  // namespace
+
+std::optional<Rewrite> LoopForLeftRecursion(const Model& model,
+                                            std::string_view text, int rule) {
+  return RewriteOf(model, text, rule, [&](const RuleText& written) {
+    return WithoutLeftRecursion(model, rule, written);
+  });
+}
+
+std::optional<Rewrite> ListShorthand(const Model& model, std::string_view text,
+                                     int rule) {
+  return RewriteOf(model, text, rule, [&](const RuleText& written) {
+    return AsList(model, rule, written);
+  });
+}
+
+std::optional<Rewrite> MovedBefore(const Model& model, std::string_view text,
+                                   int rule, int matched, int needed) {
+  return RewriteOf(model, text, rule, [&](const RuleText& written) {
+    return Reordered(model, rule, written, matched, needed);
+  });
+}
+
 }  // namespace rdgen::search

@@ -6,6 +6,8 @@
 // before the one that hid it.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,5 +29,22 @@ void AddWaysOut(const Model& model, std::string_view text,
                 const SearchOptions& options,
                 const std::vector<Finding>& findings,
                 std::vector<check::Diagnostic>& diagnostics);
+
+// The same rewrites one at a time, for the editor's quick fixes: the bytes
+// [begin, end) of `text`, the rule from its name to after its ";", and
+// the rule that replaces them; nothing where the rewrite does not apply or
+// the rule does not read plainly (a comment or a stray "=" in it).
+struct Rewrite {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  std::string text;
+};
+std::optional<Rewrite> LoopForLeftRecursion(const Model& model,
+                                            std::string_view text, int rule);
+std::optional<Rewrite> ListShorthand(const Model& model, std::string_view text,
+                                     int rule);
+// Alternative `needed` (0-based) moved before alternative `matched`.
+std::optional<Rewrite> MovedBefore(const Model& model, std::string_view text,
+                                   int rule, int matched, int needed);
 
 }  // namespace rdgen::search
