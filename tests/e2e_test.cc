@@ -479,8 +479,8 @@ TEST_F(EndToEndTest, IgnoredOptionWordsAreWarnedOf) {
   const Result result = Run("g.txt /Backtrak");
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.err,
-            "rdgen: warning: option '/Backtrak' ignored (the only option is "
-            "/BackTrack)\n");
+            "rdgen: warning: option '/Backtrak' ignored: the translation's "
+            "options are /BackTrack, -o FILE and -j N\n");
   EXPECT_EQ(ReadFile(dir_ / "g.bas").find("StoreBeginning"), std::string::npos);
 }
 

@@ -35,6 +35,13 @@ std::vector<std::string_view> Words(std::string_view text) {
   return words;
 }
 
+// Why a word that is no option of the translation does nothing: a -W word
+// is most likely meant for --check, where the warnings are chosen.
+std::string NotAnOption(std::string_view word) {
+  if (word.starts_with("-W")) return ": only rdgen --check takes -W options";
+  return ": the translation's options are /BackTrack, -o FILE and -j N";
+}
+
 // What the run says about option words that do not take effect.
 std::vector<std::string> OptionWarnings(std::string_view Options) {
   std::vector<std::string> warnings;
@@ -42,7 +49,7 @@ std::vector<std::string> OptionWarnings(std::string_view Options) {
   for (std::string_view word : words) {
     const std::string quoted = "option '" + std::string(word) + "' ignored";
     if (UpperCase(word) != "/BACKTRACK")
-      warnings.push_back(quoted + " (the only option is /BackTrack)");
+      warnings.push_back(quoted + NotAnOption(word));
     else if (words.size() > 1)
       warnings.push_back(quoted +
                          ": /BackTrack takes effect only when it stands "

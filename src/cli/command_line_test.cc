@@ -61,8 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLineTest, WarnsOfEveryIgnoredOptionWord) {
   EXPECT_EQ(ParseTranslation({"g.txt", "/Backtrak"}).warnings,
-            Words{"option '/Backtrak' ignored (the only option is "
-                  "/BackTrack)"});
+            Words{"option '/Backtrak' ignored: the translation's options are "
+                  "/BackTrack, -o FILE and -j N"});
+  // A -W word belongs to --check, which a newcomer may not know yet.
+  EXPECT_EQ(ParseTranslation({"g.txt", "-Wno-left-recursion"}).warnings,
+            Words{"option '-Wno-left-recursion' ignored: only rdgen --check "
+                  "takes -W options"});
   const Invocation both = ParseTranslation({"g.txt", "/BackTrack", "-v"});
   EXPECT_FALSE(both.BackTrackMode);
   ASSERT_EQ(both.warnings.size(), 2u);
