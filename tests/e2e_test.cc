@@ -157,7 +157,10 @@ TEST_F(EndToEndTest, GrammarErrorExitsWithOneInCompilerForm) {
   WriteFile(dir_ / "g.txt", "a = x ;\r\nexpr : a ;\r\n");
   const Result result = Run("g.txt");
   EXPECT_EQ(result.exit_code, 1);
-  EXPECT_EQ(result.err, "g.txt:2:6: error: Missing \"=\"\n");
+  EXPECT_EQ(result.err,
+            "g.txt:2:6: error: Missing \"=\"\n"
+            "g.txt:2:6: note: a rule's name is followed by '=', not ':' (nor "
+            "':=' or '::=')\n");
   EXPECT_TRUE(ReadFile(dir_ / "g.bas").ends_with("\r\n\r\nMissing \"=\"\r\n"));
 }
 

@@ -1,5 +1,7 @@
 #include "driver/rule_reader.h"
 
+#include <algorithm>
+
 #include "base/display_text.h"
 #include "base/function_name.h"
 #include "grammar/line_ends.h"
@@ -34,20 +36,44 @@ void ResetForRule(GrammarReader& reader) {
   reader.quote_like_comment = false;
 }
 
+// The first quoted terminal of the rule that holds a line end, or 0. A
+// terminal is rarely meant to span lines (its BASIC string would not
+// compile): one that does has most likely lost its closing quote, so that
+// every quote after it pairs with the wrong one.
+int FirstTerminalOverALineEnd(const GrammarReader& reader) {
+  for (int i = 1; i <= reader.TokenCount(); ++i) {
+    const std::string_view token = reader.TokenList[i];
+    if (token.starts_with('"') && std::ranges::any_of(token, IsLineEnd))
+      return i;
+  }
+  return 0;
+}
+
 // A rule that the end of input cut short before its ";" is an error; blanks,
 // line ends and comments after the last rule are not.
 // A quote that is never closed takes the rest of the file, the ";" too: the
-// stop points at the quote, and its note at the end of the file.
+// stop points at the quote, and its note at the end of the file, or at an
+// earlier terminal of the rule that runs over a line end, where the quote
+// was more likely lost.
 void CheckRuleComplete(const GrammarReader& reader) {
-  if (reader.token_pending && reader.pending_is_quote)
-    throw FatalStop{std::string(kMissingSemicolon), reader.pending_pos,
-                    "the quoted terminal runs to here, the end of the file: "
-                    "its closing '\"' is missing",
-                    reader.ReadPos()};
-  if (reader.TokenCount() > 0)
-    throw FatalStop{std::string(kMissingSemicolon), reader.TokenList.Pos(1)};
-  if (reader.token_pending)
-    throw FatalStop{std::string(kMissingSemicolon), reader.pending_pos};
+  if (!reader.token_pending && reader.TokenCount() == 0) return;
+  const bool open_quote = reader.token_pending && reader.pending_is_quote;
+  FatalStop stop{std::string(kMissingSemicolon),
+                 open_quote || reader.TokenCount() == 0
+                     ? reader.pending_pos
+                     : reader.TokenList.Pos(1)};
+  if (const int spanning = FirstTerminalOverALineEnd(reader)) {
+    stop.hint =
+        "this quoted terminal runs over a line end, so each '\"' after it "
+        "pairs with the wrong one: is its closing '\"' missing?";
+    stop.hint_pos = reader.TokenList.Pos(spanning);
+  } else if (open_quote) {
+    stop.hint =
+        "the quoted terminal runs to here, the end of the file: its closing "
+        "'\"' is missing";
+    stop.hint_pos = reader.ReadPos();
+  }
+  throw stop;
 }
 
 // "=" is a name character, so "s=" or "=a" is one name, and the rule then
@@ -74,11 +100,40 @@ void AddSwallowedEqualsHint(const GrammarReader& reader, FatalStop& stop) {
   stop.hint_pos = reader.TokenList.Pos(token);
 }
 
+// Other notations' ways of starting a rule, and a ";" that ends a rule too
+// early, leave a head that the note can name.
+void AddRuleHeadHint(const GrammarReader& reader, FatalStop& stop) {
+  const std::string_view head = reader.TokenList[1];
+  const std::string_view next =
+      reader.TokenCount() >= 2 ? reader.TokenList[2] : std::string_view{};
+  int token = 1;
+  std::string_view hint;
+  if (head == "=") {
+    hint = "the rule has no name before its '='";
+  } else if (head == ";") {
+    hint = "this ';' ends no rule: is it one too many?";
+  } else if (head == "|" || head == ")" || head.starts_with('"')) {
+    hint =
+        "a rule starts with its name: did a ';' end the rule before too "
+        "early?";
+  } else if (next == ":" || next == "->") {
+    token = 2;
+    hint = next == ":" ? "a rule's name is followed by '=', not ':' (nor "
+                         "':=' or '::=')"
+                       : "a rule's name is followed by '=', not '->'";
+  } else {
+    return;
+  }
+  stop.hint = std::string(hint);
+  stop.hint_pos = reader.TokenList.Pos(token);
+}
+
 void CheckRuleHead(const GrammarReader& reader) {
   if (reader.TokenList[2] == "=") return;
   const int culprit = reader.TokenCount() >= 2 ? 2 : 1;
   FatalStop stop{std::string(kMissingEquals), reader.TokenList.Pos(culprit)};
   AddSwallowedEqualsHint(reader, stop);
+  if (stop.hint.empty()) AddRuleHeadHint(reader, stop);
   throw stop;
 }
 

@@ -127,7 +127,8 @@ TEST(FatalHintTest, PointsAtACommentThatLooksLikeATerminal) {
 }
 
 // "=" is a name character: a name that took it ends the rule head early,
-// and the stop says so at the name. A quote never closed takes the ";" with
+// and the stop says so at the name; a head of another notation, or one that
+// a ";" cut off, gets its own note. A quote never closed takes the ";" with
 // the rest of the file: the stop stands at the quote, its note at the end.
 TEST(FatalHintTest, NamesWhatSwallowedTheRulesHeadOrEnd) {
   const struct {
@@ -152,7 +153,38 @@ TEST(FatalHintTest, NamesWhatSwallowedTheRulesHeadOrEnd) {
        {1, 5},
        "'s=a' is read as one name; put blanks around '='",
        {1, 1}},
-      {"r : \"a\" ;\r\n", "Missing \"=\"", {1, 3}, "", {}},
+      // Other notations' rule heads, and a ";" too many or too early.
+      {"r : \"a\" ;\r\n",
+       "Missing \"=\"",
+       {1, 3},
+       "a rule's name is followed by '=', not ':' (nor ':=' or '::=')",
+       {1, 3}},
+      {"<r> ::= \"a\" ;\r\n",
+       "Missing \"=\"",
+       {1, 5},
+       "a rule's name is followed by '=', not ':' (nor ':=' or '::=')",
+       {1, 5}},
+      {"r -> \"a\" ;\r\n",
+       "Missing \"=\"",
+       {1, 3},
+       "a rule's name is followed by '=', not '->'",
+       {1, 3}},
+      {"r = \"a\" ;;\r\n",
+       "Missing \"=\"",
+       {1, 10},
+       "this ';' ends no rule: is it one too many?",
+       {1, 10}},
+      {"= \"a\" ;\r\n",
+       "Missing \"=\"",
+       {1, 3},
+       "the rule has no name before its '='",
+       {1, 1}},
+      {"r = \"a\" ; | \"b\" ;\r\n",
+       "Missing \"=\"",
+       {1, 13},
+       "a rule starts with its name: did a ';' end the rule before too early?",
+       {1, 11}},
+      {"r x ;\r\n", "Missing \"=\"", {1, 3}, "", {}},
       {"r = \"a\" ;\r\ns = \"b ;\r\nt = c ;\r\n",
        "Missing \";\"",
        {2, 5},
@@ -166,6 +198,21 @@ TEST(FatalHintTest, NamesWhatSwallowedTheRulesHeadOrEnd) {
        "'\"' is missing",
        {1, 9}},
       {"r = a b", "Missing \";\"", {1, 1}, "", {}},
+      // A terminal over a line end has most likely lost its closing quote:
+      // the quotes after it pair up wrongly, and the one left open is not
+      // where the mistake is.
+      {"r = \"a ;\r\nq = \"b\" ;\r\n",
+       "Missing \";\"",
+       {2, 7},
+       "this quoted terminal runs over a line end, so each '\"' after it "
+       "pairs with the wrong one: is its closing '\"' missing?",
+       {1, 5}},
+      {"r = \"a\r\nb\" c",
+       "Missing \";\"",
+       {1, 1},
+       "this quoted terminal runs over a line end, so each '\"' after it "
+       "pairs with the wrong one: is its closing '\"' missing?",
+       {1, 5}},
   };
   for (const auto& c : cases) {
     const auto result = TranslateText(c.grammar);
