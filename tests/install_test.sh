@@ -15,6 +15,15 @@ for example in expr.txt stmt.txt broken.txt expr.bas stmt.bas stmt.sample \
   test -f "$prefix/share/doc/rdgen/examples/$example"
 done
 test -f "$prefix/share/doc/rdgen/README.md"
+# The installed README and the pages it links to lead to files that are
+# installed too.
+for page in README.md docs/performance.md; do
+  for link in $(grep -o '](\([^)]*\))' "$prefix/share/doc/rdgen/$page" |
+      sed 's/^](//; s/)$//'); do
+    target="$(dirname "$prefix/share/doc/rdgen/$page")/$link"
+    test -e "$target" || { echo "$page links to $link, not installed"; exit 1; }
+  done
+done
 
 work="$(mktemp -d)"
 trap 'rm -rf "$prefix" "$work"' EXIT
