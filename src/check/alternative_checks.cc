@@ -54,37 +54,24 @@ class AlternativeChecks {
         back_track_(back_track),
         out_(out) {}
 
-  void Run() {
-    if (out_.Enabled(CheckId::kGreedyItem)) CheckGreedyItems();
+  // Greedy-item, swallowed-alternative and first-conflict of the FUNCTIONs
+  // first to end - 1, given how many alternatives of each are tried.
+  void Run(int first, int end, const std::vector<int>& tried) {
+    if (out_.Enabled(CheckId::kGreedyItem))
+      for (int f = first; f < end; ++f) CheckGreedyItems(f);
     const bool swallowed =
         back_track_ && out_.Enabled(CheckId::kSwallowedAlternative);
     const bool conflicts =
         !back_track_ && out_.Enabled(CheckId::kFirstConflict);
-    for (int f = 0; f < facts_.Size(); ++f) {
+    if (!swallowed && !conflicts) return;
+    for (int f = first; f < end; ++f) {
       const Scratch scratch(sets_);
-      const int tried = CheckShadowed(f);
       // Left recursion already makes every alternative start alike.
       if (facts_.LeftRecursive(f)) continue;
-      if (swallowed) CheckSwallowed(f, tried);
-      if (conflicts) CheckFirstConflicts(f, tried);
+      if (swallowed) CheckSwallowed(f, tried[f]);
+      if (conflicts) CheckFirstConflicts(f, tried[f]);
     }
   }
-
- private:
-  const Function& FunctionAt(int f) const { return facts_.FunctionAt(f); }
-
-  // The sets made while checking one FUNCTION, dropped after it.
-  class Scratch {
-   public:
-    explicit Scratch(WordSets& sets) : sets_(sets), mark_(sets.Mark()) {}
-    ~Scratch() { sets_.Release(mark_); }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-
-   private:
-    WordSets& sets_;
-    std::size_t mark_;
-  };
 
   // --- alternatives after one that always succeeds ---
 
@@ -112,6 +99,22 @@ class AlternativeChecks {
     }
     return always + 1;
   }
+
+ private:
+  const Function& FunctionAt(int f) const { return facts_.FunctionAt(f); }
+
+  // The sets made while checking one FUNCTION, dropped after it.
+  class Scratch {
+   public:
+    explicit Scratch(WordSets& sets) : sets_(sets), mark_(sets.Mark()) {}
+    ~Scratch() { sets_.Release(mark_); }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+   private:
+    WordSets& sets_;
+    std::size_t mark_;
+  };
 
   // The word of `words` a reader would name: a host recogniser, which
   // stands for a class of words (an identifier, a number), before a quoted
@@ -142,20 +145,18 @@ class AlternativeChecks {
            alternatives[0].elements[0].pos == e.pos;
   }
 
-  void CheckGreedyItems() {
-    for (int f = 0; f < facts_.Size(); ++f) {
-      const Scratch scratch(sets_);
-      // What follows the FUNCTION: a word it can start with itself comes
-      // from a sequence of such FUNCTIONs (blanks after blanks), which the
-      // first one takes whole, harmlessly. Worked out once it is needed.
-      std::optional<Words> after_f;
-      for (const Alternative& a : FunctionAt(f).alternatives)
-        for (std::size_t k = 0; k < a.elements.size(); ++k) {
-          const Element& e = a.elements[k];
-          if (e.suffix == 0 || e.kind == Kind::kAction) continue;
-          CheckGreedyItem(f, a, k, after_f);
-        }
-    }
+  void CheckGreedyItems(int f) {
+    const Scratch scratch(sets_);
+    // What follows the FUNCTION: a word it can start with itself comes
+    // from a sequence of such FUNCTIONs (blanks after blanks), which the
+    // first one takes whole, harmlessly. Worked out once it is needed.
+    std::optional<Words> after_f;
+    for (const Alternative& a : FunctionAt(f).alternatives)
+      for (std::size_t k = 0; k < a.elements.size(); ++k) {
+        const Element& e = a.elements[k];
+        if (e.suffix == 0 || e.kind == Kind::kAction) continue;
+        CheckGreedyItem(f, a, k, after_f);
+      }
   }
 
   void CheckGreedyItem(int f, const Alternative& a, std::size_t k,
@@ -404,9 +405,18 @@ const std::vector<CheckId>& ChecksThatDependOnBackTrack() {
   return checks;
 }
 
+std::vector<int> CheckShadowedAlternatives(const GrammarFacts& facts,
+                                           DiagnosticList& out) {
+  AlternativeChecks checks(facts, false, out);
+  std::vector<int> tried(facts.Size());
+  for (int f = 0; f < facts.Size(); ++f) tried[f] = checks.CheckShadowed(f);
+  return tried;
+}
+
 void CheckAlternatives(const GrammarFacts& facts, bool back_track,
+                       const std::vector<int>& tried, int first, int end,
                        DiagnosticList& out) {
-  AlternativeChecks(facts, back_track, out).Run();
+  AlternativeChecks(facts, back_track, out).Run(first, end, tried);
 }
 
 }  // namespace rdgen::check

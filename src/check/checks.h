@@ -2,6 +2,8 @@
 // recogniser hang, misparse or fail to compile.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -80,5 +82,19 @@ std::vector<Diagnostic> HangDiagnostics(const Model& model);
 // that names no rule gives an error without a position (line 0).
 std::vector<Diagnostic> RunChecks(const Model& model,
                                   const CheckOptions& options);
+
+// The same diagnostics in the same order, handed to `take` `batch` at a
+// time (the last batch may be smaller) as the checks pass the rules: the
+// findings of the alternatives, the most numerous, are held a rule at a
+// time instead of all until the end.
+void RunChecks(const Model& model, const CheckOptions& options,
+               const std::function<void(std::vector<Diagnostic>&)>& take,
+               std::size_t batch);
+
+// The same diagnostics by one stable sort of all of them by place: the
+// plain statement of their order, which the rule-by-rule merge of
+// RunChecks must give.
+std::vector<Diagnostic> RunChecksBySort(const Model& model,
+                                        const CheckOptions& options);
 
 }  // namespace rdgen::check

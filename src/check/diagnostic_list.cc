@@ -1,6 +1,7 @@
 #include "check/diagnostic_list.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rdgen::check {
 
@@ -46,7 +47,7 @@ std::vector<Diagnostic> DiagnosticList::TakeInSourceOrder() {
   std::stable_sort(
       kept_.begin(), kept_.end(),
       [](const Diagnostic& a, const Diagnostic& b) { return a.pos < b.pos; });
-  return std::move(kept_);
+  return std::exchange(kept_, {});
 }
 
 }  // namespace rdgen::check

@@ -40,7 +40,7 @@ class DiagnosticList {
       const std::vector<CheckId>& except = {}) const;
 
   // The diagnostics in source order, those at one place in the order
-  // added.
+  // added; the list is empty after.
   std::vector<Diagnostic> TakeInSourceOrder();
   std::vector<Diagnostic> TakeInFoundOrder() { return std::move(kept_); }
 

@@ -123,22 +123,23 @@ void CheckUndefined(const Model& model, const SwallowedRules& swallowed,
 // its names its own way (with "-", say): a run with no other warning or
 // error between its names is one warning, so that the structural ones
 // stand out.
-void ReportNamesNotBasic(NamesNotBasic& not_basic, DiagnosticList& out) {
+void ReportNamesNotBasic(NamesNotBasic& not_basic, const DiagnosticList& others,
+                         DiagnosticList& out) {
   auto& names = not_basic.names;
   std::sort(names.begin(), names.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
-  const std::vector<SourcePos> others =
-      out.PlacesOfWarningsAndErrors(ChecksThatDependOnBackTrack());
+  const std::vector<SourcePos> places =
+      others.PlacesOfWarningsAndErrors(ChecksThatDependOnBackTrack());
   constexpr std::string_view kWhy =
       " (a letter first, then letters, digits, \".\" or \"_\", at most 40 "
       "characters)";
   for (std::size_t i = 0; i < names.size();) {
     // The run ends before the next warning or error after its first name.
     const auto next =
-        std::upper_bound(others.begin(), others.end(), names[i].first);
+        std::upper_bound(places.begin(), places.end(), names[i].first);
     std::size_t end = i + 1;
     while (end < names.size() &&
-           (next == others.end() || names[end].first < *next))
+           (next == places.end() || names[end].first < *next))
       ++end;
     const std::size_t count = end - i;
     std::string message;

@@ -61,19 +61,29 @@ void CheckReachable(const Model& model,
                     const std::vector<std::string>& start_rules,
                     DiagnosticList& out);
 
-// Shadowed, first-conflict, greedy-item and swallowed-alternative; the
-// facts must be of FactScope::kWords, or kWordsForBackTrack with
-// `back_track`, unless `out` has first-conflict and greedy-item turned off.
+// Alternatives after one that always succeeds; returns for each FUNCTION
+// how many of its alternatives are tried.
+std::vector<int> CheckShadowedAlternatives(const GrammarFacts& facts,
+                                           DiagnosticList& out);
+
+// First-conflict, greedy-item and swallowed-alternative of the FUNCTIONs
+// `first` to `end` - 1, whose alternatives up to `tried` are tried (as
+// CheckShadowedAlternatives found); the facts must be of FactScope::kWords,
+// or kWordsForBackTrack with `back_track`, unless `out` has first-conflict
+// and greedy-item turned off. The findings of a FUNCTION lie inside its
+// rule, so that the checks can go a rule at a time.
 void CheckAlternatives(const GrammarFacts& facts, bool back_track,
+                       const std::vector<int>& tried, int first, int end,
                        DiagnosticList& out);
 
 // The checks of CheckAlternatives whose findings differ with /BackTrack.
 const std::vector<CheckId>& ChecksThatDependOnBackTrack();
 
 // The names gathered in `not_basic`, a run of them with no other warning
-// or error between as one warning: after every other pass. Warnings that
-// differ with /BackTrack do not end a run, so that the runs are the same
-// in both modes.
-void ReportNamesNotBasic(NamesNotBasic& not_basic, DiagnosticList& out);
+// or error of `others` between as one warning, into `out`: after every
+// pass but CheckAlternatives, whose warnings differ with /BackTrack and do
+// not end a run, so that the runs are the same in both modes.
+void ReportNamesNotBasic(NamesNotBasic& not_basic, const DiagnosticList& others,
+                         DiagnosticList& out);
 
 }  // namespace rdgen::check

@@ -7,6 +7,7 @@
 #include <random>
 #include <tuple>
 
+#include "driver/serial_run.h"
 #include "test_support.h"
 
 namespace rdgen::check {
@@ -51,6 +52,99 @@ TEST(PassesTest, CallFactsFindTheLeftRecursionAndLoopsOfTheWholeRun) {
     const Model model = rdgen::testing::ModelOf(grammar);
     EXPECT_EQ(Of(HangDiagnostics(model)), Of(RunChecks(model, {}))) << grammar;
   }
+}
+
+// Rules with what every pass finds: duplicate and misspelt names, names
+// that are no BASIC identifiers, alternatives that share first words or
+// follow one that always succeeds, greedy items, stray "=" and ")".
+std::string RandomFaultyGrammar(std::mt19937& rng) {
+  static const char* const kHeads[] = {"r0",  "r1",   "r2",    "R1",
+                                       "r-3", "r_4_", "print", "r5"};
+  static const char* const kItems[] = {"\"a\"",
+                                       "\"b\"",
+                                       "r0",
+                                       "r1",
+                                       "r2",
+                                       "r-3",
+                                       "r_4_",
+                                       "rr1",
+                                       "x-y",
+                                       "{n}",
+                                       "=",
+                                       ")",
+                                       "( r1 | )",
+                                       "( \"a\" | r0 )",
+                                       "( \"b\" \"a\"? )"};
+  static const char* const kSuffixes[] = {"", "", "", "?", "*", "+"};
+  std::string grammar;
+  const int rules = 2 + static_cast<int>(rng() % 6);
+  for (int rule = 0; rule < rules; ++rule) {
+    grammar.append(kHeads[rng() % 8]).append(" =");
+    const int alternatives = 1 + static_cast<int>(rng() % 4);
+    for (int a = 0; a < alternatives; ++a) {
+      if (a) grammar += rng() % 3 ? " |" : "\n |";
+      for (int i = static_cast<int>(rng() % 4); i > 0; --i)
+        grammar.append(" ")
+            .append(kItems[rng() % 15])
+            .append(kSuffixes[rng() % 6]);
+    }
+    grammar += rng() % 10 ? " ;\n" : "\n";
+  }
+  return grammar;
+}
+
+using Told = std::tuple<SourcePos, Severity, std::string, std::string_view,
+                        std::vector<std::pair<SourcePos, std::string>>>;
+
+std::vector<Told> Whole(const std::vector<Diagnostic>& diagnostics) {
+  std::vector<Told> whole;
+  for (const Diagnostic& d : diagnostics) {
+    std::vector<std::pair<SourcePos, std::string>> notes;
+    for (const Note& note : d.notes) notes.emplace_back(note.pos, note.message);
+    whole.emplace_back(d.pos, d.severity, d.message, d.check, notes);
+  }
+  return whole;
+}
+
+std::vector<Diagnostic> InBatches(const Model& model,
+                                  const CheckOptions& options,
+                                  std::size_t batch) {
+  std::vector<Diagnostic> all;
+  RunChecks(
+      model, options,
+      [&](std::vector<Diagnostic>& taken) {
+        EXPECT_LE(taken.size(), batch);
+        for (Diagnostic& d : taken) all.push_back(std::move(d));
+      },
+      batch);
+  return all;
+}
+
+// The checks of the alternatives go a rule at a time and their findings
+// are merged with the others'; one sort of all findings states the order.
+TEST(PassesTest, RuleByRuleFindingsComeInTheOrderOfOneSortOfAll) {
+  std::mt19937 rng(20261224);
+  int stopped = 0;
+  for (int run = 0; run < 400; ++run) {
+    const std::string grammar = RandomFaultyGrammar(rng);
+    StringSource source(grammar);
+    const ModelOutcome built = BuildModel(source);
+    // A fatal stop (a "=" where a rule's name belongs) leaves no model.
+    if (built.outcome.kind != Outcome::Kind::kDone) {
+      ++stopped;
+      continue;
+    }
+    const Model& model = built.model;
+    for (const bool back_track : {false, true}) {
+      CheckOptions options;
+      options.back_track = back_track;
+      const auto sorted = Whole(RunChecksBySort(model, options));
+      EXPECT_EQ(Whole(RunChecks(model, options)), sorted) << grammar;
+      for (const std::size_t batch : {1, 3})
+        EXPECT_EQ(Whole(InBatches(model, options, batch)), sorted) << grammar;
+    }
+  }
+  EXPECT_LT(stopped, 100);
 }
 
 }  // namespace

@@ -77,6 +77,13 @@ CheckCommand ParseCheckCommand(const std::vector<std::string>& arguments) {
 }
 
 // The search runs unless its budget is 0 or both its checks are off.
+bool SearchRuns(const CheckCommand& command) {
+  const auto& off = command.options.disabled;
+  return command.search_budget != 0 &&
+         !(off.count(check::CheckId::kRecogniserAccepts) &&
+           off.count(check::CheckId::kRecogniserRejects));
+}
+
 // The grammar's bytes, or nothing when it is longer than `limit`.
 std::string TextUpTo(const GrammarText& grammar, std::size_t limit) {
   return grammar.FromStart([&](ByteSource& source) {
@@ -94,11 +101,6 @@ std::string TextUpTo(const GrammarText& grammar, std::size_t limit) {
 void SearchDisagreements(const CheckCommand& command,
                          const GrammarText& grammar, const Model& model,
                          std::vector<check::Diagnostic>& diagnostics) {
-  const auto& off = command.options.disabled;
-  if (command.search_budget == 0 ||
-      (off.count(check::CheckId::kRecogniserAccepts) &&
-       off.count(check::CheckId::kRecogniserRejects)))
-    return;
   search::SearchOptions options;
   options.back_track = command.options.back_track;
   options.start_rules = command.options.start_rules;
@@ -114,6 +116,27 @@ void SearchDisagreements(const CheckCommand& command,
   if (worth_rewriting)
     search::AddWaysOut(model, TextUpTo(grammar, search::kLongestRewritten),
                        options, findings, diagnostics);
+}
+
+// The checks' report, printed as the checks find it, a batch at a time.
+report::ReportCounts PrintChecks(const Model& model,
+                                 const CheckCommand& command,
+                                 std::string_view label, ByteSource& grammar,
+                                 std::ostream& err) {
+  constexpr std::size_t kBatch = 4096;
+  report::LinesAsTheyCome lines(grammar);
+  report::ReportCounts counts;
+  check::RunChecks(
+      model, command.options,
+      [&](std::vector<report::Diagnostic>& batch) {
+        const report::ReportCounts printed = report::PrintDiagnostics(
+            err, label, batch, lines.Lines(report::LinesOf(batch)),
+            command.report_options);
+        counts.errors += printed.errors;
+        counts.warnings += printed.warnings;
+      },
+      kBatch);
+  return counts;
 }
 
 }  // namespace
@@ -134,6 +157,13 @@ ExitCode RunCheck(std::vector<std::string>& arguments, const Console& console) {
                               "--start " + start + ": no rule of that name");
   const report::ReportCounts counts = ReportingOutOfMemory(
       "checking grammar file \"" + grammar.label + "\"", [&] {
+        // The search's findings and notes go among all of the checks'; a
+        // report without them goes out as the checks find it.
+        if (!SearchRuns(command))
+          return grammar.FromStart([&](ByteSource& source) {
+            return PrintChecks(built.model, command, grammar.label, source,
+                               console.err);
+          });
         auto diagnostics = check::RunChecks(built.model, command.options);
         SearchDisagreements(command, grammar, built.model, diagnostics);
         const auto lines = grammar.Lines(report::LinesOf(diagnostics));

@@ -143,18 +143,21 @@ std::string_view SeverityName(Severity severity) {
 
 }  // namespace
 
-std::map<int64_t, std::string> ReadLines(ByteSource& grammar,
-                                         const std::set<int64_t>& wanted) {
-  std::map<int64_t, std::string> lines;
-  SkipByteOrderMark(grammar);
-  auto next = wanted.begin();
-  int64_t number = 1;
+namespace {
+
+// Reads on from the start of line `number` (the first line after the byte
+// order mark is 1) and keeps the lines numbered in `wanted` in `lines`;
+// returns the number of the line it stopped at, or 0 at the end of the
+// grammar. Lines are skipped and copied a window at a time, up to a line
+// end or the end-of-file mark.
+int64_t ReadLinesOn(ByteSource& grammar, int64_t number,
+                    const std::set<int64_t>& wanted,
+                    std::map<int64_t, std::string>& lines) {
+  auto next = wanted.lower_bound(number);
   std::string text;
-  // Lines are skipped and copied a window at a time, up to a line end or
-  // the end-of-file mark.
   for (;;) {
     while (next != wanted.end() && *next < number) ++next;
-    if (next == wanted.end()) return lines;
+    if (next == wanted.end()) return number;
     const bool keep = *next == number;
     const std::string_view window = grammar.Window();
     const std::size_t stop = window.find_first_of(kLineEndOrEndMark);
@@ -167,10 +170,40 @@ std::map<int64_t, std::string> ReadLines(ByteSource& grammar,
     const int c = grammar.Read();
     if (keep) lines[number] = std::move(text);
     text.clear();
-    if (c == ByteSource::kEnd) return lines;
+    if (c == ByteSource::kEnd) return 0;
     FinishLineEnd(grammar, c);
     ++number;
   }
+}
+
+}  // namespace
+
+std::map<int64_t, std::string> ReadLines(ByteSource& grammar,
+                                         const std::set<int64_t>& wanted) {
+  std::map<int64_t, std::string> lines;
+  SkipByteOrderMark(grammar);
+  ReadLinesOn(grammar, 1, wanted, lines);
+  return lines;
+}
+
+LinesAsTheyCome::LinesAsTheyCome(ByteSource& grammar) : grammar_(grammar) {
+  SkipByteOrderMark(grammar_);
+}
+
+const std::map<int64_t, std::string>& LinesAsTheyCome::Lines(
+    const std::set<int64_t>& wanted) {
+  std::set<int64_t> passed;
+  for (const int64_t line : wanted)
+    if ((next_ == 0 || line < next_) && !lines_.contains(line))
+      passed.insert(line);
+  if (next_ != 0) next_ = ReadLinesOn(grammar_, next_, wanted, lines_);
+  if (!passed.empty()) {
+    const int64_t at = grammar_.Position();
+    grammar_.SetPosition(1);
+    lines_.merge(ReadLines(grammar_, passed));
+    grammar_.SetPosition(at);
+  }
+  return lines_;
 }
 
 std::set<int64_t> LinesOf(const std::vector<Diagnostic>& diagnostics) {

@@ -19,6 +19,23 @@ namespace rdgen::report {
 std::map<int64_t, std::string> ReadLines(ByteSource& grammar,
                                          const std::set<int64_t>& wanted);
 
+// The lines of a report that goes out a piece at a time in source order:
+// each piece's lines are read on from where the last piece stopped and
+// kept, so that a note that points back finds its line at hand; a line
+// passed without being kept is read again from the start.
+class LinesAsTheyCome {
+ public:
+  // `grammar` at its first byte.
+  explicit LinesAsTheyCome(ByteSource& grammar);
+  // The lines read so far, those numbered in `wanted` among them.
+  const std::map<int64_t, std::string>& Lines(const std::set<int64_t>& wanted);
+
+ private:
+  ByteSource& grammar_;
+  int64_t next_ = 1;  // the line the reading stopped at; 0 at the end
+  std::map<int64_t, std::string> lines_;
+};
+
 // The lines that `diagnostics` point at, notes included.
 std::set<int64_t> LinesOf(const std::vector<Diagnostic>& diagnostics);
 

@@ -87,5 +87,23 @@ TEST(ReportTest, CaretsByCharactersInAWindowOfTheLine) {
   EXPECT_TRUE(shown.ends_with(std::string(81, ' ') + "^\n"));
 }
 
+// A report that goes out in pieces asks for lines ahead, lines passed
+// and kept, lines passed and never read, and lines past the end: each
+// piece sees what reading its lines from the start would give.
+TEST(ReportTest, LinesAsTheyComeAreTheLinesReadFromTheStart) {
+  const std::string grammar = "\xEF\xBB\xBFone\r\ntwo\rthree\nfour\r\n\nsix";
+  const std::vector<std::set<int64_t>> pieces = {{2},    {1, 4}, {3},
+                                                 {2, 6}, {5, 9}, {1}};
+  StringSource source(grammar);
+  LinesAsTheyCome lines(source);
+  for (const std::set<int64_t>& wanted : pieces) {
+    const std::map<int64_t, std::string>& got = lines.Lines(wanted);
+    StringSource again(grammar);
+    for (const auto& [line, text] : ReadLines(again, wanted))
+      EXPECT_EQ(got.at(line), text) << line;
+    EXPECT_FALSE(got.contains(9));
+  }
+}
+
 }  // namespace
 }  // namespace rdgen::report
