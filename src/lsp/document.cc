@@ -36,6 +36,11 @@ const Analysis& Document::analysis() {
   return *analysis_;
 }
 
+bool Document::Search(const std::string& label) {
+  analysis();
+  return analysis_->AddSearchFindings(text_.text(), label);
+}
+
 const std::vector<Span>& Document::spans() {
   if (!spans_) spans_ = ScanSpans(text_.text());
   return *spans_;

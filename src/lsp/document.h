@@ -41,6 +41,10 @@ class Document {
   void SetSettings(const Settings& settings);
 
   const Analysis& analysis();
+  // Runs the search of the analysis, once per text and settings; true when
+  // it added findings. `label` names the grammar in replay commands.
+  bool Search(const std::string& label);
+  bool searched() const { return analysis_ && analysis_->searched(); }
   const std::vector<Span>& spans();
   // In text order.
   const std::vector<Occurrence>& occurrences();

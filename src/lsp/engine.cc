@@ -6,6 +6,7 @@
 #include "check/facts.h"
 #include "driver/serial_run.h"
 #include "search/rewrite.h"
+#include "search/search.h"
 
 namespace rdgen::lsp {
 namespace {
@@ -64,24 +65,60 @@ Finding StopFinding(const Outcome& outcome) {
 
 struct Analysis::Built {
   ModelOutcome outcome;
+  std::vector<check::Diagnostic> diagnostics;
   // Worked out at the first hover.
   std::unique_ptr<check::GrammarFacts> facts;
 };
 
-Analysis::Analysis(std::string_view text, const Settings& settings) {
+Analysis::Analysis(std::string_view text, const Settings& settings)
+    : settings_(settings) {
   auto built = std::make_shared<Built>();
   StringSource source(text);
   built->outcome = BuildModel(source, settings.back_track);
-  const Outcome& outcome = built->outcome.outcome;
-  stopped_ = outcome.kind != Outcome::Kind::kDone;
+  stopped_ = built->outcome.outcome.kind != Outcome::Kind::kDone;
   check::CheckOptions options;
   options.back_track = settings.back_track;
   options.start_rules = settings.start_rules;
-  for (const check::Diagnostic& d :
-       check::RunChecks(built->outcome.model, options))
-    findings_.push_back(FindingOf(d));
-  if (stopped_) findings_.push_back(StopFinding(outcome));
+  built->diagnostics = check::RunChecks(built->outcome.model, options);
   built_ = std::move(built);
+  TakeFindings();
+}
+
+void Analysis::TakeFindings() {
+  findings_.clear();
+  for (const check::Diagnostic& d : built_->diagnostics)
+    findings_.push_back(FindingOf(d));
+  if (stopped_) findings_.push_back(StopFinding(built_->outcome.outcome));
+}
+
+bool Analysis::AddSearchFindings(std::string_view text,
+                                 const std::string& label) {
+  if (searched_) return false;
+  searched_ = true;
+  const Model& model = built_->outcome.model;
+  // The search runs on a whole grammar whose entry rules all exist.
+  if (stopped_ || model.functions.empty() || settings_.search_budget == 0)
+    return false;
+  for (const std::string& start : settings_.start_rules)
+    if (model.FindRule(start) == kHost) return false;
+  search::SearchOptions options;
+  options.back_track = settings_.back_track;
+  options.start_rules = settings_.start_rules;
+  options.budget = settings_.search_budget.value_or(search::kDefaultBudget);
+  options.grammar_label = label;
+  std::vector<check::Diagnostic>& diagnostics = built_->diagnostics;
+  const auto size = [&] {
+    std::size_t notes = diagnostics.size();
+    for (const check::Diagnostic& d : diagnostics) notes += d.notes.size();
+    return notes;
+  };
+  const std::size_t before = size();
+  const auto findings = search::Search(model, options);
+  search::AddFindings(model, options, findings, diagnostics);
+  search::AddWaysOut(model, text, options, findings, diagnostics);
+  if (size() == before) return false;
+  TakeFindings();
+  return true;
 }
 
 const Model& Analysis::model() const { return built_->outcome.model; }

@@ -21,6 +21,10 @@ namespace rdgen::lsp {
 struct Settings {
   bool back_track = false;
   std::vector<std::string> start_rules;  // empty: the first rule
+  // The inputs the search for recogniser-rejects and recogniser-accepts
+  // runs through both recognisers; empty: as many as --check runs, 0: no
+  // search.
+  std::optional<std::size_t> search_budget;
   bool operator==(const Settings&) const = default;
 };
 
@@ -64,14 +68,25 @@ class Analysis {
   bool stopped() const { return stopped_; }
   // Worked out at the first question, after the checks.
   FunctionFacts Facts(int function) const;
+  // Adds the findings of the search for inputs on which the recogniser and
+  // the grammar disagree, with the ways out where a rewrite mends them;
+  // `label` names the grammar in the commands that replay them. The
+  // search takes many times as long as the checks, so the server runs it
+  // when no message waits. True when it added any finding.
+  bool AddSearchFindings(std::string_view text, const std::string& label);
+  bool searched() const { return searched_; }
   // Whether a check of that name reported anything.
   bool Reports(std::string_view code) const;
 
  private:
   struct Built;
   std::shared_ptr<Built> built_;
+  void TakeFindings();
+
   std::vector<Finding> findings_;
   bool stopped_ = false;
+  bool searched_ = false;
+  Settings settings_;
 };
 
 // A rule rewritten as the search's ways out rewrite it: the bytes

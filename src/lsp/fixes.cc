@@ -2,6 +2,7 @@
 // when the checks, run again on the text the edits give, find that finding
 // gone and no more errors than before.
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "base/diagnostics.h"
@@ -32,10 +33,16 @@ int Errors(const Analysis& analysis) {
                     }));
 }
 
+bool FoundBySearch(std::string_view code) {
+  return code == "recogniser-rejects" || code == "recogniser-accepts";
+}
+
 bool Mends(Document& document, const Fix& fix, std::string_view code) {
   const Analysis& before = document.analysis();
-  const Analysis after(Apply(document.text().text(), fix.edits),
-                       document.settings());
+  const std::string text = Apply(document.text().text(), fix.edits);
+  Analysis after(text, document.settings());
+  // A disagreement is mended only when the search finds it no more.
+  if (FoundBySearch(code)) after.AddSearchFindings(text, "");
   return Count(after, code) < Count(before, code) &&
          Errors(after) <= Errors(before);
 }
@@ -55,6 +62,16 @@ int RuleAtPos(const Model& model, SourcePos pos) {
     if (!model.functions[f].is_group && model.functions[f].pos == pos)
       return static_cast<int>(f);
   return kHost;
+}
+
+// The rule whose text holds `pos`: the last that starts before it, or
+// kHost.
+int RuleHolding(const Model& model, SourcePos pos) {
+  int rule = kHost;
+  for (std::size_t f = 0; f < model.functions.size(); ++f)
+    if (!model.functions[f].is_group && model.functions[f].pos <= pos)
+      rule = static_cast<int>(f);
+  return rule;
 }
 
 // The rule that holds the alternative that starts at `pos`, or kHost.
@@ -147,6 +164,12 @@ std::optional<Fix> FixFor(Document& document, const Finding& finding) {
   if (finding.code == "swallowed-alternative")
     return LongerFirst(document, finding);
   if (finding.code == "basic-name") return RenameKeyword(document, finding);
+  if (FoundBySearch(finding.code)) {
+    const int f = RuleHolding(model, finding.pos);
+    if (f == kHost) return std::nullopt;
+    if (auto fix = ListFix(document, f)) return fix;
+    return LoopFix(document, f);
+  }
   return std::nullopt;
 }
 
@@ -156,6 +179,7 @@ Json CodeActions(Document& document, Range range, Encoding encoding) {
   Json actions = Json::array();
   const std::size_t from = document.text().Offset(range.start, encoding);
   const std::size_t to = document.text().Offset(range.end, encoding);
+  std::map<std::string, std::size_t> offered;  // titles, to their actions
   for (const Finding& finding : document.analysis().findings()) {
     if (finding.pos.line < 1) continue;
     const Range place = TokenRange(document, finding.pos, encoding);
@@ -163,7 +187,16 @@ Json CodeActions(Document& document, Range range, Encoding encoding) {
     const std::size_t end = document.text().Offset(place.end, encoding);
     if (end < from || begin > to) continue;
     const std::optional<Fix> fix = FixFor(document, finding);
-    if (!fix || !Mends(document, *fix, finding.code)) continue;
+    if (!fix) continue;
+    // One fix for two findings (a first-conflict and the disagreement it
+    // causes) is one action for both.
+    if (const auto same = offered.find(fix->title); same != offered.end()) {
+      actions[same->second]["diagnostics"].push_back(
+          DiagnosticOf(document, finding, encoding));
+      continue;
+    }
+    if (!Mends(document, *fix, finding.code)) continue;
+    offered[fix->title] = actions.size();
     actions.push_back(
         {{"title", fix->title},
          {"kind", "quickfix"},

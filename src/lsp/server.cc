@@ -94,7 +94,8 @@ bool AsksForSettings(const Json& params) {
 }
 
 // The settings in the shape the README documents:
-// { "backTrack": true, "startRules": ["program"] }; what is missing or
+// { "backTrack": true, "startRules": ["program"], "searchBudget": 3000 };
+// what is missing or
 // mistyped keeps its value from `base`.
 Settings SettingsFrom(const Json& value, Settings base) {
   if (!value.is_object()) return base;
@@ -107,6 +108,9 @@ Settings SettingsFrom(const Json& value, Settings base) {
     for (const Json& rule : *s)
       if (rule.is_string()) base.start_rules.push_back(rule.get<std::string>());
   }
+  if (const auto b = value.find("searchBudget");
+      b != value.end() && b->is_number_unsigned())
+    base.search_budget = b->get<std::size_t>();
   return base;
 }
 
@@ -180,6 +184,7 @@ void Server::Work() {
     Handle(message);
   }
   cancelled_.clear();
+  search_due_.insert(changed_.begin(), changed_.end());
   for (const std::string& uri : changed_)
     if (const auto found = documents_.find(uri); found != documents_.end())
       try {
@@ -190,6 +195,22 @@ void Server::Work() {
         Log(kLogError, "rdgen: " + uri + ": " + FormatRunTimeError(error));
       }
   changed_.clear();
+}
+
+bool Server::Idle() {
+  if (search_due_.empty() || exited_) return false;
+  const std::string uri = *search_due_.begin();
+  search_due_.erase(search_due_.begin());
+  if (const auto found = documents_.find(uri); found != documents_.end()) {
+    try {
+      if (found->second.Search(PathOf(uri))) Publish(found->second);
+    } catch (const std::bad_alloc&) {
+      Log(kLogError, "rdgen: out of memory searching " + uri);
+    } catch (const RunTimeError& error) {
+      Log(kLogError, "rdgen: " + uri + ": " + FormatRunTimeError(error));
+    }
+  }
+  return !search_due_.empty();
 }
 
 void Server::Handle(const Json& message) {
@@ -410,6 +431,7 @@ void Server::DidClose(const Json& params) {
   const std::string uri = StringMember(Member(params, "textDocument"), "uri");
   if (documents_.erase(uri) == 0) return;
   changed_.erase(uri);
+  search_due_.erase(uri);
 #ifdef __GLIBC__
   // The allocator keeps what a large grammar took; memory is bounded by
   // the open documents only once it gives it back.
@@ -541,6 +563,8 @@ int Serve(ByteInput& input, std::ostream& out, ModeRunner runner) {
       ++taken;
     } while (taken < kLargestBatch && reader.Ready());
     server.Work();
+    while (!ended && !reader.Ready() && server.Idle()) {
+    }
   }
   return server.ExitStatus();
 }

@@ -49,6 +49,10 @@ class Server {
   // Handles the queued messages in order, then publishes the diagnostics
   // of the documents they changed.
   void Work();
+  // Does the work that waits for a quiet moment: the search of one
+  // document whose text or settings changed, published when it finds
+  // more. True while more such work waits.
+  bool Idle();
   // Reports a fault of the framing to the client's log.
   void LogProblem(const std::string& problem);
 
@@ -94,7 +98,8 @@ class Server {
   bool asks_for_settings_ = false;
   Settings defaults_;
   std::map<std::string, Document> documents_;
-  std::set<std::string> changed_;  // documents whose diagnostics are due
+  std::set<std::string> changed_;     // documents whose diagnostics are due
+  std::set<std::string> search_due_;  // documents not yet searched
   std::deque<Json> queue_;
   std::set<std::string> cancelled_;  // ids, as their JSON text
   // The server's own requests still unanswered: workspace/configuration

@@ -168,7 +168,8 @@ test('quick fixes, each checked by the checks on its result', async () => {
     await open(server, uri, text);
     // The document's settings come in answer to the server's question.
     if (settings.backTrack)
-      await server.next('textDocument/publishDiagnostics', (p) => p.uri === uri);
+      await server.next('textDocument/publishDiagnostics', (p) => p.uri === uri &&
+        p.diagnostics.some((d) => d.code === 'swallowed-alternative'));
     const actions = await server.connection.sendRequest(lsp.CodeActionRequest.type, {
       ...doc(uri), range: { start: at(0, 0), end: at(9, 0) }, context: { diagnostics: [] },
     });
@@ -182,6 +183,27 @@ test('quick fixes, each checked by the checks on its result', async () => {
     }
     assert.strictEqual(await stop(server), 0);
   }
+});
+
+test("the search's disagreements follow the checks, with their fix", async () => {
+  const server = start();
+  await initialize(server);
+  const uri = 'file:///grammars/list.txt';
+  const text = 'xs = x | x "," xs ;\nx = "n" ;\n';
+  const searched = server.next('textDocument/publishDiagnostics',
+    (p) => p.diagnostics.some((d) => d.code === 'recogniser-rejects'));
+  const first = await open(server, uri, text);
+  assert.deepStrictEqual(first.diagnostics.map((d) => d.code), ['first-conflict']);
+  const rejects = (await searched).diagnostics.find((d) => d.code === 'recogniser-rejects');
+  assert.match(rejects.message, /the recogniser rejects `n , n`, which the grammar derives/);
+  // The notes without a place: the derivation, the replay and the way out.
+  assert.match(rejects.message, /replay: printf .* \| rdgen --try '\/grammars\/list\.txt' --words/);
+  assert.match(rejects.message, /rewritten as `xs = x% ;`/);
+  const actions = await server.connection.sendRequest(lsp.CodeActionRequest.type, {
+    ...doc(uri), range: { start: at(0, 0), end: at(1, 0) }, context: { diagnostics: [] } });
+  assert.deepStrictEqual(actions.map((a) => [a.title, a.diagnostics.map((d) => d.code)]),
+    [['Write the list with "%": `xs = x% ;`', ['recogniser-rejects', 'first-conflict']]]);
+  assert.strictEqual(await stop(server), 0);
 });
 
 test('rename, completion, semantic tokens and folding', async () => {
