@@ -850,6 +850,28 @@ TEST_F(EndToEndTest, DeclaresListsFunctionsHostsAndTerminals) {
   EXPECT_EQ(Run("--declares g.txt --tree").exit_code, 2);
 }
 
+// A build writes the declarations to a file, as it does the recogniser:
+// the same bytes, never over the grammar, and an old file stays as it was
+// when the grammar stops the run.
+TEST_F(EndToEndTest, DeclaresWritesTheFileThatOutputNames) {
+  WriteFile(dir_ / "g.txt", "r = \"a\" number ;\r\n");
+  const std::string shown = Run("--declares g.txt /BackTrack").out;
+  for (const char* option : {"-o g.bi", "--output=g.bi", "-o g.bi -o g.bi"}) {
+    const Result result =
+        Run(std::string("--declares g.txt /BackTrack ") + option);
+    EXPECT_EQ(result.exit_code, 0) << option << result.err;
+    EXPECT_EQ(result.out, "") << option;
+    EXPECT_EQ(ReadFile(dir_ / "g.bi"), shown) << option;
+  }
+  EXPECT_EQ(Run("--declares g.txt /BackTrack -o -").out, shown);
+  EXPECT_EQ(Run("--declares g.txt -o g.txt").exit_code, 2);
+  EXPECT_EQ(ReadFile(dir_ / "g.txt"), "r = \"a\" number ;\r\n");
+  EXPECT_EQ(Run("--declares g.txt -o").exit_code, 2);
+  WriteFile(dir_ / "bad.txt", "r : \"a\" ;\r\n");
+  EXPECT_EQ(Run("--declares bad.txt -o g.bi").exit_code, 1);
+  EXPECT_EQ(ReadFile(dir_ / "g.bi"), shown);
+}
+
 // The manual page lists the checks of --help, in its order and with the
 // same severities.
 TEST_F(EndToEndTest, ManualPageListsTheChecksOfHelp) {
@@ -928,8 +950,9 @@ TEST_F(EndToEndTest, MakefileRuleOfTheReadme) {
   WriteFile(dir_ / "expr.txt", "e = t ( \"+\" t )* ;\r\nt = identifier ;\r\n");
   WriteFile(dir_ / "bad.txt", "e = t ;\r\nt x ;\r\n");
   WriteFile(dir_ / "loop.txt", "e = e \"+\" t | t ;\r\nt = number ;\r\n");
-  EXPECT_EQ(Shell("make -s expr.bas >/dev/null 2>&1"), 0);
+  EXPECT_EQ(Shell("make -s expr.bas expr.bi >/dev/null 2>&1"), 0);
   EXPECT_TRUE(ReadFile(dir_ / "expr.bas").starts_with("FUNCTION e%()\r\n"));
+  EXPECT_EQ(ReadFile(dir_ / "expr.bi"), Run("--declares expr.txt").out);
   for (const char* failing : {"bad.bas", "loop.bas"}) {
     EXPECT_NE(Shell(std::string("make -s ") + failing + " >/dev/null 2>&1"), 0)
         << failing;

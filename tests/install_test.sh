@@ -56,6 +56,8 @@ PATH=$clean_path cmake --build "$project/build" >"$work/build.log" 2>&1 ||
   { cat "$work/build.log"; exit 1; }
 cmp "$project/build/expr.bas" "$examples/expr.bas"
 cmp "$project/build/stmt.bas" "$examples/stmt.bas"
+"$prefix/bin/rdgen" --declares "$examples/stmt.txt" /BackTrack |
+  cmp - "$project/build/stmt.bi"
 printf 'e = e "+" t | t ;\nt = number ;\n' >"$project/expr.txt"
 if PATH=$clean_path cmake --build "$project/build" >"$work/build.log" 2>&1; then
   echo "a left-recursive grammar built"; exit 1

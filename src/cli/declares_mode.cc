@@ -4,6 +4,7 @@
 #include "base/function_name.h"
 #include "base/host_names.h"
 #include "cli/command_line.h"
+#include "cli/file_sink.h"
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
 #include "trial/words.h"
@@ -34,31 +35,48 @@ std::vector<std::string> HostFunctions(const Model& model) {
   return names;
 }
 
+// Standard output as a sink, whose failures show on the stream.
+class StreamSink final : public Sink {
+ public:
+  explicit StreamSink(std::ostream& out) : out_(out) {}
+  void Write(std::string_view bytes) override {
+    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+
+ private:
+  std::ostream& out_;
+};
+
+void WriteLine(Sink& out, std::initializer_list<std::string_view> parts) {
+  for (std::string_view part : parts) out.Write(part);
+  out.Write(kLineEnd);
+}
+
 // The framework's statements come first: every host needs GetWord and
 // Errormsg, and the /BackTrack code calls the two that save and restore.
-void WriteSubDeclarations(bool back_track, std::ostream& out) {
+void WriteSubDeclarations(bool back_track, Sink& out) {
   for (const host::HostName& h : host::kHostNames)
     if (h.kind == host::HostKind::kStatement &&
         (back_track || !h.back_track_only))
-      out << "DECLARE SUB " << h.name << ' ' << h.parameters << kLineEnd;
+      WriteLine(out, {"DECLARE SUB ", h.name, " ", h.parameters});
 }
 
-void WriteDeclarations(const Model& model, bool back_track, std::ostream& out) {
+void WriteDeclarations(const Model& model, bool back_track, Sink& out) {
   WriteSubDeclarations(back_track, out);
   for (const Function& f : model.functions)
-    out << "DECLARE FUNCTION " << f.name << "% ()" << kLineEnd;
+    WriteLine(out, {"DECLARE FUNCTION ", f.name, "% ()"});
   for (const std::string& name : HostFunctions(model))
-    out << "DECLARE FUNCTION " << name << "% ()" << kLineEnd;
+    WriteLine(out, {"DECLARE FUNCTION ", name, "% ()"});
   std::vector<std::string> terminals;
   for (const std::string& t : trial::Terminals(model)) terminals.push_back(t);
   std::stable_sort(terminals.begin(), terminals.end(),
                    [](const std::string& a, const std::string& b) {
                      return a.size() > b.size();
                    });
-  out << "' The grammar's terminals, longest first, after their count."
-      << kLineEnd << "DATA " << terminals.size() << kLineEnd;
-  for (const std::string& t : terminals)
-    out << "DATA \"" << t << '"' << kLineEnd;
+  WriteLine(out,
+            {"' The grammar's terminals, longest first, after their count."});
+  WriteLine(out, {"DATA ", std::to_string(terminals.size())});
+  for (const std::string& t : terminals) WriteLine(out, {"DATA \"", t, "\""});
 }
 
 }  // namespace
@@ -66,6 +84,9 @@ void WriteDeclarations(const Model& model, bool back_track, std::ostream& out) {
 ExitCode RunDeclares(std::vector<std::string>& arguments,
                      const Console& console) {
   const Mode& mode = FindMode("--declares");
+  std::string error;
+  const std::optional<std::string> output = TakeOutputOption(arguments, error);
+  if (!error.empty()) return ReportBadCommand(console, mode, error);
   std::vector<std::string> files;
   bool back_track = false;
   for (const std::string& argument : arguments) {
@@ -80,15 +101,30 @@ ExitCode RunDeclares(std::vector<std::string>& arguments,
   if (files.size() != 1)
     return ReportBadCommand(console, mode,
                             "--declares needs exactly one grammar file");
-  const GrammarText grammar = ReadGrammar(files[0]);
+  const std::shared_ptr<FileSource> source = OpenGrammar(files[0]);
+  const GrammarText grammar = GrammarTextOf(source, GrammarLabel(files[0]));
   ModelOutcome built;
   ExitCode exit_code = kExitSuccess;
   if (!BuildModelOf(grammar, back_track, built, console.err, exit_code))
     return exit_code;
-  WriteDeclarations(built.model, back_track, console.out);
-  // The declarations are data for the build, as the translation's output
-  // is: a reader that goes away before the end is a failure too.
-  ThrowIfWriteFailed(console.out, "standard output");
+  if (!output || *output == kStandardStream) {
+    StreamSink out(console.out);
+    WriteDeclarations(built.model, back_track, out);
+    // The declarations are data for the build, as the translation's output
+    // is: a reader that goes away before the end is a failure too.
+    ThrowIfWriteFailed(console.out, "standard output");
+    return kExitSuccess;
+  }
+  // A build takes a file of declarations cut short for a whole one, so a
+  // failure leaves the old file, if any.
+  const auto out = OpenOutput(*source, *output, "declarations");
+  try {
+    WriteDeclarations(built.model, back_track, *out);
+    out->Close();
+  } catch (const RunTimeError&) {
+    out->Discard();
+    throw;
+  }
   return kExitSuccess;
 }
 

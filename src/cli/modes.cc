@@ -78,14 +78,15 @@ const Mode kModes[] = {
      "                   the largest sample the grammar's answer is worked\n"
      "                   out for (default 262144; 0: never)\n",
      RunTry},
-    {"--declares", "rdgen --declares InFile [/BackTrack]",
+    {"--declares", "rdgen --declares InFile [/BackTrack] [-o FILE]",
      "      Writes to standard output what the host framework needs: a\n"
      "      DECLARE SUB line for GetWord and Errormsg, a DECLARE FUNCTION\n"
      "      line for every FUNCTION the translation emits and every host\n"
      "      FUNCTION it calls, then the grammar's quoted terminals, longest\n"
      "      first, as DATA lines after their count.\n"
      "      /BackTrack   as translated with /BackTrack: StoreBeginning and\n"
-     "                   BackTrack are declared too\n",
+     "                   BackTrack are declared too\n"
+     "      -o FILE      write FILE instead, whole or not at all\n",
      RunDeclares},
     {"--lsp", "rdgen --lsp [--stdio]",
      "      Serves the Language Server Protocol on standard input and\n"
