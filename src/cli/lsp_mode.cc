@@ -56,7 +56,9 @@ class ModeRunnerInFolder {
     const std::filesystem::path output = folder_ / "output";
     if (run.read_output)
       arguments.insert(arguments.end(), {"-o", output.string()});
-    if (run.flag == "--try") {
+    if (run.flag == "--try" && !run.sample_path.empty()) {
+      arguments.push_back(run.sample_path);
+    } else if (run.flag == "--try") {
       const std::filesystem::path sample = folder_ / "sample";
       WriteFile(sample, run.sample);
       arguments.push_back(sample.string());

@@ -33,6 +33,25 @@ constexpr const char* kTokenTypes[] = {"function", "interface", "string",
                                        "keyword"};
 constexpr int kDeclarationModifier = 1;
 
+// The token type of every span but a name, whose type depends on what it
+// names.
+int TypeOfSpan(Span::Kind kind) {
+  switch (kind) {
+    case Span::Kind::kHeader:
+      return kHeaderToken;
+    case Span::Kind::kComment:
+      return kCommentToken;
+    case Span::Kind::kTerminal:
+      return kTerminalToken;
+    case Span::Kind::kAction:
+      return kActionToken;
+    case Span::Kind::kName:
+    case Span::Kind::kPunctuation:
+      break;
+  }
+  return kOperatorToken;
+}
+
 // The checks whose new findings refuse a rename: the new FUNCTION name
 // clashes with another, with a name of the emitted code, or with BASIC.
 constexpr std::string_view kClashChecks[] = {"duplicate", "host-clash",
@@ -213,39 +232,22 @@ Json SemanticTokens(Document& document, Encoding encoding) {
     });
   };
   for (const Span& span : document.spans()) {
-    switch (span.kind) {
-      case Span::Kind::kHeader:
-        add(span.begin, span.end, kHeaderToken, 0);
-        break;
-      case Span::Kind::kComment:
-        add(span.begin, span.end, kCommentToken, 0);
-        break;
-      case Span::Kind::kTerminal:
-        add(span.begin, span.end, kTerminalToken, 0);
-        break;
-      case Span::Kind::kAction:
-        add(span.begin, span.end, kActionToken, 0);
-        break;
-      case Span::Kind::kPunctuation:
-        add(span.begin, span.end, kOperatorToken, 0);
-        break;
-      case Span::Kind::kName: {
-        const std::string_view name(text.data() + span.begin,
-                                    span.end - span.begin);
-        if (name == "=") {
-          add(span.begin, span.end, kOperatorToken, 0);
-          break;
-        }
-        const Occurrence* o = document.OccurrenceAt(span.begin);
-        const bool is_rule = o && o->begin == span.begin
-                                 ? o->target != kHost
-                                 : model.FindRule(name) != kHost;
-        const bool declares = o && o->begin == span.begin && o->definition;
-        add(span.begin, span.end, is_rule ? kRuleToken : kHostToken,
-            declares ? kDeclarationModifier : 0);
-        break;
-      }
+    if (span.kind != Span::Kind::kName) {
+      add(span.begin, span.end, TypeOfSpan(span.kind), 0);
+      continue;
     }
+    const std::string_view name(text.data() + span.begin,
+                                span.end - span.begin);
+    if (name == "=") {
+      add(span.begin, span.end, kOperatorToken, 0);
+      continue;
+    }
+    const Occurrence* o = document.OccurrenceAt(span.begin);
+    const bool known = o && o->begin == span.begin;
+    const bool is_rule =
+        known ? o->target != kHost : model.FindRule(name) != kHost;
+    add(span.begin, span.end, is_rule ? kRuleToken : kHostToken,
+        known && o->definition ? kDeclarationModifier : 0);
   }
   return {{"data", data}};
 }

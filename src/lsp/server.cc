@@ -491,14 +491,15 @@ Json Server::ExecuteCommand(const Json& params) {
   return TranslateCommand(document);
 }
 
-// { "uri", "sample": text, "start": rule, "tree": bool, "words": bool,
-//   "hosts": ["NAME=PATTERN"] }: the answer of --try on the sample.
+// { "uri", "sample": text or "samplePath": file, "start": rule,
+//   "tree": bool, "words": bool, "hosts": ["NAME=PATTERN"] }: the answer
+// of --try on the sample.
 Json Server::TryCommand(Document& document, const Json& arguments) {
-  ModeRun run{"--try",
-              PathOf(document.uri()),
-              document.text().text(),
-              {},
-              StringMember(arguments, "sample")};
+  ModeRun run{"--try", PathOf(document.uri()), document.text().text(), {}, ""};
+  if (arguments.contains("samplePath"))
+    run.sample_path = StringMember(arguments, "samplePath");
+  else
+    run.sample = StringMember(arguments, "sample");
   if (document.settings().back_track) run.options.push_back("/BackTrack");
   if (const auto start = arguments.find("start");
       start != arguments.end() && start->is_string())

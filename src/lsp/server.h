@@ -27,6 +27,7 @@ struct ModeRun {
   std::string grammar;
   std::vector<std::string> options;  // after the grammar file
   std::string sample;                // for --try: the sample's text
+  std::string sample_path = {};      // or the sample's file, when set
   // The mode's output file, read back into ModeResult::out: the runner
   // names a file of its own with -o.
   bool read_output = false;

@@ -299,6 +299,12 @@ test('the commands run --try, --diagram and the translation', async () => {
   // The messages name the document, not the server's copy of it.
   assert.match(rejected.errors, new RegExp(`${folder}/expr copy\\.txt:\\d+:\\d+: note`));
 
+  // A sample file is read by --try itself and named as it is.
+  fs.writeFileSync(`${folder}/sample.txt`, 'f ( x , 1 )\n');
+  const fromFile = await run('rdgen.try', { samplePath: `${folder}/sample.txt` });
+  assert.strictEqual(fromFile.accepted, true);
+  assert.match(fromFile.output, new RegExp(`^${folder}/sample\\.txt: accepted 6 words`));
+
   const page = await run('rdgen.diagram', {});
   assert.strictEqual(page.path, `${folder}/expr copy.html`);
   assert.match(fs.readFileSync(page.path, 'utf8'), /<svg/);
