@@ -90,8 +90,9 @@ class EndToEndTest : public ::testing::Test {
     if (unprivileged && ::geteuid() == 0) {
       // The build tree may not be open to others: run a copy from here.
       fs::permissions(dir_, fs::perms::all);
+      // Once per test: a copy just run may still be busy for writing.
       const fs::path copy = dir_ / ".rdgen";
-      fs::copy_file(RDGEN_BINARY, copy, fs::copy_options::overwrite_existing);
+      fs::copy_file(RDGEN_BINARY, copy, fs::copy_options::skip_existing);
       fs::permissions(copy, fs::perms::owner_all | fs::perms::group_exec |
                                 fs::perms::group_read | fs::perms::others_exec |
                                 fs::perms::others_read);
@@ -1278,6 +1279,30 @@ TEST_F(EndToEndTest, ReplacedOutputKeepsModeAndLinks) {
             0);
   EXPECT_EQ(Run("g.txt -o locked/g.bas", true).exit_code, 0);
   EXPECT_EQ(ReadFile(dir_ / "locked/g.bas"), expected);
+}
+
+// A file of another owner that the run may write keeps its owner and
+// group: a run that could not give them to a new file writes it where it
+// stands, also in a directory where only a file's owner may replace it.
+TEST_F(EndToEndTest, AnotherOwnersFileKeepsItsOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "files of another owner need root";
+  WriteFile(dir_ / "g.txt", "r = \"a\" ;\r\n");
+  ASSERT_EQ(Run("g.txt -o expected.bas").exit_code, 0);
+  const std::string expected = ReadFile(dir_ / "expected.bas");
+  ASSERT_EQ(Shell("mkdir shared && chmod 1777 shared &&\n"
+                  "for f in group.bas shared/sticky.bas; do\n"
+                  "  echo old >$f && chown 0:100 $f && chmod 666 $f\n"
+                  "done\n"),
+            0);
+  for (const char* output : {"group.bas", "shared/sticky.bas"}) {
+    const Result result = Run(std::string("g.txt -o ") + output, true);
+    EXPECT_EQ(result.exit_code, 0) << output << ": " << result.err;
+    EXPECT_EQ(ReadFile(dir_ / output), expected) << output;
+    struct stat info;
+    ASSERT_EQ(::stat((dir_ / output).c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 0u) << output;
+    EXPECT_EQ(info.st_gid, 100u) << output;
+  }
 }
 
 // With little address space, the parallel translation runs on the threads

@@ -187,7 +187,18 @@ void OutputFile::Open() {
     throw OpenError(saved, "output file", path_, target_);
   }
   kind_ = Kind::kReplacing;
-  TakeModeOf(exists ? &info : nullptr);
+  if (!TakeModeOf(exists ? &info : nullptr)) {
+    DropTemporary();
+    OpenInPlace();
+  }
+}
+
+void OutputFile::DropTemporary() {
+  close(fd_);
+  fd_ = -1;
+  unlink(temporary_.c_str());
+  DisarmRemoval();
+  temporary_.clear();
 }
 
 // A file whose directory takes no new file but that may be written itself
@@ -199,17 +210,20 @@ void OutputFile::OpenInPlace() {
 }
 
 // The new file gets the old one's owner and mode, or for a file new to the
-// directory the mode that creating it would have given.
-void OutputFile::TakeModeOf(const struct stat* old) {
+// directory the mode that creating it would have given. False when the
+// owner or group cannot be given to it: another user's file that the run
+// may write, or one of a group the run is not in, stays theirs only if it
+// is written where it stands.
+bool OutputFile::TakeModeOf(const struct stat* old) {
   if (old == nullptr) {
     fchmod(fd_, 0666 & ~CurrentUmask());
-    return;
+    return true;
   }
-  if (old->st_uid != geteuid() || old->st_gid != getegid()) {
-    // Only a privileged run may give a file away; otherwise it is the run's.
-    (void)fchown(fd_, old->st_uid, old->st_gid);
-  }
+  if ((old->st_uid != geteuid() || old->st_gid != getegid()) &&
+      fchown(fd_, old->st_uid, old->st_gid) != 0)
+    return false;
   fchmod(fd_, old->st_mode & 07777);
+  return true;
 }
 
 std::optional<RunTimeError> OutputFile::Finish(bool keep) {

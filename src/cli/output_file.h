@@ -20,7 +20,8 @@ namespace rdgen {
 // removes the new file. A device, a FIFO or a socket is written as it is,
 // and so is standard output: they are never emptied, cut back or removed.
 // A file whose directory takes no new file but that may be written itself
-// is emptied and written where it stands.
+// is emptied and written where it stands, and so is a file whose owner or
+// group a new file of the run's could not have.
 class OutputFile {
  public:
   explicit OutputFile(const std::string& path);
@@ -52,7 +53,8 @@ class OutputFile {
 
   void Open();
   void OpenInPlace();
-  void TakeModeOf(const struct stat* old);
+  bool TakeModeOf(const struct stat* old);
+  void DropTemporary();
 
   std::string path_;
   int fd_ = -1;
