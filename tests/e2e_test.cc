@@ -1281,6 +1281,37 @@ TEST_F(EndToEndTest, ReplacedOutputKeepsModeAndLinks) {
   EXPECT_EQ(ReadFile(dir_ / "locked/g.bas"), expected);
 }
 
+// A link to an open file of the run's (/dev/stdout, /dev/fd/N) is written
+// through that open file, as standard output is: what the caller writes
+// there next follows the output, an appending caller keeps what the file
+// held, and a file since removed is no name to create.
+TEST_F(EndToEndTest, LinksToOpenFilesAreWrittenThroughThem) {
+  WriteFile(dir_ / "g.txt", "r = \"a\" ;\r\n");
+  ASSERT_EQ(Run("g.txt -o expected.bas").exit_code, 0);
+  const std::string expected = ReadFile(dir_ / "expected.bas");
+  const struct {
+    const char* script;
+    std::string held;  // what out.bas holds after it
+  } cases[] = {
+      {"(\"$RDGEN\" g.txt -o /dev/stdout && echo after) >out.bas\n",
+       expected + "after\n"},
+      {"echo before >out.bas && \"$RDGEN\" g.txt -o /dev/stdout >>out.bas\n",
+       "before\n" + expected},
+      {"exec 7>out.bas && \"$RDGEN\" g.txt -o /dev/fd/7 && echo after >&7\n",
+       expected + "after\n"},
+      {"exec 7>gone.bas && rm gone.bas && \"$RDGEN\" g.txt -o /dev/fd/7 &&\n"
+       "cp /dev/fd/7 out.bas\n",
+       expected},
+  };
+  for (const auto& c : cases) {
+    fs::remove(dir_ / "out.bas");
+    EXPECT_EQ(Shell(c.script), 0) << c.script;
+    EXPECT_EQ(ReadFile(dir_ / "out.bas"), c.held) << c.script;
+    EXPECT_TRUE(FilesStartingWith(dir_, "gone.bas").empty()) << c.script;
+    EXPECT_TRUE(FilesStartingWith(dir_, ".").empty()) << c.script;
+  }
+}
+
 // A file of another owner that the run may write keeps its owner and
 // group: a run that could not give them to a new file writes it where it
 // stands, also in a directory where only a file's owner may replace it.

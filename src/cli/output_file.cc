@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "cli/files.h"
 
@@ -57,25 +59,59 @@ extern "C" void RemoveOutputAndDie(int signal_number) {
   raise(signal_number);
 }
 
-// The file that `path` leads to through its links, also when that file
-// does not exist yet (realpath() wants it to exist).
-std::string FollowLinks(const std::string& path) {
-  std::string current = path;
+// `path` and each name its links lead to in turn, up to the first that is
+// no link, also when that file does not exist yet (realpath() wants it to
+// exist).
+std::vector<std::string> LinkChain(const std::string& path) {
+  std::vector<std::string> chain{path};
   for (int hops = 0; hops < 40; ++hops) {
+    const std::string& current = chain.back();
     struct stat info;
-    if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-      return current;
+    if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
     std::string target(4096, '\0');
     const ssize_t size =
         readlink(current.c_str(), target.data(), target.size());
-    if (size < 0) return current;
+    if (size < 0) break;
     target.resize(static_cast<std::size_t>(size));
     const std::size_t slash = current.rfind('/');
     if (!target.starts_with('/') && slash != std::string::npos)
       target = current.substr(0, slash + 1) + target;
-    current = target;
+    chain.push_back(std::move(target));
   }
-  return current;  // a loop of links: opening it reports ELOOP
+  return chain;  // after a loop of links, opening the last reports ELOOP
+}
+
+std::string FollowLinks(const std::string& path) {
+  return LinkChain(path).back();
+}
+
+// The number of the run's own open file that `name` is an entry for in
+// /proc/self/fd (which /dev/stdout and /dev/fd/N lead to), if it is open
+// for writing; -1 otherwise. Such an entry reads as a link to the file's
+// name, which may be gone or may since name another file.
+int OpenFileEntry(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  if (slash == std::string::npos) return OpenFileEntry("./" + name);
+  const std::string directory = slash == 0 ? "/" : name.substr(0, slash);
+  const std::string number = name.substr(slash + 1);
+  struct stat entries, own;
+  if (stat(directory.c_str(), &entries) != 0 ||
+      stat("/proc/self/fd", &own) != 0 || entries.st_dev != own.st_dev ||
+      entries.st_ino != own.st_ino)
+    return -1;
+  int fd = -1;
+  const auto [end, failed] =
+      std::from_chars(number.data(), number.data() + number.size(), fd);
+  if (failed != std::errc() || end != number.data() + number.size()) return -1;
+  const int flags = fcntl(fd, F_GETFL);
+  return flags >= 0 && (flags & O_ACCMODE) != O_RDONLY ? fd : -1;
+}
+
+// The run's open file that `path` leads to through its links, or -1.
+int OpenFileReachedBy(const std::string& path) {
+  for (const std::string& name : LinkChain(path))
+    if (const int fd = OpenFileEntry(name); fd >= 0) return fd;
+  return -1;
 }
 
 std::string RealPath(const std::string& path) {
@@ -153,6 +189,14 @@ OutputFile::~OutputFile() {
 void OutputFile::Open() {
   // An empty name names no file, and no directory to put one in.
   if (path_.empty()) throw OpenError(ENOENT, "output file", path_);
+  // Written as standard output is: replacing the file by its name would
+  // leave the caller's open file behind, or create the name of one gone.
+  if (const int open_file = OpenFileReachedBy(path_); open_file >= 0) {
+    kind_ = Kind::kOpenFile;
+    fd_ = fcntl(open_file, F_DUPFD_CLOEXEC, 0);
+    if (fd_ < 0) throw OpenError(errno, "output file", path_);
+    return;
+  }
   struct stat info;
   const bool exists = stat(path_.c_str(), &info) == 0;
   if (!exists && errno != ENOENT) throw OpenError(errno, "output file", path_);

@@ -18,7 +18,8 @@ namespace rdgen {
 // mode, when the run finishes it; until then the old file stays as it was,
 // concurrent runs cannot mix their bytes, and an interrupting signal
 // removes the new file. A device, a FIFO or a socket is written as it is,
-// and so is standard output: they are never emptied, cut back or removed.
+// and so are standard output and a link to an open file of the run's
+// (/dev/stdout, /dev/fd/N): they are never emptied, cut back or removed.
 // A file whose directory takes no new file but that may be written itself
 // is emptied and written where it stands, and so is a file whose owner or
 // group a new file of the run's could not have.
@@ -47,6 +48,7 @@ class OutputFile {
   enum class Kind {
     kStandardOutput,  // the caller's, left open
     kDevice,          // a device, FIFO or socket: written as it is
+    kOpenFile,        // one of the run's open files, through /proc/self/fd
     kInPlace,         // a file emptied where it stands
     kReplacing,       // a new file that replaces the old at the end
   };
