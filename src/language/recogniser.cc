@@ -39,6 +39,12 @@ Recogniser::Recogniser(const Grammar& grammar) : g_(grammar) {
     empty_production_ = std::move(found);
   }
   predicted_at_.assign(nts, 0);
+  // An empty production would be complete at once; the nullable treatment
+  // already moves every item that waits on its non-terminal past it.
+  predictions_.resize(nts);
+  for (int nt = 0; nt < nts; ++nt)
+    for (int p : g_.ProductionsOf(nt))
+      if (productions[p].size > 0) predictions_[nt].push_back(DottedStart(p));
 }
 
 void Recogniser::BeginSet(uint32_t set) {
@@ -83,10 +89,8 @@ void Recogniser::AdvanceAll(std::span<const Item> items) {
 void Recogniser::Predict(int nt, uint32_t set) {
   if (predicted_at_[nt] == set + 1) return;
   predicted_at_[nt] = set + 1;
-  // An empty production would be complete at once; the nullable treatment
-  // already moved every item that waits on `nt` past it.
-  for (int p : g_.ProductionsOf(nt))
-    if (g_.Productions()[p].size > 0) Add(DottedStart(p), set);
+  // Each non-terminal is predicted once a set, so its items are new.
+  for (uint32_t dotted : predictions_[nt]) items_.push_back({dotted, set});
 }
 
 void Recogniser::Complete(const Item& item, uint32_t set) {

@@ -150,6 +150,8 @@ class Recogniser {
   bool InSet(uint64_t item);
   void BeginSet(uint32_t set);
   std::vector<uint32_t> predicted_at_;  // set + 1 at which nt was predicted
+  // The items a prediction of each non-terminal adds.
+  std::vector<std::vector<uint32_t>> predictions_;
 };
 
 }  // namespace rdgen::language

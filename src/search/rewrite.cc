@@ -7,6 +7,7 @@
 #include "base/byte_io.h"
 #include "driver/serial_run.h"
 #include "grammar/line_ends.h"
+#include "search/rule_places.h"
 
 namespace rdgen::search {
 namespace {
@@ -24,16 +25,34 @@ struct RuleText {
   std::vector<std::string> alternatives;
 };
 
-std::optional<std::size_t> OffsetOf(std::string_view text, SourcePos pos) {
-  std::size_t i = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-  SourcePos at{1, 1};
-  char previous = 0;
-  for (; i < text.size() && at.line <= pos.line; ++i) {
-    if (at.line == pos.line && at.column == pos.column) return i;
-    StepOver(text.substr(i, 1), at, previous);
+// The offset of every line's first byte, counted as the tokenizer counts
+// lines, so that a place in the grammar is an addition.
+class LineStarts {
+ public:
+  explicit LineStarts(std::string_view text) {
+    std::size_t i = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    starts_.push_back(i);
+    char previous = 0;
+    for (; i < text.size(); ++i) {
+      if (EndsLine(text[i], previous)) {
+        // The LF of a CR LF belongs to the line the CR ended.
+        const bool pair =
+            text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+        starts_.push_back(i + (pair ? 2 : 1));
+      }
+      previous = text[i];
+    }
   }
-  return std::nullopt;
-}
+  std::optional<std::size_t> OffsetOf(SourcePos pos) const {
+    if (pos.line < 1 || pos.line > static_cast<int64_t>(starts_.size()) ||
+        pos.column < 1)
+      return std::nullopt;
+    return starts_[pos.line - 1] + static_cast<std::size_t>(pos.column - 1);
+  }
+
+ private:
+  std::vector<std::size_t> starts_;
+};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || IsLineEnd(c); }
 
@@ -60,9 +79,11 @@ std::string Normalised(std::string_view text) {
 }
 
 // The rule's text, when it reads plainly: no comment, no stray "=".
-std::optional<RuleText> ReadRule(std::string_view text, const Function& rule) {
-  const auto offset = OffsetOf(text, rule.pos);
-  if (!offset || !text.substr(*offset).starts_with(rule.symbol))
+std::optional<RuleText> ReadRule(std::string_view text, const LineStarts& lines,
+                                 const Function& rule) {
+  const auto offset = lines.OffsetOf(rule.pos);
+  if (!offset || *offset >= text.size() ||
+      !text.substr(*offset).starts_with(rule.symbol))
     return std::nullopt;
   std::size_t i = *offset + rule.symbol.size();
   while (i < text.size() && IsBlank(text[i])) ++i;
@@ -178,6 +199,8 @@ class WaysOut {
           const SearchOptions& options)
       : m_(model), text_(text), o_(options) {}
 
+  bool Exhausted() const { return tried_ >= kMostRewrites; }
+
   // The note for a rewrite of `rule`, if the rewritten grammar is clean in
   // it.
   std::optional<std::string> Try(int rule, const RuleText& written,
@@ -223,17 +246,6 @@ class WaysOut {
   int tried_ = 0;
 };
 
-int RuleAt(const Model& model, SourcePos pos) {
-  int rule = -1;
-  for (int f = 0; f < static_cast<int>(model.functions.size()); ++f) {
-    const SourcePos at = model.functions[f].pos;
-    if (!model.functions[f].is_group &&
-        std::tie(at.line, at.column) <= std::tie(pos.line, pos.column))
-      rule = f;
-  }
-  return rule;
-}
-
 }  // namespace
 
 void AddWaysOut(const Model& model, std::string_view text,
@@ -243,14 +255,17 @@ void AddWaysOut(const Model& model, std::string_view text,
   // A rewrite is shown only where a search has found it clean.
   if (text.size() > kLongestRewritten || options.budget < 2) return;
   WaysOut ways(model, text, options);
+  const LineStarts lines(text);
+  const RulePlaces rules(model);
   for (check::Diagnostic& d : diagnostics) {
+    if (ways.Exhausted()) break;
     const bool left = d.check == "left-recursion";
     const bool disagrees =
         d.check == "recogniser-accepts" || d.check == "recogniser-rejects";
     if (!left && !disagrees) continue;
-    const int rule = RuleAt(model, d.pos);
+    const int rule = rules.RuleAt(d.pos);
     if (rule < 0) continue;
-    const auto written = ReadRule(text, model.functions[rule]);
+    const auto written = ReadRule(text, lines, model.functions[rule]);
     if (!written || written->alternatives.size() !=
                         model.functions[rule].alternatives.size())
       continue;
@@ -283,7 +298,7 @@ namespace {
 template <typename Rewriting>
 std::optional<Rewrite> RewriteOf(const Model& model, std::string_view text,
                                  int rule, Rewriting rewriting) {
-  const auto written = ReadRule(text, model.functions[rule]);
+  const auto written = ReadRule(text, LineStarts(text), model.functions[rule]);
   if (!written ||
       written->alternatives.size() != model.functions[rule].alternatives.size())
     return std::nullopt;

@@ -19,7 +19,7 @@ namespace rdgen::search {
 
 // Grammars longer than this are not rewritten: the rewrites read the rule's
 // text and check the whole grammar again.
-inline constexpr std::size_t kLongestRewritten = std::size_t{1} << 20;
+inline constexpr std::size_t kLongestRewritten = std::size_t{256} << 10;
 
 // Adds to the left-recursion errors and the recogniser-accepts and
 // recogniser-rejects findings of `diagnostics` a note with the rewritten

@@ -10,6 +10,7 @@
 #include "base/display_text.h"
 #include "base/function_name.h"
 #include "language/recogniser.h"
+#include "search/rule_places.h"
 #include "search/sentences.h"
 #include "trial/reference.h"
 #include "trial/runner.h"
@@ -17,6 +18,10 @@
 namespace rdgen::search {
 namespace {
 
+// The runs of the search set up at most about this many FUNCTIONs in all,
+// and try at least kLeastBudget inputs.
+constexpr std::size_t kRunWork = 4'000'000;
+constexpr std::size_t kLeastBudget = 100;
 // Inputs of up to this many words are all tried when the budget allows.
 constexpr std::size_t kShortInputs = 4;
 // How far a found input is shortened: tries per word.
@@ -297,11 +302,16 @@ std::vector<Finding> Search(const Model& model, const SearchOptions& options) {
   for (const std::string& name : options.start_rules)
     if (const int f = model.FindRule(name); f != kHost) starts.push_back(f);
   if (starts.empty()) starts.push_back(0);
+  // A run sets itself up over the whole model, so on a large grammar the
+  // budget shrinks to keep the search's work in proportion to it.
+  const std::size_t budget = std::min(
+      options.budget,
+      std::max<std::size_t>(kLeastBudget, kRunWork / model.functions.size()));
   trial::OnRunnerStack([&] {
     for (int start : starts) {
       std::vector<Finding> found;
       Searcher(model, options, start)
-          .Run(options.budget / starts.size(), found);
+          .Run(budget / starts.size(), found);
       std::sort(found.begin(), found.end(),
                 [](const Finding& a, const Finding& b) {
                   return std::tie(a.pos.line, a.pos.column) <
@@ -332,18 +342,7 @@ void AddFindings(const Model& model, const SearchOptions& options,
                  const std::vector<Finding>& findings,
                  std::vector<check::Diagnostic>& diagnostics) {
   if (findings.empty()) return;
-  // The rule each heuristic finding stands in, by the rules' places.
-  std::vector<std::pair<SourcePos, int>> rules;
-  for (int f = 0; f < static_cast<int>(model.functions.size()); ++f)
-    if (!model.functions[f].is_group)
-      rules.push_back({model.functions[f].pos, f});
-  const auto rule_at = [&](SourcePos pos) {
-    int rule = -1;
-    for (const auto& [at, f] : rules)
-      if (std::tie(at.line, at.column) <= std::tie(pos.line, pos.column))
-        rule = f;
-    return rule;
-  };
+  const RulePlaces rules(model);
   static constexpr std::string_view kHeuristic[] = {
       "first-conflict", "greedy-item", "swallowed-alternative",
       "shadowed-alternative"};
@@ -352,7 +351,7 @@ void AddFindings(const Model& model, const SearchOptions& options,
     if (std::find(std::begin(kHeuristic), std::end(kHeuristic), d.check) ==
         std::end(kHeuristic))
       continue;
-    const int rule = rule_at(d.pos);
+    const int rule = rules.RuleAt(d.pos);
     for (const Finding& f : findings) {
       if (model.functions[f.function].rule != rule) continue;
       d.notes.push_back(
