@@ -49,6 +49,13 @@ int FirstTerminalOverALineEnd(const GrammarReader& reader) {
   return 0;
 }
 
+SourcePos PlaceAfterToken(const GrammarReader& reader, int token) {
+  SourcePos pos = reader.TokenList.Pos(token);
+  char previous = 0;
+  StepOver(reader.TokenList[token], pos, previous);
+  return pos;
+}
+
 // A rule that the end of input cut short before its ";" is an error; blanks,
 // line ends and comments after the last rule are not.
 // A quote that is never closed takes the rest of the file, the ";" too: the
@@ -72,6 +79,13 @@ void CheckRuleComplete(const GrammarReader& reader) {
         "the quoted terminal runs to here, the end of the file: its closing "
         "'\"' is missing";
     stop.hint_pos = reader.ReadPos();
+  } else if (reader.TokenCount() > 0 && !reader.quote_like_comment) {
+    // A comment that took the ";" gets its own note from the caller.
+    stop.hint = "the rule runs to the end of the file: insert ';' here";
+    // A name cut by the end of the file is not in the list yet.
+    stop.hint_pos = reader.token_pending
+                        ? reader.ReadPos()
+                        : PlaceAfterToken(reader, reader.TokenCount());
   }
   throw stop;
 }

@@ -110,6 +110,9 @@ TEST(HeaderTest, BlankLineBeforeTheHeaderEndsTheSkip) {
   EXPECT_EQ(result.output, "Missing NonTerminal\r\n");
 }
 
+constexpr char kInsertSemicolon[] =
+    "the rule runs to the end of the file: insert ';' here";
+
 // "%token" is a word of its own, in this letter case only; any other line
 // is grammar text, where its "%" follows no name.
 // A terminal in apostrophes starts a comment; the fatal stop it causes
@@ -119,11 +122,14 @@ TEST(FatalHintTest, PointsAtACommentThatLooksLikeATerminal) {
   EXPECT_EQ(FatalMessage(quoted), "Missing \";\"");
   EXPECT_EQ(quoted.outcome.fatal.hint_pos, (SourcePos{1, 13}));
   EXPECT_FALSE(quoted.outcome.fatal.hint.empty());
+  // Without one, the note says where the ";" belongs.
   const auto comment = TranslateText("expr = term ' the rest\r\n");
   EXPECT_EQ(FatalMessage(comment), "Missing \";\"");
-  EXPECT_TRUE(comment.outcome.fatal.hint.empty());
+  EXPECT_EQ(comment.outcome.fatal.hint_pos, (SourcePos{1, 12}));
+  EXPECT_EQ(comment.outcome.fatal.hint, kInsertSemicolon);
   const auto before = TranslateText("' 'x' before\r\nexpr = term\r\n");
-  EXPECT_TRUE(before.outcome.fatal.hint.empty());
+  EXPECT_EQ(before.outcome.fatal.hint_pos, (SourcePos{2, 12}));
+  EXPECT_EQ(before.outcome.fatal.hint, kInsertSemicolon);
 }
 
 // "=" is a name character: a name that took it ends the rule head early,
@@ -197,7 +203,16 @@ TEST(FatalHintTest, NamesWhatSwallowedTheRulesHeadOrEnd) {
        "the quoted terminal runs to here, the end of the file: its closing "
        "'\"' is missing",
        {1, 9}},
-      {"r = a b", "Missing \";\"", {1, 1}, "", {}},
+      // The last rule's ";" belongs after its last item, however far from
+      // its start, also after a list, a suffix or an action over lines.
+      {"r = a b", "Missing \";\"", {1, 1}, kInsertSemicolon, {1, 8}},
+      {"r = a\r\n  | b%\r\n\r\n",
+       "Missing \";\"",
+       {1, 1},
+       kInsertSemicolon,
+       {2, 7}},
+      {"r = a ?", "Missing \";\"", {1, 1}, kInsertSemicolon, {1, 8}},
+      {"r = a {x\r\ny}\r\n", "Missing \";\"", {1, 1}, kInsertSemicolon, {2, 3}},
       // A terminal over a line end has most likely lost its closing quote:
       // the quotes after it pair up wrongly, and the one left open is not
       // where the mistake is.
