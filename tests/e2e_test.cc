@@ -624,6 +624,51 @@ TEST_F(InterruptTest, InterruptedRunLeavesTheOldOutput) {
     }
 }
 
+// A signal that comes once the new output has taken the old one's place
+// no longer ends the run: the run ends by its own status, as its output
+// says, and a run that ends by a signal always leaves the old output. The
+// run is caught there by a grammar that stops, whose message goes out after
+// the output is in place, into a full pipe on standard error.
+TEST_F(InterruptTest, SignalAfterTheOutputIsInPlaceKeepsTheStatus) {
+  WriteFile(dir_ / "g.txt", "a = \"x\" ;\r\nb = ( ( \"y\" ;\r\n");
+  int err[2];
+  ASSERT_EQ(::pipe2(err, O_NONBLOCK), 0);
+  const std::string block(4096, 'x');
+  while (::write(err[1], block.data(), block.size()) > 0) {
+  }
+  ASSERT_EQ(::fcntl(err[1], F_SETFL, 0), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+  posix_spawn_file_actions_addclose(&actions, err[0]);
+  const std::string binary = RDGEN_BINARY;
+  const std::string grammar = (dir_ / "g.txt").string();
+  const std::string output = (dir_ / "g.bas").string();
+  char* const argv[] = {
+      const_cast<char*>(binary.c_str()), const_cast<char*>(grammar.c_str()),
+      const_cast<char*>("-o"), const_cast<char*>(output.c_str()), nullptr};
+  pid_t pid = 0;
+  ASSERT_EQ(
+      ::posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(err[1]);
+  for (int i = 0; i < 500 && !fs::exists(output); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(fs::exists(output));
+  ::kill(pid, SIGTERM);
+  char drained[4096];
+  while (::read(err[0], drained, sizeof drained) > 0) {
+  }
+  ::close(err[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  if (WIFEXITED(status)) {
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+  }
+  EXPECT_TRUE(ReadFile(output).ends_with("Missing \")\"\r\n"));
+}
+
 // A device, a FIFO and a link to standard output are written as they are,
 // and never removed: not by a signal, not when a page cannot be written
 // whole. Device nodes need root.

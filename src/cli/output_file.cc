@@ -164,11 +164,20 @@ void TurnWriteSignalsIntoErrors() {
   sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
-HeldSignals::HeldSignals() {
+namespace {
+
+sigset_t InterruptingSignals() {
   sigset_t interrupting;
   sigemptyset(&interrupting);
   for (int signal_number : {SIGINT, SIGTERM, SIGHUP})
     sigaddset(&interrupting, signal_number);
+  return interrupting;
+}
+
+}  // namespace
+
+HeldSignals::HeldSignals() {
+  const sigset_t interrupting = InterruptingSignals();
   pthread_sigmask(SIG_BLOCK, &interrupting, &before_);
 }
 
@@ -281,6 +290,13 @@ std::optional<RunTimeError> OutputFile::Finish(bool keep) {
   }
   fd_ = -1;
   if (kind_ != Kind::kReplacing) return failure;
+  if (keep) {
+    // Once the new file is in place it is the run's outcome: a signal that
+    // comes later waits for the run's end, where it is dropped, so that a
+    // run that ends by a signal always leaves the old output.
+    const sigset_t interrupting = InterruptingSignals();
+    pthread_sigmask(SIG_BLOCK, &interrupting, nullptr);
+  }
   if (keep && rename(temporary_.c_str(), target_.c_str()) != 0) {
     const int saved = errno;
     if (!failure)
