@@ -47,12 +47,23 @@ Recogniser::Recogniser(const Grammar& grammar) : g_(grammar) {
       if (productions[p].size > 0) predictions_[nt].push_back(DottedStart(p));
 }
 
-void Recogniser::BeginSet(uint32_t set) {
-  slot_set_ = set + 1;
+void Recogniser::BeginSet() {
+  // A stamp no slot and no prediction holds yet, in this run or an
+  // earlier one, so that nothing needs clearing.
+  if (++stamp_ == 0) {
+    std::fill(slots_.begin(), slots_.end(), Slot{});
+    std::fill(predicted_at_.begin(), predicted_at_.end(), 0);
+    stamp_ = 1;
+  }
   slots_used_ = 0;
 }
 
+bool Recogniser::NextWordPasses(uint32_t set, int test) const {
+  return set < input_->size() && input_->Passes(set, test);
+}
+
 bool Recogniser::InSet(uint64_t item) {
+  const uint32_t slot_set_ = stamp_;
   if (2 * (slots_used_ + 1) > slots_.size()) {
     // Grow, and put back the items of the set being made.
     slots_.assign(std::max<std::size_t>(64, slots_.size() * 2), Slot{});
@@ -87,10 +98,28 @@ void Recogniser::AdvanceAll(std::span<const Item> items) {
 }
 
 void Recogniser::Predict(int nt, uint32_t set) {
-  if (predicted_at_[nt] == set + 1) return;
-  predicted_at_[nt] = set + 1;
-  // Each non-terminal is predicted once a set, so its items are new.
-  for (uint32_t dotted : predictions_[nt]) items_.push_back({dotted, set});
+  if (predicted_at_[nt] == stamp_) return;
+  predicted_at_[nt] = stamp_;
+  // Each non-terminal is predicted once a set, so its items are new. One
+  // that starts with a test the next word fails could never move on.
+  for (uint32_t dotted : predictions_[nt]) {
+    const Symbol first = Next(dotted);
+    if (look_ahead_ && IsTest(first) && !NextWordPasses(set, TestOf(first)))
+      continue;
+    items_.push_back({dotted, set});
+  }
+}
+
+void Recogniser::CloseWhole(uint32_t set) {
+  // The set again, with the predictions the next word fails: they are
+  // what the grammar expects where it stops.
+  items_.resize(begins_[set]);
+  look_ahead_ = false;
+  BeginSet();
+  if (set == 0) Predict(g_.StartSymbol(), 0);
+  for (const Item& item : kernel_) Add(item.dotted, item.origin);
+  CloseSet(set);
+  look_ahead_ = true;
 }
 
 void Recogniser::Complete(const Item& item, uint32_t set) {
@@ -148,7 +177,7 @@ bool Recogniser::Has(std::size_t set, uint32_t dotted, uint32_t origin) const {
 bool Recogniser::ScanInto(uint32_t set) {
   // `set` is the set after the word set - 1.
   begins_.push_back(items_.size());
-  BeginSet(set);
+  BeginSet();
   const std::size_t word = set - 1;
   for (int test : input_->TestsOf(word))
     AdvanceAll(Waiting(word, TestSymbol(test)));
@@ -178,10 +207,8 @@ Answer Recogniser::Recognise(const Input& input) {
   items_.clear();
   begins_.assign(1, 0);
   begins_.reserve(input.size() + 1);
-  // Slots stamped in an earlier run must not count as this run's.
-  std::fill(slots_.begin(), slots_.end(), Slot{});
-  BeginSet(0);
-  std::fill(predicted_at_.begin(), predicted_at_.end(), 0);
+  kernel_.clear();
+  BeginSet();
   Predict(g_.StartSymbol(), 0);
   CloseSet(0);
   Answer answer;
@@ -192,11 +219,18 @@ Answer Recogniser::Recognise(const Input& input) {
       begins_.pop_back();
       break;
     }
+    kernel_.assign(items_.begin() + static_cast<std::ptrdiff_t>(begins_.back()),
+                   items_.end());
     CloseSet(set + 1);
   }
   answer.stop = set;
   Expected(set, answer);
   answer.derives = set == input.size() && answer.end_allowed;
+  if (!answer.derives) {
+    CloseWhole(set);
+    answer.expected.clear();
+    Expected(set, answer);
+  }
   return answer;
 }
 

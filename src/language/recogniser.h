@@ -142,14 +142,21 @@ class Recogniser {
   // that a new set starts empty without clearing them.
   struct Slot {
     uint64_t item = 0;
-    uint32_t set = 0;  // set + 1
+    uint32_t set = 0;  // the stamp of the set it belongs to
   };
   std::vector<Slot> slots_;
-  uint32_t slot_set_ = 0;
   std::size_t slots_used_ = 0;
+  // Stamps the slots and the predictions of the set being made.
+  uint32_t stamp_ = 0;
   bool InSet(uint64_t item);
-  void BeginSet(uint32_t set);
-  std::vector<uint32_t> predicted_at_;  // set + 1 at which nt was predicted
+  void BeginSet();
+  // Predictions leave out what the next word fails, but where the grammar
+  // stops the set is made whole again from its kernel.
+  bool look_ahead_ = true;
+  std::vector<Item> kernel_;  // of the last set made
+  bool NextWordPasses(uint32_t set, int test) const;
+  void CloseWhole(uint32_t set);
+  std::vector<uint32_t> predicted_at_;  // the stamp of its last prediction
   // The items a prediction of each non-terminal adds.
   std::vector<std::vector<uint32_t>> predictions_;
 };
