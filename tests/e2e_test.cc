@@ -963,6 +963,23 @@ TEST_F(EndToEndTest, ReadmeDeclaresExampleIsTheRealOne) {
   EXPECT_EQ(Run("--declares g.txt").out, shown);
 }
 
+// The README's example of the notation is a grammar a newcomer may copy:
+// it reads, and its names are no BASIC keywords that --check warns of.
+TEST_F(EndToEndTest, ReadmeNotationExampleNamesNoBasicKeyword) {
+  const std::string readme = ReadFile(fs::path(RDGEN_SOURCE_DIR) / "README.md");
+  const std::size_t from = readme.find("## The grammar notation\n\n");
+  ASSERT_NE(from, std::string::npos);
+  std::istringstream lines(readme.substr(from + 25));
+  std::string grammar;
+  for (std::string line; std::getline(lines, line) && line.starts_with("    ");)
+    grammar += line.substr(4) + "\n";
+  ASSERT_NE(grammar.find("%token"), std::string::npos);
+  WriteFile(dir_ / "g.txt", grammar);
+  const Result result = Run("--check g.txt");
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(result.err.find("[-Wbasic-name]"), std::string::npos) << result.err;
+}
+
 // The /BackTrack code also calls the two statements that save and restore
 // the reading state; the rest is the same in any letter case of the option.
 TEST_F(EndToEndTest, DeclaresWithBackTrackAddsItsStatements) {
