@@ -180,6 +180,17 @@ Invocation ParseTranslation(const std::vector<std::string>& arguments) {
       Joined(arguments.begin() + 1, arguments.end()), run.InputName)));
   run.BackTrackMode = UpperCase(run.Options) == "/BACKTRACK";
   run.OutputName = run.BaseName + ".bas";
+  if (UpperCase(run.InputName) == "/BACKTRACK" && !run.Options.empty()) {
+    // Switches come first on many command lines, but not on this one.
+    const std::string grammar =
+        Words(run.Options).size() == 1 ? run.Options : "InFile";
+    run.warnings.push_back(
+        "'" + run.InputName +
+        "' stands where the grammar file goes, so the words after it are "
+        "ignored: write the grammar file first (rdgen " +
+        grammar + " /BackTrack)");
+    return run;
+  }
   run.warnings = OptionWarnings(run.Options);
   return run;
 }

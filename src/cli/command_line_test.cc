@@ -73,6 +73,18 @@ TEST(CommandLineTest, WarnsOfEveryIgnoredOptionWord) {
   EXPECT_NE(both.warnings[0].find("only when it stands alone"),
             std::string::npos);
   EXPECT_TRUE(ParseTranslation({"g.txt", "/BackTrack"}).warnings.empty());
+  // The grammar file is the first word, also after a switch written first.
+  const Invocation switch_first = ParseTranslation({"/backtrack", "g.txt"});
+  EXPECT_EQ(switch_first.InputName, "/backtrack");
+  EXPECT_FALSE(switch_first.BackTrackMode);
+  EXPECT_EQ(switch_first.warnings,
+            Words{"'/backtrack' stands where the grammar file goes, so the "
+                  "words after it are ignored: write the grammar file first "
+                  "(rdgen g.txt /BackTrack)"});
+  EXPECT_NE(ParseTranslation({"/BackTrack", "g.txt", "-v"})
+                .warnings.front()
+                .find("(rdgen InFile /BackTrack)"),
+            std::string::npos);
 }
 
 TEST(CommandLineTest, TakesTheOutputOptionOut) {
