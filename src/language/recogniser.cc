@@ -40,11 +40,26 @@ Recogniser::Recogniser(const Grammar& grammar) : g_(grammar) {
   }
   predicted_at_.assign(nts, 0);
   // An empty production would be complete at once; the nullable treatment
-  // already moves every item that waits on its non-terminal past it.
-  predictions_.resize(nts);
-  for (int nt = 0; nt < nts; ++nt)
-    for (int p : g_.ProductionsOf(nt))
-      if (productions[p].size > 0) predictions_[nt].push_back(DottedStart(p));
+  // already moves every item that waits on its non-terminal past it. Those
+  // that start with a non-terminal come first, then those that start with
+  // a test, by the test.
+  for (int nt = 0; nt < nts; ++nt) {
+    prediction_begin_.push_back(static_cast<uint32_t>(predictions_.size()));
+    std::vector<std::pair<int, uint32_t>> by_test;
+    for (int p : g_.ProductionsOf(nt)) {
+      if (productions[p].size == 0) continue;
+      const Symbol first = Next(DottedStart(p));
+      if (IsTest(first))
+        by_test.push_back({TestOf(first), DottedStart(p)});
+      else
+        predictions_.push_back({-1, DottedStart(p)});
+    }
+    std::sort(by_test.begin(), by_test.end());
+    prediction_tests_.push_back(static_cast<uint32_t>(predictions_.size()));
+    for (const auto& [test, dotted] : by_test)
+      predictions_.push_back({test, dotted});
+  }
+  prediction_begin_.push_back(static_cast<uint32_t>(predictions_.size()));
 }
 
 void Recogniser::BeginSet() {
@@ -56,10 +71,6 @@ void Recogniser::BeginSet() {
     stamp_ = 1;
   }
   slots_used_ = 0;
-}
-
-bool Recogniser::NextWordPasses(uint32_t set, int test) const {
-  return set < input_->size() && input_->Passes(set, test);
 }
 
 bool Recogniser::InSet(uint64_t item) {
@@ -102,11 +113,21 @@ void Recogniser::Predict(int nt, uint32_t set) {
   predicted_at_[nt] = stamp_;
   // Each non-terminal is predicted once a set, so its items are new. One
   // that starts with a test the next word fails could never move on.
-  for (uint32_t dotted : predictions_[nt]) {
-    const Symbol first = Next(dotted);
-    if (look_ahead_ && IsTest(first) && !NextWordPasses(set, TestOf(first)))
-      continue;
-    items_.push_back({dotted, set});
+  const auto begin = predictions_.begin() + prediction_begin_[nt];
+  const auto tests = predictions_.begin() + prediction_tests_[nt];
+  const auto end = predictions_.begin() + prediction_begin_[nt + 1];
+  for (auto it = begin; it != tests; ++it) items_.push_back({it->dotted, set});
+  if (!look_ahead_) {
+    for (auto it = tests; it != end; ++it) items_.push_back({it->dotted, set});
+    return;
+  }
+  if (set >= input_->size() || tests == end) return;
+  for (const int test : input_->TestsOf(set)) {
+    auto it =
+        std::lower_bound(tests, end, test,
+                         [](const Prediction& p, int t) { return p.test < t; });
+    for (; it != end && it->test == test; ++it)
+      items_.push_back({it->dotted, set});
   }
 }
 

@@ -154,11 +154,17 @@ class Recogniser {
   // stops the set is made whole again from its kernel.
   bool look_ahead_ = true;
   std::vector<Item> kernel_;  // of the last set made
-  bool NextWordPasses(uint32_t set, int test) const;
   void CloseWhole(uint32_t set);
   std::vector<uint32_t> predicted_at_;  // the stamp of its last prediction
-  // The items a prediction of each non-terminal adds.
-  std::vector<std::vector<uint32_t>> predictions_;
+  // The items a prediction of each non-terminal adds, from
+  // prediction_begin_[nt]: those that start with a non-terminal, then from
+  // prediction_tests_[nt] those that start with a test, by the test.
+  struct Prediction {
+    int test;
+    uint32_t dotted;
+  };
+  std::vector<Prediction> predictions_;
+  std::vector<uint32_t> prediction_begin_, prediction_tests_;
 };
 
 }  // namespace rdgen::language
