@@ -61,7 +61,7 @@ SourcePos PlaceAfterToken(const GrammarReader& reader, int token) {
 // A quote that is never closed takes the rest of the file, the ";" too: the
 // stop points at the quote, and its note at the end of the file, or at an
 // earlier terminal of the rule that runs over a line end, where the quote
-// was more likely lost.
+// was more likely lost. An action block never closed takes it too.
 void CheckRuleComplete(const GrammarReader& reader) {
   if (!reader.token_pending && reader.TokenCount() == 0) return;
   const bool open_quote = reader.token_pending && reader.pending_is_quote;
@@ -79,6 +79,14 @@ void CheckRuleComplete(const GrammarReader& reader) {
         "the quoted terminal runs to here, the end of the file: its closing "
         "'\"' is missing";
     stop.hint_pos = reader.ReadPos();
+  } else if (reader.TokenCount() > 0 &&
+             reader.TokenList[reader.TokenCount()] == "{") {
+    // An action block keeps its "{" when the end of the file cuts its text;
+    // a "}" outside one opens one too, and is stored as "{".
+    stop.hint =
+        "the action block that this brace opens runs to the end of the "
+        "file: no '}' closes it";
+    stop.hint_pos = reader.TokenList.Pos(reader.TokenCount());
   } else if (reader.TokenCount() > 0 && !reader.quote_like_comment) {
     // A comment that took the ";" gets its own note from the caller.
     stop.hint = "the rule runs to the end of the file: insert ';' here";

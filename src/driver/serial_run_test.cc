@@ -213,6 +213,12 @@ TEST(FatalHintTest, NamesWhatSwallowedTheRulesHeadOrEnd) {
        {2, 7}},
       {"r = a ?", "Missing \";\"", {1, 1}, kInsertSemicolon, {1, 8}},
       {"r = a {x\r\ny}\r\n", "Missing \";\"", {1, 1}, kInsertSemicolon, {2, 3}},
+      {"r = a {x ;\r\ns = b ;\r\n",
+       "Missing \";\"",
+       {1, 1},
+       "the action block that this brace opens runs to the end of the file: "
+       "no '}' closes it",
+       {1, 7}},
       // A terminal over a line end has most likely lost its closing quote:
       // the quotes after it pair up wrongly, and the one left open is not
       // where the mistake is.
