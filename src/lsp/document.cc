@@ -36,9 +36,10 @@ const Analysis& Document::analysis() {
   return *analysis_;
 }
 
-bool Document::Search(const std::string& label) {
-  analysis();
-  return analysis_->AddSearchFindings(text_.text(), label);
+void Document::Adopt(std::unique_ptr<Analysis> analysis) {
+  analysis_ = std::move(analysis);
+  // The names point into the analysis's model.
+  occurrences_.reset();
 }
 
 const std::vector<Span>& Document::spans() {

@@ -41,10 +41,9 @@ class Document {
   void SetSettings(const Settings& settings);
 
   const Analysis& analysis();
-  // Runs the search of the analysis, once per text and settings; true when
-  // it added findings. `label` names the grammar in replay commands.
-  bool Search(const std::string& label);
-  bool searched() const { return analysis_ && analysis_->searched(); }
+  // Takes an analysis made elsewhere of this very text and settings (the
+  // search's).
+  void Adopt(std::unique_ptr<Analysis> analysis);
   const std::vector<Span>& spans();
   // In text order.
   const std::vector<Occurrence>& occurrences();

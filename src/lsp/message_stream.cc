@@ -61,6 +61,13 @@ bool FdInput::Ready() {
   return ::poll(&wanted, 1, 0) > 0;
 }
 
+bool FdInput::WaitFor(int other_fd) {
+  pollfd wanted[2] = {{fd_, POLLIN, 0}, {other_fd, POLLIN, 0}};
+  while (::poll(wanted, 2, -1) < 0)
+    if (errno != EINTR) return true;
+  return wanted[0].revents != 0;
+}
+
 std::size_t StringInput::Read(char* into, std::size_t size) {
   const std::size_t count = std::min(size, bytes_.size());
   std::memcpy(into, bytes_.data(), count);

@@ -20,8 +20,9 @@ constexpr int kLogError = 1;
 constexpr int kLogWarning = 2;
 constexpr int kSyncIncremental = 2;
 // A batch of messages that arrived together is read whole before any is
-// handled, up to this many, so that a cancellation reaches its request and
-// a burst of changes is checked once.
+// handled, up to this many and up to the bytes of one largest message, so
+// that a cancellation reaches its request and a burst of changes is
+// checked once, and memory stays bounded by what is in flight.
 constexpr std::size_t kLargestBatch = 256;
 
 constexpr std::string_view kSettingsSection = "rdgen";
@@ -197,20 +198,37 @@ void Server::Work() {
   changed_.clear();
 }
 
-bool Server::Idle() {
-  if (search_due_.empty() || exited_) return false;
-  const std::string uri = *search_due_.begin();
-  search_due_.erase(search_due_.begin());
-  if (const auto found = documents_.find(uri); found != documents_.end()) {
-    try {
-      if (found->second.Search(PathOf(uri))) Publish(found->second);
-    } catch (const std::bad_alloc&) {
-      Log(kLogError, "rdgen: out of memory searching " + uri);
-    } catch (const RunTimeError& error) {
-      Log(kLogError, "rdgen: " + uri + ": " + FormatRunTimeError(error));
-    }
+void Server::StartSearch() {
+  while (!search_.Busy() && !search_due_.empty() && !exited_) {
+    const std::string uri = *search_due_.begin();
+    search_due_.erase(search_due_.begin());
+    const auto found = documents_.find(uri);
+    if (found == documents_.end()) continue;
+    const Document& document = found->second;
+    if (document.text().text().size() > kLongestSearched ||
+        document.settings().search_budget == 0)
+      continue;
+    search_.Start({uri, document.version(), document.text().text(),
+                   document.settings(), PathOf(uri)});
   }
-  return !search_due_.empty();
+}
+
+bool Server::FinishSearch() {
+  std::optional<SearchWorker::Result> result = search_.Take();
+  if (!result) return false;
+  const auto found = documents_.find(result->job.uri);
+  if (found == documents_.end() || !result->analysis) return true;
+  Document& document = found->second;
+  if (document.text().text() != result->job.text ||
+      !(document.settings() == result->job.settings))
+    return true;  // changed since: its own search is due
+  document.Adopt(std::move(result->analysis));
+  try {
+    if (result->added) Publish(document);
+  } catch (const std::bad_alloc&) {
+    Log(kLogError, "rdgen: out of memory publishing " + result->job.uri);
+  }
+  return true;
 }
 
 void Server::Handle(const Json& message) {
@@ -552,6 +570,7 @@ int Serve(ByteInput& input, std::ostream& out, ModeRunner runner) {
   bool ended = false;
   while (!ended && !server.exited()) {
     std::size_t taken = 0;
+    std::size_t bytes = 0;
     do {
       const auto result = reader.Next(body, problem);
       if (result == MessageReader::Result::kEnd) {
@@ -559,13 +578,20 @@ int Serve(ByteInput& input, std::ostream& out, ModeRunner runner) {
         break;
       }
       if (!problem.empty()) server.LogProblem(problem);
-      if (result == MessageReader::Result::kMessage)
+      if (result == MessageReader::Result::kMessage) {
+        bytes += body.size();
         server.Take(std::move(body));
+      }
       ++taken;
-    } while (taken < kLargestBatch && reader.Ready());
+    } while (taken < kLargestBatch && bytes < kMaxBody && reader.Ready());
     server.Work();
-    while (!ended && !reader.Ready() && server.Idle()) {
+    // While no message waits, the search runs and its findings follow.
+    while (!ended && !server.exited() && !reader.Ready()) {
+      server.StartSearch();
+      if (!server.Searching() || input.WaitFor(server.SearchWakeFd())) break;
+      server.FinishSearch();
     }
+    server.FinishSearch();
   }
   return server.ExitStatus();
 }

@@ -15,6 +15,7 @@
 #include "lsp/document.h"
 #include "lsp/message_stream.h"
 #include "lsp/protocol.h"
+#include "lsp/search_worker.h"
 
 namespace rdgen::lsp {
 
@@ -50,10 +51,14 @@ class Server {
   // Handles the queued messages in order, then publishes the diagnostics
   // of the documents they changed.
   void Work();
-  // Does the work that waits for a quiet moment: the search of one
-  // document whose text or settings changed, published when it finds
-  // more. True while more such work waits.
-  bool Idle();
+  // The search's turn, while no message waits: starts the search of a
+  // document whose text or settings changed, unless one runs.
+  void StartSearch();
+  bool Searching() const { return search_.Busy(); }
+  int SearchWakeFd() const { return search_.WakeFd(); }
+  // Takes the search that is done, if one is, and publishes its findings
+  // when the document is still as it was searched; true when one was done.
+  bool FinishSearch();
   // Reports a fault of the framing to the client's log.
   void LogProblem(const std::string& problem);
 
@@ -107,6 +112,8 @@ class Server {
   // for the document of that URI.
   std::map<int64_t, std::string> settings_asked_;
   int64_t next_request_ = 1;
+  // Last, so that a search still running ends before the documents go.
+  SearchWorker search_;
 };
 
 // Reads messages until the exit notification or the end of the input;
