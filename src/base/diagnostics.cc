@@ -1,8 +1,24 @@
 #include "base/diagnostics.h"
 
+#include <bit>
+
 #include "base/display_text.h"
 
 namespace rdgen {
+
+CompactPos::CompactPos(SourcePos pos) {
+  const bool fits = pos.line >= 0 && pos.column >= 0 &&
+                    std::bit_width(static_cast<uint64_t>(pos.line)) +
+                            std::bit_width(static_cast<uint64_t>(pos.column)) <=
+                        kPlaceBits;
+  if (!fits) [[unlikely]]
+    throw RunTimeError{kOutOfMemory, "out of memory"};
+  const auto column_bits =
+      static_cast<int>(std::bit_width(static_cast<uint64_t>(pos.column)));
+  bits_ = uint64_t(column_bits) << kPlaceBits |
+          static_cast<uint64_t>(pos.line) << column_bits |
+          static_cast<uint64_t>(pos.column);
+}
 
 // The place names files as the command line gave them, which may hold any
 // byte: it is shown as grammar text is.

@@ -18,6 +18,38 @@ struct SourcePos {
   auto operator<=>(const SourcePos&) const = default;
 };
 
+// A place in eight bytes, for the places a model of a whole grammar holds:
+// the bit count of the column in the top six bits, then the line and the
+// column. A place fits when its line and column need at most 58 bits
+// together: every place of a grammar under 512 MB, and all but the far
+// places of very long lines deep in larger ones; a place that does not fit
+// is the run-time error "out of memory".
+class CompactPos {
+ public:
+  CompactPos() : CompactPos(SourcePos{}) {}
+  CompactPos(SourcePos pos);  // NOLINT: a place converts either way
+  operator SourcePos() const {
+    const int column_bits = static_cast<int>(bits_ >> kPlaceBits);
+    const uint64_t place = bits_ & ((uint64_t{1} << kPlaceBits) - 1);
+    return {static_cast<int64_t>(place >> column_bits),
+            static_cast<int64_t>(place & ((uint64_t{1} << column_bits) - 1))};
+  }
+  SourcePos Pos() const { return *this; }
+  // Source order, as SourcePos orders.
+  bool operator==(const CompactPos& other) const {
+    return Pos() == other.Pos();
+  }
+  auto operator<=>(const CompactPos& other) const {
+    return Pos() <=> other.Pos();
+  }
+  bool operator==(const SourcePos& other) const { return Pos() == other; }
+  auto operator<=>(const SourcePos& other) const { return Pos() <=> other; }
+
+ private:
+  static constexpr int kPlaceBits = 58;
+  uint64_t bits_;
+};
+
 // Error numbers of the run-time error report.
 enum ErrorNumber : int {
   kOutOfMemory = 7,

@@ -12,17 +12,15 @@ void Model::ResolveNames() {
   for (int i = 0; i < static_cast<int>(functions.size()); ++i)
     if (!functions[i].is_group) rules.emplace(UpperCase(functions[i].name), i);
   std::unordered_map<std::string_view, int> resolved;
-  for (Function& f : functions)
-    for (Alternative& alternative : f.alternatives)
-      for (Element& element : alternative.elements) {
-        if (element.kind != Element::Kind::kNonTerminal) continue;
-        auto [known, added] = resolved.try_emplace(element.text, kHost);
-        if (added) {
-          const auto rule = rules.find(UpperCase(FunctionName(element.text)));
-          if (rule != rules.end()) known->second = rule->second;
-        }
-        element.function = known->second;
-      }
+  elements.ForEach([&](Element& element) {
+    if (element.kind != Element::Kind::kNonTerminal) return;
+    auto [known, added] = resolved.try_emplace(element.text, kHost);
+    if (added) {
+      const auto rule = rules.find(UpperCase(FunctionName(element.text)));
+      if (rule != rules.end()) known->second = rule->second;
+    }
+    element.function = known->second;
+  });
 }
 
 int Model::FindRule(std::string_view name) const {
@@ -61,17 +59,15 @@ void ModelBuilder::BeginAlternative(int function, int alternative) {
 
 void ModelBuilder::FinishAlternative(int function) {
   Scratch& scratch = scratch_[function];
-  scratch.current.elements.assign(scratch.elements.begin(),
-                                  scratch.elements.end());
-  scratch.alternatives.push_back(std::move(scratch.current));
+  scratch.current.elements = model_.elements.Store(scratch.elements);
+  scratch.alternatives.push_back(scratch.current);
 }
 
 void ModelBuilder::EndFunction(int function) {
   FinishAlternative(function);
   Scratch& scratch = scratch_[function];
-  Built(function).alternatives.assign(
-      std::make_move_iterator(scratch.alternatives.begin()),
-      std::make_move_iterator(scratch.alternatives.end()));
+  Built(function).alternatives =
+      model_.alternatives.Store(scratch.alternatives);
   scratch.alternatives.clear();
 }
 

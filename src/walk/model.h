@@ -6,8 +6,11 @@
 // trial runs all read this one model.
 #pragma once
 
+#include <algorithm>
 #include <deque>
+#include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +36,8 @@ struct Element {
   // The token: a terminal with its quotes, a name as written; for an
   // action block its text. Stored in the model's pool.
   std::string_view text;
-  SourcePos pos;
-  SourcePos suffix_pos;
+  CompactPos pos;
+  CompactPos suffix_pos;
   // For a group its FUNCTION; for a non-terminal its rule's FUNCTION or
   // kHost.
   int function = kHost;
@@ -43,9 +46,48 @@ struct Element {
   char suffix = 0;  // '?', '+', '*', or 0 for none
 };
 
+// Items stored a run at a time, each run in one piece, none of them moving
+// once stored, so that views of the runs stay valid as long as the store
+// lives; a model keeps its elements and alternatives so, without a heap
+// block and its spare room for every list.
+template <typename T>
+class RunStore {
+ public:
+  std::span<T> Store(std::span<const T> run) {
+    if (pieces_.empty() ||
+        pieces_.back().room - pieces_.back().used < run.size()) {
+      // Pieces grow with the store, so that a small grammar's stay small.
+      next_room_ = std::min(next_room_ * 2, kLargestRoom);
+      const std::size_t room = std::max(next_room_, run.size());
+      pieces_.push_back({std::make_unique<T[]>(room), 0, room});
+    }
+    Piece& piece = pieces_.back();
+    T* const stored = piece.items.get() + piece.used;
+    std::copy(run.begin(), run.end(), stored);
+    piece.used += run.size();
+    return {stored, run.size()};
+  }
+  // Calls `visit` with every stored item, in the order stored.
+  template <typename Visit>
+  void ForEach(Visit visit) {
+    for (Piece& piece : pieces_)
+      for (std::size_t i = 0; i < piece.used; ++i) visit(piece.items[i]);
+  }
+
+ private:
+  static constexpr std::size_t kLargestRoom = 16 * 1024;
+  struct Piece {
+    std::unique_ptr<T[]> items;
+    std::size_t used = 0;
+    std::size_t room = 0;
+  };
+  std::vector<Piece> pieces_;
+  std::size_t next_room_ = 16;
+};
+
 struct Alternative {
-  std::vector<Element> elements;
-  SourcePos pos;  // its first token, or the token that ends it when empty
+  std::span<const Element> elements;
+  CompactPos pos;  // its first token, or the token that ends it when empty
   // What ended it; after a stray "=" (and with the cursor past the tokens)
   // the emitted code has no success lines for it.
   AlternativeEnd end = AlternativeEnd::kSemicolon;
@@ -57,7 +99,7 @@ struct Function {
   SourcePos pos;            // a rule's name, a group's "("
   bool is_group = false;
   int rule = 0;  // the FUNCTION of the rule it belongs to
-  std::vector<Alternative> alternatives;
+  std::span<const Alternative> alternatives;
 };
 
 struct Model {
@@ -70,6 +112,9 @@ struct Model {
   std::deque<Function> functions;
   std::vector<SyntaxFinding> findings;
   TextPool texts;
+  // Where the FUNCTIONs' alternatives and the alternatives' elements are.
+  RunStore<Element> elements;
+  RunStore<Alternative> alternatives;
   // The names declared by "%token" header lines, as upper-cased FUNCTION
   // names: known host recognisers.
   std::set<std::string, std::less<>> declared;
