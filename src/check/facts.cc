@@ -8,7 +8,6 @@ namespace rdgen::check {
 namespace {
 
 using Kind = Element::Kind;
-using CallGraph = std::vector<std::vector<Call>>;
 
 // Strongly connected components, iteratively (grammars can be deep). A
 // component is numbered after every component it calls.
@@ -69,11 +68,13 @@ std::vector<std::vector<int>> Groups(const std::vector<int>& component) {
 
 // Every call each FUNCTION makes.
 CallGraph AllCalls(const Model& model) {
-  CallGraph calls(model.functions.size());
-  for (std::size_t f = 0; f < calls.size(); ++f)
-    for (const Alternative& a : model.functions[f].alternatives)
+  CallGraph calls;
+  for (const Function& f : model.functions) {
+    for (const Alternative& a : f.alternatives)
       for (const Element& e : a.elements)
-        if (Refers(e)) calls[f].push_back({e.function, e.pos});
+        if (Refers(e)) calls.Add({e.function, e.pos});
+    calls.Close();
+  }
   return calls;
 }
 
@@ -193,13 +194,15 @@ bool GrammarFacts::Productive(const Element& e) const {
 }
 
 void GrammarFacts::FindLeftCalls() {
-  left_calls_.assign(Size(), {});
-  for (int f = 0; f < Size(); ++f)
+  for (int f = 0; f < Size(); ++f) {
     for (const Alternative& a : FunctionAt(f).alternatives)
       for (const Element& e : a.elements) {
-        if (Refers(e)) left_calls_[f].push_back({e.function, e.pos});
+        if (Refers(e)) left_calls_.Add({e.function, e.pos});
         if (!Nullable(e)) break;
       }
+    left_calls_.Close();
+  }
+  left_calls_.Fit();
 }
 
 // A knot is left recursive when it ties two FUNCTIONs or more, or when its

@@ -22,6 +22,7 @@
 #pragma once
 
 #include <deque>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,7 +44,30 @@ enum class FactScope {
 // A call of FUNCTION `to` at `pos`.
 struct Call {
   int to;
-  SourcePos pos;
+  CompactPos pos;
+};
+
+// The calls of every FUNCTION in one list, FUNCTION by FUNCTION, so that a
+// large grammar's calls cost no heap block per FUNCTION.
+class CallGraph {
+ public:
+  std::size_t size() const { return starts_.size() - 1; }
+  std::span<const Call> operator[](std::size_t f) const {
+    return std::span<const Call>(calls_).subspan(starts_[f],
+                                                 starts_[f + 1] - starts_[f]);
+  }
+  // The calls of the next FUNCTION: each added, then the FUNCTION closed.
+  void Add(const Call& call) { calls_.push_back(call); }
+  void Close() { starts_.push_back(calls_.size()); }
+  // Without the spare room the list grew with.
+  void Fit() {
+    calls_.shrink_to_fit();
+    starts_.shrink_to_fit();
+  }
+
+ private:
+  std::vector<Call> calls_;
+  std::vector<std::size_t> starts_ = {0};
 };
 
 // The element calls a FUNCTION of the grammar (a group, or a non-terminal
@@ -70,7 +94,7 @@ class GrammarFacts {
   // --- every scope ---
   bool Nullable(int f) const { return nullable_[f]; }
   bool Productive(int f) const { return productive_[f]; }
-  const std::vector<Call>& LeftCalls(int f) const { return left_calls_[f]; }
+  std::span<const Call> LeftCalls(int f) const { return left_calls_[f]; }
   // The knot of left calls that `f` is in, and how many FUNCTIONs it ties.
   int Knot(int f) const { return knot_[f]; }
   int KnotSize(int f) const { return knot_size_[knot_[f]]; }
@@ -122,7 +146,7 @@ class GrammarFacts {
   const Model& model_;
   FactScope scope_;
   std::vector<char> nullable_, productive_, left_recursive_, fail_late_;
-  std::vector<std::vector<Call>> left_calls_;
+  CallGraph left_calls_;
   std::vector<int> knot_, knot_size_;
   mutable WordSets sets_;
   std::vector<Words> first_, follow_, one_word_first_;

@@ -48,15 +48,49 @@ const host::HostName* ClashingHost(const std::string& upper) {
 
 }  // namespace
 
+namespace {
+
+// Whether `a` sorts before `b` by their upper-case forms.
+bool UpperLess(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(
+      a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(UpperCaseChar(x)) <
+               static_cast<unsigned char>(UpperCaseChar(y));
+      });
+}
+
+// For every FUNCTION the first one of its name, letter case aside: by a
+// sort of their numbers, so that no name is copied.
+std::vector<int> FirstOfEachName(const Model& model) {
+  const int count = static_cast<int>(model.functions.size());
+  std::vector<int> order(count);
+  for (int f = 0; f < count; ++f) order[f] = f;
+  auto name = [&](int f) -> std::string_view {
+    return model.functions[f].name;
+  };
+  std::sort(order.begin(), order.end(), [&](int a, int b) {
+    if (UpperLess(name(a), name(b))) return true;
+    if (UpperLess(name(b), name(a))) return false;
+    return a < b;
+  });
+  std::vector<int> first(count);
+  for (int i = 0; i < count; ++i) {
+    const bool same = i > 0 && !UpperLess(name(order[i - 1]), name(order[i]));
+    first[order[i]] = same ? first[order[i - 1]] : order[i];
+  }
+  return first;
+}
+
+}  // namespace
+
 void CheckRuleNames(const Model& model, DiagnosticList& out,
                     NamesNotBasic& not_basic) {
-  std::unordered_map<std::string, int> first;
+  const std::vector<int> first = FirstOfEachName(model);
   for (int f = 0; f < static_cast<int>(model.functions.size()); ++f) {
     const Function& function = model.functions[f];
     const std::string upper = UpperCase(function.name);
-    const auto [at, inserted] = first.emplace(upper, f);
-    if (!inserted) {
-      const Function& other = model.functions[at->second];
+    if (first[f] != f) {
+      const Function& other = model.functions[first[f]];
       out.Add(CheckId::kDuplicate, function.pos,
               "FUNCTION " + Shown(function.name) + "% is defined twice: " +
                   Describe(function) + " has the name of " + Describe(other))
