@@ -246,12 +246,10 @@ class Searcher {
     f.grammar = v.grammar;
     f.others = found.others;
     f.other_mode_agrees = !Try(found.words, !o_.back_track, false).disagrees;
-    for (int t : found.words)
-      if (std::find(needs_host_.begin(), needs_host_.end(), t) !=
-          needs_host_.end())
-        f.hosts.push_back(grammar_.Tests()[t].text);
+    // The run may ask any host the grammar calls, not only those whose
+    // words the input holds.
+    for (int t : needs_host_) f.hosts.push_back(grammar_.Tests()[t].text);
     std::sort(f.hosts.begin(), f.hosts.end());
-    f.hosts.erase(std::unique(f.hosts.begin(), f.hosts.end()), f.hosts.end());
     return f;
   }
 

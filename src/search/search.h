@@ -44,7 +44,8 @@ struct Finding {
   // Whether the recogniser of the other mode agrees with the grammar on
   // the input.
   bool other_mode_agrees = false;
-  // The host FUNCTIONs whose words the input holds, which a replay defines.
+  // The host FUNCTIONs without a meaning of their own, which a replay
+  // defines.
   std::vector<std::string> hosts;
 };
 

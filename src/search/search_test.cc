@@ -236,7 +236,9 @@ TEST(SearchProperty, EveryFindingReplaysAsItSays) {
         std::string_view(R"g(t = "c" | r ; r = "c" "-" | "+" ;)g"),
         std::string_view(
             R"g(list = "[" items? "]" ; items = number ( "," number )* ;)g"),
-        std::string_view(R"g(s = a Tag | Tag b ; a = "x" ; b = Tag* ;)g")})
+        std::string_view(R"g(s = a Tag | Tag b ; a = "x" ; b = Tag* ;)g"),
+        std::string_view(
+            R"g(s = Alpha ( Alpha | Digit )* ":" ( "%" Hex Hex | "x" )? ;)g")})
     for (const bool back_track : {false, true}) {
       const Model model = ModelOf(grammar, back_track);
       SearchOptions options;
