@@ -56,19 +56,28 @@ SourcePos PlaceAfterToken(const GrammarReader& reader, int token) {
   return pos;
 }
 
+// Other languages' comment marks are names here, so that a comment written
+// with one is read as the head of a rule.
+bool AddCommentMarkHint(const GrammarReader& reader, FatalStop& stop) {
+  const std::string_view head = reader.TokenList[1];
+  if (!head.starts_with('#') && !head.starts_with("//") &&
+      !head.starts_with("--") && UpperCase(head) != "REM")
+    return false;
+  stop.hint =
+      "comments start with an apostrophe and run to the end of the line: '" +
+      Shown(head, 40) + "' is read as a name";
+  stop.hint_pos = reader.TokenList.Pos(1);
+  return true;
+}
+
 // A rule that the end of input cut short before its ";" is an error; blanks,
 // line ends and comments after the last rule are not.
 // A quote that is never closed takes the rest of the file, the ";" too: the
 // stop points at the quote, and its note at the end of the file, or at an
 // earlier terminal of the rule that runs over a line end, where the quote
 // was more likely lost. An action block never closed takes it too.
-void CheckRuleComplete(const GrammarReader& reader) {
-  if (!reader.token_pending && reader.TokenCount() == 0) return;
-  const bool open_quote = reader.token_pending && reader.pending_is_quote;
-  FatalStop stop{std::string(kMissingSemicolon),
-                 open_quote || reader.TokenCount() == 0
-                     ? reader.pending_pos
-                     : reader.TokenList.Pos(1)};
+void AddUnfinishedRuleHint(const GrammarReader& reader, bool open_quote,
+                           FatalStop& stop) {
   if (const int spanning = FirstTerminalOverALineEnd(reader)) {
     stop.hint =
         "this quoted terminal runs over a line end, so each '\"' after it "
@@ -95,6 +104,17 @@ void CheckRuleComplete(const GrammarReader& reader) {
                         ? reader.ReadPos()
                         : PlaceAfterToken(reader, reader.TokenCount());
   }
+}
+
+void CheckRuleComplete(const GrammarReader& reader) {
+  if (!reader.token_pending && reader.TokenCount() == 0) return;
+  const bool open_quote = reader.token_pending && reader.pending_is_quote;
+  FatalStop stop{std::string(kMissingSemicolon),
+                 open_quote || reader.TokenCount() == 0
+                     ? reader.pending_pos
+                     : reader.TokenList.Pos(1)};
+  if (reader.TokenCount() == 0 || !AddCommentMarkHint(reader, stop))
+    AddUnfinishedRuleHint(reader, open_quote, stop);
   throw stop;
 }
 
@@ -154,7 +174,7 @@ void CheckRuleHead(const GrammarReader& reader) {
   if (reader.TokenList[2] == "=") return;
   const int culprit = reader.TokenCount() >= 2 ? 2 : 1;
   FatalStop stop{std::string(kMissingEquals), reader.TokenList.Pos(culprit)};
-  AddSwallowedEqualsHint(reader, stop);
+  if (!AddCommentMarkHint(reader, stop)) AddSwallowedEqualsHint(reader, stop);
   if (stop.hint.empty()) AddRuleHeadHint(reader, stop);
   throw stop;
 }

@@ -191,6 +191,25 @@ TEST(FatalHintTest, NamesWhatSwallowedTheRulesHeadOrEnd) {
        "a rule starts with its name: did a ';' end the rule before too early?",
        {1, 11}},
       {"r x ;\r\n", "Missing \"=\"", {1, 3}, "", {}},
+      // Other languages' comments, read as rules.
+      {"# a grammar\r\nr = \"a\" ;\r\n",
+       "Missing \"=\"",
+       {1, 3},
+       "comments start with an apostrophe and run to the end of the line: "
+       "'#' is read as a name",
+       {1, 1}},
+      {"rem a grammar\r\nr = \"a\" ;\r\n",
+       "Missing \"=\"",
+       {1, 5},
+       "comments start with an apostrophe and run to the end of the line: "
+       "'rem' is read as a name",
+       {1, 1}},
+      {"r = \"a\" ; // the last rule\r\n",
+       "Missing \";\"",
+       {1, 11},
+       "comments start with an apostrophe and run to the end of the line: "
+       "'//' is read as a name",
+       {1, 11}},
       {"r = \"a\" ;\r\ns = \"b ;\r\nt = c ;\r\n",
        "Missing \";\"",
        {2, 5},
