@@ -1,6 +1,7 @@
 #include "driver/rule_reader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/display_text.h"
 #include "base/function_name.h"
@@ -118,64 +119,51 @@ void CheckRuleComplete(const GrammarReader& reader) {
   throw stop;
 }
 
-// "=" is a name character, so "s=" or "=a" is one name, and the rule then
-// lacks its "=".
-void AddSwallowedEqualsHint(const GrammarReader& reader, FatalStop& stop) {
-  const std::string_view head = reader.TokenList[1];
-  const std::string_view next =
-      reader.TokenCount() >= 2 ? reader.TokenList[2] : std::string_view{};
-  int token = 1;
-  std::string_view how;
-  if (head.size() > 1 && head.ends_with('=')) {
-    how = "' is read as one name; put a blank before '='";
-  } else if (head.size() > 1 && head.find('=') != std::string_view::npos) {
-    how = "' is read as one name; put blanks around '='";
-  } else if (next.size() > 1 && next.starts_with('=')) {
-    token = 2;
-    how = "' is read as one name; put a blank after '='";
-  } else {
-    return;
-  }
-  std::string hint(1, '\'');
-  hint.append(Shown(reader.TokenList[token], 40)).append(how);
-  stop.hint = std::move(hint);
-  stop.hint_pos = reader.TokenList.Pos(token);
-}
-
-// Other notations' ways of starting a rule, and a ";" that ends a rule too
-// early, leave a head that the note can name.
-void AddRuleHeadHint(const GrammarReader& reader, FatalStop& stop) {
-  const std::string_view head = reader.TokenList[1];
-  const std::string_view next =
-      reader.TokenCount() >= 2 ? reader.TokenList[2] : std::string_view{};
-  int token = 1;
-  std::string_view hint;
-  if (head == "=") {
-    hint = "the rule has no name before its '='";
-  } else if (head == ";") {
-    hint = "this ';' ends no rule: is it one too many?";
-  } else if (head == "|" || head == ")" || head.starts_with('"')) {
-    hint =
+// The note for a rule head that lacks its "=", and the token it stands at;
+// an empty note for none. "=" is a name character, so "s=" or "=a" is one
+// name; other notations' ways of starting a rule, and a ";" that ends a rule
+// too early, leave a head that the note can name.
+std::pair<std::string, int> RuleHeadHint(std::string_view head,
+                                         std::string_view next) {
+  const auto took_equals = [&](int token, std::string_view how) {
+    std::string hint(1, '\'');
+    hint.append(Shown(token == 1 ? head : next, 40))
+        .append("' is read as one name; ")
+        .append(how);
+    return std::pair{std::move(hint), token};
+  };
+  if (head.size() > 1 && head.ends_with('='))
+    return took_equals(1, "put a blank before '='");
+  if (head.size() > 1 && head.find('=') != std::string_view::npos)
+    return took_equals(1, "put blanks around '='");
+  if (next.size() > 1 && next.starts_with('='))
+    return took_equals(2, "put a blank after '='");
+  if (head == "=") return {"the rule has no name before its '='", 1};
+  if (head == ";") return {"this ';' ends no rule: is it one too many?", 1};
+  if (head == "|" || head == ")" || head.starts_with('"'))
+    return {
         "a rule starts with its name: did a ';' end the rule before too "
-        "early?";
-  } else if (next == ":" || next == "->") {
-    token = 2;
-    hint = next == ":" ? "a rule's name is followed by '=', not ':' (nor "
-                         "':=' or '::=')"
-                       : "a rule's name is followed by '=', not '->'";
-  } else {
-    return;
-  }
-  stop.hint = std::string(hint);
-  stop.hint_pos = reader.TokenList.Pos(token);
+        "early?",
+        1};
+  if (next == ":")
+    return {"a rule's name is followed by '=', not ':' (nor ':=' or '::=')", 2};
+  if (next == "->") return {"a rule's name is followed by '=', not '->'", 2};
+  return {};
 }
 
 void CheckRuleHead(const GrammarReader& reader) {
   if (reader.TokenList[2] == "=") return;
   const int culprit = reader.TokenCount() >= 2 ? 2 : 1;
   FatalStop stop{std::string(kMissingEquals), reader.TokenList.Pos(culprit)};
-  if (!AddCommentMarkHint(reader, stop)) AddSwallowedEqualsHint(reader, stop);
-  if (stop.hint.empty()) AddRuleHeadHint(reader, stop);
+  if (!AddCommentMarkHint(reader, stop)) {
+    const std::string_view next =
+        reader.TokenCount() >= 2 ? reader.TokenList[2] : std::string_view{};
+    auto [hint, token] = RuleHeadHint(reader.TokenList[1], next);
+    if (!hint.empty()) {
+      stop.hint = std::move(hint);
+      stop.hint_pos = reader.TokenList.Pos(token);
+    }
+  }
   throw stop;
 }
 
