@@ -355,6 +355,14 @@ TEST_F(EndToEndTest, DiagramWritesOnePageBesideTheGrammar) {
   EXPECT_FALSE(fs::exists(dir_ / "fatal.html"));
   EXPECT_EQ(Run("--diagram nothere.txt").exit_code, 2);
   EXPECT_EQ(Run("--diagram src.old/g.txt extra").exit_code, 2);
+  // Another mode's option is named in the message, not taken for a file.
+  for (const char* option : {"-Wno-basic-name", "/BackTrack"}) {
+    const Result other = Run(std::string("--diagram src.old/g.txt ") + option);
+    EXPECT_EQ(other.exit_code, 2) << option;
+    EXPECT_NE(other.err.find(option), std::string::npos) << other.err;
+    EXPECT_EQ(other.err.find("exactly one grammar file"), std::string::npos)
+        << other.err;
+  }
   WriteFile(dir_ / "self.html", "r = ;\n");
   const Result self = Run("--diagram self.html");
   EXPECT_EQ(self.exit_code, 2);

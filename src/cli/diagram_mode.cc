@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "base/function_name.h"
 #include "check/checks.h"
 #include "cli/command_line.h"
 #include "cli/file_sink.h"
@@ -34,8 +35,17 @@ ExitCode RunDiagram(std::vector<std::string>& arguments,
   std::string error;
   const std::optional<std::string> output = TakeOutputOption(arguments, error);
   if (!error.empty()) return ReportBadCommand(console, DiagramMode(), error);
-  if (arguments.size() != 1 ||
-      (arguments[0].starts_with("-") && arguments[0] != "-"))
+  // An option of another mode is named as such, not counted as a file.
+  for (const std::string& argument : arguments) {
+    if (UpperCase(argument) == "/BACKTRACK")
+      return ReportBadCommand(console, DiagramMode(),
+                              "--diagram takes no /BackTrack: the page marks "
+                              "what --check finds without it");
+    if (argument.starts_with("-") && argument != "-")
+      return ReportBadCommand(console, DiagramMode(),
+                              "unknown option '" + argument + "'");
+  }
+  if (arguments.size() != 1)
     return ReportBadCommand(console, DiagramMode(),
                             "--diagram needs exactly one grammar file");
   const std::string& file = arguments[0];
