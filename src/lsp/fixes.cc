@@ -114,19 +114,23 @@ std::optional<Fix> LongerFirst(Document& document, const Finding& finding) {
                      " before alternative " + std::to_string(earlier + 1));
 }
 
+// The place where a note of the finding says the ";" belongs: a stray "="
+// after a rule head, or a rule that runs to the end of the file.
 std::optional<Fix> InsertSemicolon(const Finding& finding, Document& document) {
   for (const FindingNote& note : finding.notes)
-    if (note.message == "insert \";\" here") {
+    if (note.pos.line > 0 && (note.message.ends_with("insert \";\" here") ||
+                              note.message.ends_with("insert ';' here"))) {
       const std::size_t at = document.text().OffsetOf(note.pos);
       return Fix{"Insert \";\"", {{at, at, " ;"}}};
     }
   return std::nullopt;
 }
 
-// A rule that the end of the text cuts short gets its ";" after its last
-// token.
+// A rule that the end of the text cuts short gets its ";" where the note
+// says, or else after its last token.
 std::optional<Fix> EndLastRule(const Finding& finding, Document& document) {
   if (finding.message != kMissingSemicolon) return std::nullopt;
+  if (auto fix = InsertSemicolon(finding, document)) return fix;
   const std::vector<Span>& spans = document.spans();
   for (auto s = spans.rbegin(); s != spans.rend(); ++s)
     if (s->kind != Span::Kind::kComment)

@@ -143,6 +143,8 @@ test('quick fixes, each checked by the checks on its result', async () => {
       'a = "x" b\nb = "y" ;\n', {}, 'Insert ";"', 'a = "x" b ;\nb = "y" ;\n'],
     ['the ";" of the last rule',
       'a = "x" b ;\nb = "y"', {}, 'Insert ";"', 'a = "x" b ;\nb = "y" ;'],
+    ['the ";" of the last rule, before its comment',
+      'a = "x" b ;\nb = "y" \' end\n', {}, 'Insert ";"', 'a = "x" b ;\nb = "y" ; \' end\n'],
     ['direct left recursion as a loop',
       'e = e "+" t | e "-" t | t ;\nt = "n" ;\n', {},
       'Rewrite the left recursion as a loop: `e = t ( "+" t | "-" t )* ;`',
