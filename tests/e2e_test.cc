@@ -1650,6 +1650,7 @@ TEST_F(EndToEndTest, ControlBytesFromTheCommandLineAreEscaped) {
       {"t.txt $'/\\e' -o x.bas", "option '/\\x1B' ignored"},
       {"--try h.txt s.txt", "host FUNCTION A\\x1Bb%"},
       {"--try e.txt s.txt --tree", "\nr% \\x1B[2J\n"},
+      {"--lsp $'\\e'", "unknown argument '\\x1B'"},
   };
   for (const auto& c : cases) {
     Shell(std::string("\"$RDGEN\" ") + c.arguments + " >shown.txt 2>&1");

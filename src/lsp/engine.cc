@@ -123,12 +123,6 @@ bool Analysis::AddSearchFindings(std::string_view text,
 
 const Model& Analysis::model() const { return built_->outcome.model; }
 
-bool Analysis::Reports(std::string_view code) const {
-  for (const Finding& finding : findings_)
-    if (finding.code == code) return true;
-  return false;
-}
-
 FunctionFacts Analysis::Facts(int function) const {
   Built& built = *built_;
   if (!built.facts)

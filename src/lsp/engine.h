@@ -63,20 +63,14 @@ class Analysis {
 
   const Model& model() const;
   const std::vector<Finding>& findings() const { return findings_; }
-  // The reading stopped at a grammar error or a limit: the model holds the
-  // rules before it.
-  bool stopped() const { return stopped_; }
   // Worked out at the first question, after the checks.
   FunctionFacts Facts(int function) const;
   // Adds the findings of the search for inputs on which the recogniser and
   // the grammar disagree, with the ways out where a rewrite mends them;
   // `label` names the grammar in the commands that replay them. The
   // search takes many times as long as the checks, so the server runs it
-  // when no message waits. True when it added any finding.
+  // on a thread of its own. True when it added any finding.
   bool AddSearchFindings(std::string_view text, const std::string& label);
-  bool searched() const { return searched_; }
-  // Whether a check of that name reported anything.
-  bool Reports(std::string_view code) const;
 
  private:
   struct Built;
