@@ -115,13 +115,23 @@ test('incremental changes, settings and UTF-8 positions', async () => {
     lsp.DefinitionRequest.type, { ...doc(uri), position: at(1, 16) });
   assert.deepStrictEqual(definition.range, { start: at(2, 0), end: at(2, 1) });
 
+  // A change without a range replaces the whole text.
+  changed = server.next('textDocument/publishDiagnostics', (p) => p.version === 3);
+  server.connection.sendNotification(lsp.DidChangeTextDocumentNotification.type, {
+    textDocument: { uri, version: 3 }, contentChanges: [{ text: 'seq = seq "a" ;\n' }],
+  });
+  assert.deepStrictEqual((await changed).diagnostics.map((d) => d.code),
+    ['left-recursion', 'no-base-case']);
+
   // With /BackTrack set for the document, the same grammar is checked so.
   server.setSettings({ backTrack: true, startRules: ['nothing'] });
-  changed = server.next('textDocument/publishDiagnostics', (p) => p.diagnostics.length > 0);
+  changed = server.next('textDocument/publishDiagnostics',
+    (p) => p.diagnostics.some((d) => /nothing/.test(d.message)));
   server.connection.sendNotification(lsp.DidChangeConfigurationNotification.type,
     { settings: {} });
   const withStart = await changed;
-  assert.match(withStart.diagnostics[0].message, /nothing/);
+  assert.strictEqual(withStart.diagnostics.find((d) => /nothing/.test(d.message)).severity,
+    lsp.DiagnosticSeverity.Error);
   assert.strictEqual(await stop(server), 0);
 });
 
