@@ -1,11 +1,13 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "cli/command_line.h"
 #include "cli/modes.h"
 #include "cli/run.h"
 #include "lsp/server.h"
@@ -53,6 +55,16 @@ class ModeRunnerInFolder {
     if (!run.flag.empty()) arguments.push_back(run.flag);
     arguments.push_back(grammar.string());
     arguments.insert(arguments.end(), run.options.begin(), run.options.end());
+    lsp::ModeResult result;
+    if (run.flag == "--diagram") {
+      // Beside the document, not beside the copy.
+      const auto o = std::find(run.options.begin(), run.options.end(), "-o");
+      result.page = o != run.options.end() && o + 1 != run.options.end()
+                        ? *(o + 1)
+                        : DeriveBaseName(run.path) + ".html";
+      if (o == run.options.end())
+        arguments.insert(arguments.end(), {"-o", result.page});
+    }
     const std::filesystem::path output = folder_ / "output";
     if (run.read_output)
       arguments.insert(arguments.end(), {"-o", output.string()});
@@ -65,7 +77,6 @@ class ModeRunnerInFolder {
     }
     std::ostringstream out;
     std::ostringstream err;
-    lsp::ModeResult result;
     result.status = Run(arguments, out, err, false);
     result.out = out.str();
     result.err = err.str();

@@ -54,15 +54,6 @@ std::string PathOf(std::string_view uri) {
   return path;
 }
 
-// The page beside the grammar: its name up to the first "." of its file
-// name, then ".html", as --diagram names it.
-std::string PagePathOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::size_t dot =
-      path.find('.', slash == std::string::npos ? 0 : slash + 1);
-  return path.substr(0, dot) + ".html";
-}
-
 Json ResultOf(const ModeResult& result) {
   return {{"status", result.status},
           {"output", result.out},
@@ -540,13 +531,14 @@ Json Server::TryCommand(Document& document, const Json& arguments) {
 // { "uri", "path": where (default: beside the grammar) }: writes the page
 // of --diagram and answers with its path.
 Json Server::DiagramCommand(Document& document, const Json& arguments) {
-  const std::string path = PathOf(document.uri());
-  std::string page = arguments.value("path", std::string());
-  if (page.empty()) page = PagePathOf(path);
-  const ModeResult result =
-      runner_({"--diagram", path, document.text().text(), {"-o", page}, ""});
+  ModeRun run{
+      "--diagram", PathOf(document.uri()), document.text().text(), {}, ""};
+  if (const std::string page = arguments.value("path", std::string());
+      !page.empty())
+    run.options = {"-o", page};
+  const ModeResult result = runner_(run);
   Json answer = ResultOf(result);
-  answer["path"] = page;
+  answer["path"] = result.page;
   return answer;
 }
 

@@ -37,6 +37,9 @@ struct ModeResult {
   int status = 0;
   std::string out;
   std::string err;
+  // The page of --diagram: the -o given, or beside the document as the
+  // mode names it.
+  std::string page = {};
 };
 using ModeRunner = std::function<ModeResult(const ModeRun&)>;
 
