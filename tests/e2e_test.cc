@@ -1166,6 +1166,28 @@ TEST_F(EndToEndTest, FullDiskKeepsWholeRulesOnly) {
 
 namespace {
 
+// A file system with no inode left takes no new file, but the old output
+// may still be written where it stands.
+TEST_F(EndToEndTest, NoInodeLeftWritesWhereTheOutputStands) {
+  const fs::path small = dir_ / "small";
+  fs::create_directories(small);
+  if (::geteuid() != 0 ||
+      Shell("mount -t tmpfs -o size=1m,nr_inodes=2 tmpfs small 2>/dev/null") !=
+          0)
+    GTEST_SKIP() << "mounting a small filesystem is not allowed here";
+  struct Unmount {
+    EndToEndTest* test;
+    ~Unmount() { test->Shell("umount small"); }
+  } unmount{this};
+  WriteFile(dir_ / "g.txt", "r = \"a\" ;\r\n");
+  ASSERT_EQ(Run("g.txt -o expected.bas").exit_code, 0);
+  WriteFile(small / "g.bas", "old\n");
+  ASSERT_NE(Shell("touch small/more 2>/dev/null"), 0);
+  const Result result = Run("g.txt -o small/g.bas");
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(ReadFile(small / "g.bas"), ReadFile(dir_ / "expected.bas"));
+}
+
 // The header skip goes back to the line that ended it without seeking, so
 // a grammar from a pipe works also when the line arrives in pieces or the
 // header is longer than one read.

@@ -134,6 +134,13 @@ std::string TemporaryPattern(const std::string& target) {
   return directory + "." + name.substr(0, 200) + ".rdgen-XXXXXX";
 }
 
+// A directory that refuses a new file (its rights, or a file system with
+// no inode or inode quota left) may still let its files be written.
+bool TakesNoNewFile(int errno_value) {
+  return errno_value == EACCES || errno_value == EPERM ||
+         errno_value == ENOSPC || errno_value == EDQUOT;
+}
+
 mode_t CurrentUmask() {
   const mode_t mask = umask(0);
   umask(mask);
@@ -236,7 +243,7 @@ void OutputFile::Open() {
   if (fd_ < 0) {
     const int saved = errno;
     temporary_.clear();
-    if (exists && (saved == EACCES || saved == EPERM)) return OpenInPlace();
+    if (exists && TakesNoNewFile(saved)) return OpenInPlace();
     throw OpenError(saved, "output file", path_, target_);
   }
   kind_ = Kind::kReplacing;
