@@ -6,9 +6,11 @@
 
 #include "cli/console.h"
 #include "cli/run.h"
+#include "cli/thread_budget.h"
 
 int main(int argc, char** argv) {
   rdgen::KeepStandardStreamsTaken();
+  rdgen::ShareArenasWithinAddressSpace();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   // Standard output and error through buffers that keep the cause of a
   // failing write; the report stream writes each piece at once.

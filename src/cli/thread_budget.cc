@@ -1,19 +1,47 @@
 #include "cli/thread_budget.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 
 namespace rdgen {
+namespace {
+
+// What the process has mapped so far (the model of a page drawn after it
+// was built, say); 0 where that cannot be read.
+uint64_t MappedBytes() {
+  std::FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (statm == nullptr) return 0;
+  unsigned long long pages = 0;
+  const bool read = std::fscanf(statm, "%llu", &pages) == 1;
+  std::fclose(statm);
+  return read ? pages * static_cast<uint64_t>(sysconf(_SC_PAGESIZE)) : 0;
+}
+
+}  // namespace
+
+void ShareArenasWithinAddressSpace() {
+  struct rlimit space;
+  if (getrlimit(RLIMIT_AS, &space) != 0 || space.rlim_cur == RLIM_INFINITY)
+    return;
+#ifdef M_ARENA_MAX
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
 
 int JobsWithinAddressSpace(int jobs) {
   struct rlimit space;
   if (getrlimit(RLIMIT_AS, &space) != 0 || space.rlim_cur == RLIM_INFINITY)
     return jobs;
   constexpr uint64_t kMiB = uint64_t{1} << 20;
-  // The serial run with its writer, and what a worker adds besides its
-  // stack: the arena that the allocator reserves for each thread.
+  // Room for the serial run with its writer beyond what is mapped, and what
+  // a worker adds besides its stack: the arena that the allocator reserves
+  // for each thread. A thread that cannot have its arena still runs, but
+  // maps each allocation of its own, which crawls.
   constexpr uint64_t kSerialRun = 48 * kMiB;
   constexpr uint64_t kWorkerArena = 64 * kMiB;
   struct rlimit stack;
@@ -22,8 +50,9 @@ int JobsWithinAddressSpace(int jobs) {
           ? stack.rlim_cur
           : 8 * kMiB;
   const uint64_t limit = space.rlim_cur;
-  if (limit <= kSerialRun) return 1;
-  const uint64_t fit = (limit - kSerialRun) / (stack_size + kWorkerArena);
+  const uint64_t needed = MappedBytes() + kSerialRun;
+  if (limit <= needed) return 1;
+  const uint64_t fit = (limit - needed) / (stack_size + kWorkerArena);
   if (fit < 2) return 1;
   return static_cast<int>(std::min<uint64_t>(fit, static_cast<uint64_t>(jobs)));
 }

@@ -10,4 +10,10 @@ namespace rdgen {
 // threads would make a run fail that fewer finish. 1 means serially.
 int JobsWithinAddressSpace(int jobs);
 
+// Under a limit of the address space, makes every thread allocate from one
+// arena: a thread whose own arena no longer fits would otherwise map each
+// allocation apart, and a run that fits would crawl. Called once, before
+// any thread starts.
+void ShareArenasWithinAddressSpace();
+
 }  // namespace rdgen
