@@ -14,10 +14,10 @@ bool BySourcePlace(const Diagnostic& a, const Diagnostic& b) {
   return a.pos < b.pos;
 }
 
-// The passes over one model. The checks of the alternatives, which find
-// the most, run a rule at a time, so that their findings can go out as
-// they come instead of all waiting for one sort; every other pass runs at
-// once, and its findings wait.
+// The passes over one model. The checks of the rules' reach and of the
+// alternatives, which find the most, run a rule at a time, so that their
+// findings can go out as they come instead of all waiting for one sort; every
+// other pass runs at once, and its findings wait.
 class CheckRun {
  public:
   CheckRun(const Model& model, const CheckOptions& options)
@@ -42,14 +42,15 @@ class CheckRun {
     CheckUndefined(model, swallowed, early_, not_basic);
     // A rule that never succeeds makes its callers fail on every input.
     CheckNoBaseCase(facts_, early_);
-    // A rule that no entry rule reaches is dead code, often a misspelling.
-    CheckReachable(model, options.start_rules, early_);
+    // What the entry rules reach; the rest is dead code, often a
+    // misspelling, told of a rule at a time below.
+    reach_ = FindReach(model, options.start_rules, early_);
     // Alternatives after one that always succeeds are never tried.
     tried_ = CheckShadowedAlternatives(facts_, early_);
     // A run of names that are no BASIC identifiers ends at any other
     // warning or error but those of the alternatives' checks, which differ
     // with /BackTrack; at one place its finding comes last.
-    ReportNamesNotBasic(not_basic, early_, late_);
+    ReportNamesNotBasic(not_basic, PlacesThatEndRuns(model), late_);
     early_found_ = early_.TakeInSourceOrder();
     late_found_ = late_.TakeInSourceOrder();
   }
@@ -106,6 +107,22 @@ class CheckRun {
   }
 
  private:
+  // The places of the warnings and errors that end a run of names that are
+  // no BASIC identifiers, in source order: those found so far, and the
+  // rules not reached, which are told of later.
+  std::vector<SourcePos> PlacesThatEndRuns(const Model& model) const {
+    std::vector<SourcePos> places =
+        early_.PlacesOfWarningsAndErrors(ChecksThatDependOnBackTrack());
+    if (rule_.Enabled(CheckId::kUnreachableRule) &&
+        Info(CheckId::kUnreachableRule).severity != Severity::kNote) {
+      const std::vector<SourcePos> unreached = UnreachedPlaces(model, reach_);
+      const std::size_t middle = places.size();
+      places.insert(places.end(), unreached.begin(), unreached.end());
+      std::inplace_merge(places.begin(), places.begin() + middle, places.end());
+    }
+    return places;
+  }
+
   static FactScope Scope(const CheckOptions& options) {
     // The words cost the most; only two checks read them.
     const DiagnosticList enabled(options.disabled);
@@ -115,9 +132,10 @@ class CheckRun {
                               : FactScope::kWords;
   }
 
-  // The findings of the alternatives of the FUNCTIONs first to end - 1, in
-  // source order.
+  // The findings of the rules that are not reached and of the alternatives
+  // among the FUNCTIONs first to end - 1, in source order.
   std::vector<Diagnostic> RuleFindings(int first, int end) {
+    CheckReachable(facts_.model(), reach_, first, end, rule_);
     CheckAlternatives(facts_, back_track_, tried_, first, end, rule_);
     return rule_.TakeInSourceOrder();
   }
@@ -125,6 +143,7 @@ class CheckRun {
   const GrammarFacts facts_;
   const bool back_track_;
   DiagnosticList early_, rule_, late_;
+  Reach reach_;
   std::vector<int> tried_;
   std::vector<Diagnostic> early_found_, late_found_;
 };

@@ -50,33 +50,49 @@ const host::HostName* ClashingHost(const std::string& upper) {
 
 namespace {
 
-// Whether `a` sorts before `b` by their upper-case forms.
-bool UpperLess(std::string_view a, std::string_view b) {
-  return std::lexicographical_compare(
-      a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return static_cast<unsigned char>(UpperCaseChar(x)) <
-               static_cast<unsigned char>(UpperCaseChar(y));
-      });
+// A hash of the upper-case form of `name`.
+uint64_t UpperHash(std::string_view name) {
+  uint64_t hash = 14695981039346656037ull;
+  for (const char c : name)
+    hash = (hash ^ static_cast<unsigned char>(UpperCaseChar(c))) *
+           1099511628211ull;
+  return hash;
+}
+
+bool SameUpper(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return UpperCaseChar(x) == UpperCaseChar(y);
+  });
 }
 
 // For every FUNCTION the first one of its name, letter case aside: by a
-// sort of their numbers, so that no name is copied.
+// sort of their numbers by the hashes of their names, so that no name is
+// copied.
 std::vector<int> FirstOfEachName(const Model& model) {
   const int count = static_cast<int>(model.functions.size());
-  std::vector<int> order(count);
-  for (int f = 0; f < count; ++f) order[f] = f;
   auto name = [&](int f) -> std::string_view {
     return model.functions[f].name;
   };
-  std::sort(order.begin(), order.end(), [&](int a, int b) {
-    if (UpperLess(name(a), name(b))) return true;
-    if (UpperLess(name(b), name(a))) return false;
-    return a < b;
-  });
+  std::vector<std::pair<uint64_t, int>> by_hash(count);
+  for (int f = 0; f < count; ++f) by_hash[f] = {UpperHash(name(f)), f};
+  std::sort(by_hash.begin(), by_hash.end());
   std::vector<int> first(count);
-  for (int i = 0; i < count; ++i) {
-    const bool same = i > 0 && !UpperLess(name(order[i - 1]), name(order[i]));
-    first[order[i]] = same ? first[order[i - 1]] : order[i];
+  for (std::size_t run = 0; run < by_hash.size();) {
+    std::size_t end = run + 1;
+    while (end < by_hash.size() && by_hash[end].first == by_hash[run].first)
+      ++end;
+    // In a run of one hash, by number: the first earlier one of the same
+    // name, if any.
+    for (std::size_t k = run; k < end; ++k) {
+      const int f = by_hash[k].second;
+      first[f] = f;
+      for (std::size_t m = run; m < k; ++m)
+        if (SameUpper(name(by_hash[m].second), name(f))) {
+          first[f] = first[by_hash[m].second];
+          break;
+        }
+    }
+    run = end;
   }
   return first;
 }
@@ -157,13 +173,12 @@ void CheckUndefined(const Model& model, const SwallowedRules& swallowed,
 // its names its own way (with "-", say): a run with no other warning or
 // error between its names is one warning, so that the structural ones
 // stand out.
-void ReportNamesNotBasic(NamesNotBasic& not_basic, const DiagnosticList& others,
+void ReportNamesNotBasic(NamesNotBasic& not_basic,
+                         const std::vector<SourcePos>& places,
                          DiagnosticList& out) {
   auto& names = not_basic.names;
   std::sort(names.begin(), names.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
-  const std::vector<SourcePos> places =
-      others.PlacesOfWarningsAndErrors(ChecksThatDependOnBackTrack());
   constexpr std::string_view kWhy =
       " (a letter first, then letters, digits, \".\" or \"_\", at most 40 "
       "characters)";

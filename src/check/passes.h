@@ -56,9 +56,19 @@ void CheckUndefined(const Model& model, const SwallowedRules& swallowed,
 // Rules that can never succeed on finite input.
 void CheckNoBaseCase(const GrammarFacts& facts, DiagnosticList& out);
 
-// Rules that no entry rule reaches; a --start name without a rule.
-void CheckReachable(const Model& model,
-                    const std::vector<std::string>& start_rules,
+// Which FUNCTIONs the entry rules reach, and how a rule they do not is
+// told of; a --start name without a rule is an error of `out`.
+struct Reach {
+  std::vector<char> reached;  // by FUNCTION
+  std::string why;            // after a rule's description; empty: no entry
+};
+Reach FindReach(const Model& model, const std::vector<std::string>& start_rules,
+                DiagnosticList& out);
+
+// The rules among the FUNCTIONs `first` to `end` - 1 that no entry rule
+// reaches; UnreachedPlaces gives the places of all of them.
+std::vector<SourcePos> UnreachedPlaces(const Model& model, const Reach& reach);
+void CheckReachable(const Model& model, const Reach& reach, int first, int end,
                     DiagnosticList& out);
 
 // Alternatives after one that always succeeds; returns for each FUNCTION
@@ -79,11 +89,13 @@ void CheckAlternatives(const GrammarFacts& facts, bool back_track,
 // The checks of CheckAlternatives whose findings differ with /BackTrack.
 const std::vector<CheckId>& ChecksThatDependOnBackTrack();
 
-// The names gathered in `not_basic`, a run of them with no other warning
-// or error of `others` between as one warning, into `out`: after every
-// pass but CheckAlternatives, whose warnings differ with /BackTrack and do
-// not end a run, so that the runs are the same in both modes.
-void ReportNamesNotBasic(NamesNotBasic& not_basic, const DiagnosticList& others,
+// The names gathered in `not_basic`, a run of them with no warning or
+// error at `others` (in source order) between as one warning, into `out`:
+// after every other pass. The warnings of CheckAlternatives differ with
+// /BackTrack and do not end a run, so that the runs are the same in both
+// modes.
+void ReportNamesNotBasic(NamesNotBasic& not_basic,
+                         const std::vector<SourcePos>& others,
                          DiagnosticList& out);
 
 }  // namespace rdgen::check

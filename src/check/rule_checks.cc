@@ -53,35 +53,49 @@ void CheckNoBaseCase(const GrammarFacts& facts, DiagnosticList& out) {
   }
 }
 
-void CheckReachable(const Model& model,
-                    const std::vector<std::string>& start_rules,
-                    DiagnosticList& out) {
+Reach FindReach(const Model& model, const std::vector<std::string>& start_rules,
+                DiagnosticList& out) {
   const std::vector<int> entries = EntryRules(model, start_rules, out);
-  std::vector<char> reached(model.functions.size(), 0);
+  Reach reach;
+  reach.reached.assign(model.functions.size(), 0);
   std::vector<int> work = entries;
-  for (int f : work) reached[f] = 1;
+  for (int f : work) reach.reached[f] = 1;
   while (!work.empty()) {
     const int f = work.back();
     work.pop_back();
     for (const Alternative& a : model.functions[f].alternatives)
       for (const Element& e : a.elements)
-        if (Refers(e) && !reached[e.function]) {
-          reached[e.function] = 1;
+        if (Refers(e) && !reach.reached[e.function]) {
+          reach.reached[e.function] = 1;
           work.push_back(e.function);
         }
   }
-  if (entries.empty()) return;
-  const std::string from =
-      entries.size() == 1
-          ? "the entry rule " + Quote(model.functions[entries[0]].symbol)
-          : std::string("no entry rule");
-  const std::string verb =
-      entries.size() == 1 ? " does not reach it" : " reaches it";
-  for (std::size_t f = 0; f < model.functions.size(); ++f) {
+  if (entries.empty()) return reach;
+  reach.why = entries.size() == 1
+                  ? " is never used: the entry rule " +
+                        Quote(model.functions[entries[0]].symbol) +
+                        " does not reach it"
+                  : std::string(" is never used: no entry rule reaches it");
+  return reach;
+}
+
+std::vector<SourcePos> UnreachedPlaces(const Model& model, const Reach& reach) {
+  std::vector<SourcePos> places;
+  if (reach.why.empty()) return places;
+  for (std::size_t f = 0; f < model.functions.size(); ++f)
+    if (!model.functions[f].is_group && !reach.reached[f])
+      places.push_back(model.functions[f].pos);
+  return places;
+}
+
+void CheckReachable(const Model& model, const Reach& reach, int first, int end,
+                    DiagnosticList& out) {
+  if (reach.why.empty()) return;
+  for (int f = first; f < end; ++f) {
     const Function& function = model.functions[f];
-    if (!function.is_group && !reached[f])
+    if (!function.is_group && !reach.reached[f])
       out.Add(CheckId::kUnreachableRule, function.pos,
-              Describe(function) + " is never used: " + from + verb);
+              Describe(function) + reach.why);
   }
 }
 

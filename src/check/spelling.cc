@@ -187,12 +187,10 @@ int RuleSuggestions::Nearest(const std::string& upper,
 }
 
 const std::string& RuleSuggestions::UpperName(int f) {
-  if (upper_names_.empty()) {
-    upper_names_.resize(model_.functions.size());
-    for (std::size_t g = 0; g < upper_names_.size(); ++g)
-      upper_names_[g] = UpperCase(model_.functions[g].name);
-  }
-  return upper_names_[f];
+  upper_name_.clear();
+  for (const char c : model_.functions[f].name)
+    upper_name_.push_back(UpperCaseChar(c));
+  return upper_name_;
 }
 
 void RuleSuggestions::BuildDeletionIndex() {

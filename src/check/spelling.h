@@ -48,12 +48,14 @@ class RuleSuggestions {
                                      std::size_t depth);
   int Nearest(const std::string& upper, const std::vector<int>& candidates,
               std::size_t limit);
+  // The upper-case name of FUNCTION `f`, good until the next call: made
+  // for each comparison instead of kept for every FUNCTION.
   const std::string& UpperName(int f);
   void BuildDeletionIndex();
 
   const Model& model_;
   bool use_deletion_index_;
-  std::vector<std::string> upper_names_;
+  std::string upper_name_;
   bool deletion_index_built_ = false;
   std::unordered_map<std::string, std::vector<int>> deletion_index_;
 };

@@ -1,9 +1,8 @@
 // The walk's syntax findings as diagnostics: what the emitted code makes of
 // a token that the grammar's author likely did not mean so.
+#include "base/function_name.h"
 #include "check/passes.h"
 #include "check/wording.h"
-
-#include "base/function_name.h"
 
 namespace rdgen::check {
 
