@@ -59,14 +59,21 @@ ExitCode RunDiagram(std::vector<std::string>& arguments,
   ExitCode exit_code = kExitSuccess;
   if (!BuildModelOf(grammar, false, built, console.err, exit_code))
     return exit_code;
-  auto diagnostics =
-      ReportingOutOfMemory("drawing grammar file \"" + grammar.label + "\"",
-                           [&] { return check::RunChecks(built.model, {}); });
+  // The findings are taken in as the checks find them, so that only their
+  // texts on the page are held, not every diagnostic as well.
+  diagram::PageFindings findings(built.model);
+  ReportingOutOfMemory("drawing grammar file \"" + grammar.label + "\"", [&] {
+    constexpr std::size_t kBatch = 4096;
+    check::RunChecks(
+        built.model, {},
+        [&](std::vector<check::Diagnostic>& batch) { findings.Add(batch); },
+        kBatch);
+  });
   const auto out = OpenOutput(*source, page, "page");
   // A page cut short is of no use: a failure leaves the old page, if any.
   try {
     ReportingOutOfMemory("writing page file \"" + page + "\"", [&] {
-      diagram::WritePage(built.model, std::move(diagnostics),
+      diagram::WritePage(built.model, std::move(findings),
                          FileNameOf(grammar.label), *out, DrawingThreads());
     });
     out->Close();

@@ -252,22 +252,34 @@ std::string Described(const check::Diagnostic& d, std::string_view severity) {
   return text + " (line " + std::to_string(d.pos.line) + ")";
 }
 
+}  // namespace
+
 // The rule each diagnostic stands in: the last rule that starts before it.
 // Each diagnostic is dropped once its text is in the findings, so that the
 // texts are held once.
-std::map<int, RuleFindings> FindingsByRule(
-    const Model& m, std::vector<check::Diagnostic> diagnostics) {
+struct PageFindings::ByRule {
   std::vector<std::pair<SourcePos, int>> rules;
-  for (int f = 0; f < static_cast<int>(m.functions.size()); ++f)
-    if (!m.functions[f].is_group) rules.push_back({m.functions[f].pos, f});
   std::map<int, RuleFindings> findings;
+};
+
+PageFindings::PageFindings(const Model& m) : by_rule_(new ByRule) {
+  for (int f = 0; f < static_cast<int>(m.functions.size()); ++f)
+    if (!m.functions[f].is_group)
+      by_rule_->rules.push_back({m.functions[f].pos, f});
+}
+
+PageFindings::~PageFindings() = default;
+PageFindings::PageFindings(PageFindings&&) noexcept = default;
+
+void PageFindings::Add(std::vector<check::Diagnostic>& diagnostics) {
+  const auto& rules = by_rule_->rules;
   const auto place = [&](const check::Diagnostic& d) {
     if (d.severity == check::Severity::kNote || d.pos.line == 0) return;
     const auto after = std::upper_bound(
         rules.begin(), rules.end(), d.pos,
         [](const auto& pos, const auto& rule) { return pos < rule.first; });
     if (after == rules.begin()) return;
-    RuleFindings& rule = findings[std::prev(after)->second];
+    RuleFindings& rule = by_rule_->findings[std::prev(after)->second];
     if (d.severity == check::Severity::kError) {
       rule.errors.push_back(Described(d, "error"));
       return;
@@ -282,8 +294,9 @@ std::map<int, RuleFindings> FindingsByRule(
     place(d);
     d = {};
   }
-  return findings;
 }
+
+namespace {
 
 // The warnings that point at no item, by the heading: their check's name,
 // their text on hover.
@@ -347,7 +360,10 @@ RuleDrawing DrawRule(const Model& model, int function,
                      const std::vector<check::Diagnostic>& diagnostics) {
   const HostIds host_ids = CollectHosts(model);
   Builder builder(model, host_ids);
-  auto findings = FindingsByRule(model, diagnostics);
+  std::vector<check::Diagnostic> copies = diagnostics;
+  PageFindings found(model);
+  found.Add(copies);
+  auto& findings = found.Gathered().findings;
   RuleDrawing drawing;
   const NodePtr body = builder.Rule(function, &findings[function].warnings);
   drawing.svg = Svg(
@@ -358,8 +374,15 @@ RuleDrawing DrawRule(const Model& model, int function,
 
 void WritePage(const Model& model, std::vector<check::Diagnostic> diagnostics,
                std::string_view grammar_name, Sink& out, int threads) {
+  PageFindings findings(model);
+  findings.Add(diagnostics);
+  WritePage(model, std::move(findings), grammar_name, out, threads);
+}
+
+void WritePage(const Model& model, PageFindings found,
+               std::string_view grammar_name, Sink& out, int threads) {
   const HostIds host_ids = CollectHosts(model);
-  auto findings = FindingsByRule(model, std::move(diagnostics));
+  auto& findings = found.Gathered().findings;
   const std::string title = "Railroad diagrams of " + Shown(grammar_name);
 
   out.Write(
