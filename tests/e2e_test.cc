@@ -802,6 +802,40 @@ TEST_F(EndToEndTest, TryWarnsWhereTheRecogniserPartsFromItsGrammar) {
   EXPECT_EQ(Run("--try g.txt s.txt --grammar-limit lots").exit_code, 2);
 }
 
+// --try takes the warning options of --check for the two checks it reports,
+// and refuses other names as --check refuses unknown ones.
+TEST_F(EndToEndTest, TryTakesTheWarningOptionsOfItsChecks) {
+  WriteFile(dir_ / "g.txt", "s = \"a\" ( \"b\" \"c\" )? \";\" ;\n");
+  WriteFile(dir_ / "s.txt", "a\nb ;\n");
+  const struct {
+    const char* options;
+    int exit_code;
+    const char* err;  // what stderr holds; "" when it is empty
+  } cases[] = {
+      {"-Wno-recogniser-accepts", 0, ""},
+      {"-Wno-recogniser-accepts -Werror", 0, ""},
+      {"-Wno-recogniser-rejects", 0, "[-Wrecogniser-accepts]"},
+      {"-Werror=recogniser-accepts", 1, "[-Wrecogniser-accepts]"},
+      {"-Werror=recogniser-rejects", 0, "[-Wrecogniser-accepts]"},
+      {"-Wno-recogniser-accept", 2,
+       "unknown check 'recogniser-accept'; did you mean "
+       "'recogniser-accepts'?"},
+      {"-Werror=zzz", 2, "unknown check 'zzz'\n"},
+      {"-Wno-left-recursion", 2,
+       "--try reports only the checks recogniser-accepts and "
+       "recogniser-rejects, not 'left-recursion'"},
+  };
+  for (const auto& c : cases) {
+    const Result result = Run(std::string("--try g.txt s.txt ") + c.options);
+    EXPECT_EQ(result.exit_code, c.exit_code) << c.options << "\n" << result.err;
+    if (*c.err == '\0')
+      EXPECT_EQ(result.err, "") << c.options;
+    else
+      EXPECT_NE(result.err.find(c.err), std::string::npos) << c.options << "\n"
+                                                           << result.err;
+  }
+}
+
 // A sample from a pipe is read whole whatever its size, and a reader that
 // stops reading the trace or the tree ends the run at once and quietly.
 TEST_F(EndToEndTest, TryReadsPipesAndEndsQuietlyWhenTheReaderGoes) {

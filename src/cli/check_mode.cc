@@ -20,15 +20,6 @@ struct CheckCommand {
   std::string error;  // a fault of the command line
 };
 
-// Empty for a check's name; else the fault, with the check likely meant.
-std::string UnknownCheck(const std::string& name) {
-  if (check::FindCheck(name)) return {};
-  std::string error = "unknown check '" + name + "'";
-  if (const check::CheckInfo* meant = check::ClosestCheck(name))
-    error += "; did you mean '" + std::string(meant->name) + "'?";
-  return error;
-}
-
 CheckCommand ParseCheckCommand(const std::vector<std::string>& arguments) {
   CheckCommand command;
   bool have_grammar = false;

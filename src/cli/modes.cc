@@ -50,7 +50,8 @@ const Mode kModes[] = {
      "rdgen --try InFile [/BackTrack] [--start RULE] [--tree[=words]] "
      "[--trace] "
      "[--host NAME=PATTERN]... [--token NAME=PATTERN]... [--words] "
-     "[-Werror] [--grammar-limit BYTES] [SAMPLE|-]",
+     "[-Werror] [-Werror=NAME]... [-Wno-NAME]... [--grammar-limit BYTES] "
+     "[SAMPLE|-]",
      "      Runs the recogniser that the translation would emit on the words\n"
      "      of SAMPLE (standard input when it is - or missing) and says\n"
      "      whether it accepts them, or where and why it fails.\n"
@@ -74,6 +75,10 @@ const Mode kModes[] = {
      "      (recogniser-accepts, recogniser-rejects) with the run's decisive\n"
      "      step.\n"
      "      -Werror      a disagreement makes the exit status 1\n"
+     "      -Werror=NAME a disagreement of the check NAME does\n"
+     "      -Wno-NAME    leave the disagreements of the check NAME\n"
+     "                   unreported (NAME: recogniser-accepts or\n"
+     "                   recogniser-rejects)\n"
      "      --grammar-limit BYTES\n"
      "                   the largest sample the grammar's answer is worked\n"
      "                   out for (default 262144; 0: never)\n",
@@ -128,6 +133,14 @@ ExitCode ReportBadCommand(const Console& console, const Mode& mode,
   console.err << "rdgen: error: " << Shown(message) << "\n"
               << "usage: " << mode.synopsis << "  (see rdgen --help)\n";
   return kExitRunTimeFailure;
+}
+
+std::string UnknownCheck(const std::string& name) {
+  if (check::FindCheck(name)) return {};
+  std::string error = "unknown check '" + name + "'";
+  if (const check::CheckInfo* meant = check::ClosestCheck(name))
+    error += "; did you mean '" + std::string(meant->name) + "'?";
+  return error;
 }
 
 void PrintHelp(std::ostream& out) {

@@ -35,6 +35,10 @@ const Mode& FindMode(std::string_view flag);
 ExitCode ReportBadCommand(const Console& console, const Mode& mode,
                           std::string_view message);
 
+// Empty for a check's name; else the fault of a -Wno-NAME or -Werror=NAME,
+// with the check likely meant.
+std::string UnknownCheck(const std::string& name);
+
 // The help text: every mode, option and check.
 void PrintHelp(std::ostream& out);
 

@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -24,6 +27,11 @@ const Mode& TryMode() { return FindMode("--try"); }
 // asked otherwise: what a user tries by hand.
 constexpr std::size_t kGrammarLimit = std::size_t{256} << 10;
 
+// The checks whose findings --try reports: the disagreements of the run
+// with the grammar.
+constexpr check::CheckId kReportedChecks[] = {
+    check::CheckId::kRecogniserAccepts, check::CheckId::kRecogniserRejects};
+
 struct TryCommand {
   std::string grammar;
   std::string sample = std::string(kStandardStream);
@@ -32,7 +40,10 @@ struct TryCommand {
   bool one_word_per_line = false;
   bool trace = false;
   bool leaves = false;
-  bool disagreement_fails = false;  // -Werror
+  // The checks of the disagreements that make the exit status 1 (-Werror,
+  // -Werror=NAME) and of those not reported (-Wno-NAME).
+  std::set<check::CheckId> failing;
+  std::set<check::CheckId> disabled;
   std::size_t grammar_limit = kGrammarLimit;
   trial::TrialOptions options;
   struct HostDefinition {
@@ -42,6 +53,20 @@ struct TryCommand {
   std::vector<HostDefinition> host_definitions;
   std::string error;
 };
+
+// The check of a -Werror=NAME or -Wno-NAME of --try, or the fault.
+std::optional<check::CheckId> ReportedCheck(const std::string& name,
+                                            std::string& error) {
+  for (check::CheckId id : kReportedChecks)
+    if (check::Info(id).name == name) return id;
+  error = UnknownCheck(name);
+  if (error.empty())
+    error =
+        "--try reports only the checks recogniser-accepts and "
+        "recogniser-rejects, not '" +
+        name + "'";
+  return std::nullopt;
+}
 
 TryCommand ParseTryCommand(const std::vector<std::string>& arguments) {
   TryCommand command;
@@ -77,7 +102,14 @@ TryCommand ParseTryCommand(const std::vector<std::string>& arguments) {
     } else if (word == "--words") {
       command.one_word_per_line = true;
     } else if (word == "-Werror") {
-      command.disagreement_fails = true;
+      command.failing.insert(std::begin(kReportedChecks),
+                             std::end(kReportedChecks));
+    } else if (word.starts_with("-Werror=")) {
+      if (const auto id = ReportedCheck(word.substr(8), command.error))
+        command.failing.insert(*id);
+    } else if (word.starts_with("-Wno-")) {
+      if (const auto id = ReportedCheck(word.substr(5), command.error))
+        command.disabled.insert(*id);
     } else if (word.starts_with("-") && word != "-") {
       command.error = "unknown option '" + word + "'";
     } else if (files == 0) {
@@ -267,10 +299,10 @@ ExitCode RunTry(std::vector<std::string>& arguments, const Console& console) {
       Shown(model.functions[command.options.start].name) + "%";
   const bool answered = result.kind == trial::TrialResult::Kind::kAccepted ||
                         result.kind == trial::TrialResult::Kind::kRejected;
-  bool disagrees = false;
+  bool fails = false;  // a disagreement that -Werror makes a failure
   std::string grammar_line;
   if (answered && words.Sample().size() <= command.grammar_limit)
-    disagrees = ReportingOutOfMemory("deriving sample \"" + label + "\"", [&] {
+    fails = ReportingOutOfMemory("deriving sample \"" + label + "\"", [&] {
       const language::Grammar language(model, {command.options.start});
       language::Recogniser reference(language);
       const trial::ReferenceInput input(language, words, hosts);
@@ -279,14 +311,17 @@ ExitCode RunTry(std::vector<std::string>& arguments, const Console& console) {
                      (answer.derives ? "derives" : "does not derive") +
                      " the sample\n";
       const bool accepted = result.kind == trial::TrialResult::Kind::kAccepted;
-      if (accepted == answer.derives) return false;
+      const check::CheckId check = accepted
+                                       ? check::CheckId::kRecogniserAccepts
+                                       : check::CheckId::kRecogniserRejects;
+      if (accepted == answer.derives || command.disabled.count(check))
+        return false;
       ReportDisagreement(console, grammar, label, model, words, hosts,
                          command.options, result,
                          {language, reference, input, answer});
-      return true;
+      return command.failing.count(check) > 0;
     });
-  const ExitCode agreed =
-      disagrees && command.disagreement_fails ? kExitFault : kExitSuccess;
+  const ExitCode agreed = fails ? kExitFault : kExitSuccess;
   switch (result.kind) {
     case trial::TrialResult::Kind::kAccepted: {
       const std::size_t count = result.consumed;
