@@ -855,6 +855,25 @@ TEST_F(EndToEndTest, TryReadsPipesAndEndsQuietlyWhenTheReaderGoes) {
   }
 }
 
+// A sample typed at a terminal gets one line on how to end it; a sample
+// from a file or a pipe gets none.
+TEST_F(EndToEndTest, TryTellsATerminalHowTheSampleEnds) {
+  WriteFile(dir_ / "g.txt", "r = \"a\" ;\n");
+  const std::string told =
+      "rdgen: reading the sample from standard input until end of file "
+      "(Ctrl-D)\n";
+  EXPECT_EQ(Run("--try g.txt").err.find(told), std::string::npos);
+  if (Shell("command -v script >/dev/null") != 0)
+    GTEST_SKIP() << "no script(1) to give the run a terminal";
+  ASSERT_EQ(Shell("printf 'a\\n' | script -qec '\"$RDGEN\" --try g.txt' "
+                  "/dev/null | tr -d '\\r' >out.txt"),
+            0);
+  const std::string shown = ReadFile(dir_ / "out.txt");
+  EXPECT_NE(shown.find(told), std::string::npos) << shown;
+  EXPECT_NE(shown.find("<stdin>: accepted 1 word as r%\n"), std::string::npos)
+      << shown;
+}
+
 // "expected one of" names a few dozen items, then how many more.
 TEST_F(EndToEndTest, TryCapsWhatWasExpected) {
   std::string rule = "r =";

@@ -51,6 +51,8 @@ void KeepStandardStreamsTaken() {
   }
 }
 
+bool StandardInputIsTerminal() { return isatty(STDIN_FILENO) == 1; }
+
 bool StandardOutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
 
 void ClearConsole() {

@@ -38,6 +38,7 @@ int WriteErrorOf(const std::ostream& stream);
 // them fails as it should and no file the run opens takes their numbers.
 void KeepStandardStreamsTaken();
 
+bool StandardInputIsTerminal();
 bool StandardOutputIsTerminal();
 void ClearConsole();
 

@@ -10,6 +10,7 @@
 #include "base/function_name.h"
 #include "check/checks.h"
 #include "cli/command_line.h"
+#include "cli/console.h"
 #include "cli/files.h"
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
@@ -280,6 +281,12 @@ ExitCode RunTry(std::vector<std::string>& arguments, const Console& console) {
   for (const std::string& warning : hosts.Warnings(model))
     console.err << "rdgen: warning: " << warning << '\n';
 
+  // A sample typed at the terminal ends only when the user ends it, which
+  // a silent wait does not tell.
+  if (command.sample == kStandardStream && StandardInputIsTerminal())
+    console.err << "rdgen: reading the sample from standard input until end "
+                   "of file (Ctrl-D)"
+                << std::endl;
   const std::string label = GrammarLabel(command.sample);
   const WholeFile sample(command.sample, "sample file", label);
   const trial::WordScanner words(
