@@ -1123,33 +1123,52 @@ TEST_F(EndToEndTest, JobsOptionKeepsTheBytes) {
 
 namespace {
 
-// The README's --try session on the examples is the real one.
+// The README's sessions ("$ " and a command, then what it shows, standard
+// output and error as a terminal shows them, up to the next command or the
+// end of the block; "..." ends an output shown in part) are the real ones.
 TEST_F(EndToEndTest, ReadmeTrySessionIsTheRealOne) {
-  const std::string readme = ReadFile(fs::path(RDGEN_SOURCE_DIR) / "README.md");
-  const std::string command =
-      "$ rdgen --try examples/stmt.txt examples/stmt-broken.sample\n";
-  const std::size_t at = readme.find(command);
-  ASSERT_NE(at, std::string::npos);
-  const std::size_t from = at + command.size();
-  const std::string shown =
-      readme.substr(from, readme.find("```", from) - from);
+  std::istringstream readme(ReadFile(fs::path(RDGEN_SOURCE_DIR) / "README.md"));
+  struct Session {
+    std::string command;
+    std::string shown;
+    bool in_part = false;
+  };
+  std::vector<Session> sessions;
+  bool open = false;  // the last session's output goes on
+  const auto close = [&] {
+    if (!open) return;
+    open = false;
+    Session& last = sessions.back();
+    last.in_part = last.shown.ends_with("...\n");
+    if (last.in_part) last.shown.resize(last.shown.size() - 4);
+  };
+  for (std::string line; std::getline(readme, line);) {
+    if (line.starts_with("$ ") || line == "```") close();
+    if (line.starts_with("$ ")) {
+      sessions.push_back({line.substr(2), "", false});
+      open = true;
+    } else if (open) {
+      sessions.back().shown += line + "\n";
+    }
+  }
+  ASSERT_EQ(sessions.size(), 3u);
   const fs::path examples = fs::path(RDGEN_SOURCE_DIR) / "examples";
   fs::create_directories(dir_ / "examples");
-  for (const char* name : {"stmt.txt", "stmt.sample", "stmt-broken.sample"})
+  for (const char* name :
+       {"stmt.txt", "stmt.sample", "stmt-broken.sample", "expr.txt"})
     fs::copy_file(examples / name, dir_ / "examples" / name);
-  const Result broken =
-      Run("--try examples/stmt.txt examples/stmt-broken.sample");
-  EXPECT_EQ(broken.exit_code, 1);
-  EXPECT_EQ(broken.err, shown);
-  const Result tree =
-      Run("--try examples/stmt.txt examples/stmt.sample --tree");
-  EXPECT_EQ(tree.exit_code, 0);
-  const std::string tree_command =
-      "$ rdgen --try examples/stmt.txt examples/stmt.sample --tree\n";
-  const std::size_t tree_at = readme.find(tree_command) + tree_command.size();
-  const std::string tree_shown =
-      readme.substr(tree_at, readme.find("...\n$", tree_at) - tree_at);
-  EXPECT_TRUE(tree.out.starts_with(tree_shown)) << tree.out;
+  for (const Session& session : sessions) {
+    Shell("rdgen() { \"$RDGEN\" \"$@\"; }\n" + session.command +
+          " >out.txt 2>&1\n");
+    const std::string out = ReadFile(dir_ / "out.txt");
+    if (session.in_part)
+      EXPECT_TRUE(out.starts_with(session.shown)) << session.command << "\n"
+                                                  << out;
+    else
+      EXPECT_EQ(out, session.shown) << session.command;
+  }
+  EXPECT_EQ(
+      Run("--try examples/stmt.txt examples/stmt-broken.sample").exit_code, 1);
 }
 
 }  // namespace
