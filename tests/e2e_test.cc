@@ -110,6 +110,14 @@ class EndToEndTest : public ::testing::Test {
     return result;
   }
 
+  // Writes g.txt, a grammar of one rule, and returns its translation.
+  std::string OneRuleGrammar() {
+    WriteFile(dir_ / "g.txt", "r = \"a\" ;\r\n");
+    const Result result = Run("g.txt -o -");
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    return result.out;
+  }
+
   fs::path dir_;
 };
 
@@ -1251,13 +1259,12 @@ TEST_F(EndToEndTest, NoInodeLeftWritesWhereTheOutputStands) {
     EndToEndTest* test;
     ~Unmount() { test->Shell("umount small"); }
   } unmount{this};
-  WriteFile(dir_ / "g.txt", "r = \"a\" ;\r\n");
-  ASSERT_EQ(Run("g.txt -o expected.bas").exit_code, 0);
+  const std::string expected = OneRuleGrammar();
   WriteFile(small / "g.bas", "old\n");
   ASSERT_NE(Shell("touch small/more 2>/dev/null"), 0);
   const Result result = Run("g.txt -o small/g.bas");
   EXPECT_EQ(result.exit_code, 0) << result.err;
-  EXPECT_EQ(ReadFile(small / "g.bas"), ReadFile(dir_ / "expected.bas"));
+  EXPECT_EQ(ReadFile(small / "g.bas"), expected);
 }
 
 // The header skip goes back to the line that ended it without seeking, so
@@ -1415,9 +1422,7 @@ TEST_F(EndToEndTest, ConcurrentRunsLeaveOneWholeOutput) {
 // gets the mode the umask leaves. Where the directory takes no new file but
 // the file may be written, it is written where it stands.
 TEST_F(EndToEndTest, ReplacedOutputKeepsModeAndLinks) {
-  WriteFile(dir_ / "g.txt", "r = \"a\" ;\r\n");
-  ASSERT_EQ(Run("g.txt -o expected.bas").exit_code, 0);
-  const std::string expected = ReadFile(dir_ / "expected.bas");
+  const std::string expected = OneRuleGrammar();
   ASSERT_EQ(Shell("mkdir sub && echo old >g.bas && chmod 604 g.bas &&\n"
                   "echo old >sub/real.bas && ln -s sub/real.bas link.bas &&\n"
                   "ln -s sub/new.bas dangling.bas &&\n"
@@ -1450,9 +1455,7 @@ TEST_F(EndToEndTest, ReplacedOutputKeepsModeAndLinks) {
 // there next follows the output, an appending caller keeps what the file
 // held, and a file since removed is no name to create.
 TEST_F(EndToEndTest, LinksToOpenFilesAreWrittenThroughThem) {
-  WriteFile(dir_ / "g.txt", "r = \"a\" ;\r\n");
-  ASSERT_EQ(Run("g.txt -o expected.bas").exit_code, 0);
-  const std::string expected = ReadFile(dir_ / "expected.bas");
+  const std::string expected = OneRuleGrammar();
   const struct {
     const char* script;
     std::string held;  // what out.bas holds after it
@@ -1481,9 +1484,7 @@ TEST_F(EndToEndTest, LinksToOpenFilesAreWrittenThroughThem) {
 // stands, also in a directory where only a file's owner may replace it.
 TEST_F(EndToEndTest, AnotherOwnersFileKeepsItsOwner) {
   if (::geteuid() != 0) GTEST_SKIP() << "files of another owner need root";
-  WriteFile(dir_ / "g.txt", "r = \"a\" ;\r\n");
-  ASSERT_EQ(Run("g.txt -o expected.bas").exit_code, 0);
-  const std::string expected = ReadFile(dir_ / "expected.bas");
+  const std::string expected = OneRuleGrammar();
   ASSERT_EQ(Shell("mkdir shared && chmod 1777 shared &&\n"
                   "for f in group.bas shared/sticky.bas; do\n"
                   "  echo old >$f && chown 0:100 $f && chmod 666 $f\n"
