@@ -1696,10 +1696,11 @@ TEST_F(EndToEndTest, WriteFailuresNameTheirCause) {
   }
 }
 
-// Under a process limit no thread can be had for the trial run: the report
-// says so instead of "out of memory". The run takes a user of its own, so
-// that no other process counts against the limit.
-TEST_F(EndToEndTest, TryWithoutAThreadSaysWhy) {
+// Under a process limit no thread can be had for the trial run: --try
+// and the search of --check run on a stack of their own on the thread they
+// have, instead of failing. The run takes a user of its own, so that no
+// other process counts against the limit.
+TEST_F(EndToEndTest, TrialRunsWithoutAThread) {
   if (::geteuid() != 0) GTEST_SKIP() << "taking another user needs root";
   if (kAddressSanitizer) GTEST_SKIP() << "the leak check needs a thread";
   WriteFile(dir_ / "g.txt", "r = \"a\" ;\r\n");
@@ -1708,13 +1709,13 @@ TEST_F(EndToEndTest, TryWithoutAThreadSaysWhy) {
   fs::permissions(dir_, fs::perms::all);
   fs::copy_file(RDGEN_BINARY, dir_ / "rdgen-copy");
   fs::permissions(dir_ / "rdgen-copy", fs::perms::all);
-  EXPECT_EQ(
-      Shell("ulimit -u 1\nexec setpriv --reuid=" + user + " --regid=" + user +
-            " --clear-groups ./rdgen-copy --try g.txt s.txt 2>err.txt\n"),
-      2);
-  EXPECT_EQ(ReadFile(dir_ / "err.txt"),
-            "\nError 7 starting the trial run: Resource temporarily "
-            "unavailable (no thread could be started)\n");
+  for (const char* arguments : {"--try g.txt s.txt", "--check g.txt"}) {
+    EXPECT_EQ(Shell("ulimit -u 1\nexec setpriv --reuid=" + user +
+                    " --regid=" + user + " --clear-groups ./rdgen-copy " +
+                    arguments + " >out.txt 2>err.txt\n"),
+              0)
+        << arguments << ": " << ReadFile(dir_ / "err.txt");
+  }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "trial/runner.h"
 
 #include <pthread.h>
+#include <sys/mman.h>
+#include <ucontext.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <new>
@@ -607,6 +609,36 @@ extern "C" void* RunJob(void* job) {
   return nullptr;
 }
 
+// The job that RunJobHere runs; makecontext passes no pointer portably.
+thread_local Job* job_here = nullptr;
+
+extern "C" void RunJobHere() { RunJob(job_here); }
+
+// Where no thread can be had (a process limit), the job runs on a stack of
+// its own on this thread, which waits for it all the same. Its lowest page
+// stays unmapped, so that running over the stack faults instead of writing
+// into whatever lies below.
+void RunOnOwnStack(Job& job) {
+  const long page = sysconf(_SC_PAGESIZE);
+  void* stack =
+      mmap(nullptr, kStackBytes, PROT_READ | PROT_WRITE,
+           MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+  if (stack == MAP_FAILED)
+    throw RunTimeError{kOutOfMemory, "out of memory", "starting the trial run"};
+  mprotect(stack, static_cast<std::size_t>(page), PROT_NONE);
+  ucontext_t caller;
+  ucontext_t own;
+  getcontext(&own);
+  own.uc_stack.ss_sp = stack;
+  own.uc_stack.ss_size = kStackBytes;
+  own.uc_link = &caller;
+  makecontext(&own, RunJobHere, 0);
+  job_here = &job;
+  swapcontext(&caller, &own);
+  job_here = nullptr;
+  munmap(stack, kStackBytes);
+}
+
 }  // namespace
 
 void OnRunnerStack(const std::function<void()>& work) {
@@ -620,14 +652,10 @@ void OnRunnerStack(const std::function<void()>& work) {
       failed = pthread_create(&thread, &attributes, RunJob, &job);
     pthread_attr_destroy(&attributes);
   }
-  // A process limit (EAGAIN) is no lack of memory: the reason says which.
-  if (failed != 0)
-    throw RunTimeError{kOutOfMemory,
-                       failed == ENOMEM ? "out of memory"
-                                        : std::string(std::strerror(failed)) +
-                                              " (no thread could be started)",
-                       "starting the trial run"};
-  pthread_join(thread, nullptr);
+  if (failed == 0)
+    pthread_join(thread, nullptr);
+  else
+    RunOnOwnStack(job);
   if (job.failure) std::rethrow_exception(job.failure);
 }
 
