@@ -1469,6 +1469,8 @@ TEST_F(EndToEndTest, LinksToOpenFilesAreWrittenThroughThem) {
       {"exec 7>gone.bas && rm gone.bas && \"$RDGEN\" g.txt -o /dev/fd/7 &&\n"
        "cp /dev/fd/7 out.bas\n",
        expected},
+      {"\"$RDGEN\" g.txt -o /dev/stdout >&- 2>/dev/null; echo $? >out.bas\n",
+       "2\n"},
   };
   for (const auto& c : cases) {
     fs::remove(dir_ / "out.bas");

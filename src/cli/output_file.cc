@@ -86,9 +86,11 @@ std::string FollowLinks(const std::string& path) {
 }
 
 // The number of the run's own open file that `name` is an entry for in
-// /proc/self/fd (which /dev/stdout and /dev/fd/N lead to), if it is open
-// for writing; -1 otherwise. Such an entry reads as a link to the file's
-// name, which may be gone or may since name another file.
+// /proc/self/fd (which /dev/stdout and /dev/fd/N lead to); -1 otherwise.
+// Such an entry reads as a link to the file's name, which may be gone or
+// may since name another file. A file open for reading only, such as a
+// closed standard output held on /dev/null, fails to be written as it
+// would through its number.
 int OpenFileEntry(const std::string& name) {
   const std::size_t slash = name.rfind('/');
   if (slash == std::string::npos) return OpenFileEntry("./" + name);
@@ -103,8 +105,7 @@ int OpenFileEntry(const std::string& name) {
   const auto [end, failed] =
       std::from_chars(number.data(), number.data() + number.size(), fd);
   if (failed != std::errc() || end != number.data() + number.size()) return -1;
-  const int flags = fcntl(fd, F_GETFL);
-  return flags >= 0 && (flags & O_ACCMODE) != O_RDONLY ? fd : -1;
+  return fcntl(fd, F_GETFL) >= 0 ? fd : -1;
 }
 
 // The run's open file that `path` leads to through its links, or -1.
