@@ -14,6 +14,13 @@
 namespace rdgen::check {
 namespace {
 
+// Whether `a` and `b` are the same name, letter case aside.
+bool SameUpper(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return UpperCaseChar(x) == UpperCaseChar(y);
+  });
+}
+
 void CheckBasicName(const std::string& name, SourcePos pos, DiagnosticList& out,
                     NamesNotBasic& not_basic) {
   if (!IsBasicIdentifier(name)) {
@@ -25,10 +32,9 @@ void CheckBasicName(const std::string& name, SourcePos pos, DiagnosticList& out,
   }
 }
 
-void CheckHostClash(const Function& function, const std::string& upper,
-                    DiagnosticList& out) {
+void CheckHostClash(const Function& function, DiagnosticList& out) {
   for (const host::HostName& host : host::kHostNames) {
-    if (upper != UpperCase(host.name)) continue;
+    if (!SameUpper(function.name, host.name)) continue;
     out.Add(CheckId::kHostClash, function.pos,
             "FUNCTION " + Shown(function.name) + "% clashes with " +
                 (host.kind == host::HostKind::kVariable ? "the variable "
@@ -41,7 +47,7 @@ void CheckHostClash(const Function& function, const std::string& upper,
 // Identifier is the host recogniser it is meant to be.
 const host::HostName* ClashingHost(const std::string& upper) {
   for (const host::HostName& host : host::kHostNames)
-    if (host.name != host::kIdentifier && upper == UpperCase(host.name))
+    if (host.name != host::kIdentifier && SameUpper(upper, host.name))
       return &host;
   return nullptr;
 }
@@ -57,12 +63,6 @@ uint64_t UpperHash(std::string_view name) {
     hash = (hash ^ static_cast<unsigned char>(UpperCaseChar(c))) *
            1099511628211ull;
   return hash;
-}
-
-bool SameUpper(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return UpperCaseChar(x) == UpperCaseChar(y);
-  });
 }
 
 // For every FUNCTION the first one of its name, letter case aside: by a
@@ -104,7 +104,6 @@ void CheckRuleNames(const Model& model, DiagnosticList& out,
   const std::vector<int> first = FirstOfEachName(model);
   for (int f = 0; f < static_cast<int>(model.functions.size()); ++f) {
     const Function& function = model.functions[f];
-    const std::string upper = UpperCase(function.name);
     if (first[f] != f) {
       const Function& other = model.functions[first[f]];
       out.Add(CheckId::kDuplicate, function.pos,
@@ -112,7 +111,7 @@ void CheckRuleNames(const Model& model, DiagnosticList& out,
                   Describe(function) + " has the name of " + Describe(other))
           .notes.push_back({other.pos, "the other definition is here"});
     }
-    CheckHostClash(function, upper, out);
+    CheckHostClash(function, out);
     // A group's name is its rule's and a number: only a name that the
     // number makes too long is the group's own fault.
     if (!function.is_group) {
