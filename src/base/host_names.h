@@ -3,7 +3,10 @@
 // writes them, it never defines or checks them.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
+
+#include "base/function_name.h"
 
 namespace rdgen::host {
 
@@ -72,5 +75,17 @@ inline constexpr HostName kHostNames[] = {
     {"NextWord2", HostKind::kVariable},
     {kIdentifier, HostKind::kFunction},
 };
+
+// The emitted code's own name that a FUNCTION called `name` would take,
+// letter case aside, or nullptr.
+inline const HostName* ClashingHost(std::string_view name) {
+  for (const HostName& host : kHostNames)
+    if (std::equal(name.begin(), name.end(), host.name.begin(), host.name.end(),
+                   [](char x, char y) {
+                     return UpperCaseChar(x) == UpperCaseChar(y);
+                   }))
+      return &host;
+  return nullptr;
+}
 
 }  // namespace rdgen::host

@@ -33,23 +33,20 @@ void CheckBasicName(const std::string& name, SourcePos pos, DiagnosticList& out,
 }
 
 void CheckHostClash(const Function& function, DiagnosticList& out) {
-  for (const host::HostName& host : host::kHostNames) {
-    if (!SameUpper(function.name, host.name)) continue;
-    out.Add(CheckId::kHostClash, function.pos,
-            "FUNCTION " + Shown(function.name) + "% clashes with " +
-                (host.kind == host::HostKind::kVariable ? "the variable "
-                                                        : "the host routine ") +
-                std::string(host.name) + " that the emitted code uses");
-  }
+  const host::HostName* host = host::ClashingHost(function.name);
+  if (host == nullptr) return;
+  out.Add(CheckId::kHostClash, function.pos,
+          "FUNCTION " + Shown(function.name) + "% clashes with " +
+              (host->kind == host::HostKind::kVariable ? "the variable "
+                                                       : "the host routine ") +
+              std::string(host->name) + " that the emitted code uses");
 }
 
 // A name without a rule that is one of the emitted code's own names;
 // Identifier is the host recogniser it is meant to be.
-const host::HostName* ClashingHost(const std::string& upper) {
-  for (const host::HostName& host : host::kHostNames)
-    if (host.name != host::kIdentifier && SameUpper(upper, host.name))
-      return &host;
-  return nullptr;
+const host::HostName* ClashingCall(const std::string& upper) {
+  const host::HostName* host = host::ClashingHost(upper);
+  return host != nullptr && host->name != host::kIdentifier ? host : nullptr;
 }
 
 }  // namespace
@@ -135,7 +132,7 @@ void CheckUndefined(const Model& model, const SwallowedRules& swallowed,
   RuleSuggestions suggestions(model, first_use.size());
   for (const auto& [upper, use] : first_use) {
     const std::string name = FunctionName(use->text);
-    if (const host::HostName* host = ClashingHost(upper)) {
+    if (const host::HostName* host = ClashingCall(upper)) {
       out.Add(
           CheckId::kHostClash, use->pos,
           Quote(use->text) + " has no rule, so the emitted test " +

@@ -9,6 +9,7 @@
 
 #include "base/display_text.h"
 #include "base/function_name.h"
+#include "base/host_names.h"
 #include "language/recogniser.h"
 #include "search/rule_places.h"
 #include "search/sentences.h"
@@ -296,6 +297,11 @@ std::string WordsPerLine(const std::vector<std::string>& words) {
 std::vector<Finding> Search(const Model& model, const SearchOptions& options) {
   std::vector<Finding> findings;
   if (options.budget == 0 || model.functions.empty()) return findings;
+  // A FUNCTION named like one of the emitted code's own names is the
+  // host-clash error, and the run's answers follow from that error: the
+  // search leaves such a grammar to it.
+  for (const Function& function : model.functions)
+    if (host::ClashingHost(function.name)) return findings;
   std::vector<int> starts;
   for (const std::string& name : options.start_rules)
     if (const int f = model.FindRule(name); f != kHost) starts.push_back(f);
@@ -308,8 +314,7 @@ std::vector<Finding> Search(const Model& model, const SearchOptions& options) {
   trial::OnRunnerStack([&] {
     for (int start : starts) {
       std::vector<Finding> found;
-      Searcher(model, options, start)
-          .Run(budget / starts.size(), found);
+      Searcher(model, options, start).Run(budget / starts.size(), found);
       std::sort(found.begin(), found.end(),
                 [](const Finding& a, const Finding& b) {
                   return std::tie(a.pos.line, a.pos.column) <

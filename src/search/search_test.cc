@@ -121,6 +121,18 @@ INSTANTIATE_TEST_SUITE_P(
              R"g(r = "a" "b"? "b"? ";" ;)g",
              true,
              {},
+             true},
+        // A rule named like the emitted code's own names is the host-clash
+        // error; what the run then does follows from that error alone.
+        Case{"HostClashIsLeftToItsError",
+             R"g(s = identifier ";" ; identifier = "a" | "b" ;)g",
+             false,
+             {},
+             true},
+        Case{"HostClashOfAVariable",
+             R"g(s = found ";" ; found = "a" "b" | "a" ;)g",
+             false,
+             {},
              true}),
     [](const auto& info) { return std::string(info.param.name); });
 
