@@ -76,6 +76,8 @@ class EndToEndTest : public ::testing::Test {
     fs::create_directories(dir_);
   }
   void TearDown() override {
+    for (auto place = mounts_.rbegin(); place != mounts_.rend(); ++place)
+      Shell("umount '" + *place + "'");
     std::error_code ignored;
     fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(dir_, ignored);
@@ -110,6 +112,16 @@ class EndToEndTest : public ::testing::Test {
     return result;
   }
 
+  // Mounts `what` (mount's words before the place) on `place` in the
+  // directory until the test ends; false where that is not allowed.
+  bool MountOn(const std::string& place, const std::string& what) {
+    if (::geteuid() != 0 ||
+        Shell("mount " + what + " '" + place + "' 2>/dev/null") != 0)
+      return false;
+    mounts_.push_back(place);
+    return true;
+  }
+
   // Writes g.txt, a grammar of one rule, and returns its translation.
   std::string OneRuleGrammar() {
     WriteFile(dir_ / "g.txt", "r = \"a\" ;\r\n");
@@ -119,6 +131,7 @@ class EndToEndTest : public ::testing::Test {
   }
 
   fs::path dir_;
+  std::vector<std::string> mounts_;
 };
 
 TEST_F(EndToEndTest, UsageLineCreatesNoFile) {
@@ -1214,13 +1227,8 @@ namespace {
 TEST_F(EndToEndTest, FullDiskKeepsWholeRulesOnly) {
   const fs::path small = dir_ / "small";
   fs::create_directories(small);
-  if (::geteuid() != 0 ||
-      Shell("mount -t tmpfs -o size=200k tmpfs small 2>/dev/null") != 0)
+  if (!MountOn("small", "-t tmpfs -o size=200k tmpfs"))
     GTEST_SKIP() << "mounting a small filesystem is not allowed here";
-  struct Unmount {
-    EndToEndTest* test;
-    ~Unmount() { test->Shell("umount small"); }
-  } unmount{this};
   std::string grammar;
   for (int i = 0; i < 20000; ++i)
     grammar.append("r").append(std::to_string(i)).append(" = \"a\" b c ;\r\n");
@@ -1251,20 +1259,30 @@ namespace {
 TEST_F(EndToEndTest, NoInodeLeftWritesWhereTheOutputStands) {
   const fs::path small = dir_ / "small";
   fs::create_directories(small);
-  if (::geteuid() != 0 ||
-      Shell("mount -t tmpfs -o size=1m,nr_inodes=2 tmpfs small 2>/dev/null") !=
-          0)
+  if (!MountOn("small", "-t tmpfs -o size=1m,nr_inodes=2 tmpfs"))
     GTEST_SKIP() << "mounting a small filesystem is not allowed here";
-  struct Unmount {
-    EndToEndTest* test;
-    ~Unmount() { test->Shell("umount small"); }
-  } unmount{this};
   const std::string expected = OneRuleGrammar();
   WriteFile(small / "g.bas", "old\n");
   ASSERT_NE(Shell("touch small/more 2>/dev/null"), 0);
   const Result result = Run("g.txt -o small/g.bas");
   EXPECT_EQ(result.exit_code, 0) << result.err;
   EXPECT_EQ(ReadFile(small / "g.bas"), expected);
+}
+
+// A file on which another is mounted (one bound into a container) cannot
+// be replaced by a rename: it is written where it stands, through to the
+// file mounted on it.
+TEST_F(EndToEndTest, MountedFileIsWrittenWhereItStands) {
+  const std::string expected = OneRuleGrammar();
+  WriteFile(dir_ / "shown.bas", "old\n");
+  WriteFile(dir_ / "mounted.bas", "old\n");
+  if (!MountOn("mounted.bas", "--bind shown.bas"))
+    GTEST_SKIP() << "mounting a file is not allowed here";
+  const Result result = Run("g.txt -o mounted.bas");
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(ReadFile(dir_ / "mounted.bas"), expected);
+  EXPECT_EQ(ReadFile(dir_ / "shown.bas"), expected);
+  EXPECT_TRUE(FilesStartingWith(dir_, ".mounted.bas.rdgen-").empty());
 }
 
 // The header skip goes back to the line that ended it without seeking, so

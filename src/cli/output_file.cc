@@ -135,6 +135,15 @@ std::string TemporaryPattern(const std::string& target) {
   return directory + "." + name.substr(0, 200) + ".rdgen-XXXXXX";
 }
 
+// True for a file on which another is mounted (one bound into a
+// container, say), which no rename can replace.
+bool IsMountPoint(const std::string& path) {
+  struct statx info;
+  return statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, 0, &info) == 0 &&
+         (info.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
+         (info.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+}
+
 // A directory that refuses a new file (its rights, or a file system with
 // no inode or inode quota left) may still let its files be written.
 bool TakesNoNewFile(int errno_value) {
@@ -232,6 +241,7 @@ void OutputFile::Open() {
     const int probe = open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
     if (probe < 0) throw OpenError(errno, "output file", path_);
     close(probe);
+    if (IsMountPoint(target_)) return OpenInPlace();
   }
   temporary_ = TemporaryPattern(target_);
   {
