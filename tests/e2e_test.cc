@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -1466,6 +1467,21 @@ TEST_F(EndToEndTest, ReplacedOutputKeepsModeAndLinks) {
             0);
   EXPECT_EQ(Run("g.txt -o locked/g.bas", true).exit_code, 0);
   EXPECT_EQ(ReadFile(dir_ / "locked/g.bas"), expected);
+}
+
+// The new output takes the old one's extended attributes (an access
+// control list is one) with its mode.
+TEST_F(EndToEndTest, ReplacedOutputKeepsExtendedAttributes) {
+  const std::string expected = OneRuleGrammar();
+  const fs::path output = dir_ / "g.bas";
+  WriteFile(output, "old\n");
+  if (::setxattr(output.c_str(), "user.origin", "build", 5, 0) != 0)
+    GTEST_SKIP() << "no extended attributes here";
+  EXPECT_EQ(Run("g.txt").exit_code, 0);
+  EXPECT_EQ(ReadFile(output), expected);
+  char value[16] = {};
+  EXPECT_EQ(::getxattr(output.c_str(), "user.origin", value, sizeof value), 5);
+  EXPECT_STREQ(value, "build");
 }
 
 // A link to an open file of the run's (/dev/stdout, /dev/fd/N) is written

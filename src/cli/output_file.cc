@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -144,6 +145,32 @@ bool IsMountPoint(const std::string& path) {
          (info.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
 }
 
+// Gives the new file `fd` every extended attribute of the file `old` (an
+// access control list is one); false where one cannot be given.
+bool CopyExtendedAttributes(const std::string& old, int fd) {
+  const ssize_t size = llistxattr(old.c_str(), nullptr, 0);
+  if (size <= 0) return size == 0 || errno == ENOTSUP;
+  std::string names(static_cast<std::size_t>(size), '\0');
+  const ssize_t listed = llistxattr(old.c_str(), names.data(), names.size());
+  if (listed < 0) return false;
+  names.resize(static_cast<std::size_t>(listed));
+  for (std::size_t at = 0; at < names.size();) {
+    const std::size_t end = names.find('\0', at);
+    if (end == std::string::npos) return false;
+    const std::string name = names.substr(at, end - at);
+    at = end + 1;
+    const ssize_t length = lgetxattr(old.c_str(), name.c_str(), nullptr, 0);
+    if (length < 0) return false;
+    std::string value(static_cast<std::size_t>(length), '\0');
+    const ssize_t got =
+        lgetxattr(old.c_str(), name.c_str(), value.data(), value.size());
+    if (got < 0 || fsetxattr(fd, name.c_str(), value.data(),
+                             static_cast<std::size_t>(got), 0) != 0)
+      return false;
+  }
+  return true;
+}
+
 // A directory that refuses a new file (its rights, or a file system with
 // no inode or inode quota left) may still let its files be written.
 bool TakesNoNewFile(int errno_value) {
@@ -280,11 +307,11 @@ void OutputFile::OpenInPlace() {
   if (fd_ < 0) throw OpenError(errno, "output file", path_);
 }
 
-// The new file gets the old one's owner and mode, or for a file new to the
-// directory the mode that creating it would have given. False when the
-// owner or group cannot be given to it: another user's file that the run
-// may write, or one of a group the run is not in, stays theirs only if it
-// is written where it stands.
+// The new file gets the old one's owner, extended attributes and mode, or
+// for a file new to the directory the mode that creating it would have
+// given. False when the owner, group or an attribute cannot be given to
+// it: another user's file that the run may write, or one of a group the
+// run is not in, stays theirs only if it is written where it stands.
 bool OutputFile::TakeModeOf(const struct stat* old) {
   if (old == nullptr) {
     fchmod(fd_, 0666 & ~CurrentUmask());
@@ -293,6 +320,7 @@ bool OutputFile::TakeModeOf(const struct stat* old) {
   if ((old->st_uid != geteuid() || old->st_gid != getegid()) &&
       fchown(fd_, old->st_uid, old->st_gid) != 0)
     return false;
+  if (!CopyExtendedAttributes(target_, fd_)) return false;
   fchmod(fd_, old->st_mode & 07777);
   return true;
 }
