@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sstream>
 #include <tuple>
 
 #include "driver/serial_run.h"
+#include "report/report.h"
 #include "test_support.h"
 
 namespace rdgen::check {
@@ -121,7 +123,8 @@ std::vector<Diagnostic> InBatches(const Model& model,
 }
 
 // The checks of the alternatives go a rule at a time and their findings
-// are merged with the others'; one sort of all findings states the order.
+// are merged with the others'; one sort of all findings states the order,
+// and a report printed a batch at a time is the report printed at once.
 TEST(PassesTest, RuleByRuleFindingsComeInTheOrderOfOneSortOfAll) {
   std::mt19937 rng(20261224);
   int stopped = 0;
@@ -142,6 +145,23 @@ TEST(PassesTest, RuleByRuleFindingsComeInTheOrderOfOneSortOfAll) {
       EXPECT_EQ(Whole(RunChecks(model, options)), sorted) << grammar;
       for (const std::size_t batch : {1, 3})
         EXPECT_EQ(Whole(InBatches(model, options, batch)), sorted) << grammar;
+      // The report printed a batch at a time, its lines read as they come,
+      // is the report of all of them at once.
+      const std::vector<Diagnostic> all = RunChecks(model, options);
+      StringSource whole(grammar);
+      std::ostringstream at_once;
+      const report::ReportCounts counted = report::PrintDiagnostics(
+          at_once, "g.txt", all, report::ReadLines(whole, report::LinesOf(all)),
+          {});
+      StringSource read_on(grammar);
+      std::ostringstream in_batches;
+      report::BatchPrinter printer(in_batches, "g.txt", read_on, {});
+      RunChecks(
+          model, options,
+          [&](std::vector<Diagnostic>& taken) { printer.Print(taken); }, 2);
+      EXPECT_EQ(in_batches.str(), at_once.str()) << grammar;
+      EXPECT_EQ(printer.Counts().errors, counted.errors);
+      EXPECT_EQ(printer.Counts().warnings, counted.warnings);
     }
   }
   EXPECT_LT(stopped, 100);

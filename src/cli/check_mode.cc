@@ -115,19 +115,12 @@ report::ReportCounts PrintChecks(const Model& model,
                                  std::string_view label, ByteSource& grammar,
                                  std::ostream& err) {
   constexpr std::size_t kBatch = 4096;
-  report::LinesAsTheyCome lines(grammar);
-  report::ReportCounts counts;
+  report::BatchPrinter printer(err, label, grammar, command.report_options);
   check::RunChecks(
       model, command.options,
-      [&](std::vector<report::Diagnostic>& batch) {
-        const report::ReportCounts printed = report::PrintDiagnostics(
-            err, label, batch, lines.Lines(report::LinesOf(batch)),
-            command.report_options);
-        counts.errors += printed.errors;
-        counts.warnings += printed.warnings;
-      },
+      [&](std::vector<report::Diagnostic>& batch) { printer.Print(batch); },
       kBatch);
-  return counts;
+  return printer.Counts();
 }
 
 }  // namespace

@@ -285,4 +285,11 @@ ReportCounts PrintDiagnostics(std::ostream& err, std::string_view file,
   return counts;
 }
 
+void BatchPrinter::Print(const std::vector<Diagnostic>& batch) {
+  const ReportCounts printed = PrintDiagnostics(
+      err_, file_, batch, lines_.Lines(LinesOf(batch)), options_);
+  counts_.errors += printed.errors;
+  counts_.warnings += printed.warnings;
+}
+
 }  // namespace rdgen::report

@@ -56,6 +56,26 @@ ReportCounts PrintDiagnostics(std::ostream& err, std::string_view file,
                               const std::map<int64_t, std::string>& lines,
                               const ReportOptions& options);
 
+// Prints diagnostics that come a batch at a time in source order, as
+// PrintDiagnostics prints them all at once, reading their lines as they
+// come; the counts add up over the batches.
+class BatchPrinter {
+ public:
+  // `grammar` at its first byte.
+  BatchPrinter(std::ostream& err, std::string_view file, ByteSource& grammar,
+               const ReportOptions& options)
+      : err_(err), file_(file), lines_(grammar), options_(options) {}
+  void Print(const std::vector<Diagnostic>& batch);
+  ReportCounts Counts() const { return counts_; }
+
+ private:
+  std::ostream& err_;
+  std::string_view file_;
+  LinesAsTheyCome lines_;
+  const ReportOptions options_;
+  ReportCounts counts_;
+};
+
 // How a mode shows a fatal stop. The translation, which runs inside builds,
 // shows each place line alone, as a build log keeps it; the other modes,
 // which a reader runs to look at the grammar, show the source line and a
