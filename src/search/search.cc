@@ -70,6 +70,7 @@ class Searcher {
         recogniser_(grammar_),
         terminals_(trial::Terminals(model)) {
     MakeWords();
+    runner_.emplace(model, hosts_);
   }
 
   void Run(std::size_t budget, std::vector<Finding>& findings) {
@@ -189,8 +190,7 @@ class Searcher {
     options.back_track = back_track;
     options.start = start_;
     options.observer = &log;
-    const trial::TrialResult result =
-        trial::RunTrialHere(m_, scanner, hosts_, options);
+    const trial::TrialResult result = runner_->Run(scanner, options);
     Verdict v;
     if (result.kind != trial::TrialResult::Kind::kAccepted &&
         result.kind != trial::TrialResult::Kind::kRejected)
@@ -261,6 +261,8 @@ class Searcher {
   mutable language::Recogniser recogniser_;
   std::set<std::string, std::less<>> terminals_;
   trial::Hosts hosts_;
+  // Made once the hosts are defined, which it keeps.
+  mutable std::optional<trial::TrialRunner> runner_;
   std::vector<std::string> texts_;  // the word made for each test
   std::vector<bool> usable_;
   std::vector<int> needs_host_;  // tests whose word needs a --host

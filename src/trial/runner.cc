@@ -79,24 +79,134 @@ struct Plan {
   bool succeeds = true;  // at its end; not after a stray "="
 };
 
-class Runner {
- public:
-  Runner(const Model& m, const WordScanner& words, const Hosts& hosts,
-         const TrialOptions& o)
-      : words_(words),
-        hosts_(hosts),
-        o_(o),
-        active_at_(m.functions.size(), kNone),
-        tried_at_(m.functions.size(), kNone),
-        advances_after_(m.functions.size()),
-        plans_(m.functions.size()) {
-    if (o_.tree) tree_ = std::make_shared<Tree>();
+std::string_view Unquoted(const Element& terminal) {
+  return {terminal.text.data() + 1, terminal.text.size() - 2};
+}
+
+// The first element of `a` that is a test, if it is one that fails the
+// alternative when it fails: a terminal or a call of a rule or group,
+// once or with "+".
+const Element* LeadingTest(const Alternative& a) {
+  const auto first =
+      std::find_if(a.elements.begin(), a.elements.end(),
+                   [](const Element& e) { return e.kind != Kind::kAction; });
+  if (first == a.elements.end() ||
+      (first->suffix != 0 && first->suffix != '+'))
+    return nullptr;
+  const bool call =
+      first->kind == Kind::kGroup ||
+      (first->kind == Kind::kNonTerminal && first->function != kHost);
+  return first->kind == Kind::kTerminal || call ? &*first : nullptr;
+}
+
+}  // namespace
+
+// What a model's runs share, made once: how each FUNCTION's elements are
+// taken, its leading tests, the host calls, and the entry state of every
+// FUNCTION, which each run leaves as it found it for the next.
+struct Prepared {
+  Prepared(const Model& m, const Hosts& h) : hosts(h) {
+    const std::size_t n = m.functions.size();
+    active_at.assign(n, kNone);
+    tried_at.assign(n, kNone);
+    advances_after.resize(n);
+    plans.resize(n);
     // A rule named Identifier stands where the host's test would, and the
     // emitted code moves on with GetWord after it too.
-    for (std::size_t f = 0; f < m.functions.size(); ++f)
-      advances_after_[f] = m.functions[f].name == host::kIdentifier;
-    for (const Function& f : m.functions) functions_.push_back(&f);
+    for (std::size_t f = 0; f < n; ++f)
+      advances_after[f] = m.functions[f].name == host::kIdentifier;
+    for (const Function& f : m.functions) functions.push_back(&f);
     FindLeadingTests();
+  }
+
+  // Puts back what the last run changed, in time proportional to what it
+  // reached: a run that stopped leaves its calls active.
+  void ForgetLastRun() {
+    for (const int f : entered) active_at[f] = tried_at[f] = kNone;
+    entered.clear();
+    for (HostCall* host : asked) host->asked = kNone;
+    asked.clear();
+  }
+
+  void FindLeadingTests();
+
+  const Hosts& hosts;
+  // The model's FUNCTIONs by index, without the deque's arithmetic.
+  std::vector<const Function*> functions;
+  std::vector<char> advances_after;
+  std::vector<std::vector<const Element*>> leading;
+  // The terminals of those tests, one level down for a call.
+  std::vector<std::vector<std::string_view>> leading_words;
+  std::vector<std::vector<Plan>> plans;  // by FUNCTION, made at its first call
+  std::unordered_map<const Element*, HostCall*> hosts_by_call;
+  std::unordered_map<std::string, HostCall> hosts_by_name;
+  // The word index of each FUNCTION's innermost call, or kNone.
+  std::vector<std::size_t> active_at;
+  // The furthest word at which each FUNCTION was entered in this run, and
+  // the FUNCTIONs that were, and the hosts that were asked.
+  std::vector<std::size_t> tried_at;
+  std::vector<int> entered;
+  std::vector<HostCall*> asked;
+};
+
+// For each FUNCTION whose every alternative starts with a terminal, or
+// with a call of another FUNCTION whose every alternative starts with a
+// terminal: those first elements in order. A call that none of those
+// terminals match fails without running.
+void Prepared::FindLeadingTests() {
+  const std::size_t n = functions.size();
+  leading.assign(n, {});
+  std::vector<char> terminal_led(n);
+  for (int pass = 0; pass < 2; ++pass)
+    for (std::size_t f = 0; f < n; ++f) {
+      if (!leading[f].empty()) continue;
+      std::vector<const Element*> found;
+      for (const Alternative& a : functions[f]->alternatives) {
+        const Element* e = LeadingTest(a);
+        const bool fits = e && (e->kind == Kind::kTerminal ||
+                                (pass == 1 && terminal_led[e->function] &&
+                                 e->function != static_cast<int>(f)));
+        if (!fits) {
+          found.clear();
+          break;
+        }
+        found.push_back(e);
+      }
+      if (pass == 0) terminal_led[f] = !found.empty();
+      leading[f] = std::move(found);
+    }
+  leading_words.assign(n, {});
+  for (std::size_t f = 0; f < n; ++f)
+    for (const Element* e : leading[f]) {
+      if (e->kind == Kind::kTerminal) {
+        leading_words[f].push_back(Unquoted(*e));
+        continue;
+      }
+      for (const Element* inner : leading[e->function])
+        leading_words[f].push_back(Unquoted(*inner));
+    }
+}
+
+namespace {
+
+class Runner {
+ public:
+  Runner(Prepared& p, const WordScanner& words, const TrialOptions& o)
+      : words_(words),
+        hosts_(p.hosts),
+        o_(o),
+        p_(p),
+        active_at_(p.active_at.data()),
+        tried_at_(p.tried_at.data()),
+        advances_after_(p.advances_after.data()),
+        functions_(p.functions.data()),
+        leading_(p.leading.data()),
+        leading_words_(p.leading_words.data()),
+        plans_(p.plans.data()),
+        hosts_by_call_(p.hosts_by_call),
+        hosts_by_name_(p.hosts_by_name) {
+    p_.ForgetLastRun();
+    if (o_.tree) tree_ = std::make_shared<Tree>();
   }
 
   TrialResult Run() {
@@ -234,9 +344,6 @@ class Runner {
   bool Matches(std::string_view terminal) const {
     return word_.AtEnd() ? terminal.empty() : Equal(text_, terminal);
   }
-  static std::string_view Unquoted(const Element& terminal) {
-    return {terminal.text.data() + 1, terminal.text.size() - 2};
-  }
 
   bool TestTerminal(const Step& step) {
     const bool equal = Matches(step.terminal);
@@ -257,6 +364,7 @@ class Runner {
     }
     HostCall& host = *step.host;
     if (host.asked != word_.index) {
+      if (host.asked == kNone) p_.asked.push_back(&host);
       host.asked = word_.index;
       host.answer = Accepts(host, *step.e);
     }
@@ -384,8 +492,12 @@ class Runner {
     if (tried_at_[f] != kNone && word_.index <= tried_at_[f] &&
         ++retries_ > o_.retry_allowance + kRetriesPerWord * reached_)
       StopRetries(f);
-    tried_at_[f] = tried_at_[f] == kNone ? word_.index
-                                         : std::max(tried_at_[f], word_.index);
+    if (tried_at_[f] == kNone) {
+      p_.entered.push_back(f);
+      tried_at_[f] = word_.index;
+    } else {
+      tried_at_[f] = std::max(tried_at_[f], word_.index);
+    }
     if (active_at_[f] == word_.index) StopLeftRecursion(f);
   }
 
@@ -415,60 +527,6 @@ class Runner {
                "left recursion: " + cycle + " at " + Place(word_) +
                    " calls itself again before consuming a word",
                F(f).pos};
-  }
-
-  // The first element of `a` that is a test, if it is one that fails the
-  // alternative when it fails: a terminal or a call of a rule or group,
-  // once or with "+".
-  static const Element* LeadingTest(const Alternative& a) {
-    const auto first =
-        std::find_if(a.elements.begin(), a.elements.end(),
-                     [](const Element& e) { return e.kind != Kind::kAction; });
-    if (first == a.elements.end() ||
-        (first->suffix != 0 && first->suffix != '+'))
-      return nullptr;
-    const bool call =
-        first->kind == Kind::kGroup ||
-        (first->kind == Kind::kNonTerminal && first->function != kHost);
-    return first->kind == Kind::kTerminal || call ? &*first : nullptr;
-  }
-
-  // For each FUNCTION whose every alternative starts with a terminal, or
-  // with a call of another FUNCTION whose every alternative starts with a
-  // terminal: those first elements in order. A call that none of those
-  // terminals match fails without running.
-  void FindLeadingTests() {
-    const std::size_t n = functions_.size();
-    leading_.assign(n, {});
-    std::vector<char> terminal_led(n);
-    for (int pass = 0; pass < 2; ++pass)
-      for (std::size_t f = 0; f < n; ++f) {
-        if (!leading_[f].empty()) continue;
-        std::vector<const Element*> leading;
-        for (const Alternative& a : functions_[f]->alternatives) {
-          const Element* e = LeadingTest(a);
-          const bool fits = e && (e->kind == Kind::kTerminal ||
-                                  (pass == 1 && terminal_led[e->function] &&
-                                   e->function != static_cast<int>(f)));
-          if (!fits) {
-            leading.clear();
-            break;
-          }
-          leading.push_back(e);
-        }
-        if (pass == 0) terminal_led[f] = !leading.empty();
-        leading_[f] = std::move(leading);
-      }
-    leading_words_.assign(n, {});
-    for (std::size_t f = 0; f < n; ++f)
-      for (const Element* e : leading_[f]) {
-        if (e->kind == Kind::kTerminal) {
-          leading_words_[f].push_back(Unquoted(*e));
-          continue;
-        }
-        for (const Element* inner : leading_[e->function])
-          leading_words_[f].push_back(Unquoted(*inner));
-      }
   }
 
   bool MatchesLeading(int f) const {
@@ -553,22 +611,20 @@ class Runner {
   const WordScanner& words_;
   const Hosts& hosts_;
   const TrialOptions& o_;
+  Prepared& p_;
 
   Word word_;
   std::string_view text_;   // word_'s
   std::vector<int> calls_;  // the FUNCTIONs called, outermost first
-  // The word index of each FUNCTION's innermost call, or kNone.
-  std::vector<std::size_t> active_at_;
-  // The furthest word at which each FUNCTION was entered, and how often
-  // one was entered again at or before it.
-  std::vector<std::size_t> tried_at_;
-  std::vector<char> advances_after_;
-  // The model's FUNCTIONs by index, without the deque's arithmetic.
-  std::vector<const Function*> functions_;
-  std::vector<std::vector<const Element*>> leading_;
-  // The terminals of those tests, one level down for a call.
-  std::vector<std::vector<std::string_view>> leading_words_;
-  std::vector<std::vector<Plan>> plans_;  // by FUNCTION, made at its first call
+  // The prepared state by FUNCTION, which no run resizes.
+  std::size_t* const active_at_;
+  std::size_t* const tried_at_;
+  const char* const advances_after_;
+  const Function* const* const functions_;
+  const std::vector<const Element*>* const leading_;
+  const std::vector<std::string_view>* const leading_words_;
+  std::vector<Plan>* const plans_;
+  // How often a FUNCTION was entered again at or before its tried_at_.
   std::size_t retries_ = 0;
   std::size_t reached_ = 0;
   std::shared_ptr<Tree> tree_;
@@ -581,8 +637,8 @@ class Runner {
   std::vector<int> chain_;  // calls_ at the furthest failure
   SourcePos test_pos_;
 
-  std::unordered_map<const Element*, HostCall*> hosts_by_call_;
-  std::unordered_map<std::string, HostCall> hosts_by_name_;
+  std::unordered_map<const Element*, HostCall*>& hosts_by_call_;
+  std::unordered_map<std::string, HostCall>& hosts_by_name_;
 };
 
 }  // namespace
@@ -659,9 +715,19 @@ void OnRunnerStack(const std::function<void()>& work) {
   if (job.failure) std::rethrow_exception(job.failure);
 }
 
+TrialRunner::TrialRunner(const Model& model, const Hosts& hosts)
+    : prepared_(std::make_unique<Prepared>(model, hosts)) {}
+
+TrialRunner::~TrialRunner() = default;
+
+TrialResult TrialRunner::Run(const WordScanner& words,
+                             const TrialOptions& options) {
+  return Runner(*prepared_, words, options).Run();
+}
+
 TrialResult RunTrialHere(const Model& model, const WordScanner& words,
                          const Hosts& hosts, const TrialOptions& options) {
-  return Runner(model, words, hosts, options).Run();
+  return TrialRunner(model, hosts).Run(words, options);
 }
 
 TrialResult RunTrial(const Model& model, const WordScanner& words,

@@ -89,9 +89,30 @@ struct TrialResult {
 TrialResult RunTrial(const Model& model, const WordScanner& words,
                      const Hosts& hosts, const TrialOptions& options);
 
+struct Prepared;
+
+// For a caller that makes many runs of one model: what the runs share is
+// made once (each FUNCTION's steps when a run first calls it), and each
+// run puts back what it changed
+// in time proportional to what it reached, so that a short run of a large
+// model costs what it reaches. `hosts` must stay as they are while the
+// runner lives.
+class TrialRunner {
+ public:
+  TrialRunner(const Model& model, const Hosts& hosts);
+  ~TrialRunner();
+  TrialRunner(const TrialRunner&) = delete;
+  TrialRunner& operator=(const TrialRunner&) = delete;
+  // Runs on the thread it is called on (see OnRunnerStack).
+  TrialResult Run(const WordScanner& words, const TrialOptions& options);
+
+ private:
+  std::unique_ptr<Prepared> prepared_;
+};
+
 // For a caller that makes many short runs: `work` runs on a thread whose
-// stack holds kMaxDepth nested calls, and calls RunTrialHere, which runs
-// on the thread it is called on.
+// stack holds kMaxDepth nested calls, and calls TrialRunner::Run or
+// RunTrialHere, which run on the thread they are called on.
 void OnRunnerStack(const std::function<void()>& work);
 TrialResult RunTrialHere(const Model& model, const WordScanner& words,
                          const Hosts& hosts, const TrialOptions& options);

@@ -595,6 +595,54 @@ TEST(AgreementTest, TrialAndEmittedCodeGiveTheSameAnswer) {
   EXPECT_GT(compared, 3000);
 }
 
+// A runner made once for a model gives every sample, whatever ran before
+// it (runs that stopped in the middle of their calls among them), the
+// answer of a runner made for that sample alone.
+TEST(AgreementTest, ARunnerMadeOnceAnswersAsOneMadeForEachSample) {
+  std::mt19937 rng(20261224);
+  int stopped = 0;
+  for (int round = 0; round < 300; ++round) {
+    const std::string grammar = RandomGrammar(rng);
+    for (bool back_track : {false, true}) {
+      StringSource source(grammar);
+      const ModelOutcome built = BuildModel(source, back_track);
+      ASSERT_EQ(built.outcome.kind, Outcome::Kind::kDone) << grammar;
+      const auto terminals = Terminals(built.model);
+      const Hosts hosts;
+      TrialOptions options;
+      options.back_track = back_track;
+      options.tree = true;
+      OnRunnerStack([&] {
+        TrialRunner runner(built.model, hosts);
+        for (int run = 0; run < 8; ++run) {
+          const std::string sample = RandomSample(rng);
+          options.start = static_cast<int>(rng() % 3);
+          const WordScanner words(sample, terminals);
+          const TrialResult again = runner.Run(words, options);
+          const TrialResult alone =
+              RunTrialHere(built.model, words, hosts, options);
+          const std::string what = grammar + "sample: " + sample;
+          EXPECT_EQ(again.kind, alone.kind) << what;
+          EXPECT_EQ(again.consumed, alone.consumed) << what;
+          EXPECT_EQ(again.furthest, alone.furthest) << what;
+          EXPECT_EQ(again.expected, alone.expected) << what;
+          EXPECT_EQ(again.chain, alone.chain) << what;
+          EXPECT_EQ(again.stop_message, alone.stop_message) << what;
+          EXPECT_EQ(again.tree != nullptr, alone.tree != nullptr) << what;
+          if (again.tree && alone.tree) {
+            std::ostringstream a, b;
+            PrintTree(*again.tree, built.model, words, true, a);
+            PrintTree(*alone.tree, built.model, words, true, b);
+            EXPECT_EQ(a.str(), b.str()) << what;
+          }
+          stopped += alone.kind == TrialResult::Kind::kStopped;
+        }
+      });
+    }
+  }
+  EXPECT_GT(stopped, 100);
+}
+
 // BASIC has one FUNCTION per name, whatever its case: the executor has no
 // answer for a grammar whose rules share a FUNCTION name.
 TEST(AgreementTest, NoAnswerForAFunctionDefinedTwice) {
