@@ -155,10 +155,19 @@ void CheckModel(const std::string& grammar, bool back_track,
   options.back_track = back_track;
   const rdgen::trial::Hosts hosts;
   const auto first = rdgen::trial::RunTrial(built.model, words, hosts, options);
-  const auto again = rdgen::trial::RunTrial(built.model, words, hosts, options);
+  // Again on a runner made once, which ran another sample before.
+  rdgen::trial::TrialResult again;
+  rdgen::trial::OnRunnerStack([&] {
+    rdgen::trial::TrialRunner runner(built.model, hosts);
+    const std::string before = grammar.substr(grammar.size() / 2, 64);
+    runner.Run(rdgen::trial::WordScanner(before, terminals), options);
+    again = runner.Run(words, options);
+  });
   Check(first.kind == again.kind && first.consumed == again.consumed &&
-            first.furthest == again.furthest,
-        "a trial run is repeatable");
+            first.furthest == again.furthest &&
+            first.expected == again.expected &&
+            first.stop_message == again.stop_message,
+        "a trial run is repeatable, on a runner that ran before too");
   if (first.kind == rdgen::trial::TrialResult::Kind::kStopped) return;
   const std::vector<std::string> texts = rdgen::trial::WordTexts(words);
   if (!ExecutorRunsAsTrial(built.model)) return;
