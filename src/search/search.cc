@@ -75,10 +75,7 @@ class Searcher {
 
   void Run(std::size_t budget, std::vector<Finding>& findings) {
     budget_ = budget;
-    std::vector<Words> sentences;
-    for (Words& s : Sentences(grammar_).ThroughEveryProduction())
-      if (Usable(s)) sentences.push_back(std::move(s));
-    for (const Words& s : sentences) Consider(s);
+    const std::vector<Words> sentences = ConsiderSentences();
     for (int kind = 0; kind < kNearMissKinds && budget_ > 0; ++kind)
       for (const Words& s : sentences) {
         if (budget_ == 0) break;
@@ -100,6 +97,20 @@ class Searcher {
     std::size_t others = 0;
     std::size_t order = 0;
   };
+
+  // The sentence through each production, in the order of the
+  // productions, while the budget lasts: those tried, for their near
+  // misses.
+  std::vector<Words> ConsiderSentences() {
+    std::vector<Words> sentences;
+    const Sentences through(grammar_);
+    const int productions = static_cast<int>(grammar_.Productions().size());
+    for (int p = 0; p < productions && budget_ > 0; ++p) {
+      std::optional<Words> s = through.Through(p);
+      if (s && Usable(*s) && Consider(*s)) sentences.push_back(std::move(*s));
+    }
+    return sentences;
+  }
 
   void MakeWords() {
     const auto& tests = grammar_.Tests();
@@ -164,20 +175,22 @@ class Searcher {
     }
   }
 
-  void Consider(const Words& input) {
-    if (budget_ == 0 || !seen_.insert(input).second) return;
+  // False for an input tried before or past the budget.
+  bool Consider(const Words& input) {
+    if (budget_ == 0 || !seen_.insert(input).second) return false;
     --budget_;
     const Verdict verdict = Try(input, o_.back_track, false);
-    if (!verdict.disagrees) return;
+    if (!verdict.disagrees) return true;
     auto [it, added] = found_.try_emplace(KeyOf(verdict));
     Found& found = it->second;
     if (added) {
       found.words = input;
       found.order = found_.size();
-      return;
+      return true;
     }
     ++found.others;
     if (input.size() < found.words.size()) found.words = input;
+    return true;
   }
 
   Verdict Try(const Words& input, bool back_track, bool describe) const {

@@ -2,7 +2,6 @@
 
 #include <limits>
 #include <queue>
-#include <set>
 
 namespace rdgen::search {
 namespace {
@@ -117,24 +116,17 @@ bool Sentences::Context(int nt, Words& prefix, Words& suffix) const {
   return true;
 }
 
-std::vector<Words> Sentences::ThroughEveryProduction() const {
-  std::vector<Words> sentences;
-  std::set<Words> seen;
-  const auto& productions = g_.Productions();
-  for (int p = 0; p < static_cast<int>(productions.size()); ++p) {
-    const int lhs = productions[p].lhs;
-    if (context_length_[lhs] >= kNone) continue;
-    Words prefix, suffix;
-    if (!Context(lhs, prefix, suffix)) continue;
-    Words sentence = std::move(prefix);
-    bool fits = true;
-    for (int i = 0; i < productions[p].size && fits; ++i)
-      fits = Expand(g_.SymbolsOf(productions[p])[i], sentence, 0);
-    sentence.insert(sentence.end(), suffix.begin(), suffix.end());
-    if (!fits || sentence.size() > kLongestSentence) continue;
-    if (seen.insert(sentence).second) sentences.push_back(std::move(sentence));
-  }
-  return sentences;
+std::optional<Words> Sentences::Through(int production) const {
+  const Production& p = g_.Productions()[production];
+  if (context_length_[p.lhs] >= kNone) return std::nullopt;
+  Words prefix, suffix;
+  if (!Context(p.lhs, prefix, suffix)) return std::nullopt;
+  Words sentence = std::move(prefix);
+  for (int i = 0; i < p.size; ++i)
+    if (!Expand(g_.SymbolsOf(p)[i], sentence, 0)) return std::nullopt;
+  sentence.insert(sentence.end(), suffix.begin(), suffix.end());
+  if (sentence.size() > kLongestSentence) return std::nullopt;
+  return sentence;
 }
 
 std::vector<Words> NearMisses(const Words& sentence, int kind,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "language/grammar.h"
@@ -23,9 +24,10 @@ class Sentences {
  public:
   explicit Sentences(const language::Grammar& grammar);
 
-  // The sentence through each production reachable from the start, in the
-  // order of the productions, without repeats.
-  std::vector<Words> ThroughEveryProduction() const;
+  // The sentence through production `production`, if it is reachable from
+  // the start and at most kLongestSentence words long. Each is made when
+  // asked, so that a search whose budget ends early makes no more.
+  std::optional<Words> Through(int production) const;
 
  private:
   void FindShortest();
