@@ -54,6 +54,13 @@ void WriteFile(const fs::path& path, std::string_view text) {
   std::ofstream(path, std::ios::binary) << text;
 }
 
+std::string ManyRules(int count) {
+  std::string grammar;
+  for (int i = 0; i < count; ++i)
+    grammar.append("r").append(std::to_string(i)).append(" = \"a\" b c ;\r\n");
+  return grammar;
+}
+
 class EndToEndTest : public ::testing::Test {
  public:
   // Runs `script` with bash inside the directory, with $RDGEN naming the
@@ -1284,6 +1291,17 @@ TEST_F(EndToEndTest, MountedFileIsWrittenWhereItStands) {
   EXPECT_EQ(ReadFile(dir_ / "mounted.bas"), expected);
   EXPECT_EQ(ReadFile(dir_ / "shown.bas"), expected);
   EXPECT_TRUE(FilesStartingWith(dir_, ".mounted.bas.rdgen-").empty());
+  // Two runs that write it at once take turns: it holds one of them whole.
+  WriteFile(dir_ / "many.txt", ManyRules(100000));
+  ASSERT_EQ(Run("many.txt -o plain.bas").exit_code, 0);
+  ASSERT_EQ(Run("many.txt /BackTrack -o back.bas").exit_code, 0);
+  EXPECT_EQ(Shell("\"$RDGEN\" many.txt -j 1 -o mounted.bas &\n"
+                  "\"$RDGEN\" many.txt /BackTrack -o mounted.bas &\n"
+                  "wait %1 && wait %2\n"),
+            0);
+  const std::string held = ReadFile(dir_ / "mounted.bas");
+  EXPECT_TRUE(held == ReadFile(dir_ / "plain.bas") ||
+              held == ReadFile(dir_ / "back.bas"));
 }
 
 // The header skip goes back to the line that ended it without seeking, so
@@ -1415,13 +1433,6 @@ TEST_F(EndToEndTest, NoWriterThreadStillWrites) {
 }  // namespace
 
 namespace {
-
-std::string ManyRules(int count) {
-  std::string grammar;
-  for (int i = 0; i < count; ++i)
-    grammar.append("r").append(std::to_string(i)).append(" = \"a\" b c ;\r\n");
-  return grammar;
-}
 
 // Two runs writing the same output at once each write a file of their own
 // and the last to finish puts it in place: the output is one run's, whole.

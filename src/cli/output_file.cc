@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -299,12 +300,22 @@ void OutputFile::DropTemporary() {
   temporary_.clear();
 }
 
-// A file whose directory takes no new file but that may be written itself
-// is emptied and written where it stands.
+// A file that no new one can replace but that may be written itself is
+// emptied and written where it stands.
 void OutputFile::OpenInPlace() {
   kind_ = Kind::kInPlace;
-  fd_ = open(path_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+  fd_ = open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
   if (fd_ < 0) throw OpenError(errno, "output file", path_);
+  // Runs that write the file at once take turns, so that it ends up whole:
+  // each waits for the one before to close it, then empties it.
+  while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+  }
+  if (ftruncate(fd_, 0) != 0) {
+    const int saved = errno;
+    close(fd_);
+    fd_ = -1;
+    throw OpenError(saved, "output file", path_);
+  }
 }
 
 // The new file gets the old one's owner, extended attributes and mode, or
