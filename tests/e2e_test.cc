@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -634,12 +635,17 @@ class InterruptTest : public EndToEndTest {
 };
 
 // An interrupted run removes the new file it was writing and leaves the old
-// output as it was; SIGKILL, which no program can catch, leaves the old
+// output as it was, whatever signal ends it (a CPU-time limit, a timer, a
+// quit key among them); SIGKILL, which no program can catch, leaves the old
 // output too, and the new file beside it.
 TEST_F(InterruptTest, InterruptedRunLeavesTheOldOutput) {
   const std::string old = "precious\r\n";
+  // The signals that dump a core should leave none here.
+  struct rlimit no_core = {0, 0};
+  ASSERT_EQ(::setrlimit(RLIMIT_CORE, &no_core), 0);
   for (const bool had_output : {false, true})
-    for (int signal_number : {SIGTERM, SIGINT, SIGHUP, SIGKILL}) {
+    for (int signal_number : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGXCPU,
+                              SIGALRM, SIGUSR1, SIGUSR2, SIGKILL}) {
       fs::remove(dir_ / "g.bas");
       if (had_output) WriteFile(dir_ / "g.bas", old);
       const int status =

@@ -52,6 +52,12 @@ bool IsPendingOutput(const char* path) {
          info.st_ino == pending_output.inode;
 }
 
+// The signals whose default ends the run, other than by a fault of its
+// own: an interrupt, a hang-up, a quit key, a CPU-time limit, a timer, a
+// user's signal.
+constexpr int kEndingSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,
+                                  SIGXCPU, SIGALRM, SIGUSR1, SIGUSR2};
+
 extern "C" void RemoveOutputAndDie(int signal_number) {
   if (pending_output.armed && IsPendingOutput(pending_output.path))
     unlink(pending_output.path);
@@ -191,7 +197,7 @@ void RemoveOutputOnSignals() {
   struct sigaction action = {};
   action.sa_handler = RemoveOutputAndDie;
   sigemptyset(&action.sa_mask);
-  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+  for (int signal_number : kEndingSignals) {
     struct sigaction old;
     // A signal that the caller ignores (nohup) stays ignored.
     if (sigaction(signal_number, nullptr, &old) == 0 &&
@@ -214,7 +220,7 @@ namespace {
 sigset_t InterruptingSignals() {
   sigset_t interrupting;
   sigemptyset(&interrupting);
-  for (int signal_number : {SIGINT, SIGTERM, SIGHUP})
+  for (int signal_number : kEndingSignals)
     sigaddset(&interrupting, signal_number);
   return interrupting;
 }

@@ -66,7 +66,8 @@ class OutputFile {
   bool finished_ = false;
 };
 
-// Holds SIGINT, SIGTERM and SIGHUP back while it lives. A thread started
+// Holds the signals that end a run (SIGINT, SIGTERM, SIGHUP, SIGQUIT,
+// SIGXCPU, SIGALRM, SIGUSR1, SIGUSR2) back while it lives. A thread started
 // meanwhile keeps them held for good, so that they are handled on the
 // thread that opens outputs, which holds them back only while it creates a
 // new file and arms its removal.
@@ -81,7 +82,7 @@ class HeldSignals {
   sigset_t before_;
 };
 
-// Makes SIGINT, SIGTERM and SIGHUP remove the new file that an OutputFile
+// Makes the signals that end a run remove the new file that an OutputFile
 // writes, then end the process by the same signal.
 void RemoveOutputOnSignals();
 
