@@ -78,7 +78,8 @@ namespace {
 
 class RandomGrammar {
  public:
-  explicit RandomGrammar(unsigned seed) : rng_(seed) {}
+  RandomGrammar(unsigned seed, bool with_end)
+      : rng_(seed), with_end_(with_end) {}
   std::string Text() {
     std::string text;
     const int rules = Pick(1, 3);
@@ -121,6 +122,7 @@ class RandomGrammar {
         break;
       case 3:
         item = Pick(0, 3) == 0 ? "identifier" : "\",\"";
+        if (with_end_ && Pick(0, 1) == 0) item = "\"\"";
         break;
       default:
         item = std::string("(").append(Alternatives(depth + 1)).append(" )");
@@ -128,6 +130,7 @@ class RandomGrammar {
     return item + std::string(kSuffixes[Pick(0, 5)]);
   }
   std::mt19937 rng_;
+  bool with_end_;
   int rules_ = 1;
 };
 
@@ -138,8 +141,8 @@ std::string_view ExpressionGrammar() {
   return text;
 }
 
-std::string RandomGrammarText(unsigned seed) {
-  return RandomGrammar(seed).Text();
+std::string RandomGrammarText(unsigned seed, bool with_end) {
+  return RandomGrammar(seed, with_end).Text();
 }
 
 Model ModelOf(std::string_view grammar) {

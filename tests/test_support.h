@@ -30,8 +30,9 @@ std::string Block(std::initializer_list<Line> lines);
 Model ModelOf(std::string_view grammar);
 
 // A small random grammar of up to three rules r0, r1, r2 over the
-// terminals "a", "b" and ",", with identifier, groups, suffixes and lists.
-std::string RandomGrammarText(unsigned seed);
+// terminals "a", "b" and ",", with identifier, groups, suffixes and lists;
+// `with_end`: with the empty terminal "" (the end of the input) as well.
+std::string RandomGrammarText(unsigned seed, bool with_end = false);
 
 // The expression grammar of examples/ (expr.txt), read once.
 std::string_view ExpressionGrammar();

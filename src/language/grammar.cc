@@ -149,21 +149,28 @@ void Grammar::FindProductive() {
 }
 
 void Grammar::FindNullable() {
-  nullable_.assign(nts_.size(), false);
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (const auto& list : by_lhs_)
-      for (int id : list) {
-        const Production& p = productions_[id];
-        if (nullable_[p.lhs]) continue;
-        bool all = true;
-        for (int i = 0; i < p.size && all; ++i) {
-          const Symbol s = symbols_[p.begin + i];
-          all = !IsTest(s) && nullable_[s];
+  end_test_ = FindTerminal("");
+  // Nothing is nullable where a test counts as nothing (end_test -1: none).
+  const auto find = [&](std::vector<bool>& nullable, int end_test) {
+    nullable.assign(nts_.size(), false);
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (const auto& list : by_lhs_)
+        for (int id : list) {
+          const Production& p = productions_[id];
+          if (nullable[p.lhs]) continue;
+          bool all = true;
+          for (int i = 0; i < p.size && all; ++i) {
+            const Symbol s = symbols_[p.begin + i];
+            all = IsTest(s) ? end_test >= 0 && TestOf(s) == end_test
+                            : nullable[s];
+          }
+          if (all) nullable[p.lhs] = changed = true;
         }
-        if (all) nullable_[p.lhs] = changed = true;
-      }
-  }
+    }
+  };
+  find(nullable_, -1);
+  find(nullable_at_end_, end_test_);
 }
 
 int Grammar::FindTerminal(std::string_view text) const {

@@ -1,6 +1,7 @@
 // The grammar read as a context-free grammar, the way its author wrote it
 // rather than the way the emitted code runs it: every alternative, group,
-// suffix and list as written, quoted terminals as words, `identifier` as any
+// suffix and list as written, quoted terminals as words (but `""`, which
+// holds only at the end of the input), `identifier` as any
 // identifier that is not a terminal, each other name without a rule as a
 // word class of its own. Actions derive nothing, an alternative cut by a
 // stray "=" derives nothing at all. The reference recogniser reads this.
@@ -68,6 +69,11 @@ class Grammar {
   int SuffixSymbol(int function, int alternative, int element) const;
 
   bool Nullable(int nt) const { return nullable_[nt]; }
+  // The empty terminal `""` consumes nothing and holds only at the end of
+  // the input, where the word stays empty: its test (-1 when the grammar has
+  // none), and whether `nt` derives nothing there, `""` counting as nothing.
+  int EndTest() const { return end_test_; }
+  bool NullableAtEnd(int nt) const { return nullable_at_end_[nt]; }
   // Derives at least one sentence (productions that need a non-terminal
   // without one are left out, so every item the recogniser holds can end).
   bool Productive(int nt) const { return productive_[nt]; }
@@ -109,6 +115,8 @@ class Grammar {
   TextMap class_ids_;
   std::unordered_map<uint64_t, int> suffix_ids_;
   std::vector<bool> nullable_;
+  std::vector<bool> nullable_at_end_;
+  int end_test_ = -1;
   std::vector<bool> productive_;
   int identifier_ = -1;
   int start_ = 0;

@@ -14,30 +14,9 @@ Recogniser::Recogniser(const Grammar& grammar) : g_(grammar) {
       production_of_.push_back(p);
     }
   }
-  // Round by round, so that each non-terminal's empty derivation only uses
-  // those found in earlier rounds and never cycles.
   const int nts = static_cast<int>(g_.NonTerminals().size());
-  empty_production_.assign(nts, -1);
-  for (bool changed = true; changed;) {
-    changed = false;
-    std::vector<int> found = empty_production_;
-    for (int nt = 0; nt < nts; ++nt) {
-      if (empty_production_[nt] >= 0) continue;
-      for (int p : g_.ProductionsOf(nt)) {
-        const Production& production = productions[p];
-        const Symbol* symbols = g_.SymbolsOf(production);
-        bool empty = true;
-        for (int i = 0; i < production.size && empty; ++i)
-          empty = !IsTest(symbols[i]) && empty_production_[symbols[i]] >= 0;
-        if (empty) {
-          found[nt] = p;
-          changed = true;
-          break;
-        }
-      }
-    }
-    empty_production_ = std::move(found);
-  }
+  empty_production_ = EmptyProductions(-1);
+  end_empty_production_ = EmptyProductions(g_.EndTest());
   predicted_at_.assign(nts, 0);
   // An empty production would be complete at once; the nullable treatment
   // already moves every item that waits on its non-terminal past it. Those
@@ -60,6 +39,49 @@ Recogniser::Recogniser(const Grammar& grammar) : g_(grammar) {
       predictions_.push_back({test, dotted});
   }
   prediction_begin_.push_back(static_cast<uint32_t>(predictions_.size()));
+}
+
+std::vector<int> Recogniser::EmptyProductions(int end_test) const {
+  // Round by round, so that each non-terminal's empty derivation only uses
+  // those found in earlier rounds and never cycles.
+  const auto& productions = g_.Productions();
+  const int nts = static_cast<int>(g_.NonTerminals().size());
+  std::vector<int> empty(nts, -1);
+  for (bool changed = true; changed;) {
+    changed = false;
+    std::vector<int> found = empty;
+    for (int nt = 0; nt < nts; ++nt) {
+      if (empty[nt] >= 0) continue;
+      for (int p : g_.ProductionsOf(nt)) {
+        const Production& production = productions[p];
+        const Symbol* symbols = g_.SymbolsOf(production);
+        bool all = true;
+        for (int i = 0; i < production.size && all; ++i)
+          all = IsTest(symbols[i])
+                    ? end_test >= 0 && TestOf(symbols[i]) == end_test
+                    : empty[symbols[i]] >= 0;
+        if (all) {
+          found[nt] = p;
+          changed = true;
+          break;
+        }
+      }
+    }
+    empty = std::move(found);
+  }
+  return empty;
+}
+
+bool Recogniser::AtEnd(std::size_t set) const { return set == input_->size(); }
+
+bool Recogniser::NullableIn(int nt, std::size_t set) const {
+  return g_.Nullable(nt) || (AtEnd(set) && g_.NullableAtEnd(nt));
+}
+
+int Recogniser::EmptyProductionIn(int nt, std::size_t set) const {
+  return g_.Nullable(nt) ? empty_production_[nt]
+         : AtEnd(set)    ? end_empty_production_[nt]
+                         : -1;
 }
 
 void Recogniser::BeginSet() {
@@ -121,8 +143,12 @@ void Recogniser::Predict(int nt, uint32_t set) {
     for (auto it = tests; it != end; ++it) items_.push_back({it->dotted, set});
     return;
   }
-  if (set >= input_->size() || tests == end) return;
-  for (const int test : input_->TestsOf(set)) {
+  if (tests == end) return;
+  // At the end no word is left, and only `""` holds.
+  const int end_test = g_.EndTest();
+  const std::span<const int> passing =
+      AtEnd(set) ? std::span<const int>(&end_test, 1) : input_->TestsOf(set);
+  for (const int test : passing) {
     auto it =
         std::lower_bound(tests, end, test,
                          [](const Prediction& p, int t) { return p.test < t; });
@@ -158,7 +184,9 @@ void Recogniser::CloseSet(uint32_t set) {
       Complete(item, set);
     } else if (!IsTest(next)) {
       Predict(next, set);
-      if (g_.Nullable(next)) Add(item.dotted + 1, item.origin);
+      if (NullableIn(next, set)) Add(item.dotted + 1, item.origin);
+    } else if (AtEnd(set) && TestOf(next) == g_.EndTest()) {
+      Add(item.dotted + 1, item.origin);
     }
   }
   SortSet(set);
@@ -257,7 +285,7 @@ Answer Recogniser::Recognise(const Input& input) {
 
 bool Recogniser::Derives(int nt, std::size_t begin, std::size_t end) const {
   if (end >= begins_.size() || begin > end) return false;
-  if (begin == end) return g_.Nullable(nt);
+  if (begin == end) return NullableIn(nt, end);
   for (int p : g_.ProductionsOf(nt))
     if (Has(end,
             DottedStart(p) + static_cast<uint32_t>(g_.Productions()[p].size),
@@ -289,6 +317,11 @@ bool Recogniser::SplitFrom(int production, std::size_t begin, std::size_t end,
   const auto prefix = [&](std::size_t m) {
     return k == 1 ? m == begin : Has(m, before, origin);
   };
+  if (IsTest(s) && TestOf(s) == g_.EndTest()) {
+    if (!AtEnd(at) || !prefix(at)) return false;
+    found[k - 1] = {s, at, at};
+    return SplitFrom(production, begin, end, at, k - 1, avoid, found);
+  }
   if (IsTest(s)) {
     if (at == begin || !input_->Passes(at - 1, TestOf(s)) || !prefix(at - 1))
       return false;
@@ -318,8 +351,9 @@ std::optional<Node> Recogniser::Expand(int nt, std::size_t begin,
                                        std::size_t end,
                                        std::span<const int> avoid) const {
   if (begin == end) {
-    if (!g_.Nullable(nt)) return std::nullopt;
-    return Node{nt, empty_production_[nt], begin, end};
+    const int empty = EmptyProductionIn(nt, end);
+    if (empty < 0) return std::nullopt;
+    return Node{nt, empty, begin, end};
   }
   for (int p : g_.ProductionsOf(nt))
     if (Has(end,

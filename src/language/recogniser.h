@@ -97,6 +97,13 @@ class Recogniser {
   static constexpr Symbol kComplete = -1;
 
   Symbol Next(uint32_t dotted) const { return next_[dotted]; }
+  // Each non-terminal's shortest empty derivation, or -1, where the test
+  // `end_test` (-1: none) counts as nothing.
+  std::vector<int> EmptyProductions(int end_test) const;
+  // The set after the last word, where `""` holds.
+  bool AtEnd(std::size_t set) const;
+  bool NullableIn(int nt, std::size_t set) const;
+  int EmptyProductionIn(int nt, std::size_t set) const;
   uint32_t DottedStart(int production) const { return dotted_of_[production]; }
   void Add(uint32_t dotted, uint32_t origin);
   void AdvanceAll(std::span<const Item> items);
@@ -134,6 +141,7 @@ class Recogniser {
   std::vector<uint32_t> dotted_of_;
   // The nullable non-terminals' shortest empty derivation.
   std::vector<int> empty_production_;
+  std::vector<int> end_empty_production_;  // with `""` as nothing
 
   std::vector<Item> items_;
   std::vector<std::size_t> begins_;

@@ -52,6 +52,11 @@ void ExpectDerivation(const Recogniser& r, const Grammar& g, const Input& in,
     ASSERT_EQ(c.symbol, g.SymbolsOf(p)[i]);
     ASSERT_EQ(c.begin, at);
     at = c.end;
+    if (IsTest(c.symbol) && TestOf(c.symbol) == g.EndTest()) {
+      ASSERT_EQ(c.begin, in.size());
+      ASSERT_EQ(c.end, c.begin);
+      continue;
+    }
     if (IsTest(c.symbol)) {
       ASSERT_EQ(c.end, c.begin + 1);
       EXPECT_TRUE(in.Passes(c.begin, TestOf(c.symbol)));
@@ -240,6 +245,33 @@ INSTANTIATE_TEST_SUITE_P(
              false,
              2,
              {"Number%", "an identifier"}},
+        // `""` is the word the emitted code sees after the last one: it
+        // consumes nothing and holds only at the end.
+        Case{"EmptyTerminalAtTheEnd", R"g(s = "a" "" ;)g", "a", true, 0, {}},
+        Case{"EmptyTerminalBeforeAWord",
+             R"g(s = "a" "" "b" ;)g",
+             "a b",
+             false,
+             1,
+             {"\"\""}},
+        Case{"EmptyTerminalIsNoEmptyDerivation",
+             R"g(s = e "a" ; e = "" ;)g",
+             "a",
+             false,
+             0,
+             {"\"\""}},
+        Case{"EmptyTerminalOfAnEmptyInput",
+             R"g(s = e ; e = "" | "a" ;)g",
+             "",
+             true,
+             0,
+             {}},
+        Case{"EmptyTerminalEndsALoop",
+             R"g(s = ( "a" | e )* ; e = "" ;)g",
+             "a a",
+             true,
+             0,
+             {}},
         Case{"StatementStopsAtTheSemicolon",
              kStatements,
              "a := #Number ; b := #Number + ;",
@@ -255,8 +287,15 @@ using Sentence = std::vector<std::string>;
 using Sentences = std::set<Sentence>;
 
 // The sentences of at most kMaxLength words that each FUNCTION of the
-// model derives, by a fixpoint over its alternatives as written.
+// model derives, by a fixpoint over its alternatives as written. `""`
+// holds at the end of the input alone: a sentence that reached it ends
+// with kEnd, which counts as no word, and nothing but `""` may follow.
 class Enumeration {
+  static inline const std::string kEnd;
+  static std::size_t Words(const Sentence& s) {
+    return s.size() - (!s.empty() && s.back() == kEnd ? 1 : 0);
+  }
+
  public:
   explicit Enumeration(const Model& m) : of_(m.functions.size()) {
     const auto terminals = Terminals(m);
@@ -275,18 +314,31 @@ class Enumeration {
       }
     }
   }
-  const Sentences& Of(int f) const { return of_[f]; }
+  // The sentences of FUNCTION f, without their kEnd.
+  Sentences Of(int f) const {
+    Sentences out;
+    for (Sentence s : of_[f]) {
+      if (Words(s) < s.size()) s.pop_back();
+      out.insert(std::move(s));
+    }
+    return out;
+  }
 
  private:
   static Sentences Concatenated(const Sentences& a, const Sentences& b) {
     Sentences out;
     for (const Sentence& x : a)
-      for (const Sentence& y : b)
-        if (x.size() + y.size() <= kMaxLength) {
-          Sentence s = x;
-          s.insert(s.end(), y.begin(), y.end());
-          out.insert(s);
+      for (const Sentence& y : b) {
+        if (Words(x) + Words(y) > kMaxLength) continue;
+        if (Words(x) < x.size()) {
+          // Past the end only `""` holds.
+          if (Words(y) == 0) out.insert(x);
+          continue;
         }
+        Sentence s = x;
+        s.insert(s.end(), y.begin(), y.end());
+        out.insert(s);
+      }
     return out;
   }
   Sentences OfItem(const Element& e) const {
@@ -362,14 +414,14 @@ std::string Joined(const Sentence& s) {
 
 TEST(LanguageProperty, AgreesWithTheEnumerationOnRandomGrammars) {
   const std::vector<Sentence> samples = AllSamples();
-  for (unsigned seed = 1; seed <= 200; ++seed) {
-    const std::string text = testing::RandomGrammarText(seed);
+  for (unsigned seed = 1; seed <= 400; ++seed) {
+    const std::string text = testing::RandomGrammarText(seed, seed > 200);
     SCOPED_TRACE(text);
     const Model model = testing::ModelOf(text);
     const Grammar g(model, {0});
     Recogniser r(g);
     const Enumeration enumeration(model);
-    const Sentences& sentences = enumeration.Of(0);
+    const Sentences sentences = enumeration.Of(0);
     // The prefixes of the sentences, to check where a sample is stopped.
     std::set<Sentence> prefixes;
     for (const Sentence& s : sentences)

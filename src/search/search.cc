@@ -120,7 +120,9 @@ class Searcher {
     for (int t = 0; t < static_cast<int>(tests.size()); ++t) {
       const language::WordTest& test = tests[t];
       std::string text = test.text;
-      bool usable = text.find_first_of("\r\n") == std::string::npos;
+      // `""` is no word a sample can hold: it holds where the input ends.
+      bool usable = text.find_first_of("\r\n") == std::string::npos &&
+                    t != grammar_.EndTest();
       if (test.is_class && t == grammar_.IdentifierClass()) {
         text = identifier;
       } else if (test.is_class) {

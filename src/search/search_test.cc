@@ -122,6 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
              true,
              {},
              true},
+        // `""` is the word the emitted code sees after the last one.
+        Case{"EmptyTerminalAtTheEnd",
+             R"g(list = item* "" ; item = "a" | "b" ;)g",
+             false,
+             {},
+             true},
+        Case{"EmptyTerminalAfterAnOptionalPrefix",
+             R"g(s = ( "a" "b" )? "a" "" ;)g",
+             false,
+             {"accepts a a", "rejects a"},
+             false},
         // A rule named like the emitted code's own names is the host-clash
         // error; what the run then does follows from that error alone.
         Case{"HostClashIsLeftToItsError",
@@ -250,7 +261,8 @@ TEST(SearchProperty, EveryFindingReplaysAsItSays) {
             R"g(list = "[" items? "]" ; items = number ( "," number )* ;)g"),
         std::string_view(R"g(s = a Tag | Tag b ; a = "x" ; b = Tag* ;)g"),
         std::string_view(
-            R"g(s = Alpha ( Alpha | Digit )* ":" ( "%" Hex Hex | "x" )? ;)g")})
+            R"g(s = Alpha ( Alpha | Digit )* ":" ( "%" Hex Hex | "x" )? ;)g"),
+        std::string_view(R"g(s = ( "a" "b" )? "a" "" ;)g")})
     for (const bool back_track : {false, true}) {
       const Model model = ModelOf(grammar, back_track);
       SearchOptions options;

@@ -33,7 +33,7 @@ void Sentences::FindShortest() {
         long length = 0;
         for (int i = 0; i < production.size && length < kNone; ++i) {
           const Symbol s = g_.SymbolsOf(production)[i];
-          length += IsTest(s) ? 1 : length_[s];
+          length += LengthOf(s);
         }
         if (length < length_[nt]) {
           length_[nt] = length;
@@ -62,7 +62,7 @@ void Sentences::FindContexts() {
       long all = 0;
       for (int i = 0; i < production.size; ++i) {
         const Symbol s = g_.SymbolsOf(production)[i];
-        all += IsTest(s) ? 1 : length_[s];
+        all += LengthOf(s);
       }
       if (all >= kNone) continue;
       for (int i = 0; i < production.size; ++i) {
@@ -80,7 +80,14 @@ void Sentences::FindContexts() {
   }
 }
 
+long Sentences::LengthOf(Symbol symbol) const {
+  if (!IsTest(symbol)) return length_[symbol];
+  return language::TestOf(symbol) == g_.EndTest() ? 0 : 1;
+}
+
 bool Sentences::Expand(Symbol symbol, Words& out, int depth) const {
+  // `""` is no word: it holds where the input ends.
+  if (IsTest(symbol) && language::TestOf(symbol) == g_.EndTest()) return true;
   if (IsTest(symbol)) {
     out.push_back(language::TestOf(symbol));
     return out.size() <= kLongestSentence;

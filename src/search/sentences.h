@@ -34,6 +34,8 @@ class Sentences {
   void FindContexts();
   // Appends the shortest words of `symbol`; false past kLongestSentence.
   bool Expand(language::Symbol symbol, Words& out, int depth) const;
+  // The words of the shortest sentence of `symbol`.
+  long LengthOf(language::Symbol symbol) const;
   bool Context(int nt, Words& prefix, Words& suffix) const;
 
   const language::Grammar& g_;

@@ -403,7 +403,9 @@ class DerivationWriter {
     }
     for (const language::Child& c : r_.Children(node, avoid)) {
       if (IsTest(c.symbol)) {
-        text_ += ' ' + words_.Quoted(c.begin, c.end);
+        // `""` spans no word: it holds at the end of the input.
+        text_ += ' ' + (c.begin == c.end ? g_.Shown(language::TestOf(c.symbol))
+                                         : words_.Quoted(c.begin, c.end));
         continue;
       }
       std::vector<int> inner;
