@@ -31,6 +31,8 @@ class CheckRun {
     // a rule that a missing ";" swallowed is no undefined name of its own.
     const SwallowedRules swallowed = FindSwallowedRules(model);
     AddSyntaxFindings(model, swallowed, early_);
+    // A terminal over a line end becomes a string no compiler takes.
+    CheckTerminalLineEnds(model, early_);
     // Names the emitted code defines: a clash there stops it compiling.
     CheckRuleNames(model, early_, not_basic);
     // A left-recursive FUNCTION calls itself until the stack runs out.

@@ -41,6 +41,7 @@ enum class CheckId {
   kUnclosedGroup,
   kStrayParen,
   kSuffixAsName,
+  kTerminalLineEnd,
   kBasicName,
 };
 

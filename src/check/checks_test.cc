@@ -337,10 +337,29 @@ INSTANTIATE_TEST_SUITE_P(
                   "r = * a ;\ns = a * ? ;",
                   "suffix-as-name",
                   {{1, 5, W}, {2, 9, W}}},
+        CheckCase{"TerminalOverALineEnd",
+                  "r = \"a\nb\" | \"c\" ;\ns = \"d\" \"e\r\n\" ;",
+                  "terminal-line-end",
+                  {{1, 5, W}, {3, 9, W}}},
+        CheckCase{
+            "TerminalOnItsLine", "r = \"a b\" \"\" ;", "terminal-line-end", {}},
         CheckCase{"BasicNames",
                   "print = \"p\" ;\nmy-rule = \"x\" ;\nmy_rule.x = \"y\" ;",
                   "basic-name",
                   {{1, 1, W}, {2, 1, W}}}));
+
+// A terminal over a line end is told at its quote, and the line end inside
+// it, where the BASIC string would break, is its note.
+TEST(CheckReportTest, TerminalOverALineEndNotesWhereTheLineEnds) {
+  const auto diagnostics = Diagnose("r = x \"ab\r\ncd\" ;", false);
+  const auto over = std::find_if(
+      diagnostics.begin(), diagnostics.end(),
+      [](const Diagnostic& d) { return d.check == "terminal-line-end"; });
+  ASSERT_NE(over, diagnostics.end());
+  EXPECT_EQ(over->pos, (SourcePos{1, 7}));
+  ASSERT_EQ(over->notes.size(), 1u);
+  EXPECT_EQ(over->notes[0].pos, (SourcePos{1, 10}));
+}
 
 // The rule that the missing ";" ran into has no rule of its own only
 // because of it: that is a note of the stray "=", not an undefined name.

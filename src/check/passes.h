@@ -37,6 +37,10 @@ SwallowedRules FindSwallowedRules(const Model& model);
 void AddSyntaxFindings(const Model& model, const SwallowedRules& swallowed,
                        DiagnosticList& out);
 
+// Quoted terminals that run over a line end: the emitted string would
+// break at it.
+void CheckTerminalLineEnds(const Model& model, DiagnosticList& out);
+
 // Duplicate, host-clash and basic-name of the FUNCTIONs the grammar
 // defines.
 void CheckRuleNames(const Model& model, DiagnosticList& out,

@@ -47,6 +47,9 @@ const std::vector<CheckInfo> kChecks = {
      "a \")\" at rule level"},
     {CheckId::kSuffixAsName, "suffix-as-name", Severity::kWarning,
      "\"?\", \"+\", \"*\" or \":\" that follows no item and becomes a name"},
+    {CheckId::kTerminalLineEnd, "terminal-line-end", Severity::kWarning,
+     "a quoted terminal that runs over a line end, which no BASIC string "
+     "holds"},
     {CheckId::kBasicName, "basic-name", Severity::kWarning,
      "a FUNCTION name that is not a BASIC identifier or is a keyword"},
 };

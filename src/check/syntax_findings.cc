@@ -51,6 +51,23 @@ std::vector<Diagnostic> SyntaxDiagnostics(
   return out.TakeInFoundOrder();
 }
 
+void CheckTerminalLineEnds(const Model& model, DiagnosticList& out) {
+  if (!out.Enabled(CheckId::kTerminalLineEnd)) return;
+  model.ForEachElement([&](const Element& e) {
+    if (e.kind != Element::Kind::kTerminal) return;
+    const std::size_t end = e.text.find_first_of("\r\n");
+    if (end == std::string_view::npos) return;
+    // Columns count bytes, so the line end's is its offset past the quote.
+    const SourcePos pos = e.pos;
+    out.Add(CheckId::kTerminalLineEnd, pos,
+            "this quoted terminal runs over a line end: the BASIC string "
+            "it becomes breaks there, and no compiler takes that")
+        .notes.push_back({{pos.line, pos.column + static_cast<int64_t>(end)},
+                          "the line ends here, inside the quotes: is the "
+                          "closing '\"' missing before it?"});
+  });
+}
+
 SwallowedRules FindSwallowedRules(const Model& model) {
   SwallowedRules swallowed;
   std::map<std::string, std::size_t> finding_of;
