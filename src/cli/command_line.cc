@@ -36,9 +36,10 @@ std::vector<std::string_view> Words(std::string_view text) {
 }
 
 // Why a word that is no option of the translation does nothing: a -W word
-// is most likely meant for --check, where the warnings are chosen.
+// is most likely meant for --check or --try, where the warnings are chosen.
 std::string NotAnOption(std::string_view word) {
-  if (word.starts_with("-W")) return ": only rdgen --check takes -W options";
+  if (word.starts_with("-W"))
+    return ": only rdgen --check and rdgen --try take -W options";
   return ": the translation's options are /BackTrack, -o FILE and -j N";
 }
 

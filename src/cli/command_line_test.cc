@@ -63,10 +63,11 @@ TEST(CommandLineTest, WarnsOfEveryIgnoredOptionWord) {
   EXPECT_EQ(ParseTranslation({"g.txt", "/Backtrak"}).warnings,
             Words{"option '/Backtrak' ignored: the translation's options are "
                   "/BackTrack, -o FILE and -j N"});
-  // A -W word belongs to --check, which a newcomer may not know yet.
+  // A -W word belongs to --check or --try, which a newcomer may not know
+  // yet.
   EXPECT_EQ(ParseTranslation({"g.txt", "-Wno-left-recursion"}).warnings,
             Words{"option '-Wno-left-recursion' ignored: only rdgen --check "
-                  "takes -W options"});
+                  "and rdgen --try take -W options"});
   const Invocation both = ParseTranslation({"g.txt", "/BackTrack", "-v"});
   EXPECT_FALSE(both.BackTrackMode);
   ASSERT_EQ(both.warnings.size(), 2u);
