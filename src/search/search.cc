@@ -19,9 +19,13 @@
 namespace rdgen::search {
 namespace {
 
-// The runs of the search set up at most about this many FUNCTIONs in all,
-// and try at least kLeastBudget inputs.
-constexpr std::size_t kRunWork = 4'000'000;
+// The search's work: each input costs the FUNCTIONs its run reaches, the
+// items of the grammar's chart and the word classes its words are tested
+// for, so that an input that goes deep into a large grammar costs more
+// than one that fails at its first word. After kLeastBudget inputs the
+// search ends where its inputs have cost this much in all, which the
+// published grammars never reach (the most, TOML's keys, about 270,000).
+constexpr std::size_t kSearchWork = 1'000'000;
 constexpr std::size_t kLeastBudget = 100;
 // Inputs of up to this many words are all tried when the budget allows.
 constexpr std::size_t kShortInputs = 4;
@@ -46,6 +50,7 @@ std::string ClassWord(std::string_view name) {
 
 // What one input gives: whether the two disagree, and if so where.
 struct Verdict {
+  std::size_t work = 0;  // as kSearchWork counts it
   bool disagrees = false;
   bool accepted = false;
   std::optional<trial::DecisiveStep> step;
@@ -71,10 +76,13 @@ class Searcher {
         terminals_(trial::Terminals(model)) {
     MakeWords();
     runner_.emplace(model, hosts_);
+    classes_.emplace(grammar_, hosts_);
   }
 
-  void Run(std::size_t budget, std::vector<Finding>& findings) {
+  void Run(std::size_t budget, std::size_t work,
+           std::vector<Finding>& findings) {
     budget_ = budget;
+    work_left_ = work;
     const std::vector<Words> sentences = ConsiderSentences();
     for (int kind = 0; kind < kNearMissKinds && budget_ > 0; ++kind)
       for (const Words& s : sentences) {
@@ -182,6 +190,7 @@ class Searcher {
     if (budget_ == 0 || !seen_.insert(input).second) return false;
     --budget_;
     const Verdict verdict = Try(input, o_.back_track, false);
+    Spend(verdict.work);
     if (!verdict.disagrees) return true;
     auto [it, added] = found_.try_emplace(KeyOf(verdict));
     Found& found = it->second;
@@ -193,6 +202,13 @@ class Searcher {
     ++found.others;
     if (input.size() < found.words.size()) found.words = input;
     return true;
+  }
+
+  // Past kSearchWork, the search ends once it has tried kLeastBudget
+  // inputs.
+  void Spend(std::size_t work) {
+    work_left_ -= std::min(work, work_left_);
+    if (++tried_ >= kLeastBudget && work_left_ == 0) budget_ = 0;
   }
 
   Verdict Try(const Words& input, bool back_track, bool describe) const {
@@ -207,12 +223,14 @@ class Searcher {
     options.observer = &log;
     const trial::TrialResult result = runner_->Run(scanner, options);
     Verdict v;
+    v.work = result.functions_reached;
     if (result.kind != trial::TrialResult::Kind::kAccepted &&
         result.kind != trial::TrialResult::Kind::kRejected)
       return v;
-    const trial::ReferenceInput in(grammar_, scanner, hosts_,
+    const trial::ReferenceInput in(grammar_, scanner, *classes_,
                                    trial::ReferenceInput::Places::kWordNumbers);
     const language::Answer answer = recogniser_.Recognise(in.Input());
+    v.work += recogniser_.ItemCount() + input.size() * classes_->All().size();
     v.accepted = result.kind == trial::TrialResult::Kind::kAccepted;
     v.disagrees = v.accepted != answer.derives;
     if (!v.disagrees) return v;
@@ -278,10 +296,13 @@ class Searcher {
   trial::Hosts hosts_;
   // Made once the hosts are defined, which it keeps.
   mutable std::optional<trial::TrialRunner> runner_;
+  std::optional<trial::WordClasses> classes_;
   std::vector<std::string> texts_;  // the word made for each test
   std::vector<bool> usable_;
   std::vector<int> needs_host_;  // tests whose word needs a --host
-  std::size_t budget_ = 0;
+  std::size_t budget_ = 0;     // inputs left
+  std::size_t work_left_ = 0;  // as kSearchWork counts it
+  std::size_t tried_ = 0;      // inputs
   std::set<Words> seen_;
   std::map<StepKey, Found> found_;
 };
@@ -323,15 +344,12 @@ std::vector<Finding> Search(const Model& model, const SearchOptions& options) {
   for (const std::string& name : options.start_rules)
     if (const int f = model.FindRule(name); f != kHost) starts.push_back(f);
   if (starts.empty()) starts.push_back(0);
-  // A run sets itself up over the whole model, so on a large grammar the
-  // budget shrinks to keep the search's work in proportion to it.
-  const std::size_t budget = std::min(
-      options.budget,
-      std::max<std::size_t>(kLeastBudget, kRunWork / model.functions.size()));
   trial::OnRunnerStack([&] {
     for (int start : starts) {
       std::vector<Finding> found;
-      Searcher(model, options, start).Run(budget / starts.size(), found);
+      Searcher(model, options, start)
+          .Run(options.budget / starts.size(), kSearchWork / starts.size(),
+               found);
       std::sort(found.begin(), found.end(),
                 [](const Finding& a, const Finding& b) {
                   return std::tie(a.pos.line, a.pos.column) <

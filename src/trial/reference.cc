@@ -24,19 +24,23 @@ std::string Ordinal(int alternative) {
 
 }  // namespace
 
-ReferenceInput::ReferenceInput(const language::Grammar& grammar,
-                               const WordScanner& words, const Hosts& hosts,
-                               Places places)
-    : words_(words), places_(places) {
-  struct Class {
-    int test;
-    Hosts::Recogniser recogniser;
-  };
-  std::vector<Class> classes;
+WordClasses::WordClasses(const language::Grammar& grammar,
+                         const Hosts& hosts) {
   const auto& tests = grammar.Tests();
   for (int t = 0; t < static_cast<int>(tests.size()); ++t)
     if (tests[t].is_class && t != grammar.IdentifierClass())
-      classes.push_back({t, hosts.Find(tests[t].text)});
+      classes_.push_back({t, hosts.Find(tests[t].text)});
+}
+
+ReferenceInput::ReferenceInput(const language::Grammar& grammar,
+                               const WordScanner& words, const Hosts& hosts,
+                               Places places)
+    : ReferenceInput(grammar, words, WordClasses(grammar, hosts), places) {}
+
+ReferenceInput::ReferenceInput(const language::Grammar& grammar,
+                               const WordScanner& words,
+                               const WordClasses& classes, Places places)
+    : words_(words), places_(places) {
   std::vector<int> passed;
   Word last;
   words.ForEach([&](const Word& w) {
@@ -46,7 +50,7 @@ ReferenceInput::ReferenceInput(const language::Grammar& grammar,
     if (grammar.IdentifierClass() >= 0 && w.kind == Word::Kind::kIdentifier &&
         !w.terminal)
       passed.push_back(grammar.IdentifierClass());
-    for (const Class& c : classes)
+    for (const WordClasses::Class& c : classes.All())
       if (c.recogniser.Accepts(w, text)) passed.push_back(c.test);
     input_.Add(passed);
     offsets_.push_back(w.begin);

@@ -17,6 +17,21 @@
 
 namespace rdgen::trial {
 
+// The grammar's word classes other than `identifier`, each with the host
+// recogniser that gives it its words: looked up once for many samples.
+class WordClasses {
+ public:
+  WordClasses(const language::Grammar& grammar, const Hosts& hosts);
+  struct Class {
+    int test;
+    Hosts::Recogniser recogniser;
+  };
+  const std::vector<Class>& All() const { return classes_; }
+
+ private:
+  std::vector<Class> classes_;
+};
+
 // The sample's words as the language's input, each passing its terminal
 // and the classes it belongs to: `identifier` for an identifier that is no
 // terminal, a host name for a word its recogniser accepts.
@@ -27,6 +42,10 @@ class ReferenceInput {
   enum class Places { kLineAndColumn, kWordNumbers };
   ReferenceInput(const language::Grammar& grammar, const WordScanner& words,
                  const Hosts& hosts, Places places = Places::kLineAndColumn);
+  // With the classes of `grammar` looked up before.
+  ReferenceInput(const language::Grammar& grammar, const WordScanner& words,
+                 const WordClasses& classes,
+                 Places places = Places::kLineAndColumn);
   const language::Input& Input() const { return input_; }
   // The word with this index (the end of the input for the number of
   // words).

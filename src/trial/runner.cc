@@ -225,6 +225,7 @@ class Runner {
       result.consumed = word_.index;
     }
     if (result.start_succeeded && !word_.AtEnd()) ExpectEndAt(word_);
+    result.functions_reached = p_.entered.size();
     result.furthest = furthest_.index;
     result.furthest_word = furthest_;
     result.expected = ExpectedTexts();

@@ -71,6 +71,9 @@ struct TrialResult {
   };
   Kind kind = Kind::kRejected;
   std::size_t consumed = 0;  // the word index where the start FUNCTION left
+  // The FUNCTIONs the run entered, each counted once: what a run of a
+  // TrialRunner costs.
+  std::size_t functions_reached = 0;
   bool start_succeeded = false;
   // A rejection: the furthest word any test reached (its index, the
   // number of words for the end of the input), what was tried there, and
