@@ -43,31 +43,65 @@ Recogniser::Recogniser(const Grammar& grammar) : g_(grammar) {
 
 std::vector<int> Recogniser::EmptyProductions(int end_test) const {
   // Round by round, so that each non-terminal's empty derivation only uses
-  // those found in earlier rounds and never cycles.
+  // those found in earlier rounds and never cycles. Each round looks only
+  // at the non-terminals with a production whose last missing symbol the
+  // round before found, so that a chain of rules costs its length, not its
+  // length squared.
   const auto& productions = g_.Productions();
   const int nts = static_cast<int>(g_.NonTerminals().size());
   std::vector<int> empty(nts, -1);
-  for (bool changed = true; changed;) {
-    changed = false;
-    std::vector<int> found = empty;
-    for (int nt = 0; nt < nts; ++nt) {
-      if (empty[nt] >= 0) continue;
+  // The non-terminals each production still misses (-1: it holds a test
+  // that consumes), and the productions that use each non-terminal.
+  std::vector<int> missing(productions.size(), -1);
+  std::vector<int> begins(nts + 1, 0), uses;
+  std::vector<int> ready;  // with a production that misses none
+  const auto each_production = [&](auto visit) {
+    for (int nt = 0; nt < nts; ++nt)
       for (int p : g_.ProductionsOf(nt)) {
-        const Production& production = productions[p];
-        const Symbol* symbols = g_.SymbolsOf(production);
-        bool all = true;
-        for (int i = 0; i < production.size && all; ++i)
-          all = IsTest(symbols[i])
-                    ? end_test >= 0 && TestOf(symbols[i]) == end_test
-                    : empty[symbols[i]] >= 0;
-        if (all) {
-          found[nt] = p;
-          changed = true;
+        const Symbol* symbols = g_.SymbolsOf(productions[p]);
+        bool consumes = false;
+        for (int i = 0; i < productions[p].size; ++i)
+          consumes =
+              consumes || (IsTest(symbols[i]) &&
+                           (end_test < 0 || TestOf(symbols[i]) != end_test));
+        if (!consumes) visit(nt, p, symbols);
+      }
+  };
+  each_production([&](int nt, int p, const Symbol* symbols) {
+    missing[p] = 0;
+    for (int i = 0; i < productions[p].size; ++i)
+      if (!IsTest(symbols[i])) {
+        ++missing[p];
+        ++begins[symbols[i] + 1];
+      }
+    if (missing[p] == 0) ready.push_back(nt);
+  });
+  for (int nt = 0; nt < nts; ++nt) begins[nt + 1] += begins[nt];
+  uses.resize(begins[nts]);
+  std::vector<int> filled(begins.begin(), begins.end() - 1);
+  each_production([&](int, int p, const Symbol* symbols) {
+    for (int i = 0; i < productions[p].size; ++i)
+      if (!IsTest(symbols[i])) uses[filled[symbols[i]]++] = p;
+  });
+  std::vector<int> found;
+  while (!ready.empty()) {
+    // The round's choices, before any of them counts.
+    found.clear();
+    for (const int nt : ready) {
+      if (empty[nt] >= 0) continue;
+      for (int p : g_.ProductionsOf(nt))
+        if (missing[p] == 0) {
+          empty[nt] = p;
+          found.push_back(nt);
           break;
         }
-      }
     }
-    empty = std::move(found);
+    ready.clear();
+    for (const int nt : found)
+      for (int k = begins[nt]; k < begins[nt + 1]; ++k)
+        if (const int p = uses[k]; missing[p] > 0 && --missing[p] == 0 &&
+                                   empty[productions[p].lhs] < 0)
+          ready.push_back(productions[p].lhs);
   }
   return empty;
 }

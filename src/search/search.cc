@@ -300,9 +300,9 @@ class Searcher {
   std::vector<std::string> texts_;  // the word made for each test
   std::vector<bool> usable_;
   std::vector<int> needs_host_;  // tests whose word needs a --host
-  std::size_t budget_ = 0;     // inputs left
-  std::size_t work_left_ = 0;  // as kSearchWork counts it
-  std::size_t tried_ = 0;      // inputs
+  std::size_t budget_ = 0;       // inputs left
+  std::size_t work_left_ = 0;    // as kSearchWork counts it
+  std::size_t tried_ = 0;        // inputs
   std::set<Words> seen_;
   std::map<StepKey, Found> found_;
 };

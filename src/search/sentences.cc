@@ -19,28 +19,93 @@ Sentences::Sentences(const language::Grammar& grammar) : g_(grammar) {
   FindContexts();
 }
 
+namespace {
+
+// The non-terminals whose productions use each one: users[begins[nt]] to
+// users[begins[nt + 1]], with repeats.
+struct Users {
+  std::vector<int> begins, users;
+};
+
+Users UsersOf(const language::Grammar& g) {
+  const int nts = static_cast<int>(g.NonTerminals().size());
+  Users u;
+  u.begins.assign(nts + 1, 0);
+  const auto each_use = [&](auto use) {
+    for (int nt = 0; nt < nts; ++nt)
+      for (int p : g.ProductionsOf(nt)) {
+        const Production& production = g.Productions()[p];
+        for (int i = 0; i < production.size; ++i)
+          if (const Symbol s = g.SymbolsOf(production)[i]; !IsTest(s))
+            use(s, nt);
+      }
+  };
+  each_use([&](Symbol s, int) { ++u.begins[s + 1]; });
+  for (int nt = 0; nt < nts; ++nt) u.begins[nt + 1] += u.begins[nt];
+  u.users.resize(u.begins[nts]);
+  std::vector<int> filled(u.begins.begin(), u.begins.end() - 1);
+  each_use([&](Symbol s, int nt) { u.users[filled[s]++] = nt; });
+  return u;
+}
+
+}  // namespace
+
+bool Sentences::Shorten(int nt) {
+  bool shorter = false;
+  for (int p : g_.ProductionsOf(nt)) {
+    const Production& production = g_.Productions()[p];
+    long length = 0;
+    for (int i = 0; i < production.size && length < kNone; ++i)
+      length += LengthOf(g_.SymbolsOf(production)[i]);
+    if (length < length_[nt]) {
+      length_[nt] = length;
+      shortest_[nt] = p;
+      shorter = true;
+    }
+  }
+  return shorter;
+}
+
 void Sentences::FindShortest() {
-  const std::size_t nts = g_.NonTerminals().size();
+  const int nts = static_cast<int>(g_.NonTerminals().size());
   length_.assign(nts, kNone);
   shortest_.assign(nts, -1);
   // Only a strictly shorter derivation replaces one found before, so the
-  // chosen productions never lead round in a circle.
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (int nt = static_cast<int>(nts) - 1; nt >= 0; --nt)
-      for (int p : g_.ProductionsOf(nt)) {
-        const Production& production = g_.Productions()[p];
-        long length = 0;
-        for (int i = 0; i < production.size && length < kNone; ++i) {
-          const Symbol s = g_.SymbolsOf(production)[i];
-          length += LengthOf(s);
-        }
-        if (length < length_[nt]) {
-          length_[nt] = length;
-          shortest_[nt] = p;
-          changed = true;
+  // chosen productions never lead round in a circle. Pass after pass down
+  // the non-terminals until none gets shorter, as a plain fixed point
+  // goes, but each pass takes only those that use one that got shorter
+  // since they were last taken: the others would come out as they were,
+  // and a chain of rules would cost its length squared.
+  const Users uses = UsersOf(g_);
+  std::priority_queue<int> pass;  // this pass's, the highest first
+  std::vector<int> next;          // the next pass's
+  std::vector<char> in_pass(nts, 1), in_next(nts, 0);
+  for (int nt = 0; nt < nts; ++nt) pass.push(nt);
+  while (!pass.empty()) {
+    while (!pass.empty()) {
+      const int nt = pass.top();
+      pass.pop();
+      in_pass[nt] = 0;
+      if (!Shorten(nt)) continue;
+      for (int k = uses.begins[nt]; k < uses.begins[nt + 1]; ++k) {
+        const int user = uses.users[k];
+        if (user < nt && !in_pass[user]) {
+          in_pass[user] = 1;
+          pass.push(user);
+        } else if (user >= nt && !in_next[user]) {
+          in_next[user] = 1;
+          next.push_back(user);
         }
       }
+    }
+    for (const int nt : next) {
+      in_next[nt] = 0;
+      if (!in_pass[nt]) {
+        in_pass[nt] = 1;
+        pass.push(nt);
+      }
+    }
+    next.clear();
   }
 }
 

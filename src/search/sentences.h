@@ -31,6 +31,8 @@ class Sentences {
 
  private:
   void FindShortest();
+  // Takes each production of `nt` that is shorter than its shortest yet.
+  bool Shorten(int nt);
   void FindContexts();
   // Appends the shortest words of `symbol`; false past kLongestSentence.
   bool Expand(language::Symbol symbol, Words& out, int depth) const;

@@ -24,8 +24,7 @@ std::string Ordinal(int alternative) {
 
 }  // namespace
 
-WordClasses::WordClasses(const language::Grammar& grammar,
-                         const Hosts& hosts) {
+WordClasses::WordClasses(const language::Grammar& grammar, const Hosts& hosts) {
   const auto& tests = grammar.Tests();
   for (int t = 0; t < static_cast<int>(tests.size()); ++t)
     if (tests[t].is_class && t != grammar.IdentifierClass())

@@ -90,8 +90,7 @@ const Element* LeadingTest(const Alternative& a) {
   const auto first =
       std::find_if(a.elements.begin(), a.elements.end(),
                    [](const Element& e) { return e.kind != Kind::kAction; });
-  if (first == a.elements.end() ||
-      (first->suffix != 0 && first->suffix != '+'))
+  if (first == a.elements.end() || (first->suffix != 0 && first->suffix != '+'))
     return nullptr;
   const bool call =
       first->kind == Kind::kGroup ||
