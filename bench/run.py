@@ -146,7 +146,7 @@ def analysis_row(label, grammar, work, start=None, back_track=False):
 def search_rows(work):
     """What the search of --check adds, at its default budget, on the
     published grammars of tests/grammars/ in both modes and on the mixed
-    1 MB grammar: seconds with the search less seconds without it, the peak
+    1 and 10 MB grammars: seconds with the search less seconds without it, the peak
     memory with it, and the findings."""
     print("The search of --check for disagreements (default budget): seconds")
     print("added to --check, peak memory with it, findings (goal: at most")
@@ -157,9 +157,11 @@ def search_rows(work):
     published = os.path.join(HERE, "..", "tests", "grammars")
     grammars = [(os.path.join(published, name), name)
                 for name in sorted(os.listdir(published)) if name.endswith(".txt")]
-    mixed = os.path.join(work, "mixed1.txt")
-    make("mixed", 1, mixed)
-    grammars.append((mixed, "mixed 1 MB"))
+    mixed = []
+    for megabytes in (1, 10):
+        mixed.append(os.path.join(work, "mixed%d.txt" % megabytes))
+        make("mixed", megabytes, mixed[-1])
+        grammars.append((mixed[-1], "mixed %d MB" % megabytes))
     for path, label in grammars:
         for mode in ([], ["/BackTrack"]):
             command = [RDGEN, "--check", os.path.abspath(path)] + mode
@@ -172,7 +174,8 @@ def search_rows(work):
                 label, "/BackTrack" if mode else "plain",
                 max(0.0, with_search - without), peak / 1024, findings))
             sys.stdout.flush()
-    os.remove(mixed)
+    for path in mixed:
+        os.remove(path)
 
 
 def median_run_any(command, cwd):
