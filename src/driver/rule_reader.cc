@@ -5,6 +5,7 @@
 
 #include "base/display_text.h"
 #include "base/function_name.h"
+#include "grammar/header_line.h"
 #include "grammar/line_ends.h"
 #include "grammar/tokenizer.h"
 
@@ -191,8 +192,7 @@ void SkipHeader(GrammarReader& reader) {
     reader.grammar.KeepFrom(CharPosition);
     ReadHeaderLine(reader.grammar, line);
     const std::string_view LineText = TrimBlanks(line);
-    if (!LineText.empty()) FirstWord = LineText.substr(0, LineText.find(' '));
-    if (FirstWord != "%token") {
+    if (!InHeader(LineText, FirstWord)) {
       reader.grammar.SetPosition(CharPosition);
       reader.grammar.KeepFrom(0);
       reader.place = {skipped + 1, CharPosition, 0};

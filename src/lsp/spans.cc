@@ -4,13 +4,13 @@
 
 #include "base/byte_io.h"
 #include "base/text.h"
+#include "grammar/header_line.h"
 #include "grammar/line_ends.h"
 #include "grammar/tokenizer.h"
 
 namespace rdgen::lsp {
 namespace {
 
-constexpr std::string_view kHeaderWord = "%token";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsNameByte(char c) {
@@ -23,16 +23,14 @@ std::size_t LineEnd(std::string_view text, std::size_t from) {
   return end == std::string_view::npos ? text.size() : end;
 }
 
-// The header: the lines from the start whose first word is "%token", a
-// blank line keeping the word of the line before it.
+// The "%token" header, as the rule reader skips it.
 std::size_t ScanHeader(std::string_view text, std::size_t at,
                        std::vector<Span>& spans) {
-  std::string_view first_word;
+  std::string first_word;
   while (at < text.size()) {
     const std::size_t end = LineEnd(text, at);
     const std::string_view line = TrimBlanks(text.substr(at, end - at));
-    if (!line.empty()) first_word = line.substr(0, line.find(' '));
-    if (first_word != kHeaderWord) return at;
+    if (!InHeader(line, first_word)) return at;
     if (!line.empty()) spans.push_back({Span::Kind::kHeader, at, end});
     at = end;
     if (at < text.size()) ++at;
