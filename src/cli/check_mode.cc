@@ -4,8 +4,7 @@
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
 #include "report/report.h"
-#include "search/rewrite.h"
-#include "search/search.h"
+#include "search/findings_merge.h"
 
 namespace rdgen {
 namespace {
@@ -89,37 +88,33 @@ std::string TextUpTo(const GrammarText& grammar, std::size_t limit) {
   });
 }
 
-void SearchDisagreements(const CheckCommand& command,
-                         const GrammarText& grammar, const Model& model,
-                         std::vector<check::Diagnostic>& diagnostics) {
+search::SearchOptions SearchOptionsOf(const CheckCommand& command,
+                                      const GrammarText& grammar) {
   search::SearchOptions options;
   options.back_track = command.options.back_track;
   options.start_rules = command.options.start_rules;
   options.budget = command.search_budget;
   options.grammar_label = grammar.label;
-  const auto findings = search::Search(model, options);
-  search::AddFindings(model, options, findings, diagnostics);
-  bool worth_rewriting = false;
-  for (const check::Diagnostic& d : diagnostics)
-    worth_rewriting = worth_rewriting || d.check == "left-recursion" ||
-                      d.check == "recogniser-accepts" ||
-                      d.check == "recogniser-rejects";
-  if (worth_rewriting)
-    search::AddWaysOut(model, TextUpTo(grammar, search::kLongestRewritten),
-                       options, findings, diagnostics);
+  return options;
 }
 
-// The checks' report, printed as the checks find it, a batch at a time.
+// The checks' report, printed as the checks find it, a batch at a time,
+// with the search's findings and notes merged in when `merge` is given.
 report::ReportCounts PrintChecks(const Model& model,
                                  const CheckCommand& command,
                                  std::string_view label, ByteSource& grammar,
+                                 search::FindingsMerge* merge,
                                  std::ostream& err) {
   constexpr std::size_t kBatch = 4096;
   report::BatchPrinter printer(err, label, grammar, command.report_options);
   check::RunChecks(
       model, command.options,
-      [&](std::vector<report::Diagnostic>& batch) { printer.Print(batch); },
+      [&](std::vector<report::Diagnostic>& batch) {
+        if (merge) merge->Merge(batch);
+        printer.Print(batch);
+      },
       kBatch);
+  if (merge) printer.Print(merge->Rest());
   return printer.Counts();
 }
 
@@ -141,18 +136,20 @@ ExitCode RunCheck(std::vector<std::string>& arguments, const Console& console) {
                               "--start " + start + ": no rule of that name");
   const report::ReportCounts counts = ReportingOutOfMemory(
       "checking grammar file \"" + grammar.label + "\"", [&] {
-        // The search's findings and notes go among all of the checks'; a
-        // report without them goes out as the checks find it.
         if (!SearchRuns(command))
           return grammar.FromStart([&](ByteSource& source) {
             return PrintChecks(built.model, command, grammar.label, source,
-                               console.err);
+                               nullptr, console.err);
           });
-        auto diagnostics = check::RunChecks(built.model, command.options);
-        SearchDisagreements(command, grammar, built.model, diagnostics);
-        const auto lines = grammar.Lines(report::LinesOf(diagnostics));
-        return report::PrintDiagnostics(console.err, grammar.label, diagnostics,
-                                        lines, command.report_options);
+        const search::SearchOptions options = SearchOptionsOf(command, grammar);
+        const std::vector<search::Finding> findings =
+            search::Search(built.model, options);
+        const std::string text = TextUpTo(grammar, search::kLongestRewritten);
+        search::FindingsMerge merge(built.model, text, options, findings);
+        return grammar.FromStart([&](ByteSource& source) {
+          return PrintChecks(built.model, command, grammar.label, source,
+                             &merge, console.err);
+        });
       });
   // The report is this mode's output: it must arrive whole.
   ThrowIfWriteFailed(console.err, "the report to standard error");

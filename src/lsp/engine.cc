@@ -5,6 +5,7 @@
 #include "check/checks.h"
 #include "check/facts.h"
 #include "driver/serial_run.h"
+#include "search/findings_merge.h"
 #include "search/rewrite.h"
 #include "search/search.h"
 
@@ -114,8 +115,7 @@ bool Analysis::AddSearchFindings(std::string_view text,
   };
   const std::size_t before = size();
   const auto findings = search::Search(model, options);
-  search::AddFindings(model, options, findings, diagnostics);
-  search::AddWaysOut(model, text, options, findings, diagnostics);
+  search::AddSearchFindings(model, text, options, findings, diagnostics);
   if (size() == before) return false;
   TakeFindings();
   return true;

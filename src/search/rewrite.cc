@@ -193,11 +193,20 @@ std::optional<std::string> Reordered(const Model& model, int rule,
          Alternatives(alternatives) + " ;";
 }
 
-class WaysOut {
+}  // namespace
+
+class WaysOut::Rewriter {
  public:
-  WaysOut(const Model& model, std::string_view text,
-          const SearchOptions& options)
-      : m_(model), text_(text), o_(options) {}
+  Rewriter(const Model& model, std::string_view text,
+           const SearchOptions& options, const std::vector<Finding>& findings)
+      : m_(model),
+        text_(text),
+        o_(options),
+        findings_(findings),
+        lines_(text),
+        rules_(model) {}
+
+  void AddTo(check::Diagnostic& d);
 
   bool Exhausted() const { return tried_ >= kMostRewrites; }
 
@@ -243,54 +252,58 @@ class WaysOut {
   const Model& m_;
   std::string_view text_;
   const SearchOptions& o_;
+  const std::vector<Finding>& findings_;
+  const LineStarts lines_;
+  const RulePlaces rules_;
   int tried_ = 0;
 };
 
-}  // namespace
-
-void AddWaysOut(const Model& model, std::string_view text,
-                const SearchOptions& options,
-                const std::vector<Finding>& findings,
-                std::vector<check::Diagnostic>& diagnostics) {
-  // A rewrite is shown only where a search has found it clean.
-  if (text.size() > kLongestRewritten || options.budget < 2) return;
-  WaysOut ways(model, text, options);
-  const LineStarts lines(text);
-  const RulePlaces rules(model);
-  for (check::Diagnostic& d : diagnostics) {
-    if (ways.Exhausted()) break;
-    const bool left = d.check == "left-recursion";
-    const bool disagrees =
-        d.check == "recogniser-accepts" || d.check == "recogniser-rejects";
-    if (!left && !disagrees) continue;
-    const int rule = rules.RuleAt(d.pos);
-    if (rule < 0) continue;
-    const auto written = ReadRule(text, lines, model.functions[rule]);
-    if (!written || written->alternatives.size() !=
-                        model.functions[rule].alternatives.size())
-      continue;
-    std::optional<std::string> note;
-    if (left) {
-      if (d.pos.line != model.functions[rule].pos.line ||
-          d.pos.column != model.functions[rule].pos.column)
-        continue;
+void WaysOut::Rewriter::AddTo(check::Diagnostic& d) {
+  if (Exhausted()) return;
+  const bool left = d.check == "left-recursion";
+  const bool disagrees =
+      d.check == "recogniser-accepts" || d.check == "recogniser-rejects";
+  if (!left && !disagrees) return;
+  const int rule = rules_.RuleAt(d.pos);
+  if (rule < 0) return;
+  const Function& function = m_.functions[rule];
+  const auto written = ReadRule(text_, lines_, function);
+  if (!written || written->alternatives.size() != function.alternatives.size())
+    return;
+  std::optional<std::string> note;
+  if (left) {
+    if (d.pos.line != function.pos.line || d.pos.column != function.pos.column)
+      return;
+    note = Try(rule, *written, WithoutLeftRecursion(m_, rule, *written));
+  } else {
+    const auto finding =
+        std::find_if(findings_.begin(), findings_.end(), [&](const Finding& f) {
+          return f.pos.line == d.pos.line && f.pos.column == d.pos.column &&
+                 (d.check == "recogniser-accepts") == f.accepted;
+        });
+    if (finding == findings_.end()) return;
+    note = Try(rule, *written, AsList(m_, rule, *written));
+    if (!note && finding->function == rule)
       note =
-          ways.Try(rule, *written, WithoutLeftRecursion(model, rule, *written));
-    } else {
-      const auto finding =
-          std::find_if(findings.begin(), findings.end(), [&](const Finding& f) {
-            return f.pos.line == d.pos.line && f.pos.column == d.pos.column &&
-                   (d.check == "recogniser-accepts") == f.accepted;
-          });
-      if (finding == findings.end()) continue;
-      note = ways.Try(rule, *written, AsList(model, rule, *written));
-      if (!note && finding->function == rule)
-        note = ways.Try(rule, *written,
-                        Reordered(model, rule, *written, finding->matched,
-                                  finding->needed));
-    }
-    if (note) d.notes.push_back({{0, 0}, *note});
+          Try(rule, *written,
+              Reordered(m_, rule, *written, finding->matched, finding->needed));
   }
+  if (note) d.notes.push_back({{0, 0}, *note});
+}
+
+WaysOut::WaysOut(const Model& model, std::string_view text,
+                 const SearchOptions& options,
+                 const std::vector<Finding>& findings) {
+  // A rewrite is shown only where a search has found it clean; a grammar
+  // without its text has no rule to rewrite.
+  if (!text.empty() && text.size() <= kLongestRewritten && options.budget >= 2)
+    rewriter_ = std::make_unique<Rewriter>(model, text, options, findings);
+}
+
+WaysOut::~WaysOut() = default;
+
+void WaysOut::AddTo(check::Diagnostic& diagnostic) {
+  if (rewriter_) rewriter_->AddTo(diagnostic);
 }
 
 namespace {

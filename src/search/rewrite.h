@@ -6,6 +6,7 @@
 // before the one that hid it.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,14 +22,24 @@ namespace rdgen::search {
 // text and check the whole grammar again.
 inline constexpr std::size_t kLongestRewritten = std::size_t{256} << 10;
 
-// Adds to the left-recursion errors and the recogniser-accepts and
-// recogniser-rejects findings of `diagnostics` a note with the rewritten
-// rule, where the search finds the rewritten grammar clean in that rule.
-// `text` is the grammar's bytes.
-void AddWaysOut(const Model& model, std::string_view text,
-                const SearchOptions& options,
-                const std::vector<Finding>& findings,
-                std::vector<check::Diagnostic>& diagnostics);
+// The notes with the rewritten rule for the left-recursion errors and the
+// recogniser-accepts and recogniser-rejects findings of a report, where the
+// search finds the rewritten grammar clean in that rule. Each rewrite
+// checks and searches the whole grammar again, so only the first few
+// rewrites in the report's order are tried: the diagnostics must come in
+// that order. `text` is the grammar's bytes, empty when it is longer than
+// kLongestRewritten; `options` and `findings` outlive this.
+class WaysOut {
+ public:
+  WaysOut(const Model& model, std::string_view text,
+          const SearchOptions& options, const std::vector<Finding>& findings);
+  ~WaysOut();
+  void AddTo(check::Diagnostic& diagnostic);
+
+ private:
+  class Rewriter;
+  std::unique_ptr<Rewriter> rewriter_;  // null where nothing is rewritten
+};
 
 // The same rewrites one at a time, for the editor's quick fixes: the bytes
 // [begin, end) of `text`, the rule from its name to after its ";", and

@@ -11,7 +11,6 @@
 #include "base/function_name.h"
 #include "base/host_names.h"
 #include "language/recogniser.h"
-#include "search/rule_places.h"
 #include "search/sentences.h"
 #include "trial/reference.h"
 #include "trial/runner.h"
@@ -376,30 +375,10 @@ std::string ReplayCommand(const Finding& finding, const Model& model,
   return command;
 }
 
-void AddFindings(const Model& model, const SearchOptions& options,
-                 const std::vector<Finding>& findings,
-                 std::vector<check::Diagnostic>& diagnostics) {
-  if (findings.empty()) return;
-  const RulePlaces rules(model);
-  static constexpr std::string_view kHeuristic[] = {
-      "first-conflict", "greedy-item", "swallowed-alternative",
-      "shadowed-alternative"};
-  std::set<const Finding*> noted;
-  for (check::Diagnostic& d : diagnostics) {
-    if (std::find(std::begin(kHeuristic), std::end(kHeuristic), d.check) ==
-        std::end(kHeuristic))
-      continue;
-    const int rule = rules.RuleAt(d.pos);
-    for (const Finding& f : findings) {
-      if (model.functions[f.function].rule != rule) continue;
-      d.notes.push_back(
-          {{0, 0},
-           "for example, `" + Joined(f.words) + "` is " +
-               (f.accepted ? "accepted although the grammar does not derive it"
-                           : "rejected although the grammar derives it")});
-      break;
-    }
-  }
+std::vector<check::Diagnostic> FindingDiagnostics(
+    const Model& model, const SearchOptions& options,
+    const std::vector<Finding>& findings) {
+  std::vector<check::Diagnostic> diagnostics;
   for (const Finding& f : findings) {
     const check::CheckInfo& info =
         check::Info(f.accepted ? check::CheckId::kRecogniserAccepts
@@ -428,9 +407,31 @@ void AddFindings(const Model& model, const SearchOptions& options,
   }
   std::stable_sort(diagnostics.begin(), diagnostics.end(),
                    [](const check::Diagnostic& a, const check::Diagnostic& b) {
-                     return std::tie(a.pos.line, a.pos.column) <
-                            std::tie(b.pos.line, b.pos.column);
+                     return a.pos < b.pos;
                    });
+  return diagnostics;
+}
+
+ExampleNotes::ExampleNotes(const Model& model,
+                           const std::vector<Finding>& findings)
+    : rules_(model) {
+  for (const Finding& f : findings)
+    notes_.try_emplace(
+        model.functions[f.function].rule,
+        "for example, `" + Joined(f.words) + "` is " +
+            (f.accepted ? "accepted although the grammar does not derive it"
+                        : "rejected although the grammar derives it"));
+}
+
+void ExampleNotes::AddTo(check::Diagnostic& diagnostic) const {
+  static constexpr std::string_view kHeuristic[] = {
+      "first-conflict", "greedy-item", "swallowed-alternative",
+      "shadowed-alternative"};
+  if (notes_.empty() || std::find(std::begin(kHeuristic), std::end(kHeuristic),
+                                  diagnostic.check) == std::end(kHeuristic))
+    return;
+  const auto note = notes_.find(rules_.RuleAt(diagnostic.pos));
+  if (note != notes_.end()) diagnostic.notes.push_back({{0, 0}, note->second});
 }
 
 }  // namespace rdgen::search

@@ -6,10 +6,12 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "check/checks.h"
+#include "search/rule_places.h"
 #include "walk/model.h"
 
 namespace rdgen::search {
@@ -59,11 +61,23 @@ std::string WordsPerLine(const std::vector<std::string>& words);
 std::string ReplayCommand(const Finding& finding, const Model& model,
                           const SearchOptions& options);
 
-// The findings as diagnostics added to `diagnostics` in source order, with
-// a note at each first-conflict, greedy-item, swallowed-alternative and
-// shadowed-alternative finding of the same rule.
-void AddFindings(const Model& model, const SearchOptions& options,
-                 const std::vector<Finding>& findings,
-                 std::vector<check::Diagnostic>& diagnostics);
+// The findings as diagnostics, in source order, those at one place in the
+// order found.
+std::vector<check::Diagnostic> FindingDiagnostics(
+    const Model& model, const SearchOptions& options,
+    const std::vector<Finding>& findings);
+
+// The note that a first-conflict, greedy-item, swallowed-alternative or
+// shadowed-alternative finding gets from the first finding of the search in
+// its rule.
+class ExampleNotes {
+ public:
+  ExampleNotes(const Model& model, const std::vector<Finding>& findings);
+  void AddTo(check::Diagnostic& diagnostic) const;
+
+ private:
+  RulePlaces rules_;
+  std::map<int, std::string> notes_;  // by rule
+};
 
 }  // namespace rdgen::search

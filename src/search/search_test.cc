@@ -10,7 +10,7 @@
 #include <set>
 
 #include "language/recogniser.h"
-#include "search/rewrite.h"
+#include "search/findings_merge.h"
 #include "test_support.h"
 #include "trial/reference.h"
 #include "trial/runner.h"
@@ -169,8 +169,7 @@ TEST_P(WayOutTest, ShowsTheRewriteTheSearchFindsClean) {
   check.back_track = c.back_track;
   auto diagnostics = check::RunChecks(model, check);
   const auto findings = Search(model, options);
-  AddFindings(model, options, findings, diagnostics);
-  AddWaysOut(model, c.grammar, options, findings, diagnostics);
+  AddSearchFindings(model, c.grammar, options, findings, diagnostics);
   std::vector<std::string> notes;
   for (const check::Diagnostic& d : diagnostics)
     for (const check::Note& n : d.notes)
@@ -348,6 +347,76 @@ TEST(SearchProperty, BoundedFindsWhatExhaustiveFinds) {
             << (back_track ? " with /BackTrack" : "");
     }
   }
+}
+
+// What a report shows of its diagnostics, in order.
+std::string Shown(const std::vector<check::Diagnostic>& diagnostics) {
+  std::string text;
+  for (const check::Diagnostic& d : diagnostics) {
+    text += std::to_string(d.pos.line) + ":" + std::to_string(d.pos.column) +
+            " " + std::string(d.check) + ": " + d.message + "\n";
+    for (const check::Note& n : d.notes) text += "  note: " + n.message + "\n";
+  }
+  return text;
+}
+
+// The search's findings and notes merged into the checks' report a batch
+// at a time are those of one stable sort of all the diagnostics by place,
+// the checks' first, with the notes added in that order.
+TEST(FindingsMergeProperty, BatchesGiveTheOrderOfOneSortOfAll) {
+  int shared_places = 0, examples = 0;
+  for (unsigned seed = 1; seed <= 80; ++seed) {
+    const std::string text = testing::RandomGrammarText(seed);
+    SCOPED_TRACE(text);
+    for (const bool back_track : {false, true}) {
+      const Model model = ModelOf(text, back_track);
+      SearchOptions options;
+      options.back_track = back_track;
+      options.budget = 300;
+      check::CheckOptions check;
+      check.back_track = back_track;
+      const std::vector<Finding> findings = Search(model, options);
+      std::vector<check::Diagnostic> all = check::RunChecks(model, check);
+      std::set<SourcePos> checked;
+      for (const check::Diagnostic& d : all) checked.insert(d.pos);
+      for (check::Diagnostic& d :
+           FindingDiagnostics(model, options, findings)) {
+        shared_places += checked.count(d.pos);
+        all.push_back(std::move(d));
+      }
+      std::stable_sort(
+          all.begin(), all.end(),
+          [](const check::Diagnostic& a, const check::Diagnostic& b) {
+            return a.pos < b.pos;
+          });
+      const ExampleNotes example_notes(model, findings);
+      WaysOut ways_out(model, text, options, findings);
+      for (check::Diagnostic& d : all) {
+        const std::size_t notes = d.notes.size();
+        example_notes.AddTo(d);
+        examples += d.notes.size() > notes;
+        ways_out.AddTo(d);
+      }
+      const std::string expected = Shown(all);
+      for (const std::size_t batch : {1, 2, 5}) {
+        FindingsMerge merge(model, text, options, findings);
+        std::vector<check::Diagnostic> merged;
+        check::RunChecks(
+            model, check,
+            [&](std::vector<check::Diagnostic>& taken) {
+              merge.Merge(taken);
+              for (check::Diagnostic& d : taken) merged.push_back(std::move(d));
+            },
+            batch);
+        for (check::Diagnostic& d : merge.Rest())
+          merged.push_back(std::move(d));
+        EXPECT_EQ(Shown(merged), expected) << "in batches of " << batch;
+      }
+    }
+  }
+  // The random grammars reach the cases that matter.
+  EXPECT_GT(shared_places, 0);
+  EXPECT_GT(examples, 0);
 }
 
 }  // namespace
