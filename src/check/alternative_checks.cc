@@ -47,12 +47,9 @@ bool EndsInside(const std::vector<KeySequence>& earlier,
 
 class AlternativeChecks {
  public:
-  AlternativeChecks(const GrammarFacts& facts, bool back_track,
-                    DiagnosticList& out)
-      : facts_(facts),
-        sets_(facts.Sets()),
-        back_track_(back_track),
-        out_(out) {}
+  AlternativeChecks(const GrammarFacts& facts, WordSets& scratch,
+                    bool back_track, DiagnosticList& out)
+      : facts_(facts), sets_(scratch), back_track_(back_track), out_(out) {}
 
   // Greedy-item, swallowed-alternative and first-conflict of the FUNCTIONs
   // first to end - 1, given how many alternatives of each are tried.
@@ -369,7 +366,7 @@ class AlternativeChecks {
     const auto& alternatives = FunctionAt(f).alternatives;
     std::vector<Words> firsts;
     for (int i = 0; i < count; ++i)
-      firsts.push_back(facts_.FirstOf(alternatives[i]));
+      firsts.push_back(facts_.FirstOf(alternatives[i], sets_));
     EachFirstEarlierFault(count, [&](int i, int j) {
       const Words common = sets_.Intersection(firsts[i], firsts[j]);
       if (common == WordSets::kEmpty ||
@@ -407,16 +404,16 @@ const std::vector<CheckId>& ChecksThatDependOnBackTrack() {
 
 std::vector<int> CheckShadowedAlternatives(const GrammarFacts& facts,
                                            DiagnosticList& out) {
-  AlternativeChecks checks(facts, false, out);
+  AlternativeChecks checks(facts, facts.Sets(), false, out);
   std::vector<int> tried(facts.Size());
   for (int f = 0; f < facts.Size(); ++f) tried[f] = checks.CheckShadowed(f);
   return tried;
 }
 
-void CheckAlternatives(const GrammarFacts& facts, bool back_track,
-                       const std::vector<int>& tried, int first, int end,
-                       DiagnosticList& out) {
-  AlternativeChecks(facts, back_track, out).Run(first, end, tried);
+void CheckAlternatives(const GrammarFacts& facts, WordSets& scratch,
+                       bool back_track, const std::vector<int>& tried,
+                       int first, int end, DiagnosticList& out) {
+  AlternativeChecks(facts, scratch, back_track, out).Run(first, end, tried);
 }
 
 }  // namespace rdgen::check

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/ordered_work.h"
 #include "check/passes.h"
 
 namespace rdgen::check {
@@ -14,91 +15,100 @@ bool BySourcePlace(const Diagnostic& a, const Diagnostic& b) {
   return a.pos < b.pos;
 }
 
+}  // namespace
+
 // The passes over one model. The checks of the rules' reach and of the
-// alternatives, which find the most, run a rule at a time, so that their
-// findings can go out as they come instead of all waiting for one sort; every
-// other pass runs at once, and its findings wait.
-class CheckRun {
+// alternatives, which find the most, run a batch of whole rules at a time,
+// so that their findings can go out as they come instead of all waiting for
+// one sort, and so that several threads can check rules at once; every other
+// pass runs at once, and its findings wait.
+class CheckRun::Passes {
  public:
-  CheckRun(const Model& model, const CheckOptions& options)
+  Passes(const Model& model, const CheckOptions& options)
       : facts_(model, Scope(options)),
         back_track_(options.back_track),
-        early_(options.disabled),
-        rule_(options.disabled),
-        late_(options.disabled) {
+        disabled_(options.disabled) {
+    DiagnosticList early(disabled_), late(disabled_);
     NamesNotBasic not_basic;
     // What the walk met while reading the rules comes first, as it stands;
     // a rule that a missing ";" swallowed is no undefined name of its own.
     const SwallowedRules swallowed = FindSwallowedRules(model);
-    AddSyntaxFindings(model, swallowed, early_);
+    AddSyntaxFindings(model, swallowed, early);
     // A terminal over a line end becomes a string no compiler takes.
-    CheckTerminalLineEnds(model, early_);
+    CheckTerminalLineEnds(model, early);
     // Names the emitted code defines: a clash there stops it compiling.
-    CheckRuleNames(model, early_, not_basic);
+    CheckRuleNames(model, early, not_basic);
     // A left-recursive FUNCTION calls itself until the stack runs out.
-    if (early_.Enabled(CheckId::kLeftRecursion))
-      CheckLeftRecursion(facts_, early_);
+    if (early.Enabled(CheckId::kLeftRecursion))
+      CheckLeftRecursion(facts_, early);
     // A WHILE over an item that succeeds on nothing never ends.
-    CheckNullableLoops(facts_, early_);
+    CheckNullableLoops(facts_, early);
     // Names without a rule are host FUNCTIONs, or misspellings of rules.
-    CheckUndefined(model, swallowed, early_, not_basic);
+    CheckUndefined(model, swallowed, early, not_basic);
     // A rule that never succeeds makes its callers fail on every input.
-    CheckNoBaseCase(facts_, early_);
+    CheckNoBaseCase(facts_, early);
     // What the entry rules reach; the rest is dead code, often a
     // misspelling, told of a rule at a time below.
-    reach_ = FindReach(model, options.start_rules, early_);
+    reach_ = FindReach(model, options.start_rules, early);
     // Alternatives after one that always succeeds are never tried.
-    tried_ = CheckShadowedAlternatives(facts_, early_);
+    tried_ = CheckShadowedAlternatives(facts_, early);
     // A run of names that are no BASIC identifiers ends at any other
     // warning or error but those of the alternatives' checks, which differ
     // with /BackTrack; at one place its finding comes last.
-    ReportNamesNotBasic(not_basic, PlacesThatEndRuns(model), late_);
-    early_found_ = early_.TakeInSourceOrder();
-    late_found_ = late_.TakeInSourceOrder();
+    ReportNamesNotBasic(not_basic, PlacesThatEndRuns(model, early), late);
+    early_found_ = early.TakeInSourceOrder();
+    late_found_ = late.TakeInSourceOrder();
   }
 
-  // Every diagnostic in source order, to `emit` one at a time; at one
-  // place in the order found, as a stable sort of all of them would give.
-  // Rules lie apart in the source and each rule's findings are sorted
-  // alone, so that only the findings of one rule wait.
-  template <typename Emit>
-  void EmitInSourceOrder(Emit emit) {
-    std::size_t early = 0, late = 0;
-    // The waiting findings up to `pos`: those found before the rule's at
-    // `pos` itself, those found after only before it.
-    auto emit_waiting_before = [&](const Diagnostic* next) {
+  int Size() const { return facts_.Size(); }
+
+  // The findings among the whole rules first to end - 1, in source order;
+  // at one place in the order found, as a stable sort of all of them would
+  // give. Rules lie apart in the source and each rule's findings are
+  // sorted alone, so that only the findings of the rules asked for wait.
+  // The waiting findings among them are moved out: each range is asked
+  // for once, and ranges asked for at once do not overlap.
+  std::vector<Diagnostic> TakeFindingsOfRules(int first, int end) {
+    std::vector<Diagnostic> found;
+    auto early = Among(early_found_, first, end);
+    auto late = Among(late_found_, first, end);
+    // The waiting findings up to `next`: those found before the rule's at
+    // its place itself, those found after only before it.
+    auto take_waiting_before = [&](const Diagnostic* next) {
       for (;;) {
-        const bool from_early =
-            early < early_found_.size() &&
-            (!next || !BySourcePlace(*next, early_found_[early]));
-        const bool from_late =
-            late < late_found_.size() &&
-            (!next || BySourcePlace(late_found_[late], *next));
+        const bool from_early = early.first != early.second &&
+                                (!next || !BySourcePlace(*next, *early.first));
+        const bool from_late = late.first != late.second &&
+                               (!next || BySourcePlace(*late.first, *next));
         if (!from_early && !from_late) return;
-        if (from_early && (!from_late || !BySourcePlace(late_found_[late],
-                                                        early_found_[early])))
-          emit(std::move(early_found_[early++]));
+        if (from_early &&
+            (!from_late || !BySourcePlace(*late.first, *early.first)))
+          found.push_back(std::move(*early.first++));
         else
-          emit(std::move(late_found_[late++]));
+          found.push_back(std::move(*late.first++));
       }
     };
-    for (int first = 0; first < facts_.Size();) {
-      int end = first + 1;
-      while (end < facts_.Size() && facts_.FunctionAt(end).is_group) ++end;
-      for (Diagnostic& d : RuleFindings(first, end)) {
-        emit_waiting_before(&d);
-        emit(std::move(d));
+    WordSets scratch = WordSets::ScratchOver(facts_.Sets());
+    DiagnosticList rule(disabled_);
+    for (int f = first; f < end;) {
+      const int rule_end = RuleEnd(f);
+      for (Diagnostic& d : RuleFindings(f, rule_end, scratch, rule)) {
+        take_waiting_before(&d);
+        found.push_back(std::move(d));
       }
-      first = end;
+      f = rule_end;
     }
-    emit_waiting_before(nullptr);
+    take_waiting_before(nullptr);
+    return found;
   }
 
   // The same by one stable sort of all of them.
   std::vector<Diagnostic> AllBySort() {
     std::vector<Diagnostic> all = std::move(early_found_);
+    DiagnosticList rule(disabled_);
     for (int first = 0; first < facts_.Size(); ++first) {
-      std::vector<Diagnostic> found = RuleFindings(first, first + 1);
+      std::vector<Diagnostic> found =
+          RuleFindings(first, first + 1, facts_.Sets(), rule);
       all.insert(all.end(), std::make_move_iterator(found.begin()),
                  std::make_move_iterator(found.end()));
     }
@@ -109,13 +119,40 @@ class CheckRun {
   }
 
  private:
+  using Found = std::vector<Diagnostic>::iterator;
+
+  // The end of the rule that starts at FUNCTION `f`: its groups follow it.
+  int RuleEnd(int f) const {
+    int end = f + 1;
+    while (end < facts_.Size() && facts_.FunctionAt(end).is_group) ++end;
+    return end;
+  }
+
+  // The waiting findings that lie among the rules first to end - 1: from
+  // the first rule's place, and those before every rule with the first
+  // rules; up to the next rule's place, and those after every rule with
+  // the last.
+  std::pair<Found, Found> Among(std::vector<Diagnostic>& waiting, int first,
+                                int end) const {
+    const auto at = [&](int f) {
+      return std::lower_bound(waiting.begin(), waiting.end(),
+                              facts_.FunctionAt(f).pos,
+                              [](const Diagnostic& d, const SourcePos& pos) {
+                                return d.pos < pos;
+                              });
+    };
+    return {first == 0 ? waiting.begin() : at(first),
+            end >= facts_.Size() ? waiting.end() : at(end)};
+  }
+
   // The places of the warnings and errors that end a run of names that are
   // no BASIC identifiers, in source order: those found so far, and the
   // rules not reached, which are told of later.
-  std::vector<SourcePos> PlacesThatEndRuns(const Model& model) const {
+  std::vector<SourcePos> PlacesThatEndRuns(const Model& model,
+                                           const DiagnosticList& early) const {
     std::vector<SourcePos> places =
-        early_.PlacesOfWarningsAndErrors(ChecksThatDependOnBackTrack());
-    if (rule_.Enabled(CheckId::kUnreachableRule) &&
+        early.PlacesOfWarningsAndErrors(ChecksThatDependOnBackTrack());
+    if (early.Enabled(CheckId::kUnreachableRule) &&
         Info(CheckId::kUnreachableRule).severity != Severity::kNote) {
       const std::vector<SourcePos> unreached = UnreachedPlaces(model, reach_);
       const std::size_t middle = places.size();
@@ -135,28 +172,76 @@ class CheckRun {
   }
 
   // The findings of the rules that are not reached and of the alternatives
-  // among the FUNCTIONs first to end - 1, in source order.
-  std::vector<Diagnostic> RuleFindings(int first, int end) {
-    CheckReachable(facts_.model(), reach_, first, end, rule_);
-    CheckAlternatives(facts_, back_track_, tried_, first, end, rule_);
-    return rule_.TakeInSourceOrder();
+  // among the FUNCTIONs first to end - 1, in source order, gathered in
+  // `rule`, which is left empty.
+  std::vector<Diagnostic> RuleFindings(int first, int end, WordSets& scratch,
+                                       DiagnosticList& rule) const {
+    CheckReachable(facts_.model(), reach_, first, end, rule);
+    CheckAlternatives(facts_, scratch, back_track_, tried_, first, end, rule);
+    return rule.TakeInSourceOrder();
   }
 
   const GrammarFacts facts_;
   const bool back_track_;
-  DiagnosticList early_, rule_, late_;
+  const std::set<CheckId> disabled_;
   Reach reach_;
   std::vector<int> tried_;
   std::vector<Diagnostic> early_found_, late_found_;
 };
+
+CheckRun::CheckRun(const Model& model, const CheckOptions& options)
+    : passes_(std::make_unique<Passes>(model, options)) {}
+CheckRun::~CheckRun() = default;
+
+std::vector<Diagnostic> CheckRun::TakeFindingsOfRules(int first, int end) {
+  return passes_->TakeFindingsOfRules(first, end);
+}
+
+std::vector<int> WholeRuleBatches(const Model& model, std::size_t elements) {
+  std::vector<int> starts = {0};
+  std::size_t in_batch = 0;
+  const int n = static_cast<int>(model.functions.size());
+  for (int f = 0; f < n; ++f) {
+    if (!model.functions[f].is_group && in_batch >= elements) {
+      starts.push_back(f);
+      in_batch = 0;
+    }
+    for (const Alternative& a : model.functions[f].alternatives)
+      in_batch += a.elements.size() + 1;
+  }
+  starts.push_back(n);
+  return starts;
+}
+
+namespace {
+
+// The rules are checked in batches of about this many elements, two per
+// thread ahead of the taker.
+constexpr std::size_t kBatchElements = 1 << 12;
+
+// Every diagnostic in source order, to `take` a batch of rules' at a time.
+template <typename Take>
+void TakeInSourceOrder(const Model& model, const CheckOptions& options,
+                       Take take) {
+  CheckRun run(model, options);
+  const std::vector<int> batches = WholeRuleBatches(model, kBatchElements);
+  const int threads = std::max(options.threads, 1);
+  MakeInOrder(
+      batches.size() - 1, threads, 2 * static_cast<std::size_t>(threads),
+      [&](std::size_t k) {
+        return run.TakeFindingsOfRules(batches[k], batches[k + 1]);
+      },
+      take);
+}
 
 }  // namespace
 
 std::vector<Diagnostic> RunChecks(const Model& model,
                                   const CheckOptions& options) {
   std::vector<Diagnostic> all;
-  CheckRun(model, options).EmitInSourceOrder([&](Diagnostic&& d) {
-    all.push_back(std::move(d));
+  TakeInSourceOrder(model, options, [&](std::vector<Diagnostic>&& found) {
+    all.insert(all.end(), std::make_move_iterator(found.begin()),
+               std::make_move_iterator(found.end()));
   });
   return all;
 }
@@ -165,18 +250,20 @@ void RunChecks(const Model& model, const CheckOptions& options,
                const std::function<void(std::vector<Diagnostic>&)>& take,
                std::size_t batch) {
   std::vector<Diagnostic> pending;
-  CheckRun(model, options).EmitInSourceOrder([&](Diagnostic&& d) {
-    pending.push_back(std::move(d));
-    if (pending.size() < batch) return;
-    take(pending);
-    pending.clear();
+  TakeInSourceOrder(model, options, [&](std::vector<Diagnostic>&& found) {
+    for (Diagnostic& d : found) {
+      pending.push_back(std::move(d));
+      if (pending.size() < batch) continue;
+      take(pending);
+      pending.clear();
+    }
   });
   if (!pending.empty()) take(pending);
 }
 
 std::vector<Diagnostic> RunChecksBySort(const Model& model,
                                         const CheckOptions& options) {
-  return CheckRun(model, options).AllBySort();
+  return CheckRun::Passes(model, options).AllBySort();
 }
 
 std::vector<Diagnostic> HangDiagnostics(const Model& model) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -67,6 +68,9 @@ struct CheckOptions {
   // Checks turned off (-Wno-NAME): decided before the analyses run, so
   // that a check turned off costs neither its work nor its findings.
   std::set<CheckId> disabled = {};
+  // Threads that check the rules at once (1: the calling thread alone);
+  // the findings and their order are the same.
+  int threads = 1;
 };
 
 // The diagnostics of the walk's syntax findings, in the order found.
@@ -77,6 +81,33 @@ std::vector<Diagnostic> SyntaxDiagnostics(
 // (left recursion, loops that never end), in source order: what the
 // translation warns of. They need only the calls, not the words.
 std::vector<Diagnostic> HangDiagnostics(const Model& model);
+
+// The checks of one model. The passes over the whole grammar run when it
+// is made; those of each rule's reach and alternatives, which find the
+// most, run when the rule's findings are taken, on any threads at once.
+class CheckRun {
+ public:
+  CheckRun(const Model& model, const CheckOptions& options);
+  ~CheckRun();
+  CheckRun(const CheckRun&) = delete;
+  CheckRun& operator=(const CheckRun&) = delete;
+
+  // The diagnostics that lie among the whole rules of FUNCTIONs first to
+  // end - 1, in the order of RunChecks: `first` is 0 or a rule's FUNCTION,
+  // `end` the next rule's or the FUNCTION count; the first rules take those
+  // before every rule or without a place, the last those after every rule.
+  // Each range is taken once; ranges taken at once must not overlap.
+  std::vector<Diagnostic> TakeFindingsOfRules(int first, int end);
+
+  class Passes;  // checks.cc
+
+ private:
+  std::unique_ptr<Passes> passes_;
+};
+
+// The first FUNCTION of each batch of whole rules (a rule with its groups)
+// of about `elements` elements, and then the FUNCTION count.
+std::vector<int> WholeRuleBatches(const Model& model, std::size_t elements);
 
 // The diagnostics of all checks on `model`, in source order (the pass list
 // is in checks.cc; the passes one by one are in passes.h). A --start name

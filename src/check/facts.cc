@@ -252,17 +252,17 @@ Words GrammarFacts::FirstOf(const Element& e) const {
   return WordSets::kEmpty;
 }
 
-Words GrammarFacts::FirstOf(const Alternative& a) const {
+Words GrammarFacts::FirstOf(const Alternative& a, WordSets& scratch) const {
   bool nullable = true;
-  return FirstOfRest(a, 0, nullable);
+  return FirstOfRest(a, 0, nullable, scratch);
 }
 
 Words GrammarFacts::FirstOfRest(const Alternative& a, std::size_t from,
-                                bool& nullable) const {
+                                bool& nullable, WordSets& scratch) const {
   Words first = WordSets::kEmpty;
   nullable = true;
   for (std::size_t k = from; k < a.elements.size() && nullable; ++k) {
-    first = sets_.Union(first, FirstOf(a.elements[k]));
+    first = scratch.Union(first, FirstOf(a.elements[k]));
     nullable = Nullable(a.elements[k]);
   }
   return first;

@@ -110,15 +110,22 @@ class GrammarFacts {
   std::string_view WordText(int word) const { return word_texts_[word]; }
   // The words `e` can start with.
   Words FirstOf(const Element& e) const;
-  // The words an alternative can start with.
-  Words FirstOf(const Alternative& a) const;
+  // The words an alternative can start with; the union is made in
+  // `scratch` (the facts' own sets, or scratch room over them).
+  Words FirstOf(const Alternative& a) const { return FirstOf(a, sets_); }
+  Words FirstOf(const Alternative& a, WordSets& scratch) const;
   // The words elements[from...] of `a` can start with; `nullable` tells
   // whether all of them can succeed without input.
   Words FirstOfRest(const Alternative& a, std::size_t from,
-                    bool& nullable) const;
+                    bool& nullable) const {
+    return FirstOfRest(a, from, nullable, sets_);
+  }
+  Words FirstOfRest(const Alternative& a, std::size_t from, bool& nullable,
+                    WordSets& scratch) const;
   // Where the sets live. Questions about them make scratch sets, which
   // the asker drops when done (WordSets::Mark and Release): the facts
-  // themselves stay as they were.
+  // themselves stay as they were. Askers on several threads each ask in
+  // scratch room of their own (WordSets::ScratchOver).
   WordSets& Sets() const { return sets_; }
 
   // --- FactScope::kWordsForBackTrack ---

@@ -85,10 +85,12 @@ std::vector<int> CheckShadowedAlternatives(const GrammarFacts& facts,
 // CheckShadowedAlternatives found); the facts must be of FactScope::kWords,
 // or kWordsForBackTrack with `back_track`, unless `out` has first-conflict
 // and greedy-item turned off. The findings of a FUNCTION lie inside its
-// rule, so that the checks can go a rule at a time.
-void CheckAlternatives(const GrammarFacts& facts, bool back_track,
-                       const std::vector<int>& tried, int first, int end,
-                       DiagnosticList& out);
+// rule, so that the checks can go a rule at a time. The questions about
+// word sets make their scratch sets in `scratch`: the facts' own sets, or
+// scratch room over them where several threads check at once.
+void CheckAlternatives(const GrammarFacts& facts, WordSets& scratch,
+                       bool back_track, const std::vector<int>& tried,
+                       int first, int end, DiagnosticList& out);
 
 // The checks of CheckAlternatives whose findings differ with /BackTrack.
 const std::vector<CheckId>& ChecksThatDependOnBackTrack();

@@ -167,5 +167,40 @@ TEST(PassesTest, RuleByRuleFindingsComeInTheOrderOfOneSortOfAll) {
   EXPECT_LT(stopped, 100);
 }
 
+// Many faulty grammars one after another: the rules are checked in
+// batches, on several threads at once, and the findings are those of one
+// thread in the same order, in both modes.
+TEST(PassesTest, RulesCheckedOnThreadsFindWhatOneThreadFinds) {
+  std::mt19937 rng(1224);
+  int compared = 0;
+  for (int run = 0; run < 8; ++run) {
+    std::string grammar;
+    while (grammar.size() < 150000) {
+      const std::string piece = RandomFaultyGrammar(rng);
+      StringSource source(piece);
+      if (BuildModel(source).outcome.kind == Outcome::Kind::kDone)
+        grammar += piece;
+    }
+    StringSource source(grammar);
+    const ModelOutcome built = BuildModel(source);
+    if (built.outcome.kind != Outcome::Kind::kDone) continue;
+    ++compared;
+    for (const bool back_track : {false, true}) {
+      CheckOptions options;
+      options.back_track = back_track;
+      const auto serial = Whole(RunChecks(built.model, options));
+      EXPECT_EQ(Whole(RunChecksBySort(built.model, options)), serial);
+      for (const int threads : {2, 5}) {
+        options.threads = threads;
+        EXPECT_EQ(Whole(RunChecks(built.model, options)), serial)
+            << threads << " threads, /BackTrack " << back_track;
+        EXPECT_EQ(Whole(InBatches(built.model, options, 7)), serial)
+            << threads << " threads, /BackTrack " << back_track;
+      }
+    }
+  }
+  EXPECT_GE(compared, 6);
+}
+
 }  // namespace
 }  // namespace rdgen::check

@@ -21,9 +21,21 @@ std::uint32_t Priority(int word) {
 
 WordSets::WordSets() { Make(0, kEmpty, kEmpty); }
 
+WordSets WordSets::ScratchOver(const WordSets& frozen) {
+  WordSets scratch;
+  scratch.owned_.clear();
+  scratch.chunks_ = frozen.chunks_;
+  // A fresh chunk for the first scratch set: the last one of `frozen` may
+  // be in use by other scratch room over it.
+  scratch.size_ = frozen.chunks_.size() * kChunk;
+  return scratch;
+}
+
 WordSets::Set WordSets::Make(int word, Set left, Set right) {
-  if (size_ == chunks_.size() * kChunk)
-    chunks_.push_back(std::make_unique<Node[]>(kChunk));
+  if (size_ == chunks_.size() * kChunk) {
+    owned_.push_back(std::make_unique<Node[]>(kChunk));
+    chunks_.push_back(owned_.back().get());
+  }
   chunks_[size_ >> kChunkBits][size_ & (kChunk - 1)] = Node{word, left, right};
   return static_cast<Set>(size_++);
 }

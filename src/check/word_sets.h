@@ -24,6 +24,11 @@ class WordSets {
   static constexpr Set kEmpty = 0;
 
   WordSets();
+  // Scratch room over `frozen`: its sets are read as they stand, and what
+  // is made here goes to room of its own, so that threads can each ask
+  // questions about the same sets at once. `frozen` makes no set while
+  // this lives.
+  static WordSets ScratchOver(const WordSets& frozen);
 
   Set Single(int word);
   // `a` itself when `b` adds no word to it.
@@ -66,10 +71,12 @@ class WordSets {
   }
 
   // In chunks that never move, so that growing copies nothing and needs
-  // no spare room beyond the last chunk.
+  // no spare room beyond the last chunk. Scratch room reads the chunks of
+  // the sets it lies over and owns only those after them.
   static constexpr std::size_t kChunkBits = 14;
   static constexpr std::size_t kChunk = std::size_t{1} << kChunkBits;
-  std::vector<std::unique_ptr<Node[]>> chunks_;
+  std::vector<Node*> chunks_;
+  std::vector<std::unique_ptr<Node[]>> owned_;
   std::size_t size_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "cli/command_line.h"
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
+#include "cli/thread_budget.h"
 #include "report/report.h"
 #include "search/findings_merge.h"
 
@@ -121,7 +122,7 @@ report::ReportCounts PrintChecks(const Model& model,
 }  // namespace
 
 ExitCode RunCheck(std::vector<std::string>& arguments, const Console& console) {
-  const CheckCommand command = ParseCheckCommand(arguments);
+  CheckCommand command = ParseCheckCommand(arguments);
   if (!command.error.empty())
     return ReportBadCommand(console, CheckMode(), command.error);
   const GrammarText grammar = ReadGrammar(command.grammar);
@@ -134,6 +135,7 @@ ExitCode RunCheck(std::vector<std::string>& arguments, const Console& console) {
     if (built.model.FindRule(start) == kHost)
       return ReportBadCommand(console, CheckMode(),
                               "--start " + start + ": no rule of that name");
+  command.options.threads = BatchThreads();
   const report::ReportCounts counts = ReportingOutOfMemory(
       "checking grammar file \"" + grammar.label + "\"", [&] {
         if (!SearchRuns(command))

@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <thread>
-
 #include "base/function_name.h"
 #include "check/checks.h"
 #include "cli/command_line.h"
@@ -18,14 +15,6 @@ const Mode& DiagramMode() { return FindMode("--diagram"); }
 std::string FileNameOf(const std::string& label) {
   const std::size_t slash = label.rfind('/');
   return slash == std::string::npos ? label : label.substr(slash + 1);
-}
-
-// Threads that draw the page: more than a few only wait for the writer,
-// and none beyond what a limit of the address space leaves room for.
-int DrawingThreads() {
-  constexpr unsigned kMost = 8;
-  return JobsWithinAddressSpace(static_cast<int>(
-      std::clamp(std::thread::hardware_concurrency(), 1u, kMost)));
 }
 
 }  // namespace
@@ -62,10 +51,13 @@ ExitCode RunDiagram(std::vector<std::string>& arguments,
   // The findings are taken in as the checks find them, so that only their
   // texts on the page are held, not every diagnostic as well.
   diagram::PageFindings findings(built.model);
+  const int threads = BatchThreads();
   ReportingOutOfMemory("drawing grammar file \"" + grammar.label + "\"", [&] {
     constexpr std::size_t kBatch = 4096;
+    check::CheckOptions options;
+    options.threads = threads;
     check::RunChecks(
-        built.model, {},
+        built.model, options,
         [&](std::vector<check::Diagnostic>& batch) { findings.Add(batch); },
         kBatch);
   });
@@ -74,7 +66,7 @@ ExitCode RunDiagram(std::vector<std::string>& arguments,
   try {
     ReportingOutOfMemory("writing page file \"" + page + "\"", [&] {
       diagram::WritePage(built.model, std::move(findings),
-                         FileNameOf(grammar.label), *out, DrawingThreads());
+                         FileNameOf(grammar.label), *out, threads);
     });
     out->Close();
   } catch (const RunTimeError&) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <thread>
 
 namespace rdgen {
 namespace {
@@ -55,6 +56,12 @@ int JobsWithinAddressSpace(int jobs) {
   const uint64_t fit = (limit - needed) / (stack_size + kWorkerArena);
   if (fit < 2) return 1;
   return static_cast<int>(std::min<uint64_t>(fit, static_cast<uint64_t>(jobs)));
+}
+
+int BatchThreads() {
+  constexpr unsigned kMost = 8;
+  return JobsWithinAddressSpace(static_cast<int>(
+      std::clamp(std::thread::hardware_concurrency(), 1u, kMost)));
 }
 
 }  // namespace rdgen

@@ -10,6 +10,12 @@ namespace rdgen {
 // threads would make a run fail that fewer finish. 1 means serially.
 int JobsWithinAddressSpace(int jobs);
 
+// Threads for a mode's work on one model in batches (checking its rules,
+// drawing its page): more than a few only wait for the one that takes the
+// results in order, and none beyond what JobsWithinAddressSpace allows
+// now, so it is asked once the model stands.
+int BatchThreads();
+
 // Under a limit of the address space, makes every thread allocate from one
 // arena: a thread whose own arena no longer fits would otherwise map each
 // allocation apart, and a run that fits would crawl. Called once, before

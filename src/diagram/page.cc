@@ -4,7 +4,7 @@
 #include <map>
 
 #include "base/function_name.h"
-#include "diagram/ordered_work.h"
+#include "base/ordered_work.h"
 
 namespace rdgen::diagram {
 namespace {

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "diagram/ordered_work.h"
+#include "base/ordered_work.h"
 #include "test_support.h"
 
 namespace rdgen::diagram {

@@ -1,5 +1,6 @@
-// Texts made on several threads and taken in order: the page's sections
-// are drawn in parallel and written as the serial run would write them.
+// Results made on several threads and taken in order: the page's sections
+// are drawn, and the rules checked, in parallel, and written or reported as
+// the serial run would.
 #pragma once
 
 #include <condition_variable>
@@ -7,15 +8,15 @@
 #include <exception>
 #include <mutex>
 #include <optional>
-#include <string>
 #include <system_error>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
-namespace rdgen::diagram {
+namespace rdgen {
 
 // Calls make(k) for k in [0, count) on up to `workers` threads and take()
-// with the texts in the order of k. At most `ahead` texts wait to be
+// with the results in the order of k. At most `ahead` results wait to be
 // taken, so that memory is bounded by the work in flight. The first
 // failure of make or take ends the run and is thrown here; where no thread
 // can be had, the run is serial.
@@ -28,7 +29,8 @@ void MakeInOrder(std::size_t count, int workers, std::size_t ahead, Make make,
   }
   std::mutex mutex;
   std::condition_variable changed;
-  std::vector<std::optional<std::string>> slots(ahead);
+  using Result = std::invoke_result_t<Make&, std::size_t>;
+  std::vector<std::optional<Result>> slots(ahead);
   std::size_t next = 0, taken = 0;
   std::exception_ptr failure;
   bool stop = false;
@@ -50,9 +52,9 @@ void MakeInOrder(std::size_t count, int workers, std::size_t ahead, Make make,
         k = next++;
       }
       try {
-        std::string text = make(k);
+        Result made = make(k);
         const std::lock_guard lock(mutex);
-        slots[k % ahead] = std::move(text);
+        slots[k % ahead] = std::move(made);
         changed.notify_all();
       } catch (...) {
         fail(std::current_exception());
@@ -74,15 +76,15 @@ void MakeInOrder(std::size_t count, int workers, std::size_t ahead, Make make,
   }
   try {
     while (taken < count) {
-      std::string text;
+      std::optional<Result> made;
       {
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] { return stop || slots[taken % ahead]; });
         if (stop) break;
-        text = std::move(*slots[taken % ahead]);
+        made = std::move(slots[taken % ahead]);
         slots[taken % ahead].reset();
       }
-      take(std::move(text));
+      take(std::move(*made));
       const std::lock_guard lock(mutex);
       ++taken;
       changed.notify_all();
@@ -99,4 +101,4 @@ void MakeInOrder(std::size_t count, int workers, std::size_t ahead, Make make,
   if (failure) std::rethrow_exception(failure);
 }
 
-}  // namespace rdgen::diagram
+}  // namespace rdgen
