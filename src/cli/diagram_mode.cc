@@ -48,25 +48,24 @@ ExitCode RunDiagram(std::vector<std::string>& arguments,
   ExitCode exit_code = kExitSuccess;
   if (!BuildModelOf(grammar, false, built, console.err, exit_code))
     return exit_code;
-  // The findings are taken in as the checks find them, so that only their
-  // texts on the page are held, not every diagnostic as well.
-  diagram::PageFindings findings(built.model);
-  const int threads = BatchThreads();
+  // The passes over the whole grammar run first; each rule's own checks
+  // run as its batch is drawn, on the drawing threads, so that only the
+  // findings of the batches in flight are held.
+  std::optional<check::CheckRun> checks;
   ReportingOutOfMemory("drawing grammar file \"" + grammar.label + "\"", [&] {
-    constexpr std::size_t kBatch = 4096;
-    check::CheckOptions options;
-    options.threads = threads;
-    check::RunChecks(
-        built.model, options,
-        [&](std::vector<check::Diagnostic>& batch) { findings.Add(batch); },
-        kBatch);
+    checks.emplace(built.model, check::CheckOptions{});
   });
+  const int threads = BatchThreads();
   const auto out = OpenOutput(*source, page, "page");
   // A page cut short is of no use: a failure leaves the old page, if any.
   try {
     ReportingOutOfMemory("writing page file \"" + page + "\"", [&] {
-      diagram::WritePage(built.model, std::move(findings),
-                         FileNameOf(grammar.label), *out, threads);
+      diagram::WritePage(
+          built.model,
+          [&](int first, int end) {
+            return checks->TakeFindingsOfRules(first, end);
+          },
+          FileNameOf(grammar.label), *out, threads);
     });
     out->Close();
   } catch (const RunTimeError&) {

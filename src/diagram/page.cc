@@ -252,34 +252,31 @@ std::string Described(const check::Diagnostic& d, std::string_view severity) {
   return text + " (line " + std::to_string(d.pos.line) + ")";
 }
 
-}  // namespace
+// The rules by place, for finding the rule each diagnostic stands in: the
+// last rule that starts before it.
+using RulePlaces = std::vector<std::pair<SourcePos, int>>;
 
-// The rule each diagnostic stands in: the last rule that starts before it.
-// Each diagnostic is dropped once its text is in the findings, so that the
-// texts are held once.
-struct PageFindings::ByRule {
-  std::vector<std::pair<SourcePos, int>> rules;
-  std::map<int, RuleFindings> findings;
-};
-
-PageFindings::PageFindings(const Model& m) : by_rule_(new ByRule) {
+RulePlaces PlacesOfRules(const Model& m) {
+  RulePlaces rules;
   for (int f = 0; f < static_cast<int>(m.functions.size()); ++f)
-    if (!m.functions[f].is_group)
-      by_rule_->rules.push_back({m.functions[f].pos, f});
+    if (!m.functions[f].is_group) rules.push_back({m.functions[f].pos, f});
+  return rules;
 }
 
-PageFindings::~PageFindings() = default;
-PageFindings::PageFindings(PageFindings&&) noexcept = default;
+// What the checks found, by rule.
+using FoundByRule = std::map<int, RuleFindings>;
 
-void PageFindings::Add(std::vector<check::Diagnostic>& diagnostics) {
-  const auto& rules = by_rule_->rules;
+// Takes in `diagnostics` by rule; each diagnostic is dropped once its text
+// is in the findings, so that the texts are held once.
+void Gather(const RulePlaces& rules,
+            std::vector<check::Diagnostic>& diagnostics, FoundByRule& found) {
   const auto place = [&](const check::Diagnostic& d) {
     if (d.severity == check::Severity::kNote || d.pos.line == 0) return;
     const auto after = std::upper_bound(
         rules.begin(), rules.end(), d.pos,
         [](const auto& pos, const auto& rule) { return pos < rule.first; });
     if (after == rules.begin()) return;
-    RuleFindings& rule = by_rule_->findings[std::prev(after)->second];
+    RuleFindings& rule = found[std::prev(after)->second];
     if (d.severity == check::Severity::kError) {
       rule.errors.push_back(Described(d, "error"));
       return;
@@ -295,8 +292,6 @@ void PageFindings::Add(std::vector<check::Diagnostic>& diagnostics) {
     d = {};
   }
 }
-
-namespace {
 
 // The warnings that point at no item, by the heading: their check's name,
 // their text on hover.
@@ -337,52 +332,13 @@ std::string Section(Builder& builder, const Function& rule, int f,
 // ahead of the writing.
 constexpr std::size_t kBatchElements = 1 << 12;
 
-// The first FUNCTION of each batch, and the end.
-std::vector<int> Batches(const Model& model) {
-  std::vector<int> starts = {0};
-  std::size_t elements = 0;
-  const int n = static_cast<int>(model.functions.size());
-  for (int f = 0; f < n; ++f) {
-    if (!model.functions[f].is_group && elements >= kBatchElements) {
-      starts.push_back(f);
-      elements = 0;
-    }
-    for (const Alternative& a : model.functions[f].alternatives)
-      elements += a.elements.size() + 1;
-  }
-  starts.push_back(n);
-  return starts;
-}
-
-}  // namespace
-
-RuleDrawing DrawRule(const Model& model, int function,
-                     const std::vector<check::Diagnostic>& diagnostics) {
+// The page, with `found_of(first, end)` the findings by rule of the whole
+// rules among FUNCTIONs first to end - 1, asked for from the drawing
+// threads as each batch is drawn.
+template <typename FoundOf>
+void WriteWholePage(const Model& model, std::string_view grammar_name,
+                    Sink& out, int threads, FoundOf found_of) {
   const HostIds host_ids = CollectHosts(model);
-  Builder builder(model, host_ids);
-  std::vector<check::Diagnostic> copies = diagnostics;
-  PageFindings found(model);
-  found.Add(copies);
-  auto& findings = found.Gathered().findings;
-  RuleDrawing drawing;
-  const NodePtr body = builder.Rule(function, &findings[function].warnings);
-  drawing.svg = Svg(
-      *body, drawing.canvas,
-      "railroad diagram of " + std::string(model.functions[function].symbol));
-  return drawing;
-}
-
-void WritePage(const Model& model, std::vector<check::Diagnostic> diagnostics,
-               std::string_view grammar_name, Sink& out, int threads) {
-  PageFindings findings(model);
-  findings.Add(diagnostics);
-  WritePage(model, std::move(findings), grammar_name, out, threads);
-}
-
-void WritePage(const Model& model, PageFindings found,
-               std::string_view grammar_name, Sink& out, int threads) {
-  const HostIds host_ids = CollectHosts(model);
-  auto& findings = found.Gathered().findings;
   const std::string title = "Railroad diagrams of " + Shown(grammar_name);
 
   out.Write(
@@ -410,20 +366,17 @@ void WritePage(const Model& model, PageFindings found,
       "\xE2\x90\xA3 stands for a blank and \\xNN for a control character "
       "such as a TAB (\\x09).</p>\n");
 
-  // Each batch's rules are drawn by one thread; the map of findings gets
-  // no new entries while they run, so each thread touches only its own.
-  for (int f = 0; f < static_cast<int>(model.functions.size()); ++f)
-    if (!model.functions[f].is_group) findings[f];
-  const std::vector<int> batches = Batches(model);
+  const std::vector<int> batches =
+      check::WholeRuleBatches(model, kBatchElements);
   MakeInOrder(
       batches.size() - 1, threads, 2 * static_cast<std::size_t>(threads),
       [&](std::size_t batch) {
+        FoundByRule found = found_of(batches[batch], batches[batch + 1]);
         Builder builder(model, host_ids);
         std::string sections;
         for (int f = batches[batch]; f < batches[batch + 1]; ++f)
           if (!model.functions[f].is_group)
-            sections += Section(builder, model.functions[f], f,
-                                findings.find(f)->second);
+            sections += Section(builder, model.functions[f], f, found[f]);
         return sections;
       },
       [&](std::string&& sections) { out.WriteOwned(std::move(sections)); });
@@ -437,6 +390,51 @@ void WritePage(const Model& model, PageFindings found,
     out.Write(hosts + "</ul>\n</section>\n");
   }
   out.Write("</body>\n</html>\n");
+}
+
+}  // namespace
+
+RuleDrawing DrawRule(const Model& model, int function,
+                     const std::vector<check::Diagnostic>& diagnostics) {
+  const HostIds host_ids = CollectHosts(model);
+  Builder builder(model, host_ids);
+  std::vector<check::Diagnostic> copies = diagnostics;
+  FoundByRule found;
+  Gather(PlacesOfRules(model), copies, found);
+  RuleDrawing drawing;
+  const NodePtr body = builder.Rule(function, &found[function].warnings);
+  drawing.svg = Svg(
+      *body, drawing.canvas,
+      "railroad diagram of " + std::string(model.functions[function].symbol));
+  return drawing;
+}
+
+void WritePage(const Model& model, std::vector<check::Diagnostic> diagnostics,
+               std::string_view grammar_name, Sink& out, int threads) {
+  FoundByRule found;
+  Gather(PlacesOfRules(model), diagnostics, found);
+  // Each batch takes its rules' entries out; the map gets no new entries
+  // while the batches are drawn, so each thread touches only its own.
+  for (int f = 0; f < static_cast<int>(model.functions.size()); ++f)
+    if (!model.functions[f].is_group) found[f];
+  WriteWholePage(model, grammar_name, out, threads, [&](int first, int end) {
+    FoundByRule batch;
+    for (auto at = found.find(first); at != found.end() && at->first < end;
+         ++at)
+      batch.emplace(at->first, std::move(at->second));
+    return batch;
+  });
+}
+
+void WritePage(const Model& model, const FindingsOfRules& findings_of,
+               std::string_view grammar_name, Sink& out, int threads) {
+  const RulePlaces rules = PlacesOfRules(model);
+  WriteWholePage(model, grammar_name, out, threads, [&](int first, int end) {
+    std::vector<check::Diagnostic> diagnostics = findings_of(first, end);
+    FoundByRule batch;
+    Gather(rules, diagnostics, batch);
+    return batch;
+  });
 }
 
 }  // namespace rdgen::diagram

@@ -2,7 +2,7 @@
 // contents, and the names the host framework must supply.
 #pragma once
 
-#include <memory>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,31 +14,22 @@
 
 namespace rdgen::diagram {
 
-// The checks' findings as the page shows them, by rule, gathered a batch
-// of diagnostics at a time.
-class PageFindings {
- public:
-  explicit PageFindings(const Model& model);
-  ~PageFindings();
-  PageFindings(PageFindings&&) noexcept;
-  // Takes in `diagnostics`, which are left empty.
-  void Add(std::vector<check::Diagnostic>& diagnostics);
-  // What the drawing reads (page.cc).
-  struct ByRule;
-  ByRule& Gathered() { return *by_rule_; }
+// The findings that lie among the whole rules of FUNCTIONs first to
+// end - 1, in source order, as check::CheckRun::TakeFindingsOfRules gives
+// them: asked for as each batch of rules is drawn, from several threads at
+// once, each range once.
+using FindingsOfRules =
+    std::function<std::vector<check::Diagnostic>(int first, int end)>;
 
- private:
-  std::unique_ptr<ByRule> by_rule_;
-};
-
-// The same page with `findings` gathered already.
-void WritePage(const Model& model, PageFindings findings,
+// Writes the page section by section. An error that the checks find in a
+// rule is shown above its diagram; a warning is a mark on the item it
+// points at, or a flag by the rule's heading, with its text on hover. The
+// rules are drawn on up to `threads` threads; the page is the same. Only
+// the batches of rules in flight hold their findings.
+void WritePage(const Model& model, const FindingsOfRules& findings,
                std::string_view grammar_name, Sink& out, int threads = 1);
 
-// Writes the page section by section. An error that `diagnostics` find in
-// a rule is shown above its diagram; a warning is a mark on the item it
-// points at, or a flag by the rule's heading, with its text on hover. The
-// rules are drawn on up to `threads` threads; the page is the same.
+// The same page with every finding at hand.
 void WritePage(const Model& model, std::vector<check::Diagnostic> diagnostics,
                std::string_view grammar_name, Sink& out, int threads = 1);
 

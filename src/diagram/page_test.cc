@@ -425,7 +425,8 @@ TEST(MakeInOrderTest, AgreesWithTheSerialRunAndStopsAtAFailure) {
 }
 
 // A random grammar of many batches, with warnings to mark: the page drawn
-// on threads is the serial page.
+// on threads is the serial page, also when each batch's rules are checked
+// as it is drawn.
 TEST(PageTest, ThreadsDrawTheSerialPage) {
   std::mt19937 random(5);
   const auto pick = [&](int n) { return static_cast<int>(random() % n); };
@@ -469,6 +470,17 @@ TEST(PageTest, ThreadsDrawTheSerialPage) {
   EXPECT_GT(serial.text.size(), std::size_t{1} << 22);
   EXPECT_NE(serial.text.find("class=\"mark\""), std::string::npos);
   EXPECT_TRUE(serial.text == parallel.text);
+  for (const int threads : {1, 4}) {
+    check::CheckRun checks(model, {});
+    StringSink streamed;
+    WritePage(
+        model,
+        [&](int first, int end) {
+          return checks.TakeFindingsOfRules(first, end);
+        },
+        "g.txt", streamed, threads);
+    EXPECT_TRUE(streamed.text == serial.text) << threads << " threads";
+  }
 }
 
 TEST(PageTest, BlanksAndControlCharactersInTerminalsAreVisible) {
