@@ -192,6 +192,11 @@ bool FileSource::CanReadAgain() const {
   return owned_ && fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
 }
 
+int64_t FileSource::RegularSize() const {
+  struct stat info;
+  return fstat(fd_, &info) == 0 && S_ISREG(info.st_mode) ? info.st_size : 0;
+}
+
 WholeFile::WholeFile(const std::string& path, const std::string& what,
                      const std::string& name)
     : name_(name) {

@@ -51,6 +51,8 @@ class FileSource final : public ByteSource {
   // file it opened itself. A pipe, a FIFO or a device gives its bytes once,
   // and standard input's place belongs to the caller.
   bool CanReadAgain() const;
+  // The size of a regular file; 0 for anything else.
+  int64_t RegularSize() const;
 
  protected:
   bool Refill() override;

@@ -3,12 +3,16 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <optional>
 
 #include "base/byte_io.h"
 #include "base/display_text.h"
 #include "cli/command_line.h"
 #include "cli/console.h"
 #include "cli/file_sink.h"
+#include "cli/output_file.h"
+#include "cli/thread_budget.h"
+#include "driver/pipeline.h"
 #include "report/report.h"
 
 namespace rdgen {
@@ -90,10 +94,32 @@ GrammarText GrammarTextOf(std::shared_ptr<FileSource> source,
   return {std::move(label), std::move(bytes), nullptr};
 }
 
+int64_t GrammarText::Size() const {
+  return file ? file->RegularSize() : static_cast<int64_t>(bytes.size());
+}
+
+namespace {
+
+ModelOutcome BuildModelOf(const GrammarText& grammar, bool back_track) {
+  const int jobs = grammar.Size() < kSmallestGrammarInPieces
+                       ? 1
+                       : JobsWithinAddressSpace(DefaultJobs());
+  std::optional<ParallelModelBuild> parallel;
+  if (jobs > 1) {
+    // Signals stay with the thread that acts on them.
+    const HeldSignals held;
+    parallel.emplace(back_track, PipelineOptions{jobs});
+  }
+  return grammar.FromStart([&](ByteSource& source) {
+    return parallel ? parallel->Run(source) : BuildModel(source, back_track);
+  });
+}
+
+}  // namespace
+
 bool BuildModelOf(const GrammarText& grammar, bool back_track,
                   ModelOutcome& built, std::ostream& err, ExitCode& exit_code) {
-  built = grammar.FromStart(
-      [&](ByteSource& source) { return BuildModel(source, back_track); });
+  built = BuildModelOf(grammar, back_track);
   const Outcome& outcome = built.outcome;
   if (outcome.kind == Outcome::Kind::kRunTimeError) {
     RunTimeError error = outcome.error;

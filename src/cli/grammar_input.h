@@ -59,6 +59,8 @@ struct GrammarText {
     StringSource source(bytes);
     return read(static_cast<ByteSource&>(source));
   }
+  // Its size in bytes.
+  int64_t Size() const;
   // The texts of the lines numbered in `wanted`, for a report.
   std::map<int64_t, std::string> Lines(const std::set<int64_t>& wanted) const;
 };
@@ -78,8 +80,9 @@ auto ReportingOutOfMemory(const std::string& what, Step&& step) {
   }
 }
 
-// Builds the model; on a fatal stop or run-time error reports it and
-// returns false with `exit_code` set.
+// Builds the model, on threads where the grammar is large enough (as the
+// translation's threads are counted); on a fatal stop or run-time error reports
+// it and returns false with `exit_code` set.
 bool BuildModelOf(const GrammarText& grammar, bool back_track,
                   ModelOutcome& built, std::ostream& err, ExitCode& exit_code);
 

@@ -25,6 +25,18 @@ uint64_t MappedBytes() {
 
 }  // namespace
 
+// One translating thread per core, up to eight: beyond that, writing the
+// output bounds the run and more threads only hold more pieces in memory.
+// On two cores or fewer the serial run, which writes on a thread of its
+// own, already fills the machine, and the pipeline's handing over of
+// pieces costs more than it gains on grammars of large actions.
+int DefaultJobs() {
+  constexpr unsigned kMostJobs = 8;
+  const unsigned cores = std::thread::hardware_concurrency();
+  if (cores <= 2) return 1;
+  return static_cast<int>(std::min(cores, kMostJobs));
+}
+
 void ShareArenasWithinAddressSpace() {
   struct rlimit space;
   if (getrlimit(RLIMIT_AS, &space) != 0 || space.rlim_cur == RLIM_INFINITY)

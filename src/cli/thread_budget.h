@@ -4,6 +4,11 @@
 
 namespace rdgen {
 
+// The threads of a run in pieces, the translation's or the model's, when
+// the command asks for no number: one a core, up to eight; 1 on two cores
+// or fewer.
+int DefaultJobs();
+
 // At most `jobs`, and no more working threads than a limit of the
 // address space (ulimit -v) leaves room for: each thread's stack and
 // memory arena count against it whether used or not, so that too many

@@ -2,7 +2,6 @@
 #include <filesystem>
 #include <iterator>
 #include <optional>
-#include <thread>
 
 #include "base/display_text.h"
 #include "check/checks.h"
@@ -21,18 +20,6 @@ namespace rdgen {
 namespace {
 
 const Mode& TranslationMode() { return FindMode(""); }
-
-// One translating thread per core, up to eight: beyond that, writing the
-// output bounds the run and more threads only hold more pieces in memory.
-// On two cores or fewer the serial run, which writes on a thread of its
-// own, already fills the machine, and the pipeline's handing over of
-// pieces costs more than it gains on grammars of large actions.
-int DefaultJobs() {
-  constexpr unsigned kMostJobs = 8;
-  const unsigned cores = std::thread::hardware_concurrency();
-  if (cores <= 2) return 1;
-  return static_cast<int>(std::min(cores, kMostJobs));
-}
 
 bool IsUnknownLongOption(const std::string& word) {
   return word.starts_with("--") && word.size() > 2;

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "base/diagnostics.h"
+#include "base/function_name.h"
 #include "driver/rule_reader.h"
 #include "generator/emitter.h"
 #include "grammar/tokenizer.h"
 #include "walk/findings.h"
+#include "walk/model.h"
 #include "walk/walk.h"
 
 namespace rdgen {
@@ -97,6 +99,22 @@ Outcome WalkCarryingFaults(GrammarReader& reader, Emitter& emitter, Start start,
   });
   if (outcome.kind != Outcome::Kind::kDone) findings.resize(carried);
   return outcome;
+}
+
+// Completes the model of a grammar whose every rule was walked: the names
+// that its "%token" header declares, and every call pointed at its rule.
+// Running out of memory for it is the run-time error 7 at `end`.
+inline Outcome CompleteModel(Model& model,
+                             const std::vector<std::string>& declared_tokens,
+                             SourcePos end) {
+  try {
+    for (const std::string& name : declared_tokens)
+      model.declared.insert(UpperCase(FunctionName(name)));
+    model.ResolveNames();
+    return {};
+  } catch (std::bad_alloc&) {
+    return RunTimeOutcome({kOutOfMemory, "out of memory"}, end);
+  }
 }
 
 }  // namespace rdgen

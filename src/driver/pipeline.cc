@@ -11,6 +11,7 @@
 
 #include "driver/guarded_loop.h"
 #include "grammar/splitter.h"
+#include "walk/piece_model.h"
 
 namespace rdgen {
 namespace {
@@ -20,9 +21,13 @@ struct Piece : GrammarPiece {
   std::size_t sequence = 0;
 };
 
-struct Translated {
+// What a worker made of a piece, and how its run over the piece ended.
+struct PieceResult {
   SourcePos start;  // the place of the piece's first byte
   Outcome outcome;
+};
+
+struct Translated : PieceResult {
   std::string output;
   CarriedFaults faults;
   // Where each rule's output and faults end, so that the writer can stop
@@ -34,10 +39,23 @@ struct Translated {
   std::vector<RuleEnd> rule_ends;
 };
 
+// Sets `reader` on its own source at `piece`'s first byte.
+void StartPiece(StringSource& source, GrammarReader& reader,
+                const Piece& piece) {
+  source.Reset(piece.text);
+  // Position 1 of the piece is at the piece's column of its line.
+  reader.place = {piece.line, 2 - static_cast<int64_t>(piece.column), 0};
+}
+
+struct BuiltPiece : PieceResult {
+  Model model;  // names unresolved
+};
+
 // A worker's means of translation, kept from piece to piece so that the
 // buffers of the token list and the FUNCTIONs are made once.
 class PieceTranslator {
  public:
+  using Result = Translated;
   explicit PieceTranslator(bool BackTrackMode)
       : source_(std::string_view()),
         reader_(source_),
@@ -46,11 +64,9 @@ class PieceTranslator {
         both_(emitter_, recorder_) {}
 
   // Translates one piece as the serial run translates those rules.
-  Translated Translate(const Piece& piece) {
+  Translated Run(const Piece& piece) {
     Translated result;
-    source_.Reset(piece.text);
-    // Position 1 of the piece is at the piece's column of its line.
-    reader_.place = {piece.line, 2 - static_cast<int64_t>(piece.column), 0};
+    StartPiece(source_, reader_, piece);
     result.outcome = WalkCarryingFaults(
         reader_, emitter_, [] {}, both_, faults_.findings,
         [&] {
@@ -78,8 +94,46 @@ class PieceTranslator {
   BothListeners<Emitter, FindingRecorder> both_;
 };
 
-// The pieces between the splitter and the workers, and the translated
-// pieces between the workers and the writer, in sequence order.
+// A worker's means of building piece models, kept from piece to piece as
+// the translator's are; the emitter writes nothing, but stops where the
+// translation would.
+class PieceModelBuilder {
+ public:
+  using Result = BuiltPiece;
+  explicit PieceModelBuilder(bool BackTrackMode)
+      : source_(std::string_view()),
+        reader_(source_),
+        emitter_(reader_.TokenList, nothing_, BackTrackMode) {}
+
+  // Walks one piece into a model of its own, as the serial run builds
+  // those rules.
+  BuiltPiece Run(const Piece& piece) {
+    BuiltPiece result;
+    StartPiece(source_, reader_, piece);
+    // The piece's texts and stores stay in the whole model where they
+    // stand: small pieces of them keep little spare room there.
+    result.model.texts = TextPool(kPieceTextChunk);
+    result.model.elements = RunStore<Element>(kPieceRoom);
+    result.model.alternatives = RunStore<Alternative>(kPieceRoom);
+    ModelBuilder builder(reader_.TokenList, result.model);
+    BothListeners both(emitter_, builder);
+    result.outcome =
+        Guarded(reader_, emitter_, [&] { WalkRules(reader_, both); });
+    return result;
+  }
+
+ private:
+  static constexpr std::size_t kPieceTextChunk = 4096;
+  static constexpr std::size_t kPieceRoom = 1024;
+  StringSource source_;
+  GrammarReader reader_;
+  NullSink nothing_;
+  Emitter emitter_;
+};
+
+// The pieces between the splitter and the workers, and the workers'
+// results between them and the writer, in sequence order.
+template <typename Result>
 class Work {
  public:
   explicit Work(std::size_t limit) : limit_(limit), done_(limit) {}
@@ -97,22 +151,34 @@ class Work {
     if (stopping_) return std::nullopt;
     Piece piece = std::move(pending_.front());
     pending_.pop_front();
+    ++running_;
     return piece;
   }
 
-  void Finish(std::size_t sequence, Translated translated) {
+  void Finish(std::size_t sequence, Result result) {
     std::unique_lock lock(mutex_);
-    Slot(sequence) = std::move(translated);
+    Slot(sequence) = std::move(result);
+    --running_;
     changed_.notify_all();
   }
 
-  // The translation of piece `sequence`, once it is done.
-  Translated Result(std::size_t sequence) {
+  // Drops the pieces of a run that ended early, those waiting and those
+  // done, once the workers are done with theirs, so that the next run
+  // starts afresh.
+  void Clear() {
+    std::unique_lock lock(mutex_);
+    pending_.clear();
+    changed_.wait(lock, [this] { return running_ == 0; });
+    for (std::optional<Result>& slot : done_) slot.reset();
+  }
+
+  // The result of piece `sequence`, once it is done.
+  Result ResultOf(std::size_t sequence) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return Slot(sequence).has_value(); });
-    Translated translated = std::move(*Slot(sequence));
+    Result result = std::move(*Slot(sequence));
     Slot(sequence).reset();
-    return translated;
+    return result;
   }
 
   void Stop() {
@@ -124,7 +190,7 @@ class Work {
   std::size_t limit() const { return limit_; }
 
  private:
-  std::optional<Translated>& Slot(std::size_t sequence) {
+  std::optional<Result>& Slot(std::size_t sequence) {
     return done_[sequence % limit_];
   }
 
@@ -132,7 +198,8 @@ class Work {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<Piece> pending_;
-  std::vector<std::optional<Translated>> done_;
+  std::size_t running_ = 0;  // pieces taken and not yet finished
+  std::vector<std::optional<Result>> done_;
   bool stopping_ = false;
 };
 
@@ -140,20 +207,23 @@ Outcome OutOfMemoryAt(SourcePos pos) {
   return RunTimeOutcome({kOutOfMemory, "out of memory"}, pos);
 }
 
-void WorkerLoop(Work& work, bool BackTrackMode) {
+// A worker: a `PieceWorker` (a PieceTranslator, say) runs each piece it
+// takes.
+template <typename PieceWorker>
+void WorkerLoop(Work<typename PieceWorker::Result>& work, bool BackTrackMode) {
   // Made at the first piece, so that running out of memory for it is that
   // piece's failure rather than the end of the process.
-  std::optional<PieceTranslator> translator;
+  std::optional<PieceWorker> worker;
   while (std::optional<Piece> piece = work.Take()) {
-    Translated translated;
+    typename PieceWorker::Result result;
     try {
-      if (!translator) translator.emplace(BackTrackMode);
-      translated = translator->Translate(*piece);
+      if (!worker) worker.emplace(BackTrackMode);
+      result = worker->Run(*piece);
     } catch (const std::bad_alloc&) {
-      translated.outcome = OutOfMemoryAt({piece->line, piece->column});
+      result.outcome = OutOfMemoryAt({piece->line, piece->column});
     }
-    translated.start = {piece->line, piece->column};
-    work.Finish(piece->sequence, std::move(translated));
+    result.start = {piece->line, piece->column};
+    work.Finish(piece->sequence, std::move(result));
   }
 }
 
@@ -196,12 +266,15 @@ void WritePiece(Translated& piece, Sink& output, CarriedFaults& faults) {
 
 // The workers, joined whatever way the run leaves. A thread that cannot be
 // started (a process or memory limit) leaves the run with those that did.
+template <typename PieceWorker>
 class Workers {
  public:
-  Workers(Work& work, int count, bool BackTrackMode) : work_(work) {
+  using Result = typename PieceWorker::Result;
+  Workers(Work<Result>& work, int count, bool BackTrackMode) : work_(work) {
     try {
       for (int i = 0; i < count; ++i)
-        threads_.emplace_back(WorkerLoop, std::ref(work), BackTrackMode);
+        threads_.emplace_back(WorkerLoop<PieceWorker>, std::ref(work),
+                              BackTrackMode);
     } catch (const std::system_error&) {
       // The threads started so far do the work.
     }
@@ -213,7 +286,7 @@ class Workers {
   int count() const { return static_cast<int>(threads_.size()); }
 
  private:
-  Work& work_;
+  Work<Result>& work_;
   std::vector<std::thread> threads_;
 };
 
@@ -222,39 +295,40 @@ std::size_t PiecesInFlight(int workers) {
                   kMostPiecesInFlight);
 }
 
-}  // namespace
-
-struct ParallelTranslation::Threads {
-  Threads(std::size_t in_flight, int count, bool BackTrackMode)
-      : work(in_flight), workers(work, count, BackTrackMode) {}
-  Work work;
-  Workers workers;
+// The work and the threads of a run in pieces; no more threads than pieces
+// may be in flight.
+template <typename PieceWorker>
+struct PieceThreads {
+  PieceThreads(bool BackTrackMode, int asked)
+      : work(PiecesInFlight(asked)),
+        workers(work,
+                std::min(std::max(asked, 0), static_cast<int>(work.limit())),
+                BackTrackMode) {}
+  Work<typename PieceWorker::Result> work;
+  Workers<PieceWorker> workers;
 };
 
-ParallelTranslation::ParallelTranslation(bool BackTrackMode,
-                                         const PipelineOptions& options)
-    : BackTrackMode_(BackTrackMode), options_(options) {
-  const std::size_t in_flight = PiecesInFlight(options.workers);
-  const int count = static_cast<int>(std::min(
-      static_cast<std::size_t>(std::max(options.workers, 0)), in_flight));
-  threads_ = std::make_unique<Threads>(in_flight, count, BackTrackMode);
+// Reads the "%token" header on the calling thread, as the serial run does.
+Outcome ReadHeader(GrammarReader& header, bool BackTrackMode) {
+  NullSink nothing;
+  Emitter no_output(header.TokenList, nothing, BackTrackMode);
+  return Guarded(header, no_output, [&] { SkipHeader(header); });
 }
 
-ParallelTranslation::~ParallelTranslation() = default;
-
-int ParallelTranslation::workers() const { return threads_->workers.count(); }
-
-Outcome ParallelTranslation::Run(ByteSource& grammar, Sink& output,
-                                 CarriedFaults& faults) {
-  if (workers() == 0) return Translate(grammar, output, BackTrackMode_, faults);
-  GrammarReader header(grammar);
-  NullSink nothing;
-  Emitter no_output(header.TokenList, nothing, BackTrackMode_);
-  Outcome outcome = Guarded(header, no_output, [&] { SkipHeader(header); });
-  if (outcome.kind != Outcome::Kind::kDone) return outcome;
-
-  Splitter splitter(grammar, header.place, options_.piece_bytes);
-  Work& work = threads_->work;
+// Cuts the grammar, from `place` on, into pieces for the workers, and hands
+// each piece's result to `take` in source order, up to the first piece
+// whose run did not end well: the outcome of the whole run. `take` may
+// fail as a sink does. A run that ends well leaves `end` at the end of
+// the input.
+template <typename Result, typename Take>
+Outcome RunPieces(ByteSource& grammar, const LinePlace& place,
+                  std::size_t piece_bytes, Work<Result>& work, Take take,
+                  SourcePos& end) {
+  struct Cleared {
+    ~Cleared() { work.Clear(); }
+    Work<Result>& work;
+  } cleared{work};
+  Splitter splitter(grammar, place, piece_bytes);
   std::size_t submitted = 0;
   bool split_done = false;
   std::optional<Outcome> read_failure;
@@ -279,18 +353,82 @@ Outcome ParallelTranslation::Run(ByteSource& grammar, Sink& output,
       }
       ++submitted;
     }
-    if (written == submitted) return read_failure.value_or(Outcome{});
-    Translated translated = work.Result(written);
-    try {
-      WritePiece(translated, output, faults);
-    } catch (RunTimeError& error) {
-      return RunTimeOutcome(std::move(error), translated.outcome.pos);
-    } catch (const std::bad_alloc&) {
-      return OutOfMemoryAt(translated.start);
+    if (written == submitted) {
+      end = splitter.Place();
+      return read_failure.value_or(Outcome{});
     }
-    if (translated.outcome.kind != Outcome::Kind::kDone)
-      return std::move(translated.outcome);
+    Result result = work.ResultOf(written);
+    try {
+      take(result);
+    } catch (RunTimeError& error) {
+      return RunTimeOutcome(std::move(error), result.outcome.pos);
+    } catch (const std::bad_alloc&) {
+      return OutOfMemoryAt(result.start);
+    }
+    if (result.outcome.kind != Outcome::Kind::kDone)
+      return std::move(result.outcome);
   }
+}
+
+}  // namespace
+
+struct ParallelTranslation::Threads : PieceThreads<PieceTranslator> {
+  using PieceThreads::PieceThreads;
+};
+
+ParallelTranslation::ParallelTranslation(bool BackTrackMode,
+                                         const PipelineOptions& options)
+    : BackTrackMode_(BackTrackMode),
+      options_(options),
+      threads_(std::make_unique<Threads>(BackTrackMode, options.workers)) {}
+
+ParallelTranslation::~ParallelTranslation() = default;
+
+int ParallelTranslation::workers() const { return threads_->workers.count(); }
+
+Outcome ParallelTranslation::Run(ByteSource& grammar, Sink& output,
+                                 CarriedFaults& faults) {
+  if (workers() == 0) return Translate(grammar, output, BackTrackMode_, faults);
+  GrammarReader header(grammar);
+  const Outcome outcome = ReadHeader(header, BackTrackMode_);
+  if (outcome.kind != Outcome::Kind::kDone) return outcome;
+  SourcePos end;
+  return RunPieces(
+      grammar, header.place, options_.piece_bytes, threads_->work,
+      [&](Translated& translated) { WritePiece(translated, output, faults); },
+      end);
+}
+
+struct ParallelModelBuild::Threads : PieceThreads<PieceModelBuilder> {
+  using PieceThreads::PieceThreads;
+};
+
+ParallelModelBuild::ParallelModelBuild(bool BackTrackMode,
+                                       const PipelineOptions& options)
+    : BackTrackMode_(BackTrackMode),
+      options_(options),
+      threads_(std::make_unique<Threads>(BackTrackMode, options.workers)) {}
+
+ParallelModelBuild::~ParallelModelBuild() = default;
+
+int ParallelModelBuild::workers() const { return threads_->workers.count(); }
+
+ModelOutcome ParallelModelBuild::Run(ByteSource& grammar) {
+  if (workers() == 0) return BuildModel(grammar, BackTrackMode_);
+  ModelOutcome result;
+  GrammarReader header(grammar);
+  result.outcome = ReadHeader(header, BackTrackMode_);
+  if (result.outcome.kind != Outcome::Kind::kDone) return result;
+  SourcePos end;
+  result.outcome = RunPieces(
+      grammar, header.place, options_.piece_bytes, threads_->work,
+      [&](BuiltPiece& piece) {
+        AppendPieceModel(result.model, std::move(piece.model));
+      },
+      end);
+  if (result.outcome.kind == Outcome::Kind::kDone)
+    result.outcome = CompleteModel(result.model, header.declared_tokens, end);
+  return result;
 }
 
 Outcome TranslateInParallel(ByteSource& grammar, Sink& output,

@@ -1,6 +1,6 @@
-// The parallel translation: a splitter cuts the grammar at rule ends into
-// pieces, workers translate the pieces, each with its own reader and
-// emitter, and the pieces' outputs are written strictly in source order.
+// The parallel translation (and model build): a splitter cuts the grammar at
+// rule ends into pieces, workers translate the pieces, each with its own reader
+// and emitter, and the pieces' outputs are written strictly in source order.
 // The outcome, the output's bytes and the carried faults are those of the
 // serial translation; work on pieces after the first failure is dropped.
 #pragma once
@@ -35,7 +35,7 @@ class ParallelTranslation {
 
   // The threads that started.
   int workers() const;
-  // Translates `grammar` once; the outcome, bytes and faults of Translate.
+  // Translates `grammar`; the outcome, bytes and faults of Translate.
   Outcome Run(ByteSource& grammar, Sink& output, CarriedFaults& faults);
 
  private:
@@ -44,6 +44,31 @@ class ParallelTranslation {
   PipelineOptions options_;
   std::unique_ptr<Threads> threads_;
 };
+
+// The model built the same way, with the threads started first, as the
+// translation's are: workers walk the pieces into models of their own,
+// which are joined in source order. The model and outcome of BuildModel.
+class ParallelModelBuild {
+ public:
+  ParallelModelBuild(bool BackTrackMode, const PipelineOptions& options);
+  ~ParallelModelBuild();
+  ParallelModelBuild(const ParallelModelBuild&) = delete;
+  ParallelModelBuild& operator=(const ParallelModelBuild&) = delete;
+
+  int workers() const;
+  ModelOutcome Run(ByteSource& grammar);
+
+ private:
+  struct Threads;
+  bool BackTrackMode_;
+  PipelineOptions options_;
+  std::unique_ptr<Threads> threads_;
+};
+
+// A grammar smaller than this makes a piece or two of the default size:
+// its model is built serially, as threads would cost more than they save.
+inline constexpr int64_t kSmallestGrammarInPieces =
+    2 * static_cast<int64_t>(PipelineOptions{}.piece_bytes);
 
 // At most this many pieces are in flight, read but not yet written.
 inline constexpr std::size_t kMostPiecesInFlight = 32;

@@ -120,6 +120,9 @@ std::string RandomRule(std::mt19937& rng, int index) {
       "\r",
       "\"q\"\r\n",
       "}",
+      "r1",
+      "R3?",
+      "( r0 ( \"k\" | r2 )+ | )",
   };
   const std::string number = std::to_string(index);
   std::string rule;
@@ -138,12 +141,15 @@ std::string RandomRule(std::mt19937& rng, int index) {
           .append(" = {")
           .append(33000, 'x')
           .append("} ;\r\n");
+    case 4:  // a header line after the header: read as a rule
+      return "%token L" + number + "\r\n";
     default:
       break;
   }
   rule.append("r").append(number).append(" =");
   const int items = static_cast<int>(rng() % 8);
-  for (int i = 0; i < items; ++i) rule.append(" ").append(kPieces[rng() % 20]);
+  for (int i = 0; i < items; ++i)
+    rule.append(" ").append(kPieces[rng() % std::size(kPieces)]);
   return rule.append(" ;")
       .append(rng() % 3 ? "\r\n" : " ")
       .append(BetweenRules(rng));
@@ -247,6 +253,115 @@ TEST(PipelineTest, ManyWorkersAskedStartNoMoreThanUseful) {
   StringSource source(grammar);
   ExpectSame(Serial(grammar, false, std::string::npos),
              Parallel(translation, source, std::string::npos), grammar);
+}
+
+std::string Place(SourcePos pos) {
+  return std::to_string(pos.line) + ":" + std::to_string(pos.column);
+}
+
+// Every field of a model, a line for each FUNCTION, alternative, element
+// and finding.
+std::string Describe(const Model& model) {
+  std::string text;
+  for (const Function& f : model.functions) {
+    text.append("F ")
+        .append(f.name)
+        .append(" ")
+        .append(f.symbol)
+        .append(" ")
+        .append(Place(f.pos))
+        .append(f.is_group ? " group " : " rule ")
+        .append(std::to_string(f.rule))
+        .append("\n");
+    for (const Alternative& a : f.alternatives) {
+      text.append(" A ")
+          .append(Place(a.pos))
+          .append(" ")
+          .append(std::to_string(static_cast<int>(a.end)))
+          .append("\n");
+      for (const Element& e : a.elements)
+        text.append("  E ")
+            .append(std::to_string(static_cast<int>(e.kind)))
+            .append(" ")
+            .append(e.text)
+            .append(" ")
+            .append(Place(e.pos))
+            .append(" ")
+            .append(e.suffix != 0 ? std::string(1, e.suffix) : "-")
+            .append(Place(e.suffix_pos))
+            .append(" ")
+            .append(std::to_string(e.function))
+            .append("\n");
+    }
+  }
+  for (const SyntaxFinding& f : model.findings)
+    text.append("S ")
+        .append(std::to_string(static_cast<int>(f.kind)))
+        .append(" ")
+        .append(Describe(f))
+        .append(" ")
+        .append(f.symbol)
+        .append(f.in_group ? " in group" : "")
+        .append(f.has_semicolon_place ? " ; at " + Place(f.semicolon_place)
+                                      : "")
+        .append("\n");
+  for (const std::string& name : model.declared)
+    text.append("D ").append(name).append("\n");
+  return text;
+}
+
+void ExpectSameModel(const ModelOutcome& serial, const ModelOutcome& parallel,
+                     const std::string& why) {
+  ExpectSame({serial.outcome, {}, {}}, {parallel.outcome, {}, {}}, why);
+  EXPECT_EQ(Describe(serial.model), Describe(parallel.model)) << why;
+}
+
+// The model built in pieces is the serial one, FUNCTION numbers, places and
+// findings included, also where a fatal stop or run-time error left it
+// part-built, and whatever the size of the pieces.
+TEST(PipelineTest, BuildsTheSerialModelOnRandomGrammars) {
+  std::mt19937 rng(2026);
+  for (int round = 0; round < 300; ++round) {
+    std::string grammar = RandomGrammar(rng);
+    if (rng() % 3 == 0) grammar.insert(0, "%token Q r1\r\n");
+    const bool back_track = rng() % 2;
+    StringSource serial_source(grammar);
+    const ModelOutcome serial = BuildModel(serial_source, back_track);
+    for (const PipelineOptions options :
+         {PipelineOptions{3, 1}, PipelineOptions{2, 150},
+          PipelineOptions{4, 1 << 16}}) {
+      StringSource source(grammar);
+      const ModelOutcome parallel =
+          ParallelModelBuild(back_track, options).Run(source);
+      const std::string why = "round " + std::to_string(round) + " piece " +
+                              std::to_string(options.piece_bytes) + "\n" +
+                              grammar.substr(0, 400);
+      ExpectSameModel(serial, parallel, why);
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+}
+
+// One run's threads translate one grammar after another, and build one
+// model after another, a run that ended early leaving nothing for the
+// next; read a byte at a time they still give the serial results.
+TEST(PipelineTest, OneRunsThreadsServeManyGrammars) {
+  std::mt19937 rng(2027);
+  ParallelTranslation translation(false, {3, 1});
+  ParallelModelBuild build(false, {3, 1});
+  for (int round = 0; round < 100; ++round) {
+    const std::string grammar = RandomGrammar(rng);
+    const std::string why =
+        "round " + std::to_string(round) + "\n" + grammar.substr(0, 400);
+    testing::OneByteSource source(grammar);
+    ExpectSame(Serial(grammar, false, std::string::npos),
+               Parallel(translation, source, std::string::npos), why);
+    StringSource serial_source(grammar);
+    const ModelOutcome serial = BuildModel(serial_source);
+    testing::OneByteSource model_source(grammar);
+    ExpectSameModel(serial, build.Run(model_source), why);
+    if (::testing::Test::HasFailure()) return;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,5 @@
 #include "driver/serial_run.h"
 
-#include <new>
-#include <string>
-
-#include "base/function_name.h"
 #include "driver/guarded_loop.h"
 
 namespace rdgen {
@@ -44,16 +40,9 @@ ModelOutcome BuildModel(ByteSource& grammar, bool BackTrackMode) {
   ModelBuilder builder(reader.TokenList, result.model);
   BothListeners both(emitter, builder);
   result.outcome = RunRules(reader, emitter, both);
-  if (result.outcome.kind == Outcome::Kind::kDone) {
-    try {
-      for (const std::string& name : reader.declared_tokens)
-        result.model.declared.insert(UpperCase(FunctionName(name)));
-      result.model.ResolveNames();
-    } catch (std::bad_alloc&) {
-      result.outcome =
-          RunTimeOutcome({kOutOfMemory, "out of memory"}, reader.ReadPos());
-    }
-  }
+  if (result.outcome.kind == Outcome::Kind::kDone)
+    result.outcome =
+        CompleteModel(result.model, reader.declared_tokens, reader.ReadPos());
   return result;
 }
 

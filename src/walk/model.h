@@ -53,11 +53,15 @@ struct Element {
 template <typename T>
 class RunStore {
  public:
+  RunStore() = default;
+  // A store whose pieces hold `room` items, for one that another adopts.
+  explicit RunStore(std::size_t room) : next_room_(room), largest_room_(room) {}
+
   std::span<T> Store(std::span<const T> run) {
     if (pieces_.empty() ||
         pieces_.back().room - pieces_.back().used < run.size()) {
       // Pieces grow with the store, so that a small grammar's stay small.
-      next_room_ = std::min(next_room_ * 2, kLargestRoom);
+      next_room_ = std::min(next_room_ * 2, largest_room_);
       const std::size_t room = std::max(next_room_, run.size());
       pieces_.push_back({std::make_unique<T[]>(room), 0, room});
     }
@@ -73,9 +77,15 @@ class RunStore {
     for (Piece& piece : pieces_)
       for (std::size_t i = 0; i < piece.used; ++i) visit(piece.items[i]);
   }
+  // Takes `other`'s items where they stand, so that views of them stay
+  // valid as long as this store lives.
+  void Adopt(RunStore&& other) {
+    pieces_.reserve(pieces_.size() + other.pieces_.size());
+    for (Piece& piece : other.pieces_) pieces_.push_back(std::move(piece));
+    other.pieces_.clear();
+  }
 
  private:
-  static constexpr std::size_t kLargestRoom = 16 * 1024;
   struct Piece {
     std::unique_ptr<T[]> items;
     std::size_t used = 0;
@@ -83,6 +93,7 @@ class RunStore {
   };
   std::vector<Piece> pieces_;
   std::size_t next_room_ = 16;
+  std::size_t largest_room_ = 16 * 1024;
 };
 
 struct Alternative {
