@@ -313,18 +313,25 @@ std::string Heading(const Function& f) {
   return Shown(f.symbol) + " <code>" + Shown(f.name) + "%</code>";
 }
 
-// One rule's section: its heading, its errors and flags, its diagram.
-std::string Section(Builder& builder, const Function& rule, int f,
-                    RuleFindings& found) {
-  std::string section = "<section class=\"rule\" id=\"" + RuleId(f) +
-                        "\">\n<h2>" + Heading(rule) + "</h2>\n";
+// One rule's section, after `sections`: its heading, its errors and
+// flags, its diagram.
+void AppendSection(std::string& sections, Builder& builder,
+                   const Function& rule, int f, RuleFindings& found) {
+  sections.append("<section class=\"rule\" id=\"")
+      .append(RuleId(f))
+      .append("\">\n<h2>")
+      .append(Heading(rule))
+      .append("</h2>\n");
   for (const std::string& error : found.errors)
-    section += "<p class=\"badge\">" + Shown(error) + "</p>\n";
-  Canvas canvas;
+    sections.append("<p class=\"badge\">")
+        .append(Shown(error))
+        .append("</p>\n");
+  Canvas canvas(/*records=*/false);
   const NodePtr body = builder.Rule(f, &found.warnings);
-  return section + Flags(found.warnings) +
-         Svg(*body, canvas, "railroad diagram of " + std::string(rule.symbol)) +
-         "\n</section>\n";
+  sections.append(Flags(found.warnings));
+  AppendSvg(sections, *body, canvas,
+            "railroad diagram of " + std::string(rule.symbol));
+  sections.append("\n</section>\n");
 }
 
 // The page is drawn in batches of whole rules (a rule with its groups) of
@@ -376,7 +383,7 @@ void WriteWholePage(const Model& model, std::string_view grammar_name,
         std::string sections;
         for (int f = batches[batch]; f < batches[batch + 1]; ++f)
           if (!model.functions[f].is_group)
-            sections += Section(builder, model.functions[f], f, found[f]);
+            AppendSection(sections, builder, model.functions[f], f, found[f]);
         return sections;
       },
       [&](std::string&& sections) { out.WriteOwned(std::move(sections)); });

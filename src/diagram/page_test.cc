@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <random>
@@ -114,6 +115,32 @@ TEST(LayoutTest, LongAlternativesWrapIntoRows) {
   }
   EXPECT_GT(rows.size(), 3u);
   EXPECT_LT(right, 1000);
+}
+
+// The coordinates written at once, whole numbers and quarters, read as
+// the general conversion writes them; so do all others.
+TEST(LayoutTest, CoordinatesAreWrittenAsTheShortestDecimal) {
+  std::mt19937_64 random(7);
+  std::vector<double> values = {0.0,  -0.0,  0.25,   0.5,  0.75,
+                                1,    -1,    -0.25,  1e15, 1e15 - 0.25,
+                                4e15, 1e300, 1e-300, 0.1,  12.125};
+  for (int k = 0; k < 20000; ++k) {
+    const double quarters = static_cast<double>(random() % 4000000);
+    values.push_back(quarters / 4);
+    values.push_back(-quarters / 4);
+    values.push_back(quarters / 3);
+    values.push_back(std::ldexp(static_cast<double>(random() % 100000),
+                                static_cast<int>(random() % 80) - 40));
+  }
+  for (const double value : values) {
+    char text[400];
+    const auto end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed)
+            .ptr;
+    std::string written = "x";
+    AppendNumber(written, value);
+    EXPECT_EQ(written, "x" + std::string(text, end)) << value;
+  }
 }
 
 TEST(LayoutTest, ActionTextAndLongLabelsShowOnHover) {

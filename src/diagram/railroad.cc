@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 
 #include "base/display_text.h"
 
@@ -21,16 +23,6 @@ constexpr double kLabelHeight = 16;    // a group's name above it
 constexpr double kLabelCharWidth = 8;  // 12px monospace
 constexpr double kMarkRadius = 7;
 
-// The shortest plain decimal that reads back as `value`: exact however wide
-// the diagram, and several times faster than printf.
-std::string Num(double value) {
-  char text[400];
-  const auto end =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed)
-          .ptr;
-  return std::string(text, end);
-}
-
 // An SVG path, built by appending: Move first, then lines and turns.
 class Path {
  public:
@@ -48,12 +40,15 @@ class Path {
 
  private:
   Path& Add(std::string_view op, double a) {
-    d_.append(op).append(Num(a));
+    d_.append(op);
+    AppendNumber(d_, a);
     return *this;
   }
   Path& Add(std::string_view op, double a, double b) {
-    d_.append(op).append(Num(a)).push_back(' ');
-    d_.append(Num(b));
+    d_.append(op);
+    AppendNumber(d_, a);
+    d_.push_back(' ');
+    AppendNumber(d_, b);
     return *this;
   }
   std::string d_;
@@ -339,31 +334,90 @@ const char* BoxClass(BoxKind kind) {
 
 }  // namespace
 
-std::string EscapeHtml(std::string_view text) {
-  std::string escaped;
-  for (char c : text) {
-    switch (c) {
+namespace {
+
+void AppendEscaped(std::string& out, std::string_view text) {
+  std::size_t plain = 0;  // the start of the run not yet appended
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::string_view entity;
+    switch (text[i]) {
       case '&':
-        escaped += "&amp;";
+        entity = "&amp;";
         break;
       case '<':
-        escaped += "&lt;";
+        entity = "&lt;";
         break;
       case '>':
-        escaped += "&gt;";
+        entity = "&gt;";
         break;
       case '"':
-        escaped += "&quot;";
+        entity = "&quot;";
         break;
       default:
-        escaped += c;
+        continue;
+    }
+    out.append(text.substr(plain, i - plain)).append(entity);
+    plain = i + 1;
+  }
+  out.append(text.substr(plain));
+}
+
+// Printable ASCII, and line ends where `line_ends`: text that is shown as
+// it stands, one character a byte, as most grammar text is.
+bool ShownAsItStands(std::string_view bytes, bool line_ends) {
+  return std::all_of(bytes.begin(), bytes.end(), [&](char c) {
+    return (c >= ' ' && c <= '~') || (line_ends && c == '\n');
+  });
+}
+
+}  // namespace
+
+void AppendNumber(std::string& out, double value) {
+  // Nearly every coordinate is a whole number or a quarter of one, which
+  // is written at once: the general conversion would cost a quarter of the
+  // drawing. Below 2^40 a double is exact to far less than a twentieth, so
+  // that no shorter decimal reads back as a quarter.
+  if (value >= 0 && value < 0x1p40 && !std::signbit(value)) {
+    const double quarters = value * 4;
+    const auto whole = static_cast<std::uint64_t>(quarters);
+    if (static_cast<double>(whole) == quarters) {
+      constexpr std::string_view kQuarters[] = {"", ".25", ".5", ".75"};
+      char text[24];
+      char* const end = text + sizeof text;
+      const std::string_view fraction = kQuarters[whole % 4];
+      char* first = end - fraction.size();
+      fraction.copy(first, fraction.size());
+      std::uint64_t integer = whole / 4;
+      do {
+        *--first = static_cast<char>('0' + integer % 10);
+        integer /= 10;
+      } while (integer != 0);
+      out.append(first, static_cast<std::size_t>(end - first));
+      return;
     }
   }
+  char text[400];
+  const auto end =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed)
+          .ptr;
+  out.append(text, end);
+}
+
+std::string EscapeHtml(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  AppendEscaped(escaped, text);
   return escaped;
 }
 
 std::string ShownText(std::string_view bytes, std::size_t& characters,
                       std::size_t limit, bool keep_line_ends) {
+  if (ShownAsItStands(bytes, keep_line_ends) &&
+      (limit == 0 || bytes.size() <= limit)) {
+    characters = bytes.size() - static_cast<std::size_t>(std::count(
+                                    bytes.begin(), bytes.end(), '\n'));
+    return EscapeHtml(bytes);
+  }
   std::string shown;
   characters = 0;
   if (keep_line_ends) {
@@ -391,20 +445,39 @@ std::string ShownText(std::string_view bytes, std::size_t& characters,
   return EscapeHtml(shown);
 }
 
+void Canvas::Line(std::string_view path) {
+  lines_svg_.append("<path d=\"").append(path).append("\"/>");
+  if (records_) lines_.emplace_back(path);
+}
+
 void Canvas::Box(DrawnBox box, const std::string& title) {
   const bool rounded = box.kind == BoxKind::kTerminal;
-  std::string svg = "<g class=\"" + std::string(BoxClass(box.kind)) + "\">";
-  if (!box.href.empty()) svg += "<a href=\"" + EscapeHtml(box.href) + "\">";
-  if (!title.empty()) svg += "<title>" + title + "</title>";
-  svg += "<rect x=\"" + Num(box.x) + "\" y=\"" + Num(box.y) + "\" width=\"" +
-         Num(box.width) + "\" height=\"" + Num(box.height) + "\" rx=\"" +
-         Num(rounded ? box.height / 2 : 3) + "\"/>";
-  svg += "<text x=\"" + Num(box.x + box.width / 2) + "\" y=\"" +
-         Num(box.y + box.height / 2 + 5) + "\">" + box.label + "</text>";
-  if (!box.href.empty()) svg += "</a>";
-  svg += "</g>";
-  box_svg_.push_back(std::move(svg));
-  boxes_.push_back(std::move(box));
+  std::string& svg = boxes_svg_;
+  svg.append("<g class=\"").append(BoxClass(box.kind)).append("\">");
+  if (!box.href.empty()) {
+    svg.append("<a href=\"");
+    AppendEscaped(svg, box.href);
+    svg.append("\">");
+  }
+  if (!title.empty()) svg.append("<title>").append(title).append("</title>");
+  svg.append("<rect x=\"");
+  AppendNumber(svg, box.x);
+  svg.append("\" y=\"");
+  AppendNumber(svg, box.y);
+  svg.append("\" width=\"");
+  AppendNumber(svg, box.width);
+  svg.append("\" height=\"");
+  AppendNumber(svg, box.height);
+  svg.append("\" rx=\"");
+  AppendNumber(svg, rounded ? box.height / 2 : 3);
+  svg.append("\"/><text x=\"");
+  AppendNumber(svg, box.x + box.width / 2);
+  svg.append("\" y=\"");
+  AppendNumber(svg, box.y + box.height / 2 + 5);
+  svg.append("\">").append(box.label).append("</text>");
+  if (!box.href.empty()) svg.append("</a>");
+  svg.append("</g>");
+  if (records_) boxes_.push_back(std::move(box));
 }
 
 void Canvas::Arrow(double x, double y, Direction direction) {
@@ -428,33 +501,45 @@ void Canvas::Arrow(double x, double y, Direction direction) {
           .Line(x + kHalf, y - kLength / 2);
       break;
   }
-  arrows_.push_back({x, y, direction});
-  arrow_svg_.push_back(path.Take() + " Z");
+  arrows_svg_.append("<path d=\"").append(path.Take()).append(" Z\"/>");
+  if (records_) arrows_.push_back({x, y, direction});
 }
 
 void Canvas::Label(double x, double y, const std::string& label) {
-  labels_svg_ += "<text class=\"group\" x=\"" + Num(x) + "\" y=\"" + Num(y) +
-                 "\">" + label + "</text>";
+  labels_svg_.append("<text class=\"group\" x=\"");
+  AppendNumber(labels_svg_, x);
+  labels_svg_.append("\" y=\"");
+  AppendNumber(labels_svg_, y);
+  labels_svg_.append("\">").append(label).append("</text>");
 }
 
 void Canvas::Mark(DrawnMark mark) {
-  labels_svg_ += "<g class=\"mark\"><title>" + mark.title +
-                 "</title><circle cx=\"" + Num(mark.x) + "\" cy=\"" +
-                 Num(mark.y) + "\" r=\"" + Num(kMarkRadius) + "\"/><text x=\"" +
-                 Num(mark.x) + "\" y=\"" + Num(mark.y + 4) + "\">!</text></g>";
-  marks_.push_back(std::move(mark));
+  std::string& svg = labels_svg_;
+  svg.append("<g class=\"mark\"><title>")
+      .append(mark.title)
+      .append("</title><circle cx=\"");
+  AppendNumber(svg, mark.x);
+  svg.append("\" cy=\"");
+  AppendNumber(svg, mark.y);
+  svg.append("\" r=\"");
+  AppendNumber(svg, kMarkRadius);
+  svg.append("\"/><text x=\"");
+  AppendNumber(svg, mark.x);
+  svg.append("\" y=\"");
+  AppendNumber(svg, mark.y + 4);
+  svg.append("\">!</text></g>");
+  if (records_) marks_.push_back(std::move(mark));
 }
 
-std::string Canvas::Elements() const {
-  std::string svg = "<g class=\"track\">";
-  for (const std::string& line : lines_) svg += "<path d=\"" + line + "\"/>";
-  svg += "</g><g class=\"arrow\">";
-  for (const std::string& arrow : arrow_svg_)
-    svg += "<path d=\"" + arrow + "\"/>";
-  svg += "</g>";
-  for (const std::string& box : box_svg_) svg += box;
-  // Marks over the boxes whose corners they sit on.
-  return svg + labels_svg_;
+void Canvas::AppendElements(std::string& svg) const {
+  svg.append("<g class=\"track\">")
+      .append(lines_svg_)
+      .append("</g><g class=\"arrow\">")
+      .append(arrows_svg_)
+      .append("</g>")
+      .append(boxes_svg_)
+      // Marks over the boxes whose corners they sit on.
+      .append(labels_svg_);
 }
 
 NodePtr Skip() { return std::make_unique<SkipNode>(); }
@@ -515,7 +600,8 @@ NodePtr Wrapped(std::vector<NodePtr> children, double max_width) {
   return std::make_unique<StackNode>(std::move(rows));
 }
 
-std::string Svg(const Node& body, Canvas& canvas, std::string_view label) {
+void AppendSvg(std::string& svg, const Node& body, Canvas& canvas,
+               std::string_view label) {
   constexpr double kMark = 6;  // the start and end marks
   const double width = body.width + 2 * (kMargin + kMark + kGap);
   const double height = body.up + body.down + 2 * kMargin;
@@ -527,11 +613,27 @@ std::string Svg(const Node& body, Canvas& canvas, std::string_view label) {
   Straight(canvas, kMargin, x, y);
   body.Draw(x, y, canvas);
   Straight(canvas, x + body.width, width - kMargin, y);
-  return "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"diagram\" "
-         "role=\"img\" aria-label=\"" +
-         EscapeHtml(Shown(label)) + "\" width=\"" + Num(width) +
-         "\" height=\"" + Num(height) + "\" viewBox=\"0 0 " + Num(width) + " " +
-         Num(height) + "\">" + canvas.Elements() + "</svg>";
+  svg.append(
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"diagram\" "
+      "role=\"img\" aria-label=\"");
+  AppendEscaped(svg, Shown(label));
+  svg.append("\" width=\"");
+  AppendNumber(svg, width);
+  svg.append("\" height=\"");
+  AppendNumber(svg, height);
+  svg.append("\" viewBox=\"0 0 ");
+  AppendNumber(svg, width);
+  svg.push_back(' ');
+  AppendNumber(svg, height);
+  svg.append("\">");
+  canvas.AppendElements(svg);
+  svg.append("</svg>");
+}
+
+std::string Svg(const Node& body, Canvas& canvas, std::string_view label) {
+  std::string svg;
+  AppendSvg(svg, body, canvas, label);
+  return svg;
 }
 
 }  // namespace rdgen::diagram

@@ -28,7 +28,11 @@ struct DrawnMark {
 
 class Canvas {
  public:
-  void Line(std::string path) { lines_.push_back(std::move(path)); }
+  // `records`: whether the boxes, tracks, arrows and marks are kept besides
+  // their SVG, for what reads a drawing (the tests); a page needs only the
+  // SVG.
+  explicit Canvas(bool records = true) : records_(records) {}
+  void Line(std::string_view path);
   void Box(DrawnBox box, const std::string& title);
   // An arrowhead on a track, centred at (x, y), pointing the way it runs.
   enum class Direction { kLeft, kUp, kDown };
@@ -51,17 +55,16 @@ class Canvas {
   const std::vector<std::string>& lines() const { return lines_; }
   int tracks() const { return tracks_; }
   int loops() const { return loops_; }
-  // The drawing as SVG elements: lines first, boxes over them.
-  std::string Elements() const;
+  // The drawing as SVG elements, after `svg`: lines first, boxes over them.
+  void AppendElements(std::string& svg) const;
 
  private:
+  bool records_;
   std::vector<std::string> lines_;
   std::vector<DrawnBox> boxes_;
-  std::vector<std::string> box_svg_;
   std::vector<DrawnArrow> arrows_;
-  std::vector<std::string> arrow_svg_;
   std::vector<DrawnMark> marks_;
-  std::string labels_svg_;
+  std::string lines_svg_, arrows_svg_, boxes_svg_, labels_svg_;
   int tracks_ = 0;
   int loops_ = 0;
 };
@@ -88,6 +91,11 @@ std::string ShownText(std::string_view bytes, std::size_t& characters,
                       std::size_t limit, bool keep_line_ends);
 std::string EscapeHtml(std::string_view text);
 
+// A coordinate as the SVG has it, after `out`: the shortest plain decimal
+// that reads back as `value` (std::to_chars in fixed form), exact however
+// wide the diagram.
+void AppendNumber(std::string& out, double value);
+
 NodePtr Skip();
 // A box showing `text`, linking to `href` if given, with `title` as the
 // text shown on hover (an action's full text, say).
@@ -105,7 +113,10 @@ NodePtr Marked(NodePtr item, std::string_view title);
 // A sequence cut into rows no wider than `max_width`.
 NodePtr Wrapped(std::vector<NodePtr> children, double max_width);
 
-// A whole diagram: start and end marks around `body`, as an <svg>.
+// A whole diagram: start and end marks around `body`, as an <svg>, after
+// `svg`.
+void AppendSvg(std::string& svg, const Node& body, Canvas& canvas,
+               std::string_view label);
 std::string Svg(const Node& body, Canvas& canvas, std::string_view label);
 
 }  // namespace rdgen::diagram
