@@ -71,6 +71,7 @@ class Searcher {
         o_(options),
         start_(start),
         grammar_(model, {start}),
+        sentences_(grammar_),
         recogniser_(grammar_),
         terminals_(trial::Terminals(model)) {
     MakeWords();
@@ -110,10 +111,9 @@ class Searcher {
   // misses.
   std::vector<Words> ConsiderSentences() {
     std::vector<Words> sentences;
-    const Sentences through(grammar_);
     const int productions = static_cast<int>(grammar_.Productions().size());
     for (int p = 0; p < productions && budget_ > 0; ++p) {
-      std::optional<Words> s = through.Through(p);
+      std::optional<Words> s = sentences_.Through(p);
       if (s && Usable(*s) && Consider(*s)) sentences.push_back(std::move(*s));
     }
     return sentences;
@@ -290,6 +290,9 @@ class Searcher {
   const SearchOptions& o_;
   int start_;
   language::Grammar grammar_;
+  // Made before the recogniser and the runner, so that the room it works
+  // in is free again before theirs is taken.
+  const Sentences sentences_;
   mutable language::Recogniser recogniser_;
   std::set<std::string, std::less<>> terminals_;
   trial::Hosts hosts_;
