@@ -25,6 +25,22 @@ Model ModelOf(std::string_view grammar, bool back_track) {
   return std::move(built.model);
 }
 
+// Runs `test` on each of the first `seeds` random grammars in both modes,
+// with the search's options for the mode.
+template <typename Test>
+void OnRandomGrammars(unsigned seeds, Test test) {
+  for (unsigned seed = 1; seed <= seeds; ++seed) {
+    const std::string text = testing::RandomGrammarText(seed);
+    SCOPED_TRACE(text);
+    for (const bool back_track : {false, true}) {
+      const Model model = ModelOf(text, back_track);
+      SearchOptions options;
+      options.back_track = back_track;
+      test(text, model, options);
+    }
+  }
+}
+
 std::string Shown(const Finding& f) {
   std::string text = f.accepted ? "accepts" : "rejects";
   for (const std::string& w : f.words) text += " " + w;
@@ -268,16 +284,10 @@ TEST(SearchProperty, EveryFindingReplaysAsItSays) {
       options.back_track = back_track;
       ExpectReplaysShowThem(model, back_track, Search(model, options));
     }
-  for (unsigned seed = 1; seed <= 60; ++seed) {
-    const std::string text = testing::RandomGrammarText(seed);
-    SCOPED_TRACE(text);
-    for (const bool back_track : {false, true}) {
-      const Model model = ModelOf(text, back_track);
-      SearchOptions options;
-      options.back_track = back_track;
-      ExpectReplaysShowThem(model, back_track, Search(model, options));
-    }
-  }
+  OnRandomGrammars(60, [](std::string_view, const Model& model,
+                          const SearchOptions& options) {
+    ExpectReplaysShowThem(model, options.back_track, Search(model, options));
+  });
 }
 
 // The decisive steps of every input of up to five words over the random
@@ -326,27 +336,22 @@ std::set<StepKey> ExhaustiveSteps(const Model& model, bool back_track) {
 }
 
 TEST(SearchProperty, BoundedFindsWhatExhaustiveFinds) {
-  for (unsigned seed = 1; seed <= 60; ++seed) {
-    const std::string text = testing::RandomGrammarText(seed);
-    SCOPED_TRACE(text);
-    for (const bool back_track : {false, true}) {
-      const Model model = ModelOf(text, back_track);
-      SearchOptions options;
-      options.back_track = back_track;
-      options.budget = 100'000;
-      std::set<StepKey> bounded;
-      for (const Finding& f : Search(model, options))
-        bounded.insert({f.accepted, {f.pos.line, f.pos.column}});
-      std::set<StepKey> exhaustive;
-      trial::OnRunnerStack(
-          [&] { exhaustive = ExhaustiveSteps(model, back_track); });
-      for (const StepKey& step : exhaustive)
-        EXPECT_TRUE(bounded.count(step))
-            << (step.first ? "accepts" : "rejects") << " at "
-            << step.second.first << ":" << step.second.second
-            << (back_track ? " with /BackTrack" : "");
-    }
-  }
+  OnRandomGrammars(
+      60, [](std::string_view, const Model& model, SearchOptions options) {
+        const bool back_track = options.back_track;
+        options.budget = 100'000;
+        std::set<StepKey> bounded;
+        for (const Finding& f : Search(model, options))
+          bounded.insert({f.accepted, {f.pos.line, f.pos.column}});
+        std::set<StepKey> exhaustive;
+        trial::OnRunnerStack(
+            [&] { exhaustive = ExhaustiveSteps(model, back_track); });
+        for (const StepKey& step : exhaustive)
+          EXPECT_TRUE(bounded.count(step))
+              << (step.first ? "accepts" : "rejects") << " at "
+              << step.second.first << ":" << step.second.second
+              << (back_track ? " with /BackTrack" : "");
+      });
 }
 
 // What a report shows of its diagnostics, in order.
@@ -365,55 +370,46 @@ std::string Shown(const std::vector<check::Diagnostic>& diagnostics) {
 // the checks' first, with the notes added in that order.
 TEST(FindingsMergeProperty, BatchesGiveTheOrderOfOneSortOfAll) {
   int shared_places = 0, examples = 0;
-  for (unsigned seed = 1; seed <= 80; ++seed) {
-    const std::string text = testing::RandomGrammarText(seed);
-    SCOPED_TRACE(text);
-    for (const bool back_track : {false, true}) {
-      const Model model = ModelOf(text, back_track);
-      SearchOptions options;
-      options.back_track = back_track;
-      options.budget = 300;
-      check::CheckOptions check;
-      check.back_track = back_track;
-      const std::vector<Finding> findings = Search(model, options);
-      std::vector<check::Diagnostic> all = check::RunChecks(model, check);
-      std::set<SourcePos> checked;
-      for (const check::Diagnostic& d : all) checked.insert(d.pos);
-      for (check::Diagnostic& d :
-           FindingDiagnostics(model, options, findings)) {
-        shared_places += checked.count(d.pos);
-        all.push_back(std::move(d));
-      }
-      std::stable_sort(
-          all.begin(), all.end(),
-          [](const check::Diagnostic& a, const check::Diagnostic& b) {
-            return a.pos < b.pos;
-          });
-      const ExampleNotes example_notes(model, findings);
-      WaysOut ways_out(model, text, options, findings);
-      for (check::Diagnostic& d : all) {
-        const std::size_t notes = d.notes.size();
-        example_notes.AddTo(d);
-        examples += d.notes.size() > notes;
-        ways_out.AddTo(d);
-      }
-      const std::string expected = Shown(all);
-      for (const std::size_t batch : {1, 2, 5}) {
-        FindingsMerge merge(model, text, options, findings);
-        std::vector<check::Diagnostic> merged;
-        check::RunChecks(
-            model, check,
-            [&](std::vector<check::Diagnostic>& taken) {
-              merge.Merge(taken);
-              for (check::Diagnostic& d : taken) merged.push_back(std::move(d));
-            },
-            batch);
-        for (check::Diagnostic& d : merge.Rest())
-          merged.push_back(std::move(d));
-        EXPECT_EQ(Shown(merged), expected) << "in batches of " << batch;
-      }
+  OnRandomGrammars(80, [&](std::string_view text, const Model& model,
+                           SearchOptions options) {
+    const bool back_track = options.back_track;
+    options.budget = 300;
+    check::CheckOptions check;
+    check.back_track = back_track;
+    const std::vector<Finding> findings = Search(model, options);
+    std::vector<check::Diagnostic> all = check::RunChecks(model, check);
+    std::set<SourcePos> checked;
+    for (const check::Diagnostic& d : all) checked.insert(d.pos);
+    for (check::Diagnostic& d : FindingDiagnostics(model, options, findings)) {
+      shared_places += checked.count(d.pos);
+      all.push_back(std::move(d));
     }
-  }
+    std::stable_sort(all.begin(), all.end(),
+                     [](const check::Diagnostic& a,
+                        const check::Diagnostic& b) { return a.pos < b.pos; });
+    const ExampleNotes example_notes(model, findings);
+    WaysOut ways_out(model, text, options, findings);
+    for (check::Diagnostic& d : all) {
+      const std::size_t notes = d.notes.size();
+      example_notes.AddTo(d);
+      examples += d.notes.size() > notes;
+      ways_out.AddTo(d);
+    }
+    const std::string expected = Shown(all);
+    for (const std::size_t batch : {1, 2, 5}) {
+      FindingsMerge merge(model, text, options, findings);
+      std::vector<check::Diagnostic> merged;
+      check::RunChecks(
+          model, check,
+          [&](std::vector<check::Diagnostic>& taken) {
+            merge.Merge(taken);
+            for (check::Diagnostic& d : taken) merged.push_back(std::move(d));
+          },
+          batch);
+      for (check::Diagnostic& d : merge.Rest()) merged.push_back(std::move(d));
+      EXPECT_EQ(Shown(merged), expected) << "in batches of " << batch;
+    }
+  });
   // The random grammars reach the cases that matter.
   EXPECT_GT(shared_places, 0);
   EXPECT_GT(examples, 0);
