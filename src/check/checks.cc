@@ -3,7 +3,11 @@
 #include "check/checks.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 #include "base/ordered_work.h"
 #include "check/passes.h"
@@ -17,6 +21,74 @@ bool BySourcePlace(const Diagnostic& a, const Diagnostic& b) {
 
 }  // namespace
 
+// The passes that read only the model, not the facts: run on a thread of
+// their own while the facts are worked out, or where no thread may be had
+// or started, at once.
+class ModelPasses {
+ public:
+  ModelPasses(const Model& model, const CheckOptions& options)
+      : syntax_and_names(options.disabled),
+        undefined(options.disabled),
+        reach_errors(options.disabled) {
+    if (options.threads > 1) {
+      try {
+        thread_ = std::thread([&] { RunCatching(model, options); });
+        return;
+      } catch (const std::system_error&) {
+        // Run here instead.
+      }
+    }
+    Run(model, options);
+  }
+  ~ModelPasses() {
+    if (thread_.joinable()) thread_.join();
+  }
+  ModelPasses(const ModelPasses&) = delete;
+  ModelPasses& operator=(const ModelPasses&) = delete;
+
+  // Waits for the passes; throws what stopped them.
+  void Join() {
+    if (thread_.joinable()) thread_.join();
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+  }
+
+  // The findings of what the walk met while reading the rules, of the
+  // terminals over a line end and of the names the grammar defines.
+  DiagnosticList syntax_and_names;
+  DiagnosticList undefined;     // of the names without a rule
+  DiagnosticList reach_errors;  // of --start names without a rule
+  NamesNotBasic not_basic;
+  Reach reach;
+
+ private:
+  void RunCatching(const Model& model, const CheckOptions& options) {
+    try {
+      Run(model, options);
+    } catch (...) {
+      failure_ = std::current_exception();
+    }
+  }
+
+  void Run(const Model& model, const CheckOptions& options) {
+    // What the walk met while reading the rules comes first, as it stands;
+    // a rule that a missing ";" swallowed is no undefined name of its own.
+    const SwallowedRules swallowed = FindSwallowedRules(model);
+    AddSyntaxFindings(model, swallowed, syntax_and_names);
+    // A terminal over a line end becomes a string no compiler takes.
+    CheckTerminalLineEnds(model, syntax_and_names);
+    // Names the emitted code defines: a clash there stops it compiling.
+    CheckRuleNames(model, syntax_and_names, not_basic);
+    // Names without a rule are host FUNCTIONs, or misspellings of rules.
+    CheckUndefined(model, swallowed, undefined, not_basic);
+    // What the entry rules reach; the rest is dead code, often a
+    // misspelling, told of a rule at a time below.
+    reach = FindReach(model, options.start_rules, reach_errors);
+  }
+
+  std::thread thread_;
+  std::exception_ptr failure_;
+};
+
 // The passes over one model. The checks of the rules' reach and of the
 // alternatives, which find the most, run a batch of whole rules at a time,
 // so that their findings can go out as they come instead of all waiting for
@@ -25,37 +97,35 @@ bool BySourcePlace(const Diagnostic& a, const Diagnostic& b) {
 class CheckRun::Passes {
  public:
   Passes(const Model& model, const CheckOptions& options)
-      : facts_(model, Scope(options)),
+      : model_passes_(std::make_unique<ModelPasses>(model, options)),
+        facts_(model, Scope(options)),
         back_track_(options.back_track),
         disabled_(options.disabled) {
-    DiagnosticList early(disabled_), late(disabled_);
-    NamesNotBasic not_basic;
-    // What the walk met while reading the rules comes first, as it stands;
-    // a rule that a missing ";" swallowed is no undefined name of its own.
-    const SwallowedRules swallowed = FindSwallowedRules(model);
-    AddSyntaxFindings(model, swallowed, early);
-    // A terminal over a line end becomes a string no compiler takes.
-    CheckTerminalLineEnds(model, early);
-    // Names the emitted code defines: a clash there stops it compiling.
-    CheckRuleNames(model, early, not_basic);
+    DiagnosticList calls(disabled_), no_base(disabled_), shadowed(disabled_);
     // A left-recursive FUNCTION calls itself until the stack runs out.
-    if (early.Enabled(CheckId::kLeftRecursion))
-      CheckLeftRecursion(facts_, early);
+    if (calls.Enabled(CheckId::kLeftRecursion))
+      CheckLeftRecursion(facts_, calls);
     // A WHILE over an item that succeeds on nothing never ends.
-    CheckNullableLoops(facts_, early);
-    // Names without a rule are host FUNCTIONs, or misspellings of rules.
-    CheckUndefined(model, swallowed, early, not_basic);
+    CheckNullableLoops(facts_, calls);
     // A rule that never succeeds makes its callers fail on every input.
-    CheckNoBaseCase(facts_, early);
-    // What the entry rules reach; the rest is dead code, often a
-    // misspelling, told of a rule at a time below.
-    reach_ = FindReach(model, options.start_rules, early);
+    CheckNoBaseCase(facts_, no_base);
     // Alternatives after one that always succeeds are never tried.
-    tried_ = CheckShadowedAlternatives(facts_, early);
+    tried_ = CheckShadowedAlternatives(facts_, shadowed);
+    model_passes_->Join();
+    ModelPasses& by_model = *model_passes_;
+    reach_ = std::move(by_model.reach);
+    // At one place, the findings come in the order of these passes.
+    DiagnosticList early(disabled_), late(disabled_);
+    for (DiagnosticList* pass :
+         {&by_model.syntax_and_names, &calls, &by_model.undefined, &no_base,
+          &by_model.reach_errors, &shadowed})
+      early.TakeAllOf(*pass);
     // A run of names that are no BASIC identifiers ends at any other
     // warning or error but those of the alternatives' checks, which differ
     // with /BackTrack; at one place its finding comes last.
-    ReportNamesNotBasic(not_basic, PlacesThatEndRuns(model, early), late);
+    ReportNamesNotBasic(by_model.not_basic, PlacesThatEndRuns(model, early),
+                        late);
+    model_passes_.reset();
     early_found_ = early.TakeInSourceOrder();
     late_found_ = late.TakeInSourceOrder();
   }
@@ -181,6 +251,9 @@ class CheckRun::Passes {
     return rule.TakeInSourceOrder();
   }
 
+  // Declared before the facts, so that the passes run while they are
+  // worked out.
+  std::unique_ptr<ModelPasses> model_passes_;
   const GrammarFacts facts_;
   const bool back_track_;
   const std::set<CheckId> disabled_;

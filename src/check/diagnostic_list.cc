@@ -1,6 +1,7 @@
 #include "check/diagnostic_list.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace rdgen::check {
@@ -24,6 +25,12 @@ Diagnostic& DiagnosticList::AddUnnamed(Severity severity, SourcePos pos,
 void DiagnosticList::Keep(Diagnostic diagnostic) {
   const CheckInfo* check = FindCheck(diagnostic.check);
   if (!check || Enabled(check->id)) kept_.push_back(std::move(diagnostic));
+}
+
+void DiagnosticList::TakeAllOf(DiagnosticList& other) {
+  kept_.insert(kept_.end(), std::make_move_iterator(other.kept_.begin()),
+               std::make_move_iterator(other.kept_.end()));
+  other.kept_.clear();
 }
 
 bool DiagnosticList::AnyEnabled(std::initializer_list<CheckId> checks) const {

@@ -33,6 +33,8 @@ class DiagnosticList {
   Diagnostic& AddUnnamed(Severity severity, SourcePos pos, std::string message);
   // A diagnostic made elsewhere, e.g. from the walk's findings.
   void Keep(Diagnostic diagnostic);
+  // Those of `other`, after these, as if added here; `other` is left empty.
+  void TakeAllOf(DiagnosticList& other);
 
   // The places of the errors and warnings kept so far, in source order,
   // but for those of the checks in `except`.

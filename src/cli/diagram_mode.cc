@@ -51,11 +51,12 @@ ExitCode RunDiagram(std::vector<std::string>& arguments,
   // The passes over the whole grammar run first; each rule's own checks
   // run as its batch is drawn, on the drawing threads, so that only the
   // findings of the batches in flight are held.
-  std::optional<check::CheckRun> checks;
-  ReportingOutOfMemory("drawing grammar file \"" + grammar.label + "\"", [&] {
-    checks.emplace(built.model, check::CheckOptions{});
-  });
   const int threads = BatchThreads();
+  check::CheckOptions options;
+  options.threads = threads;
+  std::optional<check::CheckRun> checks;
+  ReportingOutOfMemory("drawing grammar file \"" + grammar.label + "\"",
+                       [&] { checks.emplace(built.model, options); });
   const auto out = OpenOutput(*source, page, "page");
   // A page cut short is of no use: a failure leaves the old page, if any.
   try {
