@@ -8,7 +8,8 @@
 //  - after a successful run, rules appended to the grammar only append to
 //    the output;
 //  - the parallel translation, with pieces of one rule, gives the serial
-//    run's bytes, outcome and carried faults;
+//    run's bytes, outcome and carried faults, and the model built in such
+//    pieces is the serial build's, field by field;
 //  - the model of --check, --diagram and --try comes from the same walk:
 //    its outcome is the translation's, its FUNCTIONs are the emitted
 //    FUNCTION headers in order, and the checks, the page and a trial run
@@ -35,6 +36,7 @@
 #include "diagram/page.h"
 #include "driver/pipeline.h"
 #include "driver/serial_run.h"
+#include "model_description.h"
 #include "report/report.h"
 #include "trial/runner.h"
 #include "walk/model.h"
@@ -197,6 +199,17 @@ void CheckParallel(const std::string& grammar, bool back_track) {
         "the parallel run writes the same bytes");
   Check(faults.findings.size() == serial_faults.findings.size(),
         "the parallel run carries the same faults");
+  rdgen::StringSource serial_model_source(grammar);
+  const rdgen::ModelOutcome serial_model =
+      rdgen::BuildModel(serial_model_source, back_track);
+  rdgen::StringSource model_source(grammar);
+  const rdgen::ModelOutcome model =
+      rdgen::ParallelModelBuild(back_track, {3, 1}).Run(model_source);
+  Check(SameOutcome(serial_model.outcome, model.outcome),
+        "the model built in pieces ends as the serial build");
+  Check(rdgen::testing::DescribeModel(model.model) ==
+            rdgen::testing::DescribeModel(serial_model.model),
+        "the model built in pieces is the serial one");
 }
 
 }  // namespace

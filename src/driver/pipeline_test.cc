@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "model_description.h"
 #include "test_support.h"
 
 namespace rdgen {
@@ -255,65 +256,12 @@ TEST(PipelineTest, ManyWorkersAskedStartNoMoreThanUseful) {
              Parallel(translation, source, std::string::npos), grammar);
 }
 
-std::string Place(SourcePos pos) {
-  return std::to_string(pos.line) + ":" + std::to_string(pos.column);
-}
-
-// Every field of a model, a line for each FUNCTION, alternative, element
-// and finding.
-std::string Describe(const Model& model) {
-  std::string text;
-  for (const Function& f : model.functions) {
-    text.append("F ")
-        .append(f.name)
-        .append(" ")
-        .append(f.symbol)
-        .append(" ")
-        .append(Place(f.pos))
-        .append(f.is_group ? " group " : " rule ")
-        .append(std::to_string(f.rule))
-        .append("\n");
-    for (const Alternative& a : f.alternatives) {
-      text.append(" A ")
-          .append(Place(a.pos))
-          .append(" ")
-          .append(std::to_string(static_cast<int>(a.end)))
-          .append("\n");
-      for (const Element& e : a.elements)
-        text.append("  E ")
-            .append(std::to_string(static_cast<int>(e.kind)))
-            .append(" ")
-            .append(e.text)
-            .append(" ")
-            .append(Place(e.pos))
-            .append(" ")
-            .append(e.suffix != 0 ? std::string(1, e.suffix) : "-")
-            .append(Place(e.suffix_pos))
-            .append(" ")
-            .append(std::to_string(e.function))
-            .append("\n");
-    }
-  }
-  for (const SyntaxFinding& f : model.findings)
-    text.append("S ")
-        .append(std::to_string(static_cast<int>(f.kind)))
-        .append(" ")
-        .append(Describe(f))
-        .append(" ")
-        .append(f.symbol)
-        .append(f.in_group ? " in group" : "")
-        .append(f.has_semicolon_place ? " ; at " + Place(f.semicolon_place)
-                                      : "")
-        .append("\n");
-  for (const std::string& name : model.declared)
-    text.append("D ").append(name).append("\n");
-  return text;
-}
-
 void ExpectSameModel(const ModelOutcome& serial, const ModelOutcome& parallel,
                      const std::string& why) {
   ExpectSame({serial.outcome, {}, {}}, {parallel.outcome, {}, {}}, why);
-  EXPECT_EQ(Describe(serial.model), Describe(parallel.model)) << why;
+  EXPECT_EQ(testing::DescribeModel(serial.model),
+            testing::DescribeModel(parallel.model))
+      << why;
 }
 
 // The model built in pieces is the serial one, FUNCTION numbers, places and
