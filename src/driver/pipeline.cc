@@ -124,7 +124,7 @@ class PieceModelBuilder {
 
  private:
   static constexpr std::size_t kPieceTextChunk = 4096;
-  static constexpr std::size_t kPieceRoom = 1024;
+  static constexpr std::size_t kPieceRoom = 256;
   StringSource source_;
   GrammarReader reader_;
   NullSink nothing_;
