@@ -315,7 +315,7 @@ std::string Heading(const Function& f) {
 
 // One rule's section, after `sections`: its heading, its errors and
 // flags, its diagram.
-void AppendSection(std::string& sections, Builder& builder,
+void AppendSection(std::string& sections, Builder& builder, Canvas& canvas,
                    const Function& rule, int f, RuleFindings& found) {
   sections.append("<section class=\"rule\" id=\"")
       .append(RuleId(f))
@@ -326,7 +326,7 @@ void AppendSection(std::string& sections, Builder& builder,
     sections.append("<p class=\"badge\">")
         .append(Shown(error))
         .append("</p>\n");
-  Canvas canvas(/*records=*/false);
+  canvas.Clear();
   const NodePtr body = builder.Rule(f, &found.warnings);
   sections.append(Flags(found.warnings));
   AppendSvg(sections, *body, canvas,
@@ -380,10 +380,12 @@ void WriteWholePage(const Model& model, std::string_view grammar_name,
       [&](std::size_t batch) {
         FoundByRule found = found_of(batches[batch], batches[batch + 1]);
         Builder builder(model, host_ids);
+        Canvas canvas(/*records=*/false);
         std::string sections;
         for (int f = batches[batch]; f < batches[batch + 1]; ++f)
           if (!model.functions[f].is_group)
-            AppendSection(sections, builder, model.functions[f], f, found[f]);
+            AppendSection(sections, builder, canvas, model.functions[f], f,
+                          found[f]);
         return sections;
       },
       [&](std::string&& sections) { out.WriteOwned(std::move(sections)); });

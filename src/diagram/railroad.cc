@@ -23,9 +23,11 @@ constexpr double kLabelHeight = 16;    // a group's name above it
 constexpr double kLabelCharWidth = 8;  // 12px monospace
 constexpr double kMarkRadius = 7;
 
-// An SVG path, built by appending: Move first, then lines and turns.
+// An SVG path, appended to `d` as it is built: Move first, then lines and
+// turns.
 class Path {
  public:
+  explicit Path(std::string& d) : d_(d) {}
   Path& Move(double x, double y) { return Add("M", x, y); }
   Path& H(double x) { return Add(" H", x); }
   Path& V(double y) { return Add(" V", y); }
@@ -36,7 +38,6 @@ class Path {
     d_.append(clockwise ? " 0 0 1 " : " 0 0 0 ");
     return Add("", x, y);
   }
-  std::string Take() { return std::move(d_); }
 
  private:
   Path& Add(std::string_view op, double a) {
@@ -51,11 +52,19 @@ class Path {
     AppendNumber(d_, b);
     return *this;
   }
-  std::string d_;
+  std::string& d_;
 };
 
+// A track of `canvas`, drawn by `draw` on its path.
+template <typename Draw>
+void Track(Canvas& canvas, Draw draw) {
+  Path path(canvas.BeginLine());
+  draw(path);
+  canvas.EndLine();
+}
+
 void Straight(Canvas& canvas, double x1, double x2, double y) {
-  if (x2 > x1) canvas.Line(Path().Move(x1, y).H(x2).Take());
+  if (x2 > x1) Track(canvas, [&](Path& path) { path.Move(x1, y).H(x2); });
 }
 
 class SkipNode final : public Node {
@@ -139,12 +148,12 @@ class ChoiceNode final : public Node {
       if (i == 0) {
         Straight(canvas, x, x + kRail, y);
       } else {
-        canvas.Line(Path()
-                        .Move(x, y)
-                        .Turn(x + kRadius, y + kRadius, true)
-                        .V(yi - kRadius)
-                        .Turn(x + kRail, yi, false)
-                        .Take());
+        Track(canvas, [&](Path& path) {
+          path.Move(x, y)
+              .Turn(x + kRadius, y + kRadius, true)
+              .V(yi - kRadius)
+              .Turn(x + kRail, yi, false);
+        });
       }
       a.Draw(x + kRail, yi, canvas);
       // A track below the main line runs left to right, also when it is
@@ -160,13 +169,13 @@ class ChoiceNode final : public Node {
       if (i == 0) {
         Straight(canvas, x + kRail + a.width, right, y);
       } else {
-        canvas.Line(Path()
-                        .Move(x + kRail + a.width, yi)
-                        .H(right - kRail)
-                        .Turn(right - kRadius, yi - kRadius, false)
-                        .V(y + kRadius)
-                        .Turn(right, y, true)
-                        .Take());
+        Track(canvas, [&](Path& path) {
+          path.Move(x + kRail + a.width, yi)
+              .H(right - kRail)
+              .Turn(right - kRadius, yi - kRadius, false)
+              .V(y + kRadius)
+              .Turn(right, y, true);
+        });
       }
     }
   }
@@ -195,16 +204,16 @@ class LoopNode final : public Node {
     body_->Draw(left + (inner_ - body_->width) / 2, y, canvas);
     Straight(canvas, left, left + (inner_ - body_->width) / 2, y);
     Straight(canvas, left + (inner_ + body_->width) / 2, x + width, y);
-    canvas.Line(Path()
-                    .Move(right, y)
-                    .Turn(right + kRadius, y + kRadius, true)
-                    .V(yb - kRadius)
-                    .Turn(right, yb, true)
-                    .H(left)
-                    .Turn(left - kRadius, yb - kRadius, true)
-                    .V(y + kRadius)
-                    .Turn(left, y, true)
-                    .Take());
+    Track(canvas, [&](Path& path) {
+      path.Move(right, y)
+          .Turn(right + kRadius, y + kRadius, true)
+          .V(yb - kRadius)
+          .Turn(right, yb, true)
+          .H(left)
+          .Turn(left - kRadius, yb - kRadius, true)
+          .V(y + kRadius)
+          .Turn(left, y, true);
+    });
     back_->Draw(left + (inner_ - back_->width) / 2, yb, canvas);
     // The way back runs right to left: an arrow says so, beside what is
     // on it.
@@ -283,29 +292,29 @@ class StackNode final : public Node {
       rows_[i]->Draw(x + kRail, yi, canvas);
       const double end = x + kRail + rows_[i]->width;
       if (i + 1 == rows_.size()) {
-        canvas.Line(Path()
-                        .Move(end, yi)
-                        .H(exit)
-                        .Turn(exit + kRadius, yi - kRadius, false)
-                        .V(y + kRadius)
-                        .Turn(exit + kRail, y, true)
-                        .Take());
+        Track(canvas, [&](Path& path) {
+          path.Move(end, yi)
+              .H(exit)
+              .Turn(exit + kRadius, yi - kRadius, false)
+              .V(y + kRadius)
+              .Turn(exit + kRail, y, true);
+        });
         canvas.Arrow(exit + kRadius, (yi + y) / 2, Canvas::Direction::kUp);
         break;
       }
       const double next = y + offsets_[i + 1];
       const double middle = (yi + rows_[i]->down + next - rows_[i + 1]->up) / 2;
-      canvas.Line(Path()
-                      .Move(end, yi)
-                      .H(turn)
-                      .Turn(turn + kRadius, yi + kRadius, true)
-                      .V(middle - kRadius)
-                      .Turn(turn, middle, true)
-                      .H(x + kRail)
-                      .Turn(x + kRadius, middle + kRadius, false)
-                      .V(next - kRadius)
-                      .Turn(x + kRail, next, false)
-                      .Take());
+      Track(canvas, [&](Path& path) {
+        path.Move(end, yi)
+            .H(turn)
+            .Turn(turn + kRadius, yi + kRadius, true)
+            .V(middle - kRadius)
+            .Turn(turn, middle, true)
+            .H(x + kRail)
+            .Turn(x + kRadius, middle + kRadius, false)
+            .V(next - kRadius)
+            .Turn(x + kRail, next, false);
+      });
       canvas.Arrow((x + kRail + turn) / 2, middle, Canvas::Direction::kLeft);
     }
   }
@@ -445,9 +454,27 @@ std::string ShownText(std::string_view bytes, std::size_t& characters,
   return EscapeHtml(shown);
 }
 
-void Canvas::Line(std::string_view path) {
-  lines_svg_.append("<path d=\"").append(path).append("\"/>");
-  if (records_) lines_.emplace_back(path);
+std::string& Canvas::BeginLine() {
+  lines_svg_.append("<path d=\"");
+  line_start_ = lines_svg_.size();
+  return lines_svg_;
+}
+
+void Canvas::EndLine() {
+  if (records_) lines_.push_back(lines_svg_.substr(line_start_));
+  lines_svg_.append("\"/>");
+}
+
+void Canvas::Clear() {
+  lines_.clear();
+  boxes_.clear();
+  arrows_.clear();
+  marks_.clear();
+  lines_svg_.clear();
+  arrows_svg_.clear();
+  boxes_svg_.clear();
+  labels_svg_.clear();
+  tracks_ = loops_ = 0;
 }
 
 void Canvas::Box(DrawnBox box, const std::string& title) {
@@ -483,7 +510,8 @@ void Canvas::Box(DrawnBox box, const std::string& title) {
 void Canvas::Arrow(double x, double y, Direction direction) {
   // A small filled triangle with its tip at (x, y) plus half its length.
   constexpr double kLength = 7, kHalf = 4;
-  Path path;
+  arrows_svg_.append("<path d=\"");
+  Path path(arrows_svg_);
   switch (direction) {
     case Direction::kLeft:
       path.Move(x - kLength / 2, y)
@@ -501,7 +529,7 @@ void Canvas::Arrow(double x, double y, Direction direction) {
           .Line(x + kHalf, y - kLength / 2);
       break;
   }
-  arrows_svg_.append("<path d=\"").append(path.Take()).append(" Z\"/>");
+  arrows_svg_.append(" Z\"/>");
   if (records_) arrows_.push_back({x, y, direction});
 }
 
@@ -609,7 +637,7 @@ void AppendSvg(std::string& svg, const Node& body, Canvas& canvas,
   const double x = kMargin + kMark + kGap;
   for (double mark : {kMargin, kMargin + kMark / 2, width - kMargin - kMark / 2,
                       width - kMargin})
-    canvas.Line(Path().Move(mark, y - kMark).V(y + kMark).Take());
+    Track(canvas, [&](Path& path) { path.Move(mark, y - kMark).V(y + kMark); });
   Straight(canvas, kMargin, x, y);
   body.Draw(x, y, canvas);
   Straight(canvas, x + body.width, width - kMargin, y);

@@ -32,7 +32,10 @@ class Canvas {
   // their SVG, for what reads a drawing (the tests); a page needs only the
   // SVG.
   explicit Canvas(bool records = true) : records_(records) {}
-  void Line(std::string_view path);
+  // A track: its SVG path data is appended to what BeginLine returns,
+  // then EndLine closes it.
+  std::string& BeginLine();
+  void EndLine();
   void Box(DrawnBox box, const std::string& title);
   // An arrowhead on a track, centred at (x, y), pointing the way it runs.
   enum class Direction { kLeft, kUp, kDown };
@@ -57,6 +60,8 @@ class Canvas {
   int loops() const { return loops_; }
   // The drawing as SVG elements, after `svg`: lines first, boxes over them.
   void AppendElements(std::string& svg) const;
+  // Empty again, for the next drawing, with the room it had.
+  void Clear();
 
  private:
   bool records_;
@@ -65,6 +70,7 @@ class Canvas {
   std::vector<DrawnArrow> arrows_;
   std::vector<DrawnMark> marks_;
   std::string lines_svg_, arrows_svg_, boxes_svg_, labels_svg_;
+  std::size_t line_start_ = 0;  // of the path data of the track being drawn
   int tracks_ = 0;
   int loops_ = 0;
 };
