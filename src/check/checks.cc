@@ -288,8 +288,8 @@ std::vector<int> WholeRuleBatches(const Model& model, std::size_t elements) {
 
 namespace {
 
-// The rules are checked in batches of about this many elements, two per
-// thread ahead of the taker.
+// The rules are checked in batches of about this many elements, one per
+// thread ahead of the taker: the taker, who prints, is the slower.
 constexpr std::size_t kBatchElements = 1 << 12;
 
 // Every diagnostic in source order, to `take` a batch of rules' at a time.
@@ -300,7 +300,7 @@ void TakeInSourceOrder(const Model& model, const CheckOptions& options,
   const std::vector<int> batches = WholeRuleBatches(model, kBatchElements);
   const int threads = std::max(options.threads, 1);
   MakeInOrder(
-      batches.size() - 1, threads, 2 * static_cast<std::size_t>(threads),
+      batches.size() - 1, threads, static_cast<std::size_t>(threads),
       [&](std::size_t k) {
         return run.TakeFindingsOfRules(batches[k], batches[k + 1]);
       },

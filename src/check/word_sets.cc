@@ -33,7 +33,7 @@ WordSets WordSets::ScratchOver(const WordSets& frozen) {
 
 WordSets::Set WordSets::Make(int word, Set left, Set right) {
   if (size_ == chunks_.size() * kChunk) {
-    owned_.push_back(std::make_unique<Node[]>(kChunk));
+    owned_.push_back(std::make_unique_for_overwrite<Node[]>(kChunk));
     chunks_.push_back(owned_.back().get());
   }
   chunks_[size_ >> kChunkBits][size_ & (kChunk - 1)] = Node{word, left, right};
