@@ -1,6 +1,7 @@
 #include "check/facts.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "base/function_name.h"
 
@@ -28,7 +29,7 @@ std::vector<int> Components(const CallGraph& graph) {
         on_stack[v] = 1;
       }
       if (edge < graph[v].size()) {
-        const int w = graph[v][edge++].to;
+        const int w = graph[v][edge++].to();
         if (index[w] == -1) {
           work.push_back({w, 0});
         } else if (on_stack[w]) {
@@ -55,35 +56,59 @@ std::vector<int> Components(const CallGraph& graph) {
   return component;
 }
 
-// The FUNCTIONs of each component, a component after every one it calls,
-// so that a fixpoint settles each component once.
-std::vector<std::vector<int>> Groups(const std::vector<int>& component) {
-  int count = 0;
-  for (int c : component) count = std::max(count, c + 1);
-  std::vector<std::vector<int>> groups(static_cast<std::size_t>(count));
-  for (int f = 0; f < static_cast<int>(component.size()); ++f)
-    groups[component[f]].push_back(f);
-  return groups;
-}
-
 // Every call each FUNCTION makes.
 CallGraph AllCalls(const Model& model) {
   CallGraph calls;
   for (const Function& f : model.functions) {
     for (const Alternative& a : f.alternatives)
       for (const Element& e : a.elements)
-        if (Refers(e)) calls.Add({e.function, e.pos});
+        if (Refers(e)) calls.Add(e);
     calls.Close();
   }
   return calls;
 }
 
+// A hash of a terminal's text for the open-addressed table of words.
+std::size_t TextHash(std::string_view text) {
+  return std::hash<std::string_view>{}(text);
+}
+
 }  // namespace
+
+FunctionLists::FunctionLists(const std::vector<int>& list_of) {
+  int count = 0;
+  for (int k : list_of) count = std::max(count, k + 1);
+  ends_.assign(static_cast<std::size_t>(count), 0);
+  for (int k : list_of) ++ends_[k];
+  for (std::size_t k = 1; k < ends_.size(); ++k) ends_[k] += ends_[k - 1];
+  members_.resize(list_of.size());
+  // Backwards, so that each list's members keep their order.
+  std::vector<std::uint32_t> next = ends_;
+  for (std::size_t f = list_of.size(); f-- > 0;)
+    members_[--next[list_of[f]]] = static_cast<int>(f);
+}
+
+void FunctionLists::CloseAsSet() {
+  const auto begin =
+      members_.begin() + (ends_.empty() ? 0 : std::ptrdiff_t{ends_.back()});
+  std::sort(begin, members_.end());
+  members_.erase(std::unique(begin, members_.end()), members_.end());
+  Close();
+}
 
 GrammarFacts::GrammarFacts(const Model& model, FactScope scope)
     : model_(model), scope_(scope) {
-  const std::vector<std::vector<int>> call_groups =
-      Groups(Components(AllCalls(model_)));
+  ComputeCallFacts();
+  // After the call groups are gone: the follow sets are the facts' largest
+  // piece of work.
+  if (scope_ != FactScope::kCalls) ComputeFollow();
+}
+
+// Everything but the follow sets. The fixpoints go over the FUNCTIONs of
+// each component of all calls, a component after every one it calls, so
+// that each component settles once.
+void GrammarFacts::ComputeCallFacts() {
+  const FunctionLists call_groups(Components(AllCalls(model_)));
   FixPoint(nullable_, call_groups, [this](const Function& f) {
     return std::any_of(
         f.alternatives.begin(), f.alternatives.end(),
@@ -102,9 +127,13 @@ GrammarFacts::GrammarFacts(const Model& model, FactScope scope)
   FindKnots();
   if (scope_ == FactScope::kCalls) return;
   InternWords();
-  ComputeFirst(Groups(knot_));
-  ComputeFollow();
-  FixPoint(fail_late_, call_groups, [this](const Function& f) {
+  ComputeFirst(FunctionLists(knot_));
+  ComputeFailLate(call_groups);
+  if (scope_ == FactScope::kWordsForBackTrack) ComputeOneWordFirst(call_groups);
+}
+
+void GrammarFacts::ComputeFailLate(const FunctionLists& groups) {
+  FixPoint(fail_late_, groups, [this](const Function& f) {
     return std::any_of(f.alternatives.begin(), f.alternatives.end(),
                        [this](const Alternative& a) {
                          bool consumed = false;
@@ -116,8 +145,14 @@ GrammarFacts::GrammarFacts(const Model& model, FactScope scope)
                          return false;
                        });
   });
-  if (scope_ != FactScope::kWordsForBackTrack) return;
-  ComputeOneWordFirst(call_groups);
+}
+
+// A FUNCTION alone in its group settles in one pass unless it calls itself.
+bool GrammarFacts::CallsItself(int f) const {
+  for (const Alternative& a : FunctionAt(f).alternatives)
+    for (const Element& e : a.elements)
+      if (Refers(e) && e.function == f) return true;
+  return false;
 }
 
 // Least fixpoint of sets that only grow, group by group in the order of
@@ -125,10 +160,11 @@ GrammarFacts::GrammarFacts(const Model& model, FactScope scope)
 // it, the very set when that is nothing, and then its scratch goes.
 template <typename Grow>
 void GrammarFacts::GrowSets(std::vector<Words>& sets,
-                            const std::vector<std::vector<int>>& groups,
-                            Grow grow) {
+                            const FunctionLists& groups, Grow grow) {
   sets.assign(Size(), WordSets::kEmpty);
-  for (const std::vector<int>& group : groups)
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    const std::span<const int> group = groups[g];
+    const bool once = group.size() == 1 && !CallsItself(group[0]);
     for (bool changed = true; changed;) {
       changed = false;
       for (int f : group) {
@@ -138,16 +174,16 @@ void GrammarFacts::GrowSets(std::vector<Words>& sets,
           sets_.Release(mark);
         } else {
           sets[f] = grown;
-          changed = true;
+          changed = !once;
         }
       }
     }
+  }
 }
 
 // The words on which an alternative that needs exactly one element can
 // succeed by that element's taking just the word.
-void GrammarFacts::ComputeOneWordFirst(
-    const std::vector<std::vector<int>>& groups) {
+void GrammarFacts::ComputeOneWordFirst(const FunctionLists& groups) {
   GrowSets(one_word_first_, groups, [this](int f, Words words) {
     for (const Alternative& a : FunctionAt(f).alternatives) {
       const Element* needed = nullptr;
@@ -163,14 +199,13 @@ void GrammarFacts::ComputeOneWordFirst(
 // Least fixpoint of `holds` over the FUNCTIONs, group by group in the
 // order of all calls: near-linear, also on long chains of rules.
 template <typename Holds>
-void GrammarFacts::FixPoint(std::vector<char>& set,
-                            const std::vector<std::vector<int>>& groups,
+void GrammarFacts::FixPoint(std::vector<char>& set, const FunctionLists& groups,
                             Holds holds) {
   set.assign(Size(), 0);
-  for (const std::vector<int>& group : groups)
+  for (std::size_t g = 0; g < groups.size(); ++g)
     for (bool changed = true; changed;) {
       changed = false;
-      for (int f : group)
+      for (int f : groups[g])
         if (!set[f] && holds(FunctionAt(f))) set[f] = changed = true;
     }
 }
@@ -197,7 +232,7 @@ void GrammarFacts::FindLeftCalls() {
   for (int f = 0; f < Size(); ++f) {
     for (const Alternative& a : FunctionAt(f).alternatives)
       for (const Element& e : a.elements) {
-        if (Refers(e)) left_calls_.Add({e.function, e.pos});
+        if (Refers(e)) left_calls_.Add(e);
         if (!Nullable(e)) break;
       }
     left_calls_.Close();
@@ -215,39 +250,68 @@ void GrammarFacts::FindKnots() {
   for (int f = 0; f < Size(); ++f) {
     const bool calls_itself =
         std::any_of(left_calls_[f].begin(), left_calls_[f].end(),
-                    [f](const Call& call) { return call.to == f; });
+                    [f](const Call& call) { return call.to() == f; });
     if (knot_size_[knot_[f]] > 1 || calls_itself) left_recursive_[f] = 1;
   }
 }
 
 // Every word of the grammar gets its number before any set is gathered, so
-// that the sets can be read without changing the table.
+// that the sets can be read without changing the table; each word's set of
+// it alone is made as it is numbered, so that word w's is set w + 1.
 void GrammarFacts::InternWords() {
   model_.ForEachElement([this](const Element& e) {
     if (e.kind == Kind::kTerminal) {
       Intern(e.text);
     } else if (e.kind == Kind::kNonTerminal && e.function == kHost) {
       std::string word = FunctionName(e.text) + "%";
-      if (!word_ids_.contains(word))
-        Intern(host_words_.emplace_back(std::move(word)));
+      if (host_word_ids_.contains(word)) return;
+      const std::string_view text = host_words_.emplace_back(std::move(word));
+      host_word_ids_.emplace(text, static_cast<int>(word_texts_.size()));
+      word_texts_.push_back(text);
+      sets_.Single(static_cast<int>(word_texts_.size()) - 1);
     }
   });
+  word_texts_.shrink_to_fit();
 }
 
-int GrammarFacts::Intern(std::string_view text) {
-  const auto [at, inserted] =
-      word_ids_.emplace(text, static_cast<int>(word_texts_.size()));
-  if (inserted) {
-    word_texts_.push_back(at->first);
-    single_.push_back(sets_.Single(at->second));
+// The table keeps at least half its slots free, so that a search ends soon
+// at a free one.
+void GrammarFacts::Intern(std::string_view text) {
+  if (TerminalWord(text) != -1) return;
+  const int word = static_cast<int>(word_texts_.size());
+  word_texts_.push_back(text);
+  sets_.Single(word);
+  if (2 * ++terminals_ > terminal_slots_.size()) {
+    std::vector<int> old(std::bit_ceil(4 * terminals_), -1);
+    old.swap(terminal_slots_);
+    for (int w : old)
+      if (w != -1) PlaceTerminal(w);
   }
-  return at->second;
+  PlaceTerminal(word);
 }
+
+void GrammarFacts::PlaceTerminal(int word) {
+  const std::size_t mask = terminal_slots_.size() - 1;
+  std::size_t slot = TextHash(word_texts_[word]) & mask;
+  while (terminal_slots_[slot] != -1) slot = (slot + 1) & mask;
+  terminal_slots_[slot] = word;
+}
+
+int GrammarFacts::TerminalWord(std::string_view text) const {
+  if (terminal_slots_.empty()) return -1;
+  const std::size_t mask = terminal_slots_.size() - 1;
+  for (std::size_t slot = TextHash(text) & mask;; slot = (slot + 1) & mask) {
+    const int word = terminal_slots_[slot];
+    if (word == -1 || word_texts_[word] == text) return word;
+  }
+}
+
+Words GrammarFacts::SingleOf(int word) { return word + 1; }
 
 Words GrammarFacts::FirstOf(const Element& e) const {
-  if (e.kind == Kind::kTerminal) return single_[word_ids_.find(e.text)->second];
+  if (e.kind == Kind::kTerminal) return SingleOf(TerminalWord(e.text));
   if (e.kind == Kind::kNonTerminal && e.function == kHost)
-    return single_[word_ids_.find(FunctionName(e.text) + "%")->second];
+    return SingleOf(host_word_ids_.find(FunctionName(e.text) + "%")->second);
   if (Refers(e)) return first_[e.function];
   return WordSets::kEmpty;
 }
@@ -270,9 +334,8 @@ Words GrammarFacts::FirstOfRest(const Alternative& a, std::size_t from,
 
 // In the order of the left calls, which are the only ones that add first
 // words; a knot's FUNCTIONs settle to one shared set.
-void GrammarFacts::ComputeFirst(
-    const std::vector<std::vector<int>>& left_groups) {
-  GrowSets(first_, left_groups, [this](int f, Words first) {
+void GrammarFacts::ComputeFirst(const FunctionLists& knots) {
+  GrowSets(first_, knots, [this](int f, Words first) {
     for (const Alternative& a : FunctionAt(f).alternatives)
       first = sets_.Union(first, FirstOf(a));
     return first;
@@ -285,8 +348,8 @@ void GrammarFacts::ComputeFirst(
 // along a worklist.
 void GrammarFacts::ComputeFollow() {
   follow_.assign(Size(), WordSets::kEmpty);
-  std::vector<std::vector<int>> inherits(Size());  // caller -> callees
-  for (int g = 0; g < Size(); ++g)
+  FunctionLists inherits;  // caller -> callees
+  for (int g = 0; g < Size(); ++g) {
     for (const Alternative& a : FunctionAt(g).alternatives) {
       // Walking backwards, `after` is the first words of the rest.
       Words after = WordSets::kEmpty;
@@ -298,8 +361,7 @@ void GrammarFacts::ComputeFollow() {
           follow = sets_.Union(follow, after);
           if (e.suffix == '*' || e.suffix == '+')
             follow = sets_.Union(follow, first_[e.function]);
-          if (rest_nullable && e.function != g)
-            inherits[g].push_back(e.function);
+          if (rest_nullable && e.function != g) inherits.Add(e.function);
         }
         if (Nullable(e)) {
           after = sets_.Union(after, FirstOf(e));
@@ -309,13 +371,12 @@ void GrammarFacts::ComputeFollow() {
         }
       }
     }
-  for (auto& callees : inherits) {
-    std::sort(callees.begin(), callees.end());
-    callees.erase(std::unique(callees.begin(), callees.end()), callees.end());
+    inherits.CloseAsSet();
   }
-  std::vector<int> work;
+  inherits.Fit();
+  std::vector<int> work(Size());
   std::vector<char> queued(Size(), 1);
-  for (int g = Size() - 1; g >= 0; --g) work.push_back(g);
+  for (int g = 0; g < Size(); ++g) work[g] = Size() - 1 - g;
   while (!work.empty()) {
     const int g = work.back();
     work.pop_back();

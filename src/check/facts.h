@@ -21,6 +21,7 @@
 // callees' and add its own.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <span>
 #include <string>
@@ -41,10 +42,12 @@ enum class FactScope {
   kWordsForBackTrack,  // also one-word
 };
 
-// A call of FUNCTION `to` at `pos`.
+// A call of a FUNCTION: the calling element itself, which the model keeps
+// in place, so that a call costs one pointer.
 struct Call {
-  int to;
-  CompactPos pos;
+  const Element* element;
+  int to() const { return element->function; }
+  CompactPos pos() const { return element->pos; }
 };
 
 // The calls of every FUNCTION in one list, FUNCTION by FUNCTION, so that a
@@ -57,8 +60,8 @@ class CallGraph {
                                                  starts_[f + 1] - starts_[f]);
   }
   // The calls of the next FUNCTION: each added, then the FUNCTION closed.
-  void Add(const Call& call) { calls_.push_back(call); }
-  void Close() { starts_.push_back(calls_.size()); }
+  void Add(const Element& call) { calls_.push_back({&call}); }
+  void Close() { starts_.push_back(static_cast<std::uint32_t>(calls_.size())); }
   // Without the spare room the list grew with.
   void Fit() {
     calls_.shrink_to_fit();
@@ -67,7 +70,37 @@ class CallGraph {
 
  private:
   std::vector<Call> calls_;
-  std::vector<std::size_t> starts_ = {0};
+  // A grammar under 4 GB has fewer calls than 32 bits count.
+  std::vector<std::uint32_t> starts_ = {0};
+};
+
+// Lists of FUNCTIONs, each list in one piece of a single array (the
+// FUNCTIONs of each knot, say), so that many short lists cost no heap
+// block each.
+class FunctionLists {
+ public:
+  FunctionLists() = default;
+  // The FUNCTIONs of each number in `list_of`, list by list and in order
+  // within a list; a list for every number up to the largest.
+  explicit FunctionLists(const std::vector<int>& list_of);
+  std::size_t size() const { return ends_.size(); }
+  std::span<const int> operator[](std::size_t k) const {
+    const std::uint32_t begin = k == 0 ? 0 : ends_[k - 1];
+    return std::span<const int>(members_).subspan(begin, ends_[k] - begin);
+  }
+  // Builds a list at a time: each member added, then the list closed.
+  void Add(int member) { members_.push_back(member); }
+  void Close() { ends_.push_back(static_cast<std::uint32_t>(members_.size())); }
+  // Closes the list as a set: in ascending order, each member once.
+  void CloseAsSet();
+  void Fit() {
+    members_.shrink_to_fit();
+    ends_.shrink_to_fit();
+  }
+
+ private:
+  std::vector<int> members_;
+  std::vector<std::uint32_t> ends_;
 };
 
 // The element calls a FUNCTION of the grammar (a group, or a non-terminal
@@ -134,18 +167,25 @@ class GrammarFacts {
 
  private:
   template <typename Grow>
-  void GrowSets(std::vector<Words>& sets,
-                const std::vector<std::vector<int>>& groups, Grow grow);
+  void GrowSets(std::vector<Words>& sets, const FunctionLists& groups,
+                Grow grow);
   template <typename Holds>
-  void FixPoint(std::vector<char>& set,
-                const std::vector<std::vector<int>>& groups, Holds holds);
+  void FixPoint(std::vector<char>& set, const FunctionLists& groups,
+                Holds holds);
+  void ComputeCallFacts();
+  bool CallsItself(int f) const;
   void FindLeftCalls();
   void FindKnots();
   void InternWords();
-  int Intern(std::string_view text);
-  void ComputeFirst(const std::vector<std::vector<int>>& left_groups);
+  void Intern(std::string_view text);
+  void PlaceTerminal(int word);
+  // The terminal's word, or -1 when it has none yet.
+  int TerminalWord(std::string_view text) const;
+  static Words SingleOf(int word);
+  void ComputeFirst(const FunctionLists& knots);
   void ComputeFollow();
-  void ComputeOneWordFirst(const std::vector<std::vector<int>>& groups);
+  void ComputeFailLate(const FunctionLists& groups);
+  void ComputeOneWordFirst(const FunctionLists& groups);
   bool Productive(const Element& e) const;
   bool Consumes(const Element& e) const;
   bool CanFail(const Element& e) const;
@@ -159,9 +199,12 @@ class GrammarFacts {
   std::vector<Words> first_, follow_, one_word_first_;
   // Terminals are the model's own texts; host words are made here.
   std::deque<std::string> host_words_;
-  std::unordered_map<std::string_view, int> word_ids_;
+  std::unordered_map<std::string_view, int> host_word_ids_;
   std::vector<std::string_view> word_texts_;
-  std::vector<Words> single_;  // each word's set of it alone
+  // The terminals' words by a hash of their text, open addressed: a word
+  // costs a few bytes here, where a map would take a heap block for each.
+  std::vector<int> terminal_slots_;
+  std::size_t terminals_ = 0;
 };
 
 }  // namespace rdgen::check

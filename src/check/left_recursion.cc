@@ -44,7 +44,7 @@ class LeftRecursionSearch {
       const Call* into_the_knot = nullptr;
       for (const Call& first : facts_.LeftCalls(start)) {
         if (reported == kCyclesPerRule) break;
-        if (facts_.Knot(first.to) != facts_.Knot(start)) continue;
+        if (facts_.Knot(first.to()) != facts_.Knot(start)) continue;
         if (!into_the_knot) into_the_knot = &first;
         const Cycle cycle = CycleThrough(start, first);
         if (cycle.empty() || !seen_.insert(CycleKey(cycle)).second) continue;
@@ -80,7 +80,7 @@ class LeftRecursionSearch {
     for (std::size_t i : shown) {
       if (i + 1 == n && n > kShownCalls)
         path += " -> " + std::string(kEllipsis);
-      path += " -> " + Shown(Name(cycle[i].second.to)) + "%";
+      path += " -> " + Shown(Name(cycle[i].second.to())) + "%";
     }
     if (n > kShownCalls) path += " (" + std::to_string(n) + " calls)";
     Diagnostic& d =
@@ -92,8 +92,9 @@ class LeftRecursionSearch {
   }
 
   Note LeftCallNote(int from, const Call& call) const {
-    return {call.pos, Shown(Name(from)) + "% calls " + Shown(Name(call.to)) +
-                          "% here before consuming a word"};
+    return {call.pos(), Shown(Name(from)) + "% calls " +
+                            Shown(Name(call.to())) +
+                            "% here before consuming a word"};
   }
 
   // A left-recursive FUNCTION that the search budget left without a cycle
@@ -102,7 +103,7 @@ class LeftRecursionSearch {
     out_.Add(CheckId::kLeftRecursion, facts_.FunctionAt(start).pos,
              "left recursion: " + Describe(facts_.FunctionAt(start)) +
                  " can call itself before consuming a word: " +
-                 Shown(Name(start)) + "% -> " + Shown(Name(first.to)) +
+                 Shown(Name(start)) + "% -> " + Shown(Name(first.to())) +
                  "% -> " + std::string(kEllipsis) + ", through the " +
                  std::to_string(facts_.KnotSize(start)) +
                  " FUNCTIONs that call one another so")
@@ -113,26 +114,26 @@ class LeftRecursionSearch {
   // knot that begins with the call `first`; empty when there is none, or
   // when finding it would take more steps than the budget has left.
   Cycle CycleThrough(int start, const Call& first) {
-    if (first.to == start) return {{start, first}};
+    if (first.to() == start) return {{start, first}};
     std::unordered_map<int, std::pair<int, Call>> parent;  // and the call
-    parent.emplace(first.to, std::pair(start, first));
-    std::deque<int> queue = {first.to};
+    parent.emplace(first.to(), std::pair(start, first));
+    std::deque<int> queue = {first.to()};
     while (!queue.empty()) {
       const int v = queue.front();
       queue.pop_front();
       for (const Call& e : facts_.LeftCalls(v)) {
         if (budget_ == 0) return {};
         --budget_;
-        if (facts_.Knot(e.to) != facts_.Knot(start)) continue;
-        if (e.to == start) {
+        if (facts_.Knot(e.to()) != facts_.Knot(start)) continue;
+        if (e.to() == start) {
           Cycle cycle = {{v, e}};
           for (int w = v; w != start; w = parent.at(w).first)
             cycle.push_back(parent.at(w));
           std::reverse(cycle.begin(), cycle.end());
           return cycle;
         }
-        if (!parent.emplace(e.to, std::pair(v, e)).second) continue;
-        queue.push_back(e.to);
+        if (!parent.emplace(e.to(), std::pair(v, e)).second) continue;
+        queue.push_back(e.to());
       }
     }
     return {};

@@ -6,7 +6,8 @@ namespace rdgen::check {
 namespace {
 
 // A fixed mix of the word's bits: the same words always make the same
-// tree, whatever order they came in.
+// tree, whatever order they came in. The mix is one to one, so runs that
+// start at different words never tie.
 std::uint32_t Priority(int word) {
   auto x = static_cast<std::uint32_t>(word);
   x ^= x >> 16;
@@ -19,7 +20,7 @@ std::uint32_t Priority(int word) {
 
 }  // namespace
 
-WordSets::WordSets() { Make(0, kEmpty, kEmpty); }
+WordSets::WordSets() { Make(0, 0, kEmpty, kEmpty); }
 
 WordSets WordSets::ScratchOver(const WordSets& frozen) {
   WordSets scratch;
@@ -31,47 +32,87 @@ WordSets WordSets::ScratchOver(const WordSets& frozen) {
   return scratch;
 }
 
-WordSets::Set WordSets::Make(int word, Set left, Set right) {
+WordSets::Set WordSets::Make(int lo, int hi, Set left, Set right) {
   if (size_ == chunks_.size() * kChunk) {
     owned_.push_back(std::make_unique_for_overwrite<Node[]>(kChunk));
     chunks_.push_back(owned_.back().get());
   }
-  chunks_[size_ >> kChunkBits][size_ & (kChunk - 1)] = Node{word, left, right};
+  chunks_[size_ >> kChunkBits][size_ & (kChunk - 1)] =
+      Node{lo, hi, left, right};
   return static_cast<Set>(size_++);
 }
 
 WordSets::Set WordSets::Rebuilt(Set node, Set left, Set right) {
   const Node n = At(node);
   if (n.left == left && n.right == right) return node;
-  return Make(n.word, left, right);
+  return Make(n.lo, n.hi, left, right);
 }
 
-// The same word in both roots keeps `a` on top: a union that adds nothing
-// then rebuilds nothing.
-bool WordSets::Above(Set a, Set b) const {
-  const std::uint32_t pa = Priority(At(a).word);
-  const std::uint32_t pb = Priority(At(b).word);
-  return pa != pb ? pa > pb : At(a).word <= At(b).word;
+std::uint32_t WordSets::PriorityOf(Set a) const { return Priority(At(a).lo); }
+
+WordSets::Set WordSets::Single(int word) {
+  return Make(word, word, kEmpty, kEmpty);
 }
 
-WordSets::Set WordSets::Single(int word) { return Make(word, kEmpty, kEmpty); }
+// The nodes the operation made but its result does not hold (what it split
+// off and joined again) go: the result's own new nodes move down over
+// them. A set's nodes form a tree, so each new node is moved once.
+WordSets::Set WordSets::Kept(Set result, std::size_t mark) {
+  moved_.clear();
+  result = Moved(result, mark);
+  Release(mark);
+  for (const Node& n : moved_) Make(n.lo, n.hi, n.left, n.right);
+  return result;
+}
+
+// The nodes of `a` made since `mark`, children first, into `moved_`; `a`'s
+// number once they are stored again from `mark` on.
+WordSets::Set WordSets::Moved(Set a, std::size_t mark) {
+  if (static_cast<std::size_t>(a) < mark) return a;
+  Node n = At(a);
+  n.left = Moved(n.left, mark);
+  n.right = Moved(n.right, mark);
+  moved_.push_back(n);
+  return static_cast<Set>(mark + moved_.size() - 1);
+}
+
+WordSets::Set WordSets::Union(Set a, Set b) {
+  // A union that adds nothing drops the pieces it split off to find so.
+  const std::size_t mark = Mark();
+  return Kept(Unite(a, b), mark);
+}
+
+WordSets::Set WordSets::Intersection(Set a, Set b) {
+  const std::size_t mark = Mark();
+  return Kept(Intersect(a, b), mark);
+}
+
+WordSets::Set WordSets::Difference(Set a, Set b) {
+  const std::size_t mark = Mark();
+  return Kept(Subtract(a, b), mark);
+}
 
 WordSets::Halves WordSets::Split(Set a, int word) {
-  if (a == kEmpty) return {kEmpty, kEmpty, false};
+  if (a == kEmpty) return {kEmpty, kEmpty};
   const Node n = At(a);
-  if (word == n.word) return {n.left, n.right, true};
-  if (word < n.word) {
-    const Halves h = Split(n.left, word);
-    return {h.below, Rebuilt(a, h.above, n.right), h.found};
+  if (n.hi < word) {
+    const Halves h = Split(n.right, word);
+    return {Rebuilt(a, n.left, h.below), h.above};
   }
-  const Halves h = Split(n.right, word);
-  return {Rebuilt(a, n.left, h.below), h.above, h.found};
+  if (n.lo >= word) {
+    const Halves h = Split(n.left, word);
+    return {h.below, Rebuilt(a, h.above, n.right)};
+  }
+  // The run is cut: its lower part keeps its place, while the upper one
+  // starts at another word, so it finds its own.
+  return {Make(n.lo, word - 1, n.left, kEmpty),
+          JoinAround(kEmpty, kEmpty, word, n.hi, n.right)};
 }
 
 WordSets::Set WordSets::Join(Set a, Set b) {
   if (a == kEmpty) return b;
   if (b == kEmpty) return a;
-  if (Above(a, b)) {
+  if (PriorityOf(a) > PriorityOf(b)) {
     const Node n = At(a);
     return Rebuilt(a, n.left, Join(n.right, b));
   }
@@ -79,43 +120,140 @@ WordSets::Set WordSets::Join(Set a, Set b) {
   return Rebuilt(b, Join(a, n.left), n.right);
 }
 
-WordSets::Set WordSets::Union(Set a, Set b) {
+WordSets::Set WordSets::JoinAround(Set left, Set node, int lo, int hi,
+                                   Set right) {
+  const std::uint32_t own = Priority(lo);
+  const bool left_above = left != kEmpty && PriorityOf(left) > own;
+  const bool right_above = right != kEmpty && PriorityOf(right) > own;
+  if (!left_above && !right_above)
+    return node != kEmpty ? Rebuilt(node, left, right)
+                          : Make(lo, hi, left, right);
+  if (left_above && (!right_above || PriorityOf(left) > PriorityOf(right))) {
+    const Node n = At(left);
+    return Rebuilt(left, n.left, JoinAround(n.right, node, lo, hi, right));
+  }
+  const Node n = At(right);
+  return Rebuilt(right, JoinAround(left, node, lo, hi, n.left), n.right);
+}
+
+int WordSets::LastWord(Set a) const {
+  while (At(a).right != kEmpty) a = At(a).right;
+  return At(a).hi;
+}
+
+int WordSets::FirstWord(Set a) const {
+  while (At(a).left != kEmpty) a = At(a).left;
+  return At(a).lo;
+}
+
+WordSets::Set WordSets::WithoutLast(Set a, Node& run) {
+  const Node n = At(a);
+  if (n.right == kEmpty) {
+    run = n;
+    return n.left;
+  }
+  return Rebuilt(a, n.left, WithoutLast(n.right, run));
+}
+
+WordSets::Set WordSets::WithoutFirst(Set a, Node& run) {
+  const Node n = At(a);
+  if (n.left == kEmpty) {
+    run = n;
+    return n.right;
+  }
+  return Rebuilt(a, WithoutFirst(n.left, run), n.right);
+}
+
+// A union and an intersection split the set whose root comes later in
+// the heap around the other's root run; a difference always splits the
+// words to take away.
+WordSets::Set WordSets::Unite(Set a, Set b) {
   if (a == kEmpty || a == b) return b;
   if (b == kEmpty) return a;
-  if (!Above(a, b)) std::swap(a, b);
+  // Around `a`'s root also when `b`'s lies within one of `a`'s runs, so
+  // that a `b` that adds nothing leaves `a` as it is.
+  if (PriorityOf(b) > PriorityOf(a) && !WithinARun(a, At(b).lo, At(b).hi))
+    std::swap(a, b);
   const Node n = At(a);
-  const Halves h = Split(b, n.word);
-  const Set left = Union(n.left, h.below);
-  const Set right = Union(n.right, h.above);
-  return Rebuilt(a, left, right);
+  const Halves low = Split(b, n.lo);
+  const Halves high = Split(low.above, n.hi + 1);
+  Set left = Unite(n.left, low.below);
+  Set right = Unite(n.right, high.above);
+  // Words next to the run join it.
+  int lo = n.lo, hi = n.hi;
+  Set node = a;
+  if (left != kEmpty && LastWord(left) == lo - 1) {
+    Node last;
+    left = WithoutLast(left, last);
+    lo = last.lo;
+    node = kEmpty;
+  }
+  if (right != kEmpty && FirstWord(right) == hi + 1) {
+    Node first;
+    right = WithoutFirst(right, first);
+    hi = first.hi;
+    node = kEmpty;
+  }
+  return JoinAround(left, node, lo, hi, right);
 }
 
-WordSets::Set WordSets::Intersection(Set a, Set b) {
+WordSets::Set WordSets::Intersect(Set a, Set b) {
   if (a == kEmpty || b == kEmpty) return kEmpty;
   if (a == b) return a;
-  if (!Above(a, b)) std::swap(a, b);
+  if (PriorityOf(b) > PriorityOf(a)) std::swap(a, b);
   const Node n = At(a);
-  const Halves h = Split(b, n.word);
-  const Set left = Intersection(n.left, h.below);
-  const Set right = Intersection(n.right, h.above);
-  return h.found ? Rebuilt(a, left, right) : Join(left, right);
+  const Halves low = Split(b, n.lo);
+  const Halves high = Split(low.above, n.hi + 1);
+  const Set left = Intersect(n.left, low.below);
+  const Set right = Intersect(n.right, high.above);
+  const Set middle = high.below;
+  if (middle != kEmpty && At(middle).lo == n.lo && At(middle).hi == n.hi)
+    return JoinAround(left, a, n.lo, n.hi, right);
+  return Join(Join(left, middle), right);
 }
 
-WordSets::Set WordSets::Difference(Set a, Set b) {
+WordSets::Set WordSets::Subtract(Set a, Set b) {
   if (a == kEmpty || a == b) return kEmpty;
   if (b == kEmpty) return a;
   const Node n = At(a);
-  const Halves h = Split(b, n.word);
-  const Set left = Difference(n.left, h.below);
-  const Set right = Difference(n.right, h.above);
-  return h.found ? Join(left, right) : Rebuilt(a, left, right);
+  const Halves low = Split(b, n.lo);
+  const Halves high = Split(low.above, n.hi + 1);
+  const Set left = Subtract(n.left, low.below);
+  const Set right = Subtract(n.right, high.above);
+  if (high.below == kEmpty) return JoinAround(left, a, n.lo, n.hi, right);
+  return Join(Join(left, Gaps(high.below, n.lo, n.hi)), right);
+}
+
+WordSets::Set WordSets::Gaps(Set a, int lo, int hi) {
+  if (a == kEmpty) return lo <= hi ? Make(lo, hi, kEmpty, kEmpty) : kEmpty;
+  const Node n = At(a);
+  return Join(Gaps(n.left, lo, n.lo - 1), Gaps(n.right, n.hi + 1, hi));
+}
+
+bool WordSets::WithinARun(Set a, int lo, int hi) const {
+  while (a != kEmpty) {
+    const Node& n = At(a);
+    if (lo < n.lo) {
+      a = n.left;
+    } else if (lo > n.hi) {
+      a = n.right;
+    } else {
+      return hi <= n.hi;
+    }
+  }
+  return false;
 }
 
 bool WordSets::Contains(Set a, int word) const {
   while (a != kEmpty) {
     const Node& n = At(a);
-    if (word == n.word) return true;
-    a = word < n.word ? n.left : n.right;
+    if (word < n.lo) {
+      a = n.left;
+    } else if (word > n.hi) {
+      a = n.right;
+    } else {
+      return true;
+    }
   }
   return false;
 }
@@ -131,7 +269,7 @@ void WordSets::Collect(Set a, std::vector<int>& words) const {
   while (a != kEmpty) {
     const Node& n = At(a);
     Collect(n.left, words);
-    words.push_back(n.word);
+    for (int word = n.lo; word <= n.hi; ++word) words.push_back(word);
     a = n.right;
   }
 }

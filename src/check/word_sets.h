@@ -1,13 +1,18 @@
 // Sets of words (numbers) that share their structure. A FUNCTION's first
 // words are its callees' plus a few of its own: stored apart, a chain of n
 // rules each calling the one before would hold n * n / 2 words. Here a set
-// is a search tree whose shape is fixed by its words alone (a treap whose
-// priorities are a hash of the word), made of nodes that are never
+// is a search tree of runs of consecutive words whose shape is fixed by its
+// words alone (each run as long as it can be, in a treap whose priorities
+// are a hash of the run's first word), made of nodes that are never
 // changed, so a new set shares every subtree it leaves alone with the
 // sets it was made from: adding one word to a set costs a logarithm of its
 // size, and an intersection of a small set with a large one costs the
-// small one's size times such a logarithm. A union that adds nothing
-// returns its first set itself, so growth shows as a new set number.
+// small one's size times such a logarithm. The words of a rule are
+// numbered as they first appear, so a rule's first words and those of the
+// rules it calls often run on: a chain of rules each adding a word to the
+// one before is one run, grown by a node per rule. A union that adds
+// nothing returns its first set itself, so growth shows as a new set
+// number.
 #pragma once
 
 #include <cstddef>
@@ -47,23 +52,44 @@ class WordSets {
   void Release(std::size_t mark) { size_ = mark; }
 
  private:
+  // The words lo to hi, with the runs below them on the left and those
+  // above on the right; runs never touch, so each is as long as it can be.
   struct Node {
-    int word;
+    int lo, hi;
     Set left, right;
   };
+  // The words below a word and those from it on.
   struct Halves {
     Set below, above;
-    bool found;
   };
 
-  Set Make(int word, Set left, Set right);
+  Set Make(int lo, int hi, Set left, Set right);
   // `node` with these subtrees: itself when they are its own.
   Set Rebuilt(Set node, Set left, Set right);
-  // The words of `a` below and above `word`, and whether it holds `word`.
+  std::uint32_t PriorityOf(Set a) const;
   Halves Split(Set a, int word);
-  // The words of `a`, then those of `b`, all of which are greater.
+  // The runs of `a`, then those of `b`, all of which lie above and apart.
   Set Join(Set a, Set b);
-  bool Above(Set a, Set b) const;  // a's root comes before b's in the heap
+  // The run lo..hi between `left` and `right`, which lie apart from it;
+  // `node` is that run's node when there is one to keep.
+  Set JoinAround(Set left, Set node, int lo, int hi, Set right);
+  // Whether the words lo..hi are all in one run of `a`.
+  bool WithinARun(Set a, int lo, int hi) const;
+  // The largest (smallest) word of a set that is not empty.
+  int LastWord(Set a) const;
+  int FirstWord(Set a) const;
+  // `a` without its last (first) run, which goes to `run`.
+  Set WithoutLast(Set a, Node& run);
+  Set WithoutFirst(Set a, Node& run);
+  // The words lo..hi that `a`, which holds none outside them, lacks.
+  Set Gaps(Set a, int lo, int hi);
+  // The operations without the dropping of their scratch.
+  Set Unite(Set a, Set b);
+  Set Intersect(Set a, Set b);
+  Set Subtract(Set a, Set b);
+  // `result` without the scratch made since `mark`.
+  Set Kept(Set result, std::size_t mark);
+  Set Moved(Set a, std::size_t mark);
   void Collect(Set a, std::vector<int>& words) const;
   const Node& At(Set a) const {
     return chunks_[static_cast<std::size_t>(a) >> kChunkBits]
@@ -78,6 +104,7 @@ class WordSets {
   std::vector<Node*> chunks_;
   std::vector<std::unique_ptr<Node[]>> owned_;
   std::size_t size_ = 0;
+  std::vector<Node> moved_;
 };
 
 }  // namespace rdgen::check

@@ -83,20 +83,67 @@ TEST(WordSetsTest, AgreeWithOrderedSetsOnRandomOperations) {
   }
 }
 
+// Runs of consecutive words, made a word at a time in any order, and cut
+// again by intersections and differences.
+TEST(WordSetsTest, AgreeWithOrderedSetsOnRuns) {
+  std::mt19937 random(1224);
+  for (int round = 0; round < 20; ++round) {
+    Pool pool;
+    pool.Add(WordSets::kEmpty, {});
+    for (int i = 0; i < 100; ++i) {
+      const auto word = [&](int below) {
+        return std::uniform_int_distribution<int>(0, below - 1)(random);
+      };
+      const int lo = word(200), hi = lo + word(40);
+      std::vector<int> order;
+      for (int w = lo; w <= hi; ++w) order.push_back(w);
+      std::shuffle(order.begin(), order.end(), random);
+      WordSets::Set run = WordSets::kEmpty;
+      for (int w : order) run = pool.sets.Union(run, pool.sets.Single(w));
+      pool.Add(run, Plain(order.begin(), order.end()));
+      pool.ExpectSame(pool.shared.size() - 1);
+      const std::size_t a = word(static_cast<int>(pool.shared.size()));
+      const std::size_t b = word(static_cast<int>(pool.shared.size()));
+      const int op = word(3);
+      const WordSets::Set shared =
+          op == 0   ? pool.sets.Union(pool.shared[a], pool.shared[b])
+          : op == 1 ? pool.sets.Intersection(pool.shared[a], pool.shared[b])
+                    : pool.sets.Difference(pool.shared[a], pool.shared[b]);
+      Plain expected = Combined(pool.plain[a], pool.plain[b], op);
+      if (op == 0) {
+        EXPECT_EQ(shared == pool.shared[a], expected == pool.plain[a]);
+      }
+      pool.Add(shared, std::move(expected));
+      pool.ExpectSame(pool.shared.size() - 1);
+      for (int w : {lo - 1, lo, hi, hi + 1})
+        EXPECT_EQ(pool.sets.Contains(pool.shared.back(), w),
+                  pool.plain.back().count(w) > 0);
+    }
+  }
+}
+
 // The sets are trees fixed by their words: adding one word to a large set
 // shares all but a path of it, so a chain of sets each one word larger
-// than the last stays small.
+// than the last stays small; when each word follows the one before, the
+// chain is one run that grows by a node a word.
 TEST(WordSetsTest, AChainOfGrowingSetsSharesItsNodes) {
-  WordSets sets;
-  WordSets::Set set = WordSets::kEmpty;
-  const std::size_t before = sets.Mark();
   constexpr int kWords = 100000;
-  for (int word = 0; word < kWords; ++word)
-    set = sets.Union(set, sets.Single(word));
-  EXPECT_EQ(sets.Words(set).size(), static_cast<std::size_t>(kWords));
-  EXPECT_LT(sets.Mark() - before, static_cast<std::size_t>(kWords) * 40);
-  EXPECT_TRUE(sets.Contains(set, kWords - 1));
-  EXPECT_FALSE(sets.Contains(set, kWords));
+  std::vector<int> ascending(kWords);
+  for (int word = 0; word < kWords; ++word) ascending[word] = word;
+  std::vector<int> shuffled = ascending;
+  std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+  for (const auto& [order, nodes_per_word] :
+       {std::pair(ascending, 2), std::pair(shuffled, 40)}) {
+    WordSets sets;
+    WordSets::Set set = WordSets::kEmpty;
+    const std::size_t before = sets.Mark();
+    for (int word : order) set = sets.Union(set, sets.Single(word));
+    EXPECT_EQ(sets.Words(set), ascending);
+    EXPECT_LE(sets.Mark() - before,
+              static_cast<std::size_t>(kWords) * nodes_per_word);
+    EXPECT_TRUE(sets.Contains(set, kWords - 1));
+    EXPECT_FALSE(sets.Contains(set, kWords));
+  }
 }
 
 }  // namespace
