@@ -99,9 +99,16 @@ void FunctionLists::CloseAsSet() {
 GrammarFacts::GrammarFacts(const Model& model, FactScope scope)
     : model_(model), scope_(scope) {
   ComputeCallFacts();
+  if (scope_ == FactScope::kCalls) return;
   // After the call groups are gone: the follow sets are the facts' largest
   // piece of work.
-  if (scope_ != FactScope::kCalls) ComputeFollow();
+  ComputeFollow();
+  // The sets the fixpoints grew through, and those of the rest of each
+  // sequence, go.
+  std::vector<Words> singles(word_texts_.size());
+  for (std::size_t word = 0; word < singles.size(); ++word)
+    singles[word] = SingleOf(static_cast<int>(word));
+  sets_.KeepOnly({singles, first_, follow_, one_word_first_});
 }
 
 // Everything but the follow sets. The fixpoints go over the FUNCTIONs of
@@ -109,12 +116,13 @@ GrammarFacts::GrammarFacts(const Model& model, FactScope scope)
 // that each component settles once.
 void GrammarFacts::ComputeCallFacts() {
   const FunctionLists call_groups(Components(AllCalls(model_)));
-  FixPoint(nullable_, call_groups, [this](const Function& f) {
+  flags_.assign(Size(), 0);
+  FixPoint(kNullable, call_groups, [this](const Function& f) {
     return std::any_of(
         f.alternatives.begin(), f.alternatives.end(),
         [this](const Alternative& a) { return AlwaysSucceeds(a); });
   });
-  FixPoint(productive_, call_groups, [this](const Function& f) {
+  FixPoint(kProductive, call_groups, [this](const Function& f) {
     return std::any_of(
         f.alternatives.begin(), f.alternatives.end(),
         [this](const Alternative& a) {
@@ -123,22 +131,21 @@ void GrammarFacts::ComputeCallFacts() {
               [this](const Element& e) { return Productive(e); });
         });
   });
-  FindLeftCalls();
-  FindKnots();
+  const std::vector<int> knots = FindKnots(FindLeftCalls());
   if (scope_ == FactScope::kCalls) return;
   InternWords();
-  ComputeFirst(FunctionLists(knot_));
+  ComputeFirst(FunctionLists(knots));
   ComputeFailLate(call_groups);
   if (scope_ == FactScope::kWordsForBackTrack) ComputeOneWordFirst(call_groups);
 }
 
 void GrammarFacts::ComputeFailLate(const FunctionLists& groups) {
-  FixPoint(fail_late_, groups, [this](const Function& f) {
+  FixPoint(kFailsLate, groups, [this](const Function& f) {
     return std::any_of(f.alternatives.begin(), f.alternatives.end(),
                        [this](const Alternative& a) {
                          bool consumed = false;
                          for (const Element& e : a.elements) {
-                           if (Refers(e) && fail_late_[e.function]) return true;
+                           if (Refers(e) && FailsLate(e.function)) return true;
                            if (consumed && CanFail(e)) return true;
                            consumed = consumed || Consumes(e);
                          }
@@ -199,14 +206,16 @@ void GrammarFacts::ComputeOneWordFirst(const FunctionLists& groups) {
 // Least fixpoint of `holds` over the FUNCTIONs, group by group in the
 // order of all calls: near-linear, also on long chains of rules.
 template <typename Holds>
-void GrammarFacts::FixPoint(std::vector<char>& set, const FunctionLists& groups,
+void GrammarFacts::FixPoint(Flag flag, const FunctionLists& groups,
                             Holds holds) {
-  set.assign(Size(), 0);
   for (std::size_t g = 0; g < groups.size(); ++g)
     for (bool changed = true; changed;) {
       changed = false;
       for (int f : groups[g])
-        if (!set[f] && holds(FunctionAt(f))) set[f] = changed = true;
+        if (!Has(f, flag) && holds(FunctionAt(f))) {
+          flags_[f] |= flag;
+          changed = true;
+        }
     }
 }
 
@@ -214,7 +223,7 @@ bool GrammarFacts::Nullable(const Element& e) const {
   if (e.kind == Kind::kAction) return true;
   if (e.kind == Kind::kStrayEquals) return false;
   if (e.suffix == '?' || e.suffix == '*') return true;
-  return Refers(e) && nullable_[e.function];
+  return Refers(e) && Nullable(e.function);
 }
 
 bool GrammarFacts::AlwaysSucceeds(const Alternative& a) const {
@@ -225,34 +234,70 @@ bool GrammarFacts::AlwaysSucceeds(const Alternative& a) const {
 bool GrammarFacts::Productive(const Element& e) const {
   if (e.kind == Kind::kStrayEquals) return false;
   if (e.suffix == '?' || e.suffix == '*') return true;
-  return !Refers(e) || productive_[e.function];
+  return !Refers(e) || Productive(e.function);
 }
 
-void GrammarFacts::FindLeftCalls() {
+CallGraph GrammarFacts::FindLeftCalls() const {
+  CallGraph left_calls;
   for (int f = 0; f < Size(); ++f) {
     for (const Alternative& a : FunctionAt(f).alternatives)
       for (const Element& e : a.elements) {
-        if (Refers(e)) left_calls_.Add(e);
+        if (Refers(e)) left_calls.Add(e);
         if (!Nullable(e)) break;
       }
-    left_calls_.Close();
+    left_calls.Close();
   }
-  left_calls_.Fit();
+  return left_calls;
 }
 
 // A knot is left recursive when it ties two FUNCTIONs or more, or when its
-// one FUNCTION calls itself.
-void GrammarFacts::FindKnots() {
-  knot_ = Components(left_calls_);
-  knot_size_.assign(Size(), 0);
-  for (int f = 0; f < Size(); ++f) ++knot_size_[knot_[f]];
-  left_recursive_.assign(Size(), 0);
+// one FUNCTION calls itself. Only the left-recursive FUNCTIONs keep their
+// knots and left calls; the knot of every FUNCTION, returned, orders the
+// first sets.
+std::vector<int> GrammarFacts::FindKnots(const CallGraph& left_calls) {
+  std::vector<int> knots = Components(left_calls);
+  std::vector<int> knot_size(Size(), 0);
+  for (int f = 0; f < Size(); ++f) ++knot_size[knots[f]];
   for (int f = 0; f < Size(); ++f) {
+    left_call_count_ += left_calls[f].size();
     const bool calls_itself =
-        std::any_of(left_calls_[f].begin(), left_calls_[f].end(),
+        std::any_of(left_calls[f].begin(), left_calls[f].end(),
                     [f](const Call& call) { return call.to() == f; });
-    if (knot_size_[knot_[f]] > 1 || calls_itself) left_recursive_[f] = 1;
+    if (knot_size[knots[f]] == 1 && !calls_itself) continue;
+    flags_[f] |= kLeftRecursive;
+    recursive_.push_back({f, knots[f], knot_size[knots[f]]});
+    for (const Call& call : left_calls[f]) recursive_calls_.Add(*call.element);
+    recursive_calls_.Close();
   }
+  recursive_calls_.Fit();
+  recursive_.shrink_to_fit();
+  return knots;
+}
+
+int GrammarFacts::RecursiveAt(int f) const {
+  const auto at = std::lower_bound(
+      recursive_.begin(), recursive_.end(), f,
+      [](const Recursive& r, int function) { return r.function < function; });
+  return at != recursive_.end() && at->function == f
+             ? static_cast<int>(at - recursive_.begin())
+             : -1;
+}
+
+std::span<const Call> GrammarFacts::LeftCalls(int f) const {
+  const int at = RecursiveAt(f);
+  return at == -1 ? std::span<const Call>() : recursive_calls_[at];
+}
+
+// A FUNCTION outside every left-recursive knot is a knot of its own, told
+// apart from the others' by a number below zero.
+int GrammarFacts::Knot(int f) const {
+  const int at = RecursiveAt(f);
+  return at == -1 ? -1 - f : recursive_[at].knot;
+}
+
+int GrammarFacts::KnotSize(int f) const {
+  const int at = RecursiveAt(f);
+  return at == -1 ? 1 : recursive_[at].knot_size;
 }
 
 // Every word of the grammar gets its number before any set is gathered, so

@@ -125,13 +125,16 @@ class GrammarFacts {
   const Function& FunctionAt(int f) const { return model_.functions[f]; }
 
   // --- every scope ---
-  bool Nullable(int f) const { return nullable_[f]; }
-  bool Productive(int f) const { return productive_[f]; }
-  std::span<const Call> LeftCalls(int f) const { return left_calls_[f]; }
+  bool Nullable(int f) const { return Has(f, kNullable); }
+  bool Productive(int f) const { return Has(f, kProductive); }
+  // The calls of a left-recursive FUNCTION before it has consumed a word;
+  // the others' calls are only counted.
+  std::span<const Call> LeftCalls(int f) const;
+  std::size_t LeftCallCount() const { return left_call_count_; }
   // The knot of left calls that `f` is in, and how many FUNCTIONs it ties.
-  int Knot(int f) const { return knot_[f]; }
-  int KnotSize(int f) const { return knot_size_[knot_[f]]; }
-  bool LeftRecursive(int f) const { return left_recursive_[f]; }
+  int Knot(int f) const;
+  int KnotSize(int f) const;
+  bool LeftRecursive(int f) const { return Has(f, kLeftRecursive); }
   bool Nullable(const Element& e) const;
   // In this recogniser such an alternative always succeeds.
   bool AlwaysSucceeds(const Alternative& a) const;
@@ -139,7 +142,7 @@ class GrammarFacts {
   // --- FactScope::kWords and beyond ---
   Words First(int f) const { return first_[f]; }
   Words Follow(int f) const { return follow_[f]; }
-  bool FailsLate(int f) const { return fail_late_[f]; }
+  bool FailsLate(int f) const { return Has(f, kFailsLate); }
   std::string_view WordText(int word) const { return word_texts_[word]; }
   // The words `e` can start with.
   Words FirstOf(const Element& e) const;
@@ -169,13 +172,22 @@ class GrammarFacts {
   template <typename Grow>
   void GrowSets(std::vector<Words>& sets, const FunctionLists& groups,
                 Grow grow);
+  // What is known of each FUNCTION, a bit each.
+  enum Flag : std::uint8_t {
+    kNullable = 1,
+    kProductive = 2,
+    kLeftRecursive = 4,
+    kFailsLate = 8,
+  };
+  bool Has(int f, Flag flag) const { return (flags_[f] & flag) != 0; }
   template <typename Holds>
-  void FixPoint(std::vector<char>& set, const FunctionLists& groups,
-                Holds holds);
+  void FixPoint(Flag flag, const FunctionLists& groups, Holds holds);
   void ComputeCallFacts();
   bool CallsItself(int f) const;
-  void FindLeftCalls();
-  void FindKnots();
+  CallGraph FindLeftCalls() const;
+  std::vector<int> FindKnots(const CallGraph& left_calls);
+  // The left-recursive FUNCTION's place in `recursive_`, or -1.
+  int RecursiveAt(int f) const;
   void InternWords();
   void Intern(std::string_view text);
   void PlaceTerminal(int word);
@@ -192,9 +204,15 @@ class GrammarFacts {
 
   const Model& model_;
   FactScope scope_;
-  std::vector<char> nullable_, productive_, left_recursive_, fail_late_;
-  CallGraph left_calls_;
-  std::vector<int> knot_, knot_size_;
+  std::vector<std::uint8_t> flags_;
+  // The left-recursive FUNCTIONs in order, with their knots, and their left
+  // calls row by row: few FUNCTIONs of most grammars.
+  struct Recursive {
+    int function, knot, knot_size;
+  };
+  std::vector<Recursive> recursive_;
+  CallGraph recursive_calls_;
+  std::size_t left_call_count_ = 0;
   mutable WordSets sets_;
   std::vector<Words> first_, follow_, one_word_first_;
   // Terminals are the model's own texts; host words are made here.

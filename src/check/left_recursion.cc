@@ -31,8 +31,7 @@ class LeftRecursionSearch {
  public:
   LeftRecursionSearch(const GrammarFacts& facts, DiagnosticList& out)
       : facts_(facts), out_(out) {
-    std::size_t steps = facts_.Size();
-    for (int f = 0; f < facts_.Size(); ++f) steps += facts_.LeftCalls(f).size();
+    const std::size_t steps = facts_.Size() + facts_.LeftCallCount();
     budget_ = kCycleStepsPerCall * steps + kCycleStepsAlways;
   }
 

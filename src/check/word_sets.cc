@@ -1,5 +1,6 @@
 #include "check/word_sets.h"
 
+#include <bit>
 #include <utility>
 
 namespace rdgen::check {
@@ -228,6 +229,48 @@ WordSets::Set WordSets::Gaps(Set a, int lo, int hi) {
   if (a == kEmpty) return lo <= hi ? Make(lo, hi, kEmpty, kEmpty) : kEmpty;
   const Node n = At(a);
   return Join(Gaps(n.left, lo, n.lo - 1), Gaps(n.right, n.hi + 1, hi));
+}
+
+// Where the copies go, the number of each copied node there, and an
+// open-addressed table of the nodes stored there by their content.
+struct WordSets::Copy {
+  WordSets into;
+  std::vector<Set> copies, stored;
+};
+
+void WordSets::KeepOnly(std::initializer_list<std::span<Set>> roots) {
+  Copy copy{WordSets(), std::vector<Set>(size_, kEmpty),
+            std::vector<Set>(std::bit_ceil(2 * size_), kEmpty)};
+  for (std::span<Set> list : roots)
+    for (Set& root : list) root = CopyInto(root, copy);
+  *this = std::move(copy.into);
+}
+
+// Equal subtrees are stored once: sets of the same words are then the
+// same set, which many FUNCTIONs' follow sets are.
+WordSets::Set WordSets::CopyInto(Set a, Copy& copy) const {
+  if (a == kEmpty || copy.copies[a] != kEmpty) return copy.copies[a];
+  const Node n = At(a);
+  const Node stored{n.lo, n.hi, CopyInto(n.left, copy),
+                    CopyInto(n.right, copy)};
+  const std::size_t mask = copy.stored.size() - 1;
+  std::size_t slot =
+      (static_cast<std::size_t>(Priority(stored.lo)) ^
+       static_cast<std::size_t>(stored.hi) * 0x9e3779b97f4a7c15U ^
+       static_cast<std::size_t>(stored.left) * 0xbf58476d1ce4e5b9U ^
+       static_cast<std::size_t>(stored.right)) &
+      mask;
+  for (;; slot = (slot + 1) & mask) {
+    const Set there = copy.stored[slot];
+    if (there == kEmpty) break;
+    const Node& m = copy.into.At(there);
+    if (m.lo == stored.lo && m.hi == stored.hi && m.left == stored.left &&
+        m.right == stored.right)
+      return copy.copies[a] = there;
+  }
+  copy.stored[slot] =
+      copy.into.Make(stored.lo, stored.hi, stored.left, stored.right);
+  return copy.copies[a] = copy.stored[slot];
 }
 
 bool WordSets::WithinARun(Set a, int lo, int hi) const {

@@ -17,7 +17,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace rdgen::check {
@@ -44,6 +46,11 @@ class WordSets {
   bool Contains(Set a, int word) const;
   // The words in ascending order.
   std::vector<int> Words(Set a) const;
+
+  // Drops every node that none of `roots` holds, and renumbers the roots,
+  // list by list: a set that was a word alone is stored again in the order
+  // of the lists.
+  void KeepOnly(std::initializer_list<std::span<Set>> roots);
 
   // Scratch sets: every set made after Mark() is dropped by
   // Release(mark), so that a question answered with a few unions and
@@ -91,6 +98,9 @@ class WordSets {
   Set Kept(Set result, std::size_t mark);
   Set Moved(Set a, std::size_t mark);
   void Collect(Set a, std::vector<int>& words) const;
+  // Sets being stored again elsewhere.
+  struct Copy;
+  Set CopyInto(Set a, Copy& copy) const;
   const Node& At(Set a) const {
     return chunks_[static_cast<std::size_t>(a) >> kChunkBits]
                   [static_cast<std::size_t>(a) & (kChunk - 1)];

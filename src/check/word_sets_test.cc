@@ -122,6 +122,52 @@ TEST(WordSetsTest, AgreeWithOrderedSetsOnRuns) {
   }
 }
 
+// Keeping some sets drops the rest and stores equal sets once, with the
+// sets listed first (words alone) numbered as before.
+TEST(WordSetsTest, KeepingSetsKeepsTheirWords) {
+  std::mt19937 random(2412);
+  Pool pool;
+  constexpr int kWords = 30;
+  std::vector<WordSets::Set> singles;
+  for (int word = 0; word < kWords; ++word)
+    singles.push_back(pool.sets.Single(word));
+  const auto pick = [&](std::size_t below) {
+    return std::uniform_int_distribution<std::size_t>(0, below - 1)(random);
+  };
+  pool.Add(WordSets::kEmpty, {});
+  for (int i = 0; i < 2000; ++i) {
+    const std::size_t a = pick(pool.shared.size());
+    const int word = static_cast<int>(pick(kWords));
+    Plain words = pool.plain[a];
+    words.insert(word);
+    pool.Add(pool.sets.Union(pool.shared[a], singles[word]), words);
+  }
+  std::vector<WordSets::Set> kept;
+  std::vector<Plain> plain;
+  for (std::size_t k = 0; k < pool.shared.size(); k += 3) {
+    kept.push_back(pool.shared[k]);
+    plain.push_back(pool.plain[k]);
+  }
+  const std::vector<WordSets::Set> singles_before = singles;
+  pool.sets.KeepOnly({singles, kept});
+  EXPECT_EQ(singles, singles_before);
+  for (std::size_t k = 0; k < kept.size(); ++k) {
+    EXPECT_EQ(pool.sets.Words(kept[k]),
+              std::vector<int>(plain[k].begin(), plain[k].end()));
+    for (std::size_t j = 0; j < k; ++j)
+      EXPECT_EQ(kept[j] == kept[k], plain[j] == plain[k]);
+  }
+  // The kept sets grow as before.
+  for (std::size_t k = 0; k < kept.size(); ++k) {
+    const int word = static_cast<int>(pick(kWords));
+    const WordSets::Set grown = pool.sets.Union(kept[k], singles[word]);
+    EXPECT_EQ(grown == kept[k], plain[k].count(word) > 0);
+    plain[k].insert(word);
+    EXPECT_EQ(pool.sets.Words(grown),
+              std::vector<int>(plain[k].begin(), plain[k].end()));
+  }
+}
+
 // The sets are trees fixed by their words: adding one word to a large set
 // shares all but a path of it, so a chain of sets each one word larger
 // than the last stays small; when each word follows the one before, the
