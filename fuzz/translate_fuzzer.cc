@@ -118,11 +118,11 @@ std::vector<std::string> EmittedHeaders(std::string_view output) {
 bool ExecutorRunsAsTrial(const rdgen::Model& model) {
   bool same = true;
   model.ForEachElement([&](const rdgen::Element& e) {
-    if (e.kind == rdgen::Element::Kind::kAction) {
-      same = same && e.text.find_first_of("\r\n") == std::string_view::npos;
-    } else if (e.kind == rdgen::Element::Kind::kNonTerminal &&
+    if (e.kind() == rdgen::Element::Kind::kAction) {
+      same = same && e.text().find_first_of("\r\n") == std::string_view::npos;
+    } else if (e.kind() == rdgen::Element::Kind::kNonTerminal &&
                e.function == rdgen::kHost) {
-      const std::string name = rdgen::FunctionName(e.text);
+      const std::string name = rdgen::FunctionName(e.text());
       same = same && (name == "Identifier" || name == "Number");
     }
   });
@@ -138,7 +138,7 @@ void CheckModel(const std::string& grammar, bool back_track,
   if (built.outcome.kind != Outcome::Kind::kDone) return;
   std::vector<std::string> names;
   for (const rdgen::Function& f : built.model.functions)
-    names.push_back(f.name);
+    names.push_back(f.name());
   Check(names == EmittedHeaders(translated.sink.text),
         "the model's FUNCTIONs are the emitted ones, in order");
   const auto diagnostics =
@@ -175,7 +175,7 @@ void CheckModel(const std::string& grammar, bool back_track,
   if (!ExecutorRunsAsTrial(built.model)) return;
   const std::set<std::string> keywords(terminals.begin(), terminals.end());
   const auto executed = rdgen::testing::Execute(
-      translated.sink.text, built.model.functions[0].name + "%", texts,
+      translated.sink.text, built.model.functions[0].name() + "%", texts,
       keywords);
   if (!executed.ran) return;
   Check((executed.value == 1) == first.start_succeeded &&
@@ -271,7 +271,7 @@ void CheckPathological(const uint8_t* data, size_t size) {
   if (built.outcome.kind != Outcome::Kind::kDone) return;
   rdgen::check::CheckOptions options;
   options.start_rules.push_back(
-      std::string(built.model.functions.back().symbol));
+      std::string(built.model.functions.back().symbol()));
   const auto diagnostics = rdgen::check::RunChecks(built.model, options);
   Check(diagnostics.size() < 10 * built.model.functions.size() + 10,
         "the checks report a bounded number of findings");

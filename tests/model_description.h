@@ -34,30 +34,32 @@ inline std::string DescribeModel(const Model& model) {
   std::string text;
   for (const Function& f : model.functions) {
     text.append("F ")
-        .append(f.name)
+        .append(f.name())
         .append(" ")
-        .append(f.symbol)
+        .append(f.symbol())
         .append(" ")
         .append(PlaceText(f.pos))
-        .append(f.is_group ? " group " : " rule ")
+        .append(f.is_group() ? " group " : " rule ")
         .append(std::to_string(f.rule))
         .append("\n");
-    for (const Alternative& a : f.alternatives) {
+    for (const Alternative& a : f.alternatives()) {
       text.append(" A ")
           .append(PlaceText(a.pos))
           .append(" ")
           .append(std::to_string(static_cast<int>(a.end)))
           .append("\n");
-      for (const Element& e : a.elements)
+      for (const Element& e : a.elements())
         text.append("  E ")
-            .append(std::to_string(static_cast<int>(e.kind)))
+            .append(std::to_string(static_cast<int>(e.kind())))
             .append(" ")
-            .append(e.text)
+            .append(e.text())
+            .append(" #")
+            .append(std::to_string(e.text_id()))
             .append(" ")
             .append(PlaceText(e.pos))
             .append(" ")
-            .append(e.suffix != 0 ? std::string(1, e.suffix) : "-")
-            .append(PlaceText(e.suffix_pos))
+            .append(e.suffix() != 0 ? std::string(1, e.suffix()) : "-")
+            .append(e.suffix() != 0 ? PlaceText(model.SuffixPos(e)) : "")
             .append(" ")
             .append(std::to_string(e.function))
             .append("\n");

@@ -75,7 +75,7 @@ class AlternativeChecks {
   // Reports the alternatives of `f` that are never tried; returns how many
   // are.
   int CheckShadowed(int f) {
-    const auto& alternatives = FunctionAt(f).alternatives;
+    const auto& alternatives = FunctionAt(f).alternatives();
     const int n = static_cast<int>(alternatives.size());
     int always = -1;
     for (int i = 0; i < n && always < 0; ++i)
@@ -135,11 +135,11 @@ class AlternativeChecks {
 
   // The list shorthand's loop: the group ( "," name ) under "*".
   bool IsListLoop(const Element& e) const {
-    if (e.kind != Kind::kGroup || e.suffix != '*') return false;
-    const auto& alternatives = FunctionAt(e.function).alternatives;
-    return alternatives.size() == 1 && alternatives[0].elements.size() == 2 &&
-           alternatives[0].elements[0].text == "\",\"" &&
-           alternatives[0].elements[0].pos == e.pos;
+    if (e.kind() != Kind::kGroup || e.suffix() != '*') return false;
+    const auto& alternatives = FunctionAt(e.function).alternatives();
+    return alternatives.size() == 1 && alternatives[0].elements().size() == 2 &&
+           alternatives[0].elements()[0].text() == "\",\"" &&
+           alternatives[0].elements()[0].pos == e.pos;
   }
 
   void CheckGreedyItems(int f) {
@@ -148,17 +148,17 @@ class AlternativeChecks {
     // from a sequence of such FUNCTIONs (blanks after blanks), which the
     // first one takes whole, harmlessly. Worked out once it is needed.
     std::optional<Words> after_f;
-    for (const Alternative& a : FunctionAt(f).alternatives)
-      for (std::size_t k = 0; k < a.elements.size(); ++k) {
-        const Element& e = a.elements[k];
-        if (e.suffix == 0 || e.kind == Kind::kAction) continue;
+    for (const Alternative& a : FunctionAt(f).alternatives())
+      for (std::size_t k = 0; k < a.elements().size(); ++k) {
+        const Element& e = a.elements()[k];
+        if (e.suffix() == 0 || e.kind() == Kind::kAction) continue;
         CheckGreedyItem(f, a, k, after_f);
       }
   }
 
   void CheckGreedyItem(int f, const Alternative& a, std::size_t k,
                        std::optional<Words>& after_f) {
-    const Element& e = a.elements[k];
+    const Element& e = a.elements()[k];
     // With /BackTrack an item that fails gives its words back; only one
     // that succeeds on a word the rest needed does harm, which it can only
     // do with a word it can succeed on alone.
@@ -174,14 +174,14 @@ class AlternativeChecks {
     if (common == WordSets::kEmpty) return;
     const bool fails_late = !back_track_ && Refers(e) &&
                             facts_.FailsLate(e.function) && !IsListLoop(e);
-    out_.Add(CheckId::kGreedyItem, e.suffix_pos,
-             (e.kind == Kind::kGroup
-                  ? "the group " + Shown(FunctionAt(e.function).name) + "%"
-                  : "the item " + Quote(e.text)) +
-                 std::string(1, e.suffix) + " can start with " +
+    out_.Add(CheckId::kGreedyItem, facts_.model().SuffixPos(e),
+             (e.kind() == Kind::kGroup
+                  ? "the group " + Shown(FunctionAt(e.function).name()) + "%"
+                  : "the item " + Quote(e.text())) +
+                 std::string(1, e.suffix()) + " can start with " +
                  ReadableWord(common) + ", and so can what follows it" +
                  (from_callers
-                      ? " where " + Shown(FunctionAt(f).name) + "% is called"
+                      ? " where " + Shown(FunctionAt(f).name()) + "% is called"
                       : std::string()) +
                  (fails_late
                       ? ": the item can consume such a word and then fail, and "
@@ -197,12 +197,13 @@ class AlternativeChecks {
   // same input either way.
   Words RestThatCanLose(const Alternative& a, std::size_t k,
                         bool& nullable) const {
-    const Element& item = a.elements[k];
+    const Element& item = a.elements()[k];
     Words rest = WordSets::kEmpty;
     nullable = true;
-    for (std::size_t j = k + 1; j < a.elements.size() && nullable; ++j) {
-      const Element& next = a.elements[j];
-      if ((next.suffix == '?' || next.suffix == '*') && SameItem(item, next))
+    for (std::size_t j = k + 1; j < a.elements().size() && nullable; ++j) {
+      const Element& next = a.elements()[j];
+      if ((next.suffix() == '?' || next.suffix() == '*') &&
+          SameItem(item, next))
         continue;
       rest = sets_.Union(rest, facts_.FirstOf(next));
       nullable = facts_.Nullable(next);
@@ -212,14 +213,14 @@ class AlternativeChecks {
 
   // The same item, suffixes aside.
   static bool SameItem(const Element& a, const Element& b) {
-    if (a.kind != b.kind) return false;
-    switch (a.kind) {
+    if (a.kind() != b.kind()) return false;
+    switch (a.kind()) {
       case Kind::kTerminal:
-        return a.text == b.text;
+        return a.text() == b.text();
       case Kind::kNonTerminal:
         return a.function == b.function &&
-               (a.function != kHost || UpperCase(FunctionName(a.text)) ==
-                                           UpperCase(FunctionName(b.text)));
+               (a.function != kHost || UpperCase(FunctionName(a.text())) ==
+                                           UpperCase(FunctionName(b.text())));
       case Kind::kGroup:
         return a.function == b.function;
       default:
@@ -231,14 +232,14 @@ class AlternativeChecks {
 
   // An element as the emitted code sees it, for comparing sequences.
   static std::string Key(const Element& e) {
-    std::string key(1, static_cast<char>('0' + static_cast<int>(e.kind)));
-    key += e.suffix ? e.suffix : ' ';
-    if (e.kind == Kind::kNonTerminal)
-      key += UpperCase(FunctionName(e.text));
-    else if (e.kind == Kind::kGroup)
+    std::string key(1, static_cast<char>('0' + static_cast<int>(e.kind())));
+    key += e.suffix() ? e.suffix() : ' ';
+    if (e.kind() == Kind::kNonTerminal)
+      key += UpperCase(FunctionName(e.text()));
+    else if (e.kind() == Kind::kGroup)
       key += std::to_string(e.function);
-    else if (e.kind != Kind::kAction)
-      key += e.text;
+    else if (e.kind() != Kind::kAction)
+      key += e.text();
     return key;
   }
 
@@ -251,23 +252,23 @@ class AlternativeChecks {
       std::unordered_map<std::string, int>& numbers) const {
     constexpr int kDepth = 4;
     std::vector<const Element*> elements;
-    for (const Element& e : a.elements) elements.push_back(&e);
+    for (const Element& e : a.elements()) elements.push_back(&e);
     std::vector<KeySequence> expansions;
     for (int d = 0;; ++d) {
       KeySequence& keys = expansions.emplace_back();
       for (const Element* e : elements)
-        if (e->kind != Kind::kAction)
+        if (e->kind() != Kind::kAction)
           keys.push_back(
               numbers.try_emplace(Key(*e), static_cast<int>(numbers.size()))
                   .first->second);
       if (d == kDepth || elements.empty()) break;
       const Element& lead = *elements.front();
-      if (!Refers(lead) || lead.suffix != 0 ||
-          FunctionAt(lead.function).alternatives.size() != 1)
+      if (!Refers(lead) || lead.suffix() != 0 ||
+          FunctionAt(lead.function).alternatives().size() != 1)
         break;
       std::vector<const Element*> body;
       for (const Element& e :
-           FunctionAt(lead.function).alternatives[0].elements)
+           FunctionAt(lead.function).alternatives()[0].elements())
         body.push_back(&e);
       body.insert(body.end(), elements.begin() + 1, elements.end());
       elements = std::move(body);
@@ -276,7 +277,7 @@ class AlternativeChecks {
   }
 
   void CheckSwallowed(int f, int count) {
-    const auto& alternatives = FunctionAt(f).alternatives;
+    const auto& alternatives = FunctionAt(f).alternatives();
     std::unordered_map<std::string, int> numbers;
     std::vector<std::vector<KeySequence>> expansions;
     for (int k = 0; k < count; ++k)
@@ -288,7 +289,7 @@ class AlternativeChecks {
                    Describe(FunctionAt(f)) +
                    " begins with all that alternative " +
                    std::to_string(i + 1) +
-                   " matches: " + Shown(FunctionAt(f).name) +
+                   " matches: " + Shown(FunctionAt(f).name()) +
                    "% returns after alternative " + std::to_string(i + 1) +
                    ", so alternative " + std::to_string(j + 1) +
                    " never gets the input it needs, even with /BackTrack")
@@ -305,29 +306,29 @@ class AlternativeChecks {
   // whose item fails without consuming, or a call of such a loop.
   bool Idempotent(const Element& e, int depth = 0) const {
     if (depth > 8) return false;
-    if (e.suffix == '*' || e.suffix == '+')
+    if (e.suffix() == '*' || e.suffix() == '+')
       return !Refers(e) || !facts_.FailsLate(e.function);
-    if (!Refers(e) || e.suffix != 0) return false;
-    const auto& alternatives = FunctionAt(e.function).alternatives;
-    return alternatives.size() == 1 && alternatives[0].elements.size() == 1 &&
-           Idempotent(alternatives[0].elements[0], depth + 1);
+    if (!Refers(e) || e.suffix() != 0) return false;
+    const auto& alternatives = FunctionAt(e.function).alternatives();
+    return alternatives.size() == 1 && alternatives[0].elements().size() == 1 &&
+           Idempotent(alternatives[0].elements()[0], depth + 1);
   }
 
   // The elements of `a` through expanded leading calls of one-alternative
   // FUNCTIONs, as long as that exposes a new first element.
   std::vector<const Element*> Flattened(const Alternative& a) const {
     std::vector<const Element*> elements;
-    for (const Element& e : a.elements)
-      if (e.kind != Kind::kAction) elements.push_back(&e);
+    for (const Element& e : a.elements())
+      if (e.kind() != Kind::kAction) elements.push_back(&e);
     for (int d = 0; d < 8 && !elements.empty(); ++d) {
       const Element& lead = *elements.front();
-      if (Idempotent(lead) || !Refers(lead) || lead.suffix != 0 ||
-          FunctionAt(lead.function).alternatives.size() != 1)
+      if (Idempotent(lead) || !Refers(lead) || lead.suffix() != 0 ||
+          FunctionAt(lead.function).alternatives().size() != 1)
         break;
       std::vector<const Element*> body;
       for (const Element& e :
-           FunctionAt(lead.function).alternatives[0].elements)
-        if (e.kind != Kind::kAction) body.push_back(&e);
+           FunctionAt(lead.function).alternatives()[0].elements())
+        if (e.kind() != Kind::kAction) body.push_back(&e);
       body.insert(body.end(), elements.begin() + 1, elements.end());
       elements = std::move(body);
     }
@@ -363,7 +364,7 @@ class AlternativeChecks {
   // Alternatives up to `count` (those that are tried at all) that share a
   // first word: one warning for each later alternative.
   void CheckFirstConflicts(int f, int count) {
-    const auto& alternatives = FunctionAt(f).alternatives;
+    const auto& alternatives = FunctionAt(f).alternatives();
     std::vector<Words> firsts;
     for (int i = 0; i < count; ++i)
       firsts.push_back(facts_.FirstOf(alternatives[i], sets_));

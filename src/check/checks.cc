@@ -194,7 +194,7 @@ class CheckRun::Passes {
   // The end of the rule that starts at FUNCTION `f`: its groups follow it.
   int RuleEnd(int f) const {
     int end = f + 1;
-    while (end < facts_.Size() && facts_.FunctionAt(end).is_group) ++end;
+    while (end < facts_.Size() && facts_.FunctionAt(end).is_group()) ++end;
     return end;
   }
 
@@ -275,12 +275,12 @@ std::vector<int> WholeRuleBatches(const Model& model, std::size_t elements) {
   std::size_t in_batch = 0;
   const int n = static_cast<int>(model.functions.size());
   for (int f = 0; f < n; ++f) {
-    if (!model.functions[f].is_group && in_batch >= elements) {
+    if (!model.functions[f].is_group() && in_batch >= elements) {
       starts.push_back(f);
       in_batch = 0;
     }
-    for (const Alternative& a : model.functions[f].alternatives)
-      in_batch += a.elements.size() + 1;
+    for (const Alternative& a : model.functions[f].alternatives())
+      in_batch += a.elements().size() + 1;
   }
   starts.push_back(n);
   return starts;

@@ -348,6 +348,32 @@ INSTANTIATE_TEST_SUITE_P(
                   "basic-name",
                   {{1, 1, W}, {2, 1, W}}}));
 
+// A suffix far from its item, lines below a group's "(" or far along a
+// long line, is told at its own place all the same.
+TEST(CheckReportTest, SuffixesAreToldAtTheirPlaceHoweverFar) {
+  struct Case {
+    int lines;    // line ends between the group's "(" and its ")"
+    int columns;  // spaces before the ")"
+  };
+  for (const Case c : {Case{0, 0}, Case{1, 5}, Case{254, 3}, Case{255, 3},
+                       Case{300, 0}, Case{2, (1 << 19) - 2},
+                       Case{2, (1 << 19) + 7}, Case{0, (1 << 19) + 7}}) {
+    // The rule's head on a line of its own, which holds no long line.
+    const std::string grammar = "r =\n( \"a\"? " + std::string(c.lines, '\n') +
+                                std::string(c.columns, ' ') + ")* ;";
+    const std::size_t star = grammar.find('*');
+    const std::size_t line_start = grammar.rfind('\n', star);
+    const Expected suffix{2 + c.lines, static_cast<int64_t>(star - line_start),
+                          Severity::kError};
+    std::vector<Expected> found;
+    for (const Diagnostic& d : Diagnose(grammar, false))
+      if (d.check == "nullable-loop")
+        found.push_back({d.pos.line, d.pos.column, d.severity});
+    EXPECT_EQ(found, std::vector<Expected>{suffix})
+        << c.lines << " lines, " << c.columns << " columns";
+  }
+}
+
 // A terminal over a line end is told at its quote, and the line end inside
 // it, where the BASIC string would break, is its note.
 TEST(CheckReportTest, TerminalOverALineEndNotesWhereTheLineEnds) {

@@ -60,8 +60,8 @@ std::vector<int> Components(const CallGraph& graph) {
 CallGraph AllCalls(const Model& model) {
   CallGraph calls;
   for (const Function& f : model.functions) {
-    for (const Alternative& a : f.alternatives)
-      for (const Element& e : a.elements)
+    for (const Alternative& a : f.alternatives())
+      for (const Element& e : a.elements())
         if (Refers(e)) calls.Add(e);
     calls.Close();
   }
@@ -119,15 +119,15 @@ void GrammarFacts::ComputeCallFacts() {
   flags_.assign(Size(), 0);
   FixPoint(kNullable, call_groups, [this](const Function& f) {
     return std::any_of(
-        f.alternatives.begin(), f.alternatives.end(),
+        f.alternatives().begin(), f.alternatives().end(),
         [this](const Alternative& a) { return AlwaysSucceeds(a); });
   });
   FixPoint(kProductive, call_groups, [this](const Function& f) {
     return std::any_of(
-        f.alternatives.begin(), f.alternatives.end(),
+        f.alternatives().begin(), f.alternatives().end(),
         [this](const Alternative& a) {
           return std::all_of(
-              a.elements.begin(), a.elements.end(),
+              a.elements().begin(), a.elements().end(),
               [this](const Element& e) { return Productive(e); });
         });
   });
@@ -141,10 +141,10 @@ void GrammarFacts::ComputeCallFacts() {
 
 void GrammarFacts::ComputeFailLate(const FunctionLists& groups) {
   FixPoint(kFailsLate, groups, [this](const Function& f) {
-    return std::any_of(f.alternatives.begin(), f.alternatives.end(),
+    return std::any_of(f.alternatives().begin(), f.alternatives().end(),
                        [this](const Alternative& a) {
                          bool consumed = false;
-                         for (const Element& e : a.elements) {
+                         for (const Element& e : a.elements()) {
                            if (Refers(e) && FailsLate(e.function)) return true;
                            if (consumed && CanFail(e)) return true;
                            consumed = consumed || Consumes(e);
@@ -156,8 +156,8 @@ void GrammarFacts::ComputeFailLate(const FunctionLists& groups) {
 
 // A FUNCTION alone in its group settles in one pass unless it calls itself.
 bool GrammarFacts::CallsItself(int f) const {
-  for (const Alternative& a : FunctionAt(f).alternatives)
-    for (const Element& e : a.elements)
+  for (const Alternative& a : FunctionAt(f).alternatives())
+    for (const Element& e : a.elements())
       if (Refers(e) && e.function == f) return true;
   return false;
 }
@@ -192,10 +192,10 @@ void GrammarFacts::GrowSets(std::vector<Words>& sets,
 // succeed by that element's taking just the word.
 void GrammarFacts::ComputeOneWordFirst(const FunctionLists& groups) {
   GrowSets(one_word_first_, groups, [this](int f, Words words) {
-    for (const Alternative& a : FunctionAt(f).alternatives) {
+    for (const Alternative& a : FunctionAt(f).alternatives()) {
       const Element* needed = nullptr;
       int count = 0;
-      for (const Element& x : a.elements)
+      for (const Element& x : a.elements())
         if (!Nullable(x) && ++count == 1) needed = &x;
       if (count == 1) words = sets_.Union(words, OneWordFirst(*needed));
     }
@@ -220,28 +220,28 @@ void GrammarFacts::FixPoint(Flag flag, const FunctionLists& groups,
 }
 
 bool GrammarFacts::Nullable(const Element& e) const {
-  if (e.kind == Kind::kAction) return true;
-  if (e.kind == Kind::kStrayEquals) return false;
-  if (e.suffix == '?' || e.suffix == '*') return true;
+  if (e.kind() == Kind::kAction) return true;
+  if (e.kind() == Kind::kStrayEquals) return false;
+  if (e.suffix() == '?' || e.suffix() == '*') return true;
   return Refers(e) && Nullable(e.function);
 }
 
 bool GrammarFacts::AlwaysSucceeds(const Alternative& a) const {
-  return std::all_of(a.elements.begin(), a.elements.end(),
+  return std::all_of(a.elements().begin(), a.elements().end(),
                      [this](const Element& e) { return Nullable(e); });
 }
 
 bool GrammarFacts::Productive(const Element& e) const {
-  if (e.kind == Kind::kStrayEquals) return false;
-  if (e.suffix == '?' || e.suffix == '*') return true;
+  if (e.kind() == Kind::kStrayEquals) return false;
+  if (e.suffix() == '?' || e.suffix() == '*') return true;
   return !Refers(e) || Productive(e.function);
 }
 
 CallGraph GrammarFacts::FindLeftCalls() const {
   CallGraph left_calls;
   for (int f = 0; f < Size(); ++f) {
-    for (const Alternative& a : FunctionAt(f).alternatives)
-      for (const Element& e : a.elements) {
+    for (const Alternative& a : FunctionAt(f).alternatives())
+      for (const Element& e : a.elements()) {
         if (Refers(e)) left_calls.Add(e);
         if (!Nullable(e)) break;
       }
@@ -305,10 +305,10 @@ int GrammarFacts::KnotSize(int f) const {
 // it alone is made as it is numbered, so that word w's is set w + 1.
 void GrammarFacts::InternWords() {
   model_.ForEachElement([this](const Element& e) {
-    if (e.kind == Kind::kTerminal) {
-      Intern(e.text);
-    } else if (e.kind == Kind::kNonTerminal && e.function == kHost) {
-      std::string word = FunctionName(e.text) + "%";
+    if (e.kind() == Kind::kTerminal) {
+      Intern(e.text());
+    } else if (e.kind() == Kind::kNonTerminal && e.function == kHost) {
+      std::string word = FunctionName(e.text()) + "%";
       if (host_word_ids_.contains(word)) return;
       const std::string_view text = host_words_.emplace_back(std::move(word));
       host_word_ids_.emplace(text, static_cast<int>(word_texts_.size()));
@@ -354,9 +354,9 @@ int GrammarFacts::TerminalWord(std::string_view text) const {
 Words GrammarFacts::SingleOf(int word) { return word + 1; }
 
 Words GrammarFacts::FirstOf(const Element& e) const {
-  if (e.kind == Kind::kTerminal) return SingleOf(TerminalWord(e.text));
-  if (e.kind == Kind::kNonTerminal && e.function == kHost)
-    return SingleOf(host_word_ids_.find(FunctionName(e.text) + "%")->second);
+  if (e.kind() == Kind::kTerminal) return SingleOf(TerminalWord(e.text()));
+  if (e.kind() == Kind::kNonTerminal && e.function == kHost)
+    return SingleOf(host_word_ids_.find(FunctionName(e.text()) + "%")->second);
   if (Refers(e)) return first_[e.function];
   return WordSets::kEmpty;
 }
@@ -370,9 +370,9 @@ Words GrammarFacts::FirstOfRest(const Alternative& a, std::size_t from,
                                 bool& nullable, WordSets& scratch) const {
   Words first = WordSets::kEmpty;
   nullable = true;
-  for (std::size_t k = from; k < a.elements.size() && nullable; ++k) {
-    first = scratch.Union(first, FirstOf(a.elements[k]));
-    nullable = Nullable(a.elements[k]);
+  for (std::size_t k = from; k < a.elements().size() && nullable; ++k) {
+    first = scratch.Union(first, FirstOf(a.elements()[k]));
+    nullable = Nullable(a.elements()[k]);
   }
   return first;
 }
@@ -381,7 +381,7 @@ Words GrammarFacts::FirstOfRest(const Alternative& a, std::size_t from,
 // words; a knot's FUNCTIONs settle to one shared set.
 void GrammarFacts::ComputeFirst(const FunctionLists& knots) {
   GrowSets(first_, knots, [this](int f, Words first) {
-    for (const Alternative& a : FunctionAt(f).alternatives)
+    for (const Alternative& a : FunctionAt(f).alternatives())
       first = sets_.Union(first, FirstOf(a));
     return first;
   });
@@ -395,16 +395,16 @@ void GrammarFacts::ComputeFollow() {
   follow_.assign(Size(), WordSets::kEmpty);
   FunctionLists inherits;  // caller -> callees
   for (int g = 0; g < Size(); ++g) {
-    for (const Alternative& a : FunctionAt(g).alternatives) {
+    for (const Alternative& a : FunctionAt(g).alternatives()) {
       // Walking backwards, `after` is the first words of the rest.
       Words after = WordSets::kEmpty;
       bool rest_nullable = true;
-      for (std::size_t k = a.elements.size(); k-- > 0;) {
-        const Element& e = a.elements[k];
+      for (std::size_t k = a.elements().size(); k-- > 0;) {
+        const Element& e = a.elements()[k];
         if (Refers(e)) {
           Words& follow = follow_[e.function];
           follow = sets_.Union(follow, after);
-          if (e.suffix == '*' || e.suffix == '+')
+          if (e.suffix() == '*' || e.suffix() == '+')
             follow = sets_.Union(follow, first_[e.function]);
           if (rest_nullable && e.function != g) inherits.Add(e.function);
         }
@@ -438,19 +438,19 @@ void GrammarFacts::ComputeFollow() {
 }
 
 bool GrammarFacts::Consumes(const Element& e) const {
-  if (e.kind == Kind::kTerminal) return true;
-  if (e.kind == Kind::kNonTerminal && e.function == kHost) return true;
+  if (e.kind() == Kind::kTerminal) return true;
+  if (e.kind() == Kind::kNonTerminal && e.function == kHost) return true;
   return Refers(e) && first_[e.function] != WordSets::kEmpty;
 }
 
 bool GrammarFacts::CanFail(const Element& e) const {
-  return e.kind != Kind::kAction && !Nullable(e);
+  return e.kind() != Kind::kAction && !Nullable(e);
 }
 
 Words GrammarFacts::OneWordFirst(const Element& e) const {
   if (Refers(e)) return one_word_first_[e.function];
-  if (e.kind == Kind::kTerminal ||
-      (e.kind == Kind::kNonTerminal && e.function == kHost))
+  if (e.kind() == Kind::kTerminal ||
+      (e.kind() == Kind::kNonTerminal && e.function == kHost))
     return FirstOf(e);
   return WordSets::kEmpty;
 }

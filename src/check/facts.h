@@ -106,8 +106,8 @@ class FunctionLists {
 // The element calls a FUNCTION of the grammar (a group, or a non-terminal
 // with a rule).
 inline bool Refers(const Element& e) {
-  return (e.kind == Element::Kind::kGroup ||
-          e.kind == Element::Kind::kNonTerminal) &&
+  return (e.kind() == Element::Kind::kGroup ||
+          e.kind() == Element::Kind::kNonTerminal) &&
          e.function != kHost;
 }
 

@@ -56,7 +56,7 @@ class LeftRecursionSearch {
   }
 
  private:
-  const std::string& Name(int f) const { return facts_.FunctionAt(f).name; }
+  std::string Name(int f) const { return facts_.FunctionAt(f).name(); }
 
   // A cycle's FUNCTIONs, rotated to start at the smallest, so that the
   // same cycle found from another of its rules is known again.

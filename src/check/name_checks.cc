@@ -33,10 +33,10 @@ void CheckBasicName(const std::string& name, SourcePos pos, DiagnosticList& out,
 }
 
 void CheckHostClash(const Function& function, DiagnosticList& out) {
-  const host::HostName* host = host::ClashingHost(function.name);
+  const host::HostName* host = host::ClashingHost(function.name());
   if (host == nullptr) return;
   out.Add(CheckId::kHostClash, function.pos,
-          "FUNCTION " + Shown(function.name) + "% clashes with " +
+          "FUNCTION " + Shown(function.name()) + "% clashes with " +
               (host->kind == host::HostKind::kVariable ? "the variable "
                                                        : "the host routine ") +
               std::string(host->name) + " that the emitted code uses");
@@ -64,12 +64,10 @@ uint64_t UpperHash(std::string_view name) {
 
 // For every FUNCTION the first one of its name, letter case aside: by a
 // sort of their numbers by the hashes of their names, so that no name is
-// copied.
+// kept.
 std::vector<int> FirstOfEachName(const Model& model) {
   const int count = static_cast<int>(model.functions.size());
-  auto name = [&](int f) -> std::string_view {
-    return model.functions[f].name;
-  };
+  auto name = [&](int f) { return model.functions[f].name(); };
   std::vector<std::pair<uint64_t, int>> by_hash(count);
   for (int f = 0; f < count; ++f) by_hash[f] = {UpperHash(name(f)), f};
   std::sort(by_hash.begin(), by_hash.end());
@@ -104,18 +102,18 @@ void CheckRuleNames(const Model& model, DiagnosticList& out,
     if (first[f] != f) {
       const Function& other = model.functions[first[f]];
       out.Add(CheckId::kDuplicate, function.pos,
-              "FUNCTION " + Shown(function.name) + "% is defined twice: " +
+              "FUNCTION " + Shown(function.name()) + "% is defined twice: " +
                   Describe(function) + " has the name of " + Describe(other))
           .notes.push_back({other.pos, "the other definition is here"});
     }
     CheckHostClash(function, out);
     // A group's name is its rule's and a number: only a name that the
     // number makes too long is the group's own fault.
-    if (!function.is_group) {
-      CheckBasicName(function.name, function.pos, out, not_basic);
-    } else if (function.name.size() > kLongestBasicName &&
-               IsBasicIdentifier(model.functions[function.rule].name)) {
-      CheckBasicName(function.name, function.pos, out, not_basic);
+    if (!function.is_group()) {
+      CheckBasicName(function.name(), function.pos, out, not_basic);
+    } else if (function.name().size() > kLongestBasicName &&
+               IsBasicIdentifier(model.functions[function.rule].name())) {
+      CheckBasicName(function.name(), function.pos, out, not_basic);
     }
   }
 }
@@ -125,17 +123,17 @@ void CheckUndefined(const Model& model, const SwallowedRules& swallowed,
   // First use of every host name, in source order.
   std::map<std::string, const Element*> first_use;
   model.ForEachHostCall([&](const Element& e) {
-    if (IsPunctuationName(e.text)) return;
-    const Element*& use = first_use[UpperCase(FunctionName(e.text))];
+    if (IsPunctuationName(e.text())) return;
+    const Element*& use = first_use[UpperCase(FunctionName(e.text()))];
     if (!use || e.pos < use->pos) use = &e;
   });
   RuleSuggestions suggestions(model, first_use.size());
   for (const auto& [upper, use] : first_use) {
-    const std::string name = FunctionName(use->text);
+    const std::string name = FunctionName(use->text());
     if (const host::HostName* host = ClashingCall(upper)) {
       out.Add(
           CheckId::kHostClash, use->pos,
-          Quote(use->text) + " has no rule, so the emitted test " +
+          Quote(use->text()) + " has no rule, so the emitted test " +
               Shown(name) + "% reads " +
               (host->kind == host::HostKind::kVariable ? "the variable "
                                                        : "the host routine ") +
@@ -148,15 +146,15 @@ void CheckUndefined(const Model& model, const SwallowedRules& swallowed,
     if (rule != kHost) {
       const Function& meant = model.functions[rule];
       out.Add(CheckId::kUndefined, use->pos,
-              Quote(use->text) + " has no rule; did you mean " +
-                  Quote(meant.symbol) + "?")
+              Quote(use->text()) + " has no rule; did you mean " +
+                  Quote(meant.symbol()) + "?")
           .notes.push_back(
-              {meant.pos, Quote(meant.symbol) + " is defined here"});
+              {meant.pos, Quote(meant.symbol()) + " is defined here"});
     } else {
       // Calling a name without a rule is how a grammar uses a host
       // recogniser: only a likely misspelling is worth a warning.
       out.AddNote(CheckId::kUndefined, use->pos,
-                  Quote(use->text) +
+                  Quote(use->text()) +
                       " has no rule: the host framework must supply "
                       "FUNCTION " +
                       Shown(name) + "%");

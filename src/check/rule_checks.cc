@@ -28,13 +28,13 @@ std::vector<int> EntryRules(const Model& model,
 
 void CheckNullableLoops(const GrammarFacts& facts, DiagnosticList& out) {
   for (int f = 0; f < facts.Size(); ++f)
-    for (const Alternative& a : facts.FunctionAt(f).alternatives)
-      for (const Element& e : a.elements) {
-        if ((e.suffix != '*' && e.suffix != '+') || !Refers(e) ||
+    for (const Alternative& a : facts.FunctionAt(f).alternatives())
+      for (const Element& e : a.elements()) {
+        if ((e.suffix() != '*' && e.suffix() != '+') || !Refers(e) ||
             !facts.Nullable(e.function))
           continue;
-        const std::string name = Shown(facts.FunctionAt(e.function).name);
-        out.Add(CheckId::kNullableLoop, e.suffix_pos,
+        const std::string name = Shown(facts.FunctionAt(e.function).name());
+        out.Add(CheckId::kNullableLoop, facts.model().SuffixPos(e),
                 "this loop never ends: " + name +
                     "% can succeed without consuming input, so the WHILE " +
                     name + "% keeps succeeding");
@@ -44,7 +44,7 @@ void CheckNullableLoops(const GrammarFacts& facts, DiagnosticList& out) {
 void CheckNoBaseCase(const GrammarFacts& facts, DiagnosticList& out) {
   for (int f = 0; f < facts.Size(); ++f) {
     const Function& function = facts.FunctionAt(f);
-    if (function.is_group || facts.Productive(f)) continue;
+    if (function.is_group() || facts.Productive(f)) continue;
     out.Add(CheckId::kNoBaseCase, function.pos,
             Describe(function) +
                 " can never succeed on finite input: every "
@@ -63,8 +63,8 @@ Reach FindReach(const Model& model, const std::vector<std::string>& start_rules,
   while (!work.empty()) {
     const int f = work.back();
     work.pop_back();
-    for (const Alternative& a : model.functions[f].alternatives)
-      for (const Element& e : a.elements)
+    for (const Alternative& a : model.functions[f].alternatives())
+      for (const Element& e : a.elements())
         if (Refers(e) && !reach.reached[e.function]) {
           reach.reached[e.function] = 1;
           work.push_back(e.function);
@@ -73,7 +73,7 @@ Reach FindReach(const Model& model, const std::vector<std::string>& start_rules,
   if (entries.empty()) return reach;
   reach.why = entries.size() == 1
                   ? " is never used: the entry rule " +
-                        Quote(model.functions[entries[0]].symbol) +
+                        Quote(model.functions[entries[0]].symbol()) +
                         " does not reach it"
                   : std::string(" is never used: no entry rule reaches it");
   return reach;
@@ -83,7 +83,7 @@ std::vector<SourcePos> UnreachedPlaces(const Model& model, const Reach& reach) {
   std::vector<SourcePos> places;
   if (reach.why.empty()) return places;
   for (std::size_t f = 0; f < model.functions.size(); ++f)
-    if (!model.functions[f].is_group && !reach.reached[f])
+    if (!model.functions[f].is_group() && !reach.reached[f])
       places.push_back(model.functions[f].pos);
   return places;
 }
@@ -93,7 +93,7 @@ void CheckReachable(const Model& model, const Reach& reach, int first, int end,
   if (reach.why.empty()) return;
   for (int f = first; f < end; ++f) {
     const Function& function = model.functions[f];
-    if (!function.is_group && !reach.reached[f])
+    if (!function.is_group() && !reach.reached[f])
       out.Add(CheckId::kUnreachableRule, function.pos,
               Describe(function) + reach.why);
   }

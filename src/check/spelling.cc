@@ -139,7 +139,7 @@ int RuleSuggestions::ClosestRule(const std::string& upper) {
   if (!use_deletion_index_) {
     std::vector<int> rules;
     for (int f = 0; f < static_cast<int>(model_.functions.size()); ++f)
-      if (!model_.functions[f].is_group) rules.push_back(f);
+      if (!model_.functions[f].is_group()) rules.push_back(f);
     return Nearest(upper, rules, limit);
   }
   const int near = Nearest(upper, IndexedCandidates(upper, 1), 1);
@@ -188,7 +188,7 @@ int RuleSuggestions::Nearest(const std::string& upper,
 
 const std::string& RuleSuggestions::UpperName(int f) {
   upper_name_.clear();
-  for (const char c : model_.functions[f].name)
+  for (const char c : model_.functions[f].name())
     upper_name_.push_back(UpperCaseChar(c));
   return upper_name_;
 }
@@ -197,9 +197,9 @@ void RuleSuggestions::BuildDeletionIndex() {
   deletion_index_built_ = true;
   for (int f = 0; f < static_cast<int>(model_.functions.size()); ++f) {
     const Function& function = model_.functions[f];
-    if (function.is_group || function.name.size() > kLongestSuggested + 2)
+    if (function.is_group() || function.name().size() > kLongestSuggested + 2)
       continue;
-    ForEachDeletion(UpperCase(function.name), 2, [&](const std::string& key) {
+    ForEachDeletion(UpperCase(function.name()), 2, [&](const std::string& key) {
       std::vector<int>& rules = deletion_index_[key];
       if (rules.empty() || rules.back() != f) rules.push_back(f);
     });

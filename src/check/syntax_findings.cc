@@ -54,8 +54,8 @@ std::vector<Diagnostic> SyntaxDiagnostics(
 void CheckTerminalLineEnds(const Model& model, DiagnosticList& out) {
   if (!out.Enabled(CheckId::kTerminalLineEnd)) return;
   model.ForEachElement([&](const Element& e) {
-    if (e.kind != Element::Kind::kTerminal) return;
-    const std::size_t end = e.text.find_first_of("\r\n");
+    if (e.kind() != Element::Kind::kTerminal) return;
+    const std::size_t end = e.text().find_first_of("\r\n");
     if (end == std::string_view::npos) return;
     // Columns count bytes, so the line end's is its offset past the quote.
     const SourcePos pos = e.pos;
@@ -83,11 +83,11 @@ SwallowedRules FindSwallowedRules(const Model& model) {
   if (swallowed.names.empty()) return swallowed;
   std::set<std::string> noted;
   model.ForEachHostCall([&](const Element& e) {
-    const std::string upper = UpperCase(FunctionName(e.text));
+    const std::string upper = UpperCase(FunctionName(e.text()));
     const auto finding = finding_of.find(upper);
     if (finding == finding_of.end() || !noted.insert(upper).second) return;
     swallowed.notes[finding->second].push_back(
-        {e.pos, Quote(e.text) +
+        {e.pos, Quote(e.text()) +
                     " has no rule only because its rule runs into the one "
                     "before"});
   });

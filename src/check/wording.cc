@@ -19,7 +19,8 @@ std::string DescribeFunction(bool is_group, std::string_view name,
 }
 
 std::string Describe(const Function& function) {
-  return DescribeFunction(function.is_group, function.name, function.symbol);
+  return DescribeFunction(function.is_group(), function.name(),
+                          function.symbol());
 }
 
 std::string AlternativeRange(int first, int last) {

@@ -21,8 +21,8 @@ std::vector<std::string> HostFunctions(const Model& model) {
   std::vector<std::string> names;
   std::set<std::string> seen;
   model.ForEachHostCall([&](const Element& e) {
-    if (IsPunctuationName(e.text)) return;
-    const std::string name = FunctionName(e.text);
+    if (IsPunctuationName(e.text())) return;
+    const std::string name = FunctionName(e.text());
     const std::string upper = UpperCase(name);
     const bool framework_own =
         std::any_of(std::begin(host::kHostNames), std::end(host::kHostNames),
@@ -64,7 +64,7 @@ void WriteSubDeclarations(bool back_track, Sink& out) {
 void WriteDeclarations(const Model& model, bool back_track, Sink& out) {
   WriteSubDeclarations(back_track, out);
   for (const Function& f : model.functions)
-    WriteLine(out, {"DECLARE FUNCTION ", f.name, "% ()"});
+    WriteLine(out, {"DECLARE FUNCTION ", f.name(), "% ()"});
   for (const std::string& name : HostFunctions(model))
     WriteLine(out, {"DECLARE FUNCTION ", name, "% ()"});
   std::vector<std::string> terminals;

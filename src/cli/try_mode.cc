@@ -132,10 +132,10 @@ TryCommand ParseTryCommand(const std::vector<std::string>& arguments) {
 }
 
 std::string ChainText(const Model& model, const std::vector<int>& chain) {
-  std::string text = "in " + Shown(model.functions[chain[0]].name) + "%";
+  std::string text = "in " + Shown(model.functions[chain[0]].name()) + "%";
   for (std::size_t i = 1; i < chain.size(); ++i)
     text += (i == 1 ? ", called from " : " <- ") +
-            Shown(model.functions[chain[i]].name) + "%";
+            Shown(model.functions[chain[i]].name()) + "%";
   return text;
 }
 
@@ -303,7 +303,7 @@ ExitCode RunTry(std::vector<std::string>& arguments, const Console& console) {
         }
       });
   const std::string start =
-      Shown(model.functions[command.options.start].name) + "%";
+      Shown(model.functions[command.options.start].name()) + "%";
   const bool answered = result.kind == trial::TrialResult::Kind::kAccepted ||
                         result.kind == trial::TrialResult::Kind::kRejected;
   bool fails = false;  // a disagreement that -Werror makes a failure

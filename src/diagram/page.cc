@@ -89,7 +89,7 @@ using HostIds = std::map<std::string, int>;
 HostIds CollectHosts(const Model& m) {
   HostIds ids;
   m.ForEachHostCall(
-      [&ids](const Element& e) { ids.emplace(FunctionName(e.text), 0); });
+      [&ids](const Element& e) { ids.emplace(FunctionName(e.text()), 0); });
   int next = 0;
   for (auto& [name, id] : ids) id = ++next;
   return ids;
@@ -114,9 +114,9 @@ class Builder {
  private:
   NodePtr Body(int f) const {
     std::vector<NodePtr> alternatives;
-    for (const Alternative& a : m_.functions[f].alternatives) {
+    for (const Alternative& a : m_.functions[f].alternatives()) {
       std::vector<NodePtr> elements;
-      for (const Element& e : a.elements) elements.push_back(ElementNode(e));
+      for (const Element& e : a.elements()) elements.push_back(ElementNode(e));
       if (elements.empty()) elements.push_back(Skip());
       // Groups, loops and options wrap too, so that no diagram is wider
       // than the page at a readable size.
@@ -130,41 +130,41 @@ class Builder {
   }
 
   static bool Plain(const Element& e, Kind kind) {
-    return e.kind == kind && e.suffix == 0;
+    return e.kind() == kind && e.suffix() == 0;
   }
 
   // The list shorthand N% arrives as ( N ( "," N )* ): a loop back through
   // a "," box.
   bool IsList(int group, std::string& name) const {
-    const auto& outer = m_.functions[group].alternatives;
-    if (outer.size() != 1 || outer[0].elements.size() != 2) return false;
-    const Element& first = outer[0].elements[0];
-    const Element& loop = outer[0].elements[1];
-    if (!Plain(first, Kind::kNonTerminal) || loop.kind != Kind::kGroup ||
-        loop.suffix != '*')
+    const auto& outer = m_.functions[group].alternatives();
+    if (outer.size() != 1 || outer[0].elements().size() != 2) return false;
+    const Element& first = outer[0].elements()[0];
+    const Element& loop = outer[0].elements()[1];
+    if (!Plain(first, Kind::kNonTerminal) || loop.kind() != Kind::kGroup ||
+        loop.suffix() != '*')
       return false;
-    const auto& inner = m_.functions[loop.function].alternatives;
-    if (inner.size() != 1 || inner[0].elements.size() != 2) return false;
-    const Element& comma = inner[0].elements[0];
-    const Element& again = inner[0].elements[1];
-    if (!Plain(comma, Kind::kTerminal) || comma.text != "\",\"" ||
-        !Plain(again, Kind::kNonTerminal) || again.text != first.text)
+    const auto& inner = m_.functions[loop.function].alternatives();
+    if (inner.size() != 1 || inner[0].elements().size() != 2) return false;
+    const Element& comma = inner[0].elements()[0];
+    const Element& again = inner[0].elements()[1];
+    if (!Plain(comma, Kind::kTerminal) || comma.text() != "\",\"" ||
+        !Plain(again, Kind::kNonTerminal) || again.text() != first.text())
       return false;
-    name = first.text;
+    name = first.text();
     return true;
   }
 
   NodePtr NameBox(const Element& e) const {
     if (e.function == kHost)
-      return MakeBox(BoxKind::kHost, e.text,
-                     Href(HostId(FunctionName(e.text))));
-    return MakeBox(BoxKind::kRule, e.text, Href(RuleId(e.function)));
+      return MakeBox(BoxKind::kHost, e.text(),
+                     Href(HostId(FunctionName(e.text()))));
+    return MakeBox(BoxKind::kRule, e.text(), Href(RuleId(e.function)));
   }
 
   NodePtr Item(const Element& e) const {
-    switch (e.kind) {
+    switch (e.kind()) {
       case Kind::kTerminal: {
-        const std::string_view text = e.text;
+        const std::string_view text = e.text();
         return MakeBox(
             BoxKind::kTerminal,
             VisibleBlanks(text.size() > 2 ? text.substr(1, text.size() - 2)
@@ -175,10 +175,10 @@ class Builder {
       case Kind::kGroup: {
         std::string name;
         // Messages name a group by its FUNCTION: the drawing does too.
-        const std::string label = m_.functions[e.function].name + "%";
+        const std::string label = m_.functions[e.function].name() + "%";
         if (IsList(e.function, name)) {
           const Element& first =
-              m_.functions[e.function].alternatives[0].elements[0];
+              m_.functions[e.function].alternatives()[0].elements()[0];
           return Labelled(
               Loop(NameBox(first), MakeBox(BoxKind::kTerminal, ",")), label);
         }
@@ -186,8 +186,8 @@ class Builder {
       }
       case Kind::kAction:
         return MakeBox(BoxKind::kAction, "{...}", {},
-                       e.text.empty() ? std::string_view("(empty action)")
-                                      : std::string_view(e.text));
+                       e.text().empty() ? std::string_view("(empty action)")
+                                        : std::string_view(e.text()));
       case Kind::kStrayEquals:
         break;
     }
@@ -198,8 +198,8 @@ class Builder {
   NodePtr ElementNode(const Element& e) const {
     NodePtr node = SuffixedItem(e);
     std::string title = TakeWarnings(e.pos);
-    if (e.suffix != 0) {
-      const std::string at_suffix = TakeWarnings(e.suffix_pos);
+    if (e.suffix() != 0) {
+      const std::string at_suffix = TakeWarnings(m_.SuffixPos(e));
       title += title.empty() || at_suffix.empty() ? "" : "\n";
       title += at_suffix;
     }
@@ -219,7 +219,7 @@ class Builder {
 
   NodePtr SuffixedItem(const Element& e) const {
     NodePtr item = Item(e);
-    switch (e.suffix) {
+    switch (e.suffix()) {
       case '?': {
         std::vector<NodePtr> choice;
         choice.push_back(std::move(item));
@@ -259,7 +259,7 @@ using RulePlaces = std::vector<std::pair<SourcePos, int>>;
 RulePlaces PlacesOfRules(const Model& m) {
   RulePlaces rules;
   for (int f = 0; f < static_cast<int>(m.functions.size()); ++f)
-    if (!m.functions[f].is_group) rules.push_back({m.functions[f].pos, f});
+    if (!m.functions[f].is_group()) rules.push_back({m.functions[f].pos, f});
   return rules;
 }
 
@@ -310,7 +310,7 @@ std::string Flags(const Warnings& warnings) {
 }
 
 std::string Heading(const Function& f) {
-  return Shown(f.symbol) + " <code>" + Shown(f.name) + "%</code>";
+  return Shown(f.symbol()) + " <code>" + Shown(f.name()) + "%</code>";
 }
 
 // One rule's section, after `sections`: its heading, its errors and
@@ -330,7 +330,7 @@ void AppendSection(std::string& sections, Builder& builder, Canvas& canvas,
   const NodePtr body = builder.Rule(f, &found.warnings);
   sections.append(Flags(found.warnings));
   AppendSvg(sections, *body, canvas,
-            "railroad diagram of " + std::string(rule.symbol));
+            "railroad diagram of " + std::string(rule.symbol()));
   sections.append("\n</section>\n");
 }
 
@@ -355,7 +355,7 @@ void WriteWholePage(const Model& model, std::string_view grammar_name,
       "</style>\n</head>\n<body>\n<h1>" + title + "</h1>\n");
   std::string contents = "<nav>\n<h2>Rules</h2>\n<ol>\n";
   for (int f = 0; f < static_cast<int>(model.functions.size()); ++f)
-    if (!model.functions[f].is_group)
+    if (!model.functions[f].is_group())
       contents += "<li><a href=\"#" + RuleId(f) + "\">" +
                   Heading(model.functions[f]) + "</a></li>\n";
   if (!host_ids.empty())
@@ -383,7 +383,7 @@ void WriteWholePage(const Model& model, std::string_view grammar_name,
         Canvas canvas(/*records=*/false);
         std::string sections;
         for (int f = batches[batch]; f < batches[batch + 1]; ++f)
-          if (!model.functions[f].is_group)
+          if (!model.functions[f].is_group())
             AppendSection(sections, builder, canvas, model.functions[f], f,
                           found[f]);
         return sections;
@@ -414,7 +414,7 @@ RuleDrawing DrawRule(const Model& model, int function,
   const NodePtr body = builder.Rule(function, &found[function].warnings);
   drawing.svg = Svg(
       *body, drawing.canvas,
-      "railroad diagram of " + std::string(model.functions[function].symbol));
+      "railroad diagram of " + std::string(model.functions[function].symbol()));
   return drawing;
 }
 
@@ -425,7 +425,7 @@ void WritePage(const Model& model, std::vector<check::Diagnostic> diagnostics,
   // Each batch takes its rules' entries out; the map gets no new entries
   // while the batches are drawn, so each thread touches only its own.
   for (int f = 0; f < static_cast<int>(model.functions.size()); ++f)
-    if (!model.functions[f].is_group) found[f];
+    if (!model.functions[f].is_group()) found[f];
   WriteWholePage(model, grammar_name, out, threads, [&](int first, int end) {
     FoundByRule batch;
     for (auto at = found.find(first); at != found.end() && at->first < end;

@@ -372,7 +372,7 @@ TEST(ConnectivityTest, EveryBoxIsOnATrackFromEntryToExit) {
   for (const std::string& grammar : grammars) {
     const Model model = ModelOf(grammar);
     for (int f = 0; f < static_cast<int>(model.functions.size()); ++f) {
-      if (model.functions[f].is_group) continue;
+      if (model.functions[f].is_group()) continue;
       const RuleDrawing drawing = DrawRule(model, f);
       const auto& lines = drawing.canvas.lines();
       ASSERT_GT(lines.size(), 5u);

@@ -110,8 +110,9 @@ class PieceModelBuilder {
   BuiltPiece Run(const Piece& piece) {
     BuiltPiece result;
     StartPiece(source_, reader_, piece);
-    // The piece's texts and stores stay in the whole model where they
-    // stand: small pieces of them keep little spare room there.
+    // The piece's stores stay in the whole model where they stand: small
+    // pieces of them keep little spare room there. Its texts are copied
+    // into the whole model's pool, and its own goes.
     result.model.texts = TextPool(kPieceTextChunk);
     result.model.elements = RunStore<Element>(kPieceRoom);
     result.model.alternatives = RunStore<Alternative>(kPieceRoom);
@@ -232,8 +233,8 @@ void TakeFaults(CarriedFaults& into, const CarriedFaults& piece,
                 std::size_t from, std::size_t to) {
   for (std::size_t i = from; i < to; ++i) {
     SyntaxFinding finding = piece.findings[i];
-    finding.text = into.texts.Intern(finding.text);
-    finding.symbol = into.texts.Intern(finding.symbol);
+    finding.text = into.texts.Intern(finding.text).view();
+    finding.symbol = into.texts.Intern(finding.symbol).view();
     into.findings.push_back(std::move(finding));
   }
 }

@@ -19,8 +19,8 @@ uint64_t ElementKey(int function, int alternative, int element) {
 bool DerivesNothing(const Alternative& a) {
   if (a.end == AlternativeEnd::kEquals || a.end == AlternativeEnd::kPastEnd)
     return true;
-  for (const Element& e : a.elements)
-    if (e.kind == Kind::kStrayEquals) return true;
+  for (const Element& e : a.elements())
+    if (e.kind() == Kind::kStrayEquals) return true;
   return false;
 }
 
@@ -31,13 +31,13 @@ Grammar::Grammar(const Model& model, const std::vector<int>& starts) {
   for (int f = 0; f < functions; ++f)
     AddNonTerminal({NonTerminal::Kind::kFunction, f, 0, 0});
   for (int f = 0; f < functions; ++f) {
-    const auto& alternatives = model.functions[f].alternatives;
+    const auto& alternatives = model.functions[f].alternatives();
     for (int a = 0; a < static_cast<int>(alternatives.size()); ++a) {
       if (DerivesNothing(alternatives[a])) continue;
       std::vector<Symbol> rhs;
-      const auto& elements = alternatives[a].elements;
+      const auto& elements = alternatives[a].elements();
       for (int e = 0; e < static_cast<int>(elements.size()); ++e)
-        if (elements[e].kind != Kind::kAction)
+        if (elements[e].kind() != Kind::kAction)
           rhs.push_back(SymbolOf(model, f, a, e));
       AddProduction(f, rhs, a);
     }
@@ -67,14 +67,14 @@ void Grammar::AddProduction(int lhs, const std::vector<Symbol>& rhs,
 }
 
 int Grammar::TestOfElement(const Element& e) {
-  if (e.kind == Kind::kTerminal) {
-    std::string text(e.text.substr(1, e.text.size() - 2));
+  if (e.kind() == Kind::kTerminal) {
+    std::string text(e.text().substr(1, e.text().size() - 2));
     auto [it, added] =
         terminal_ids_.try_emplace(text, static_cast<int>(tests_.size()));
     if (added) tests_.push_back({false, std::move(text)});
     return it->second;
   }
-  std::string name = FunctionName(e.text);
+  std::string name = FunctionName(e.text());
   auto [it, added] =
       class_ids_.try_emplace(UpperCase(name), static_cast<int>(tests_.size()));
   if (added) {
@@ -87,15 +87,17 @@ int Grammar::TestOfElement(const Element& e) {
 Symbol Grammar::SymbolOf(const Model& model, int function, int alternative,
                          int element) {
   const Element& e =
-      model.functions[function].alternatives[alternative].elements[element];
-  const Symbol item = e.kind == Kind::kGroup || (e.kind == Kind::kNonTerminal &&
-                                                 e.function != kHost)
-                          ? Symbol{e.function}
-                          : TestSymbol(TestOfElement(e));
-  if (e.suffix == 0) return item;
-  const NonTerminal::Kind kind = e.suffix == '?' ? NonTerminal::Kind::kOptional
-                                 : e.suffix == '*' ? NonTerminal::Kind::kStar
-                                                   : NonTerminal::Kind::kPlus;
+      model.functions[function].alternatives()[alternative].elements()[element];
+  const Symbol item =
+      e.kind() == Kind::kGroup ||
+              (e.kind() == Kind::kNonTerminal && e.function != kHost)
+          ? Symbol{e.function}
+          : TestSymbol(TestOfElement(e));
+  if (e.suffix() == 0) return item;
+  const NonTerminal::Kind kind = e.suffix() == '?'
+                                     ? NonTerminal::Kind::kOptional
+                                 : e.suffix() == '*' ? NonTerminal::Kind::kStar
+                                                     : NonTerminal::Kind::kPlus;
   const int nt = AddNonTerminal({kind, function, alternative, element});
   suffix_ids_.emplace(ElementKey(function, alternative, element), nt);
   // Loops recur on the left, which the recogniser holds in constant room.

@@ -305,7 +305,7 @@ class Enumeration {
       changed = false;
       for (std::size_t f = 0; f < m.functions.size(); ++f) {
         Sentences next;
-        for (const Alternative& a : m.functions[f].alternatives)
+        for (const Alternative& a : m.functions[f].alternatives())
           for (const Sentence& s : OfAlternative(a)) next.insert(s);
         if (next.size() != of_[f].size()) {
           of_[f] = std::move(next);
@@ -342,9 +342,9 @@ class Enumeration {
     return out;
   }
   Sentences OfItem(const Element& e) const {
-    switch (e.kind) {
+    switch (e.kind()) {
       case Element::Kind::kTerminal:
-        return {{std::string(e.text.substr(1, e.text.size() - 2))}};
+        return {{std::string(e.text().substr(1, e.text().size() - 2))}};
       case Element::Kind::kGroup:
         return of_[e.function];
       case Element::Kind::kNonTerminal:
@@ -356,11 +356,11 @@ class Enumeration {
   }
   Sentences OfElement(const Element& e) const {
     const Sentences item = OfItem(e);
-    if (e.suffix == 0) return item;
+    if (e.suffix() == 0) return item;
     Sentences out;
-    if (e.suffix != '+') out.insert(Sentence{});
+    if (e.suffix() != '+') out.insert(Sentence{});
     Sentences power = item;
-    const int powers = e.suffix == '?' ? 1 : kMaxLength + 1;
+    const int powers = e.suffix() == '?' ? 1 : kMaxLength + 1;
     for (int i = 0; i < powers; ++i) {
       out.insert(power.begin(), power.end());
       power = Concatenated(power, item);
@@ -371,9 +371,9 @@ class Enumeration {
     if (a.end == AlternativeEnd::kEquals || a.end == AlternativeEnd::kPastEnd)
       return {};
     Sentences out = {{}};
-    for (const Element& e : a.elements) {
-      if (e.kind == Element::Kind::kAction) continue;
-      if (e.kind == Element::Kind::kStrayEquals) return {};
+    for (const Element& e : a.elements()) {
+      if (e.kind() == Element::Kind::kAction) continue;
+      if (e.kind() == Element::Kind::kStrayEquals) return {};
       out = Concatenated(out, OfElement(e));
     }
     return out;
@@ -382,8 +382,8 @@ class Enumeration {
   static std::set<std::string> Terminals(const Model& m) {
     std::set<std::string> terminals;
     m.ForEachElement([&](const Element& e) {
-      if (e.kind == Element::Kind::kTerminal)
-        terminals.emplace(e.text.substr(1, e.text.size() - 2));
+      if (e.kind() == Element::Kind::kTerminal)
+        terminals.emplace(e.text().substr(1, e.text().size() - 2));
     });
     return terminals;
   }

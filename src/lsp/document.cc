@@ -61,11 +61,11 @@ const std::vector<Occurrence>& Document::occurrences() {
     found.push_back({begin, begin + name.size(), target, definition, name});
   };
   for (const Function& f : model.functions) {
-    if (!f.is_group) add(f.pos, f.symbol, model.FindRule(f.symbol), true);
-    for (const Alternative& a : f.alternatives)
-      for (const Element& e : a.elements)
-        if (e.kind == Element::Kind::kNonTerminal)
-          add(e.pos, e.text, e.function, false);
+    if (!f.is_group()) add(f.pos, f.symbol(), model.FindRule(f.symbol()), true);
+    for (const Alternative& a : f.alternatives())
+      for (const Element& e : a.elements())
+        if (e.kind() == Element::Kind::kNonTerminal)
+          add(e.pos, e.text(), e.function, false);
   }
   std::sort(found.begin(), found.end(),
             [](const Occurrence& a, const Occurrence& b) {

@@ -194,16 +194,16 @@ Json Completion(Document& document, Position position, Encoding encoding) {
     items.push_back({{"label", label}, {"kind", kind}, {"detail", detail}});
   };
   for (const Function& f : model.functions)
-    if (!f.is_group)
-      add(Shown(f.symbol), kCompletionFunction,
-          "rule, FUNCTION " + Shown(f.name) + "%");
+    if (!f.is_group())
+      add(Shown(f.symbol()), kCompletionFunction,
+          "rule, FUNCTION " + Shown(f.name()) + "%");
   model.ForEachHostCall([&](const Element& e) {
-    add(Shown(e.text), kCompletionInterface,
-        "host FUNCTION " + Shown(FunctionName(e.text)) + "%");
+    add(Shown(e.text()), kCompletionInterface,
+        "host FUNCTION " + Shown(FunctionName(e.text())) + "%");
   });
   model.ForEachElement([&](const Element& e) {
-    if (e.kind == Element::Kind::kTerminal)
-      add(Shown(e.text), kCompletionKeyword, "terminal");
+    if (e.kind() == Element::Kind::kTerminal)
+      add(Shown(e.text()), kCompletionKeyword, "terminal");
   });
   return {{"isIncomplete", false}, {"items", items}};
 }

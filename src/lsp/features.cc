@@ -109,28 +109,28 @@ Json SymbolOf(Document& document, const Function& f, std::size_t end,
               Encoding encoding) {
   const std::size_t begin = document.text().OffsetOf(f.pos);
   const Range selection =
-      f.is_group
+      f.is_group()
           ? OffsetRange(document, begin, begin + 1, encoding)
-          : OffsetRange(document, begin, begin + f.symbol.size(), encoding);
-  return {{"name", f.is_group ? Shown(f.name) + "%" : Shown(f.symbol)},
-          {"detail",
-           f.is_group ? "group of " + Shown(f.symbol) : Shown(f.name) + "%"},
+          : OffsetRange(document, begin, begin + f.symbol().size(), encoding);
+  return {{"name", f.is_group() ? Shown(f.name()) + "%" : Shown(f.symbol())},
+          {"detail", f.is_group() ? "group of " + Shown(f.symbol())
+                                  : Shown(f.name()) + "%"},
           {"kind", kSymbolFunction},
           {"range", ToJson(OffsetRange(document, begin, end, encoding))},
           {"selectionRange", ToJson(selection)}};
 }
 
-std::string FunctionLabel(const Function& f) { return Shown(f.name) + "%"; }
+std::string FunctionLabel(const Function& f) { return Shown(f.name()) + "%"; }
 
 // The FUNCTIONs that call `target`, by name, in source order.
 std::vector<std::string> Callers(const Model& model, int target) {
   std::vector<std::string> names;
   for (const Function& f : model.functions) {
     bool calls = false;
-    for (const Alternative& a : f.alternatives)
-      for (const Element& e : a.elements)
-        calls = calls || ((e.kind == Element::Kind::kNonTerminal ||
-                           e.kind == Element::Kind::kGroup) &&
+    for (const Alternative& a : f.alternatives())
+      for (const Element& e : a.elements())
+        calls = calls || ((e.kind() == Element::Kind::kNonTerminal ||
+                           e.kind() == Element::Kind::kGroup) &&
                           e.function == target);
     if (calls) names.push_back(FunctionLabel(f));
   }
@@ -151,8 +151,8 @@ std::string FunctionHover(Document& document, int target) {
   const Model& model = document.analysis().model();
   const Function& f = model.functions[target];
   std::string text = "**" + FunctionLabel(f) + "** — " +
-                     (f.is_group ? "group of rule `" : "rule `") +
-                     Shown(f.symbol) + "`\n\n";
+                     (f.is_group() ? "group of rule `" : "rule `") +
+                     Shown(f.symbol()) + "`\n\n";
   const FunctionFacts facts = document.analysis().Facts(target);
   text += facts.nullable ? "Can succeed on no input.\n\n"
                          : "Needs at least one word.\n\n";
@@ -167,12 +167,12 @@ std::string FunctionHover(Document& document, int target) {
   // A rule's FUNCTIONs come from its own tokens alone: its text translated
   // by itself gives them.
   const std::size_t rule_begin = document.text().OffsetOf(
-      model.functions[f.is_group ? f.rule : target].pos);
+      model.functions[f.is_group() ? f.rule : target].pos);
   const std::string_view rule_text =
       std::string_view(document.text().text())
           .substr(rule_begin, RuleEnd(document, rule_begin) - rule_begin);
   const std::string basic = FunctionText(
-      Translation(rule_text, document.settings().back_track), f.name);
+      Translation(rule_text, document.settings().back_track), f.name());
   if (!basic.empty())
     text += std::string("```basic\n") +
             (IsValidUtf8(basic) ? basic : Shown(basic)) + "```\n";
@@ -197,7 +197,7 @@ int GroupAt(Document& document, std::size_t offset) {
   const SourcePos pos = document.text().SourcePosOf(offset);
   const Model& model = document.analysis().model();
   for (std::size_t f = 0; f < model.functions.size(); ++f)
-    if (model.functions[f].is_group && model.functions[f].pos == pos)
+    if (model.functions[f].is_group() && model.functions[f].pos == pos)
       return static_cast<int>(f);
   return kHost;
 }
@@ -250,7 +250,7 @@ Json Definition(Document& document, Position position, Encoding encoding) {
   const Function& f = document.analysis().model().functions[o->target];
   const std::size_t begin = document.text().OffsetOf(f.pos);
   return Location(document, OffsetRange(document, begin,
-                                        begin + f.symbol.size(), encoding));
+                                        begin + f.symbol().size(), encoding));
 }
 
 Json References(Document& document, Position position, bool with_definition,
@@ -284,7 +284,7 @@ Json DocumentSymbols(Document& document, Encoding encoding) {
   Json list = Json::array();
   for (const Function& f : model.functions) {
     const std::size_t begin = document.text().OffsetOf(f.pos);
-    if (!f.is_group) {
+    if (!f.is_group()) {
       list.push_back(SymbolOf(document, f, RuleEnd(document, begin), encoding));
       list.back()["children"] = Json::array();
     } else if (!list.empty()) {
@@ -301,17 +301,18 @@ Json WorkspaceSymbols(std::map<std::string, Document>& documents,
   Json list = Json::array();
   for (auto& [uri, document] : documents) {
     for (const Function& f : document.analysis().model().functions) {
-      const std::string name = f.is_group ? f.name : std::string(f.symbol);
+      const std::string name =
+          f.is_group() ? f.name() : std::string(f.symbol());
       if (UpperCase(name).find(wanted) == std::string::npos) continue;
       const std::size_t begin = document.text().OffsetOf(f.pos);
       const std::size_t end =
-          f.is_group ? GroupEnd(document, begin) : RuleEnd(document, begin);
+          f.is_group() ? GroupEnd(document, begin) : RuleEnd(document, begin);
       Json symbol = {
-          {"name", f.is_group ? FunctionLabel(f) : Shown(f.symbol)},
+          {"name", f.is_group() ? FunctionLabel(f) : Shown(f.symbol())},
           {"kind", kSymbolFunction},
           {"location",
            Location(document, OffsetRange(document, begin, end, encoding))}};
-      if (f.is_group) symbol["containerName"] = Shown(f.symbol);
+      if (f.is_group()) symbol["containerName"] = Shown(f.symbol());
       list.push_back(symbol);
     }
   }

@@ -59,7 +59,7 @@ std::optional<Fix> RuleFix(const std::optional<RuleRewrite>& rewrite,
 // The rule whose FUNCTION's name stands at `pos`, or kHost.
 int RuleAtPos(const Model& model, SourcePos pos) {
   for (std::size_t f = 0; f < model.functions.size(); ++f)
-    if (!model.functions[f].is_group && model.functions[f].pos == pos)
+    if (!model.functions[f].is_group() && model.functions[f].pos == pos)
       return static_cast<int>(f);
   return kHost;
 }
@@ -69,7 +69,7 @@ int RuleAtPos(const Model& model, SourcePos pos) {
 int RuleHolding(const Model& model, SourcePos pos) {
   int rule = kHost;
   for (std::size_t f = 0; f < model.functions.size(); ++f)
-    if (!model.functions[f].is_group && model.functions[f].pos <= pos)
+    if (!model.functions[f].is_group() && model.functions[f].pos <= pos)
       rule = static_cast<int>(f);
   return rule;
 }
@@ -78,8 +78,8 @@ int RuleHolding(const Model& model, SourcePos pos) {
 int RuleOfAlternative(const Model& model, SourcePos pos, int& alternative) {
   for (std::size_t f = 0; f < model.functions.size(); ++f) {
     const Function& function = model.functions[f];
-    for (std::size_t a = 0; a < function.alternatives.size(); ++a)
-      if (!function.is_group && function.alternatives[a].pos == pos) {
+    for (std::size_t a = 0; a < function.alternatives().size(); ++a)
+      if (!function.is_group() && function.alternatives()[a].pos == pos) {
         alternative = static_cast<int>(a);
         return static_cast<int>(f);
       }

@@ -83,9 +83,9 @@ std::optional<RuleText> ReadRule(std::string_view text, const LineStarts& lines,
                                  const Function& rule) {
   const auto offset = lines.OffsetOf(rule.pos);
   if (!offset || *offset >= text.size() ||
-      !text.substr(*offset).starts_with(rule.symbol))
+      !text.substr(*offset).starts_with(rule.symbol()))
     return std::nullopt;
-  std::size_t i = *offset + rule.symbol.size();
+  std::size_t i = *offset + rule.symbol().size();
   while (i < text.size() && IsBlank(text[i])) ++i;
   if (i == text.size() || text[i] != '=') return std::nullopt;
   RuleText r;
@@ -118,8 +118,8 @@ std::optional<RuleText> ReadRule(std::string_view text, const LineStarts& lines,
 }
 
 const Element* FirstItem(const Alternative& a) {
-  for (const Element& e : a.elements)
-    if (e.kind != Kind::kAction) return &e;
+  for (const Element& e : a.elements())
+    if (e.kind() != Kind::kAction) return &e;
   return nullptr;
 }
 
@@ -140,13 +140,13 @@ std::optional<std::string> WithoutLeftRecursion(const Model& model, int rule,
                                                 const RuleText& text) {
   const Function& f = model.functions[rule];
   std::vector<std::string> starts, rests;
-  for (std::size_t a = 0; a < f.alternatives.size(); ++a) {
-    const Element* first = FirstItem(f.alternatives[a]);
+  for (std::size_t a = 0; a < f.alternatives().size(); ++a) {
+    const Element* first = FirstItem(f.alternatives()[a]);
     const std::string& written = text.alternatives[a];
-    if (first && first->kind == Kind::kNonTerminal && first->function == rule &&
-        first->suffix == 0) {
-      if (!written.starts_with(first->text)) return std::nullopt;
-      std::string rest = Normalised(written.substr(first->text.size()));
+    if (first && first->kind() == Kind::kNonTerminal &&
+        first->function == rule && first->suffix() == 0) {
+      if (!written.starts_with(first->text())) return std::nullopt;
+      std::string rest = Normalised(written.substr(first->text().size()));
       if (rest.empty()) return std::nullopt;
       rests.push_back(rest);
     } else {
@@ -155,7 +155,7 @@ std::optional<std::string> WithoutLeftRecursion(const Model& model, int rule,
     }
   }
   if (starts.empty() || rests.empty()) return std::nullopt;
-  return std::string(f.symbol) + " = " + Grouped(starts) + " ( " +
+  return std::string(f.symbol()) + " = " + Grouped(starts) + " ( " +
          Alternatives(rests) + " )* ;";
 }
 
@@ -163,16 +163,16 @@ std::optional<std::string> WithoutLeftRecursion(const Model& model, int rule,
 std::optional<std::string> AsList(const Model& model, int rule,
                                   const RuleText& text) {
   const Function& f = model.functions[rule];
-  if (f.alternatives.size() != 2) return std::nullopt;
+  if (f.alternatives().size() != 2) return std::nullopt;
   for (int one = 0; one < 2; ++one) {
-    const Alternative& single = f.alternatives[one];
-    if (single.elements.size() != 1) continue;
-    const Element& item = single.elements[0];
-    if (item.kind != Kind::kNonTerminal || item.suffix != 0) continue;
+    const Alternative& single = f.alternatives()[one];
+    if (single.elements().size() != 1) continue;
+    const Element& item = single.elements()[0];
+    if (item.kind() != Kind::kNonTerminal || item.suffix() != 0) continue;
     const std::string& x = text.alternatives[one];
-    if (text.alternatives[1 - one] != x + " \",\" " + std::string(f.symbol))
+    if (text.alternatives[1 - one] != x + " \",\" " + std::string(f.symbol()))
       continue;
-    return std::string(f.symbol) + " = " + x + "% ;";
+    return std::string(f.symbol()) + " = " + x + "% ;";
   }
   return std::nullopt;
 }
@@ -189,7 +189,7 @@ std::optional<std::string> Reordered(const Model& model, int rule,
   const std::string moved = alternatives[needed];
   alternatives.erase(alternatives.begin() + needed);
   alternatives.insert(alternatives.begin() + matched, moved);
-  return std::string(model.functions[rule].symbol) + " = " +
+  return std::string(model.functions[rule].symbol()) + " = " +
          Alternatives(alternatives) + " ;";
 }
 
@@ -236,7 +236,7 @@ class WaysOut::Rewriter {
     StringSource source(grammar);
     const ModelOutcome built = BuildModel(source, back_track);
     if (built.outcome.kind != Outcome::Kind::kDone) return false;
-    const int again = built.model.FindRule(m_.functions[rule].symbol);
+    const int again = built.model.FindRule(m_.functions[rule].symbol());
     if (again == kHost) return false;
     // A grammar whose runs can hang stops the search's runs short of any
     // disagreement: only one that cannot hang is found clean.
@@ -268,12 +268,12 @@ void WaysOut::Rewriter::AddTo(check::Diagnostic& d) {
   if (rule < 0) return;
   const Function& function = m_.functions[rule];
   const auto written = ReadRule(text_, lines_, function);
-  if (!written || written->alternatives.size() != function.alternatives.size())
+  if (!written ||
+      written->alternatives.size() != function.alternatives().size())
     return;
   std::optional<std::string> note;
   if (left) {
-    if (d.pos.line != function.pos.line || d.pos.column != function.pos.column)
-      return;
+    if (d.pos != function.pos.Pos()) return;
     note = Try(rule, *written, WithoutLeftRecursion(m_, rule, *written));
   } else {
     const auto finding =
@@ -312,8 +312,8 @@ template <typename Rewriting>
 std::optional<Rewrite> RewriteOf(const Model& model, std::string_view text,
                                  int rule, Rewriting rewriting) {
   const auto written = ReadRule(text, LineStarts(text), model.functions[rule]);
-  if (!written ||
-      written->alternatives.size() != model.functions[rule].alternatives.size())
+  if (!written || written->alternatives.size() !=
+                      model.functions[rule].alternatives().size())
     return std::nullopt;
   const std::optional<std::string> rewritten = rewriting(*written);
   if (!rewritten) return std::nullopt;

@@ -17,7 +17,7 @@ class RulePlaces {
  public:
   explicit RulePlaces(const Model& model) {
     for (int f = 0; f < static_cast<int>(model.functions.size()); ++f)
-      if (!model.functions[f].is_group)
+      if (!model.functions[f].is_group())
         places_.push_back({model.functions[f].pos, f});
     std::stable_sort(places_.begin(), places_.end(), Before);
   }

@@ -341,7 +341,7 @@ std::vector<Finding> Search(const Model& model, const SearchOptions& options) {
   // host-clash error, and the run's answers follow from that error: the
   // search leaves such a grammar to it.
   for (const Function& function : model.functions)
-    if (host::ClashingHost(function.name)) return findings;
+    if (host::ClashingHost(function.name())) return findings;
   std::vector<int> starts;
   for (const std::string& name : options.start_rules)
     if (const int f = model.FindRule(name); f != kHost) starts.push_back(f);
@@ -372,7 +372,8 @@ std::string ReplayCommand(const Finding& finding, const Model& model,
       " | rdgen --try " + ShellQuoted(options.grammar_label) + " --words";
   if (options.back_track) command += " /BackTrack";
   if (finding.start != 0)
-    command += " --start " + std::string(model.functions[finding.start].symbol);
+    command +=
+        " --start " + std::string(model.functions[finding.start].symbol());
   for (const std::string& host : finding.hosts)
     command += " --host " + ShellQuoted(host + "=" + ClassWord(host));
   return command;

@@ -135,7 +135,7 @@ bool Hosts::Prepare(bool utf8, std::string& error) {
 std::vector<std::string> Hosts::Warnings(const Model& model) const {
   std::set<std::string> called;
   model.ForEachHostCall([&](const Element& e) {
-    if (!IsIdentifierTest(e.text)) called.insert(Key(e.text));
+    if (!IsIdentifierTest(e.text())) called.insert(Key(e.text()));
   });
   const auto terminals = Terminals(model);
   std::vector<std::string> warnings;

@@ -15,7 +15,7 @@ using language::NonTerminal;
 constexpr std::size_t kWordsQuoted = 6;
 
 std::string NameOf(const Model& model, int f) {
-  return Shown(model.functions[f].name) + "%";
+  return Shown(model.functions[f].name()) + "%";
 }
 
 std::string Ordinal(int alternative) {
@@ -178,12 +178,12 @@ std::optional<DecisiveStep> AcceptingStep(const Model& model, const RunLog& log,
   const Function& f = model.functions[step->function];
   const std::string lost_words = words.Quoted(step->entry, step->reached);
   if (step->alternative >= 0) {
-    return DecisiveStep{Ordinal(step->alternative) + " of " +
-                            NameOf(model, step->function) + " consumed " +
-                            lost_words + " at " + words.Place(step->entry) +
-                            " and failed; " + Ordinal(step->alternative + 1) +
-                            " went on after it",
-                        f.alternatives[step->alternative].pos, step->function};
+    return DecisiveStep{
+        Ordinal(step->alternative) + " of " + NameOf(model, step->function) +
+            " consumed " + lost_words + " at " + words.Place(step->entry) +
+            " and failed; " + Ordinal(step->alternative + 1) +
+            " went on after it",
+        f.alternatives()[step->alternative].pos, step->function};
   }
   std::string message = NameOf(model, step->function) + " consumed " +
                         lost_words + " at " + words.Place(step->entry) +
@@ -268,7 +268,7 @@ class Comparison {
   DecisiveStep FunctionStep(int f, const language::Node& node, int alternative,
                             const RunLog::Call& call) const {
     const Model& m = m_;
-    const auto& alternatives = m.functions[f].alternatives;
+    const auto& alternatives = m.functions[f].alternatives();
     const std::string name = NameOf(m, f);
     const std::string grammar_takes = "the grammar's parse takes " +
                                       Ordinal(alternative) + ", " +
@@ -318,27 +318,27 @@ class Comparison {
     if (nt.kind == NonTerminal::Kind::kOptional && !rounds.empty())
       return Outcome::kAgrees;
     const Element& e = m_.functions[nt.function]
-                           .alternatives[nt.alternative]
-                           .elements[nt.element];
+                           .alternatives()[nt.alternative]
+                           .elements()[nt.element];
     const std::size_t took = TookAt(node.nt, e, node.end);
     if (took == node.end) return Outcome::kAgrees;
     const std::string item =
-        e.kind == Element::Kind::kGroup
-            ? "the group " + NameOf(m_, e.function) + e.suffix
-            : "the item " + Shown(e.text, 40) + e.suffix;
+        e.kind() == Element::Kind::kGroup
+            ? "the group " + NameOf(m_, e.function) + e.suffix()
+            : "the item " + Shown(e.text(), 40) + e.suffix();
     step_ = DecisiveStep{
         item + " in " + NameOf(m_, nt.function) + " took " +
             words_.Quoted(node.end, took) + " at " + words_.Place(node.end) +
             ", which the grammar's parse leaves to what follows",
-        e.suffix_pos, nt.function};
+        m_.SuffixPos(e), nt.function};
     return Outcome::kFound;
   }
 
   // Where the run's test of the item of loop `nt` (element `e`) at word
   // `at` left the reading: a test takes its word whenever the word passes.
   std::size_t TookAt(int nt, const Element& e, std::size_t at) const {
-    if (e.kind == Element::Kind::kGroup ||
-        (e.kind == Element::Kind::kNonTerminal && e.function != kHost)) {
+    if (e.kind() == Element::Kind::kGroup ||
+        (e.kind() == Element::Kind::kNonTerminal && e.function != kHost)) {
       const RunLog::Call* call = log_.Find(e.function, at);
       return call && call->alternative >= 0 ? call->exit : at;
     }
@@ -399,7 +399,7 @@ class DerivationWriter {
     const bool function = nt.kind == NonTerminal::Kind::kFunction;
     if (function) {
       text_ += NameOf(m_, nt.function);
-      if (m_.functions[nt.function].alternatives.size() > 1)
+      if (m_.functions[nt.function].alternatives().size() > 1)
         text_ +=
             std::to_string(g_.Productions()[node.production].alternative + 1);
       text_ += '(';

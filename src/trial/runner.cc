@@ -80,7 +80,7 @@ struct Plan {
 };
 
 std::string_view Unquoted(const Element& terminal) {
-  return {terminal.text.data() + 1, terminal.text.size() - 2};
+  return {terminal.text().data() + 1, terminal.text().size() - 2};
 }
 
 // The first element of `a` that is a test, if it is one that fails the
@@ -88,14 +88,15 @@ std::string_view Unquoted(const Element& terminal) {
 // once or with "+".
 const Element* LeadingTest(const Alternative& a) {
   const auto first =
-      std::find_if(a.elements.begin(), a.elements.end(),
-                   [](const Element& e) { return e.kind != Kind::kAction; });
-  if (first == a.elements.end() || (first->suffix != 0 && first->suffix != '+'))
+      std::find_if(a.elements().begin(), a.elements().end(),
+                   [](const Element& e) { return e.kind() != Kind::kAction; });
+  if (first == a.elements().end() ||
+      (first->suffix() != 0 && first->suffix() != '+'))
     return nullptr;
   const bool call =
-      first->kind == Kind::kGroup ||
-      (first->kind == Kind::kNonTerminal && first->function != kHost);
-  return first->kind == Kind::kTerminal || call ? &*first : nullptr;
+      first->kind() == Kind::kGroup ||
+      (first->kind() == Kind::kNonTerminal && first->function != kHost);
+  return first->kind() == Kind::kTerminal || call ? &*first : nullptr;
 }
 
 }  // namespace
@@ -104,7 +105,7 @@ const Element* LeadingTest(const Alternative& a) {
 // taken, its leading tests, the host calls, and the entry state of every
 // FUNCTION, which each run leaves as it found it for the next.
 struct Prepared {
-  Prepared(const Model& m, const Hosts& h) : hosts(h) {
+  Prepared(const Model& m, const Hosts& h) : model(m), hosts(h) {
     const std::size_t n = m.functions.size();
     active_at.assign(n, kNone);
     tried_at.assign(n, kNone);
@@ -113,7 +114,7 @@ struct Prepared {
     // A rule named Identifier stands where the host's test would, and the
     // emitted code moves on with GetWord after it too.
     for (std::size_t f = 0; f < n; ++f)
-      advances_after[f] = m.functions[f].name == host::kIdentifier;
+      advances_after[f] = m.functions[f].name() == host::kIdentifier;
     for (const Function& f : m.functions) functions.push_back(&f);
     FindLeadingTests();
   }
@@ -129,6 +130,7 @@ struct Prepared {
 
   void FindLeadingTests();
 
+  const Model& model;
   const Hosts& hosts;
   // The model's FUNCTIONs by index, without the deque's arithmetic.
   std::vector<const Function*> functions;
@@ -160,9 +162,9 @@ void Prepared::FindLeadingTests() {
     for (std::size_t f = 0; f < n; ++f) {
       if (!leading[f].empty()) continue;
       std::vector<const Element*> found;
-      for (const Alternative& a : functions[f]->alternatives) {
+      for (const Alternative& a : functions[f]->alternatives()) {
         const Element* e = LeadingTest(a);
-        const bool fits = e && (e->kind == Kind::kTerminal ||
+        const bool fits = e && (e->kind() == Kind::kTerminal ||
                                 (pass == 1 && terminal_led[e->function] &&
                                  e->function != static_cast<int>(f)));
         if (!fits) {
@@ -177,7 +179,7 @@ void Prepared::FindLeadingTests() {
   leading_words.assign(n, {});
   for (std::size_t f = 0; f < n; ++f)
     for (const Element* e : leading[f]) {
-      if (e->kind == Kind::kTerminal) {
+      if (e->kind() == Kind::kTerminal) {
         leading_words[f].push_back(Unquoted(*e));
         continue;
       }
@@ -236,7 +238,7 @@ class Runner {
 
  private:
   const Function& F(int f) const { return *functions_[f]; }
-  std::string Name(int f) const { return Shown(F(f).name) + "%"; }
+  std::string Name(int f) const { return Shown(F(f).name()) + "%"; }
   void GetWord() { SetWord(words_.After(word_)); }
   void SetWord(const Word& word) {
     word_ = word;
@@ -287,7 +289,7 @@ class Runner {
   }
 
   std::string ExpectedText(const Element& e) {
-    if (e.kind == Kind::kTerminal) return Shown(e.text, 40);
+    if (e.kind() == Kind::kTerminal) return Shown(e.text(), 40);
     const HostCall& host = Host(e);
     return host.identifier_test ? "an identifier" : host.shown;
   }
@@ -347,7 +349,7 @@ class Runner {
 
   bool TestTerminal(const Step& step) {
     const bool equal = Matches(step.terminal);
-    if (o_.trace) TraceTest(step.e->text, equal);
+    if (o_.trace) TraceTest(step.e->text(), equal);
     if (!equal) {
       Missed(*step.e);
       return false;
@@ -398,12 +400,12 @@ class Runner {
   HostCall& Host(const Element& e) {
     auto [it, added] = hosts_by_call_.try_emplace(&e);
     if (added) {
-      const std::string name = FunctionName(e.text);
+      const std::string name = FunctionName(e.text());
       HostCall& host = hosts_by_name_[UpperCase(name)];
       if (host.shown.empty()) {
-        host.identifier_test = IsIdentifierTest(e.text);
+        host.identifier_test = IsIdentifierTest(e.text());
         host.shown = Shown(name) + "%";
-        host.recogniser = hosts_.Find(e.text);
+        host.recogniser = hosts_.Find(e.text());
       }
       it->second = &host;
     }
@@ -416,26 +418,26 @@ class Runner {
   }
   [[noreturn, gnu::noinline]] void StopLoop(const Element& e) {
     throw Stop{TrialResult::Kind::kStopped,
-               "the loop of '" + Shown(e.text, 40) + "' " + e.suffix + " in " +
-                   Name(calls_.back()) +
+               "the loop of '" + Shown(e.text(), 40) + "' " + e.suffix() +
+                   " in " + Name(calls_.back()) +
                    " succeeds without consuming a word at " + Place(word_) +
                    ": the emitted WHILE would never end",
-               e.suffix_pos};
+               p_.model.SuffixPos(e)};
   }
 
   const std::vector<Plan>& PlansOf(int f) {
     std::vector<Plan>& plans = plans_[f];
-    if (!plans.empty() || F(f).alternatives.empty()) return plans;
-    for (const Alternative& a : F(f).alternatives) {
+    if (!plans.empty() || F(f).alternatives().empty()) return plans;
+    for (const Alternative& a : F(f).alternatives()) {
       Plan plan;
       plan.succeeds =
           a.end != AlternativeEnd::kEquals && a.end != AlternativeEnd::kPastEnd;
-      for (const Element& e : a.elements) {
-        Step step{&e, {}, nullptr, e.function, e.kind, e.suffix};
-        if (e.kind == Kind::kTerminal) step.terminal = Unquoted(e);
-        if (e.kind == Kind::kNonTerminal && e.function == kHost)
+      for (const Element& e : a.elements()) {
+        Step step{&e, {}, nullptr, e.function, e.kind(), e.suffix()};
+        if (e.kind() == Kind::kTerminal) step.terminal = Unquoted(e);
+        if (e.kind() == Kind::kNonTerminal && e.function == kHost)
           step.host = &Host(e);
-        if (e.kind == Kind::kNonTerminal && e.function != kHost)
+        if (e.kind() == Kind::kNonTerminal && e.function != kHost)
           step.advances_after = advances_after_[e.function];
         plan.steps.push_back(step);
       }
@@ -448,7 +450,7 @@ class Runner {
     for (const Step& step : plan.steps) {
       switch (step.kind) {
         case Kind::kAction:
-          if (o_.trace) TraceLine("action {", Shown(step.e->text), "}\n");
+          if (o_.trace) TraceLine("action {", Shown(step.e->text()), "}\n");
           continue;
         case Kind::kStrayEquals:
           if (o_.trace) TraceLine("Errormsg \": not allowed !\"", "", "\n");
@@ -544,7 +546,7 @@ class Runner {
       return false;
     calls_.push_back(f);
     for (const Element* e : leading_[f]) {
-      if (e->kind == Kind::kTerminal) {
+      if (e->kind() == Kind::kTerminal) {
         Missed(*e);
         continue;
       }

@@ -32,7 +32,7 @@ void WriteAt(int fd, const void* bytes, std::size_t size, std::size_t at) {
 }
 
 std::string Name(const Model& model, int function) {
-  return Shown(model.functions[function].name) + "%";
+  return Shown(model.functions[function].name()) + "%";
 }
 
 }  // namespace

@@ -59,8 +59,8 @@ Word::Kind KindOf(std::string_view text) {
 std::set<std::string, std::less<>> Terminals(const Model& model) {
   std::set<std::string, std::less<>> terminals;
   model.ForEachElement([&](const Element& e) {
-    if (e.kind == Element::Kind::kTerminal && e.text.size() > 2)
-      terminals.emplace(e.text.substr(1, e.text.size() - 2));
+    if (e.kind() == Element::Kind::kTerminal && e.text().size() > 2)
+      terminals.emplace(e.text().substr(1, e.text().size() - 2));
   });
   return terminals;
 }

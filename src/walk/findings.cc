@@ -20,10 +20,10 @@ SyntaxFinding& FindingRecorder::Add(SyntaxFinding::Kind kind, int token,
   SyntaxFinding finding;
   finding.kind = kind;
   finding.pos = TokenList.Pos(token);
-  finding.text = texts_.Intern(TokenList[token]);
+  finding.text = texts_.Intern(TokenList[token]).view();
   finding.function_name = std::string(rule_name_);
   if (function != 1) finding.function_name += std::to_string(function);
-  finding.symbol = texts_.Intern(TokenList[1]);
+  finding.symbol = texts_.Intern(TokenList[1]).view();
   finding.in_group = function != 1;
   findings_.push_back(std::move(finding));
   return findings_.back();
@@ -35,7 +35,7 @@ void FindingRecorder::AddStrayEquals(int equals, int function) {
   SyntaxFinding& finding =
       Add(SyntaxFinding::Kind::kStrayEquals, equals, function);
   if (equals - 2 > 2) {
-    finding.text = texts_.Intern(TokenList[equals - 1]);
+    finding.text = texts_.Intern(TokenList[equals - 1]).view();
     finding.has_semicolon_place = true;
     finding.semicolon_place =
         EndOf(TokenList[equals - 2], TokenList.Pos(equals - 2));

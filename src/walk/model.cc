@@ -6,47 +6,95 @@
 #include "base/function_name.h"
 
 namespace rdgen {
+namespace {
+
+Element::Kind ElementKind(ItemKind kind) {
+  switch (kind) {
+    case ItemKind::kGroup:
+      return Element::Kind::kGroup;
+    case ItemKind::kTerminal:
+      return Element::Kind::kTerminal;
+    case ItemKind::kNonTerminal:
+      break;
+  }
+  return Element::Kind::kNonTerminal;
+}
+
+}  // namespace
+
+bool Element::SetSuffix(char suffix, SourcePos place) {
+  suffix_ = static_cast<std::uint32_t>(
+      std::find(std::begin(kSuffixes), std::end(kSuffixes), suffix) -
+      std::begin(kSuffixes));
+  const SourcePos item = pos;
+  const int64_t lines = place.line - item.line;
+  const int64_t column = lines == 0 ? place.column - item.column : place.column;
+  const bool near = lines >= 0 && lines < (1 << kLineBits) - 1 && column >= 0 &&
+                    column < (1 << kColumnBits);
+  suffix_place_ =
+      near ? static_cast<std::uint32_t>(lines << kColumnBits | column)
+           : kFarSuffix;
+  return near;
+}
+
+SourcePos Element::NearSuffixPlace() const {
+  const SourcePos item = pos;
+  const int64_t lines = suffix_place_ >> kColumnBits;
+  const int64_t column = suffix_place_ & ((1u << kColumnBits) - 1);
+  return {item.line + lines, lines == 0 ? item.column + column : column};
+}
+
+Function::Function(TextRef rule_name, TextRef symbol, SourcePos pos, int rule,
+                   int group)
+    : pos(pos),
+      rule(rule),
+      group_(static_cast<std::uint8_t>(group)),
+      rule_name_(rule_name),
+      symbol_(symbol) {}
+
+std::string Function::name() const {
+  std::string name(rule_name_.view());
+  if (is_group()) name += std::to_string(group_);
+  return name;
+}
 
 void Model::ResolveNames() {
   std::unordered_map<std::string, int> rules;
   for (int i = 0; i < static_cast<int>(functions.size()); ++i)
-    if (!functions[i].is_group) rules.emplace(UpperCase(functions[i].name), i);
-  std::unordered_map<std::string_view, int> resolved;
+    if (!functions[i].is_group())
+      rules.emplace(UpperCase(functions[i].name()), i);
+  // Each name's rule, looked up once, by the number of its text.
+  constexpr int kNotLookedUp = kHost - 1;
+  std::vector<int> resolved(texts.size(), kNotLookedUp);
   elements.ForEach([&](Element& element) {
-    if (element.kind != Element::Kind::kNonTerminal) return;
-    auto [known, added] = resolved.try_emplace(element.text, kHost);
-    if (added) {
-      const auto rule = rules.find(UpperCase(FunctionName(element.text)));
-      if (rule != rules.end()) known->second = rule->second;
+    if (element.kind() != Element::Kind::kNonTerminal) return;
+    int& known = resolved[element.text_id()];
+    if (known == kNotLookedUp) {
+      const auto rule = rules.find(UpperCase(FunctionName(element.text())));
+      known = rule != rules.end() ? rule->second : kHost;
     }
-    element.function = known->second;
+    element.function = known;
   });
 }
 
 int Model::FindRule(std::string_view name) const {
   const std::string upper = UpperCase(FunctionName(name));
   for (int f = 0; f < static_cast<int>(functions.size()); ++f)
-    if (!functions[f].is_group && UpperCase(functions[f].name) == upper)
+    if (!functions[f].is_group() && UpperCase(functions[f].name()) == upper)
       return f;
   return kHost;
 }
 
 void ModelBuilder::BeginFunction(int function, int open_paren) {
-  Function f;
-  f.symbol = model_.texts.Intern(TokenList[1]);
-  f.is_group = function != 1;
-  if (f.is_group) {
-    f.name = std::string(rule_name_) + std::to_string(function);
-    f.pos = TokenList.Pos(open_paren);
-    f.rule = ids_[1];
-  } else {
-    f.name = std::string(rule_name_);
-    f.pos = TokenList.Pos(1);
-    f.rule = static_cast<int>(model_.functions.size());
-  }
-  ids_[function] = static_cast<int>(model_.functions.size());
+  const TextRef symbol = model_.texts.Intern(TokenList[1]);
+  const int id = static_cast<int>(model_.functions.size());
+  if (function == 1)
+    model_.functions.emplace_back(rule_name_, symbol, TokenList.Pos(1), id);
+  else
+    model_.functions.emplace_back(rule_name_, symbol, TokenList.Pos(open_paren),
+                                  ids_[1], function);
+  ids_[function] = id;
   findings_.BeginFunction(function, open_paren);
-  model_.functions.push_back(std::move(f));
 }
 
 void ModelBuilder::BeginAlternative(int function, int alternative) {
@@ -59,15 +107,15 @@ void ModelBuilder::BeginAlternative(int function, int alternative) {
 
 void ModelBuilder::FinishAlternative(int function) {
   Scratch& scratch = scratch_[function];
-  scratch.current.elements = model_.elements.Store(scratch.elements);
+  scratch.current.SetElements(model_.elements.Store(scratch.elements));
   scratch.alternatives.push_back(scratch.current);
 }
 
 void ModelBuilder::EndFunction(int function) {
   FinishAlternative(function);
   Scratch& scratch = scratch_[function];
-  Built(function).alternatives =
-      model_.alternatives.Store(scratch.alternatives);
+  Built(function).SetAlternatives(
+      model_.alternatives.Store(scratch.alternatives));
   scratch.alternatives.clear();
 }
 
@@ -82,25 +130,14 @@ void ModelBuilder::Item(int function, ItemKind kind, int token,
                         std::string_view text, int group, char suffix,
                         int suffix_token) {
   Place(function, token);
-  Element element;
-  element.text = model_.texts.Intern(text);
-  element.pos = TokenList.Pos(token);
-  switch (kind) {
-    case ItemKind::kGroup:
-      element.kind = Element::Kind::kGroup;
-      element.function = ids_[group];
-      break;
-    case ItemKind::kTerminal:
-      element.kind = Element::Kind::kTerminal;
-      break;
-    case ItemKind::kNonTerminal:
-      element.kind = Element::Kind::kNonTerminal;
-      break;
-  }
+  Element element(ElementKind(kind), model_.texts.Intern(text),
+                  TokenList.Pos(token));
+  if (kind == ItemKind::kGroup) element.function = ids_[group];
   findings_.Item(function, kind, token, text, group, suffix, suffix_token);
   if (suffix != 0) {
-    element.suffix = suffix;
-    element.suffix_pos = TokenList.Pos(suffix_token);
+    const SourcePos place = TokenList.Pos(suffix_token);
+    if (!element.SetSuffix(suffix, place))
+      model_.far_suffixes.emplace(element.pos, place);
   }
   AddElement(function, element);
 }
@@ -117,11 +154,8 @@ void ModelBuilder::ActionToken(int function, int token) {
     action_.append(text);
     return;
   }
-  Element element;
-  element.kind = Element::Kind::kAction;
-  element.text = model_.texts.Intern(action_);
-  element.pos = action_pos_;
-  AddElement(function, element);
+  AddElement(function, Element(Element::Kind::kAction,
+                               model_.texts.Intern(action_), action_pos_));
 }
 
 void ModelBuilder::EndAlternative(int function, AlternativeEnd why, int token) {
@@ -129,11 +163,9 @@ void ModelBuilder::EndAlternative(int function, AlternativeEnd why, int token) {
   Current(function).end = why;
   findings_.EndAlternative(function, why, token);
   if (why != AlternativeEnd::kEquals) return;
-  Element element;
-  element.kind = Element::Kind::kStrayEquals;
-  element.text = model_.texts.Intern(TokenList[token]);
-  element.pos = TokenList.Pos(token);
-  AddElement(function, element);
+  AddElement(function, Element(Element::Kind::kStrayEquals,
+                               model_.texts.Intern(TokenList[token]),
+                               TokenList.Pos(token)));
 }
 
 }  // namespace rdgen

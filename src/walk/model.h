@@ -7,7 +7,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <set>
 #include <span>
@@ -25,26 +27,58 @@ namespace rdgen {
 
 inline constexpr int kHost = -1;  // a non-terminal without a rule
 
-struct Element {
-  enum class Kind : char {
+class Element {
+ public:
+  enum class Kind : std::uint8_t {
     kTerminal,
     kNonTerminal,
     kGroup,
     kAction,
     kStrayEquals
   };
+  Element() = default;
+  Element(Kind kind, TextRef text, SourcePos pos)
+      : pos(pos), kind_(static_cast<std::uint32_t>(kind)), text_(text) {}
+
   // The token: a terminal with its quotes, a name as written; for an
   // action block its text. Stored in the model's pool.
-  std::string_view text;
+  std::string_view text() const { return text_.view(); }
+  TextId text_id() const { return text_.id(); }
+  Kind kind() const { return static_cast<Kind>(kind_); }
+  // Points the text at its copy in another pool: `to` by its number here.
+  void MoveText(const std::vector<TextRef>& to) { text_ = to[text_.id()]; }
+  char suffix() const { return kSuffixes[suffix_]; }  // '?', '+', '*' or 0
+
+  // Gives the item its suffix; false when the suffix's place is too far
+  // from the item's for the item to hold, and the model must keep it.
+  bool SetSuffix(char suffix, SourcePos place);
+  // The suffix's place when the item holds it.
+  bool HoldsSuffixPlace() const { return suffix_place_ != kFarSuffix; }
+  SourcePos NearSuffixPlace() const;
+
   CompactPos pos;
-  CompactPos suffix_pos;
   // For a group its FUNCTION; for a non-terminal its rule's FUNCTION or
   // kHost.
   int function = kHost;
-  // Last, so that the two share the padding after `function`.
-  Kind kind = Kind::kNonTerminal;
-  char suffix = 0;  // '?', '+', '*', or 0 for none
+
+ private:
+  static constexpr char kSuffixes[] = {0, '?', '+', '*'};
+  // The suffix's place from the item's: the lines between them, then its
+  // column, counted from the item's on the item's line.
+  static constexpr int kColumnBits = 19;
+  static constexpr int kLineBits = 8;
+  static constexpr std::uint32_t kFarSuffix = (1u << 27) - 1;
+
+  // After `function`, so that the three share its eight bytes.
+  std::uint32_t kind_ : 3 = 0;
+  std::uint32_t suffix_ : 2 = 0;  // an index into kSuffixes
+  std::uint32_t suffix_place_ : 27 = 0;
+  TextRef text_;
 };
+// A model holds an element for every item of the grammar, more than any
+// other record, so each byte here is about a tenth of the grammar's size in
+// memory: a text reference, a place, a FUNCTION and the rest in four bytes.
+static_assert(sizeof(Element) <= 24);
 
 // Items stored a run at a time, each run in one piece, none of them moving
 // once stored, so that views of the runs stay valid as long as the store
@@ -96,22 +130,74 @@ class RunStore {
   std::size_t largest_room_ = 16 * 1024;
 };
 
-struct Alternative {
-  std::span<const Element> elements;
+class Alternative {
+ public:
+  std::span<const Element> elements() const {
+    return {elements_, element_count_};
+  }
+  void SetElements(std::span<const Element> elements) {
+    elements_ = elements.data();
+    element_count_ = static_cast<std::uint32_t>(elements.size());
+  }
+
   CompactPos pos;  // its first token, or the token that ends it when empty
+
+ private:
+  const Element* elements_ = nullptr;
+  std::uint32_t element_count_ = 0;
+
+ public:
   // What ended it; after a stray "=" (and with the cursor past the tokens)
   // the emitted code has no success lines for it.
   AlternativeEnd end = AlternativeEnd::kSemicolon;
 };
+// One for every alternative of every rule and group: a list as an address
+// and a count, beside its place and end.
+static_assert(sizeof(Alternative) <= 24);
 
-struct Function {
-  std::string name;         // the FUNCTION name without "%"
-  std::string_view symbol;  // the rule's name as written (a group: its rule's)
-  SourcePos pos;            // a rule's name, a group's "("
-  bool is_group = false;
-  int rule = 0;  // the FUNCTION of the rule it belongs to
-  std::span<const Alternative> alternatives;
+class Function {
+ public:
+  // A rule, or the group numbered `group` (2 or more) of the rule `rule`:
+  // `rule_name` is the rule's FUNCTION name without "%", `symbol` its name
+  // as written.
+  Function(TextRef rule_name, TextRef symbol, SourcePos pos, int rule,
+           int group = 0);
+
+  // The FUNCTION name without "%": a group's is its rule's followed by its
+  // number.
+  std::string name() const;
+  std::string_view symbol() const { return symbol_.view(); }
+  bool is_group() const { return group_ != 0; }
+  std::span<const Alternative> alternatives() const {
+    return {alternatives_, alternative_count_};
+  }
+  // Points the name and symbol at their copies in another pool: `to` by
+  // their numbers here.
+  void MoveTexts(const std::vector<TextRef>& to) {
+    rule_name_ = to[rule_name_.id()];
+    symbol_ = to[symbol_.id()];
+  }
+  void SetAlternatives(std::span<const Alternative> alternatives) {
+    alternatives_ = alternatives.data();
+    alternative_count_ = static_cast<std::uint16_t>(alternatives.size());
+  }
+
+  CompactPos pos;  // a rule's name, a group's "("
+  int rule = 0;    // the FUNCTION of the rule it belongs to
+
+ private:
+  // Every alternative but the first begins at a token of its own.
+  static_assert(TokenStore::kLastIndex < UINT16_MAX);
+  static_assert(kLastFunction <= UINT8_MAX);
+  std::uint16_t alternative_count_ = 0;
+  std::uint8_t group_ = 0;
+  TextRef rule_name_;
+  TextRef symbol_;
+  const Alternative* alternatives_ = nullptr;
 };
+// One for every rule and group; a group's name is made when asked for, as
+// most are never printed.
+static_assert(sizeof(Function) <= 40);
 
 struct Model {
   Model() = default;
@@ -123,6 +209,12 @@ struct Model {
   std::deque<Function> functions;
   std::vector<SyntaxFinding> findings;
   TextPool texts;
+  // The places of the suffixes too far from their items for the items to
+  // hold, by the item's place (no two items share one).
+  std::map<SourcePos, SourcePos> far_suffixes;
+  SourcePos SuffixPos(const Element& e) const {
+    return e.HoldsSuffixPlace() ? e.NearSuffixPlace() : far_suffixes.at(e.pos);
+  }
   // Where the FUNCTIONs' alternatives and the alternatives' elements are.
   RunStore<Element> elements;
   RunStore<Alternative> alternatives;
@@ -139,14 +231,14 @@ struct Model {
   template <typename Visit>
   void ForEachElement(Visit visit) const {
     for (const Function& f : functions)
-      for (const Alternative& a : f.alternatives)
-        for (const Element& e : a.elements) visit(e);
+      for (const Alternative& a : f.alternatives())
+        for (const Element& e : a.elements()) visit(e);
   }
   // The same with every call of a name that has no rule: a host FUNCTION.
   template <typename Visit>
   void ForEachHostCall(Visit visit) const {
     ForEachElement([&](const Element& e) {
-      if (e.kind == Element::Kind::kNonTerminal && e.function == kHost)
+      if (e.kind() == Element::Kind::kNonTerminal && e.function == kHost)
         visit(e);
     });
   }
@@ -166,7 +258,7 @@ class ModelBuilder {
 
   // The next walk is of the rule whose FUNCTION name is `name`.
   void BeginRule(std::string_view name) {
-    rule_name_ = name;
+    rule_name_ = model_.texts.Intern(name);
     findings_.BeginRule(name);
   }
 
@@ -194,7 +286,7 @@ class ModelBuilder {
 
   const TokenStore& TokenList;
   Model& model_;
-  std::string_view rule_name_;
+  TextRef rule_name_;
   // The model's index of each FUNCTION of the current rule, by number.
   int ids_[kLastFunction + 1] = {};
   FindingRecorder findings_;

@@ -1,24 +1,31 @@
 #include "walk/piece_model.h"
 
-#include <iterator>
+#include <vector>
 
 namespace rdgen {
 
 void AppendPieceModel(Model& model, Model&& piece) {
   const int offset = static_cast<int>(model.functions.size());
+  // Equal texts of two pieces are one text of the model: the piece's pool
+  // goes with the piece.
+  const std::vector<TextRef> texts = model.texts.InternAll(piece.texts);
   piece.elements.ForEach([&](Element& element) {
-    if (element.kind == Element::Kind::kGroup) element.function += offset;
+    element.MoveText(texts);
+    if (element.kind() == Element::Kind::kGroup) element.function += offset;
   });
   for (Function& function : piece.functions) {
     function.rule += offset;
+    function.MoveTexts(texts);
     model.functions.push_back(std::move(function));
   }
-  model.texts.Adopt(std::move(piece.texts));
   model.elements.Adopt(std::move(piece.elements));
   model.alternatives.Adopt(std::move(piece.alternatives));
-  model.findings.insert(model.findings.end(),
-                        std::make_move_iterator(piece.findings.begin()),
-                        std::make_move_iterator(piece.findings.end()));
+  model.far_suffixes.merge(piece.far_suffixes);
+  for (SyntaxFinding& finding : piece.findings) {
+    finding.text = model.texts.Intern(finding.text).view();
+    finding.symbol = model.texts.Intern(finding.symbol).view();
+    model.findings.push_back(std::move(finding));
+  }
   piece = Model();
 }
 

@@ -8,9 +8,10 @@
 namespace rdgen {
 
 // Appends `piece`, a model of the rules that follow `model`'s, to `model`:
-// its FUNCTIONs with their group numbers moved past `model`'s, its texts,
-// alternatives and elements where they stand, its syntax findings after
-// `model`'s. Names are left unresolved, as the walk leaves them.
+// its FUNCTIONs with their group numbers moved past `model`'s, its texts
+// into `model`'s pool, its alternatives and elements where they stand, its
+// far suffix places, its syntax findings after `model`'s. Names are left
+// unresolved, as the walk leaves them.
 void AppendPieceModel(Model& model, Model&& piece);
 
 }  // namespace rdgen
