@@ -145,15 +145,24 @@ class Work {
     changed_.notify_all();
   }
 
-  // A piece to translate, or none when the run is over.
-  std::optional<Piece> Take() {
+  // A piece to work on, or none when the run is over; `discarded` gets the
+  // results that the writer is done with, for the worker to destroy.
+  std::optional<Piece> Take(std::vector<Result>& discarded) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
     if (stopping_) return std::nullopt;
+    discarded.swap(discarded_);
     Piece piece = std::move(pending_.front());
     pending_.pop_front();
     ++running_;
     return piece;
+  }
+
+  // Takes back a result that the writer is done with: a worker destroys it,
+  // so that freeing what a worker allocated is not the writer's work.
+  void Discard(Result result) {
+    std::unique_lock lock(mutex_);
+    discarded_.push_back(std::move(result));
   }
 
   void Finish(std::size_t sequence, Result result) {
@@ -171,6 +180,7 @@ class Work {
     pending_.clear();
     changed_.wait(lock, [this] { return running_ == 0; });
     for (std::optional<Result>& slot : done_) slot.reset();
+    discarded_.clear();
   }
 
   // The result of piece `sequence`, once it is done.
@@ -200,6 +210,7 @@ class Work {
   std::condition_variable changed_;
   std::deque<Piece> pending_;
   std::size_t running_ = 0;  // pieces taken and not yet finished
+  std::vector<Result> discarded_;
   std::vector<std::optional<Result>> done_;
   bool stopping_ = false;
 };
@@ -215,7 +226,9 @@ void WorkerLoop(Work<typename PieceWorker::Result>& work, bool BackTrackMode) {
   // Made at the first piece, so that running out of memory for it is that
   // piece's failure rather than the end of the process.
   std::optional<PieceWorker> worker;
-  while (std::optional<Piece> piece = work.Take()) {
+  std::vector<typename PieceWorker::Result> discarded;
+  while (std::optional<Piece> piece = work.Take(discarded)) {
+    discarded.clear();
     typename PieceWorker::Result result;
     try {
       if (!worker) worker.emplace(BackTrackMode);
@@ -368,6 +381,7 @@ Outcome RunPieces(ByteSource& grammar, const LinePlace& place,
     }
     if (result.outcome.kind != Outcome::Kind::kDone)
       return std::move(result.outcome);
+    work.Discard(std::move(result));
   }
 }
 

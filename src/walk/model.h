@@ -114,7 +114,6 @@ class RunStore {
   // Takes `other`'s items where they stand, so that views of them stay
   // valid as long as this store lives.
   void Adopt(RunStore&& other) {
-    pieces_.reserve(pieces_.size() + other.pieces_.size());
     for (Piece& piece : other.pieces_) pieces_.push_back(std::move(piece));
     other.pieces_.clear();
   }

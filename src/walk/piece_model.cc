@@ -26,7 +26,6 @@ void AppendPieceModel(Model& model, Model&& piece) {
     finding.symbol = model.texts.Intern(finding.symbol).view();
     model.findings.push_back(std::move(finding));
   }
-  piece = Model();
 }
 
 }  // namespace rdgen

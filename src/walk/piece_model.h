@@ -11,7 +11,8 @@ namespace rdgen {
 // its FUNCTIONs with their group numbers moved past `model`'s, its texts
 // into `model`'s pool, its alternatives and elements where they stand, its
 // far suffix places, its syntax findings after `model`'s. Names are left
-// unresolved, as the walk leaves them.
+// unresolved, as the walk leaves them. `piece` is left to be destroyed,
+// best by another thread than the joining one.
 void AppendPieceModel(Model& model, Model&& piece);
 
 }  // namespace rdgen
