@@ -12,7 +12,7 @@ using Kind = Element::Kind;
 
 // Strongly connected components, iteratively (grammars can be deep). A
 // component is numbered after every component it calls.
-std::vector<int> Components(const CallGraph& graph) {
+std::vector<int> Components(const FunctionLists& graph) {
   const int n = static_cast<int>(graph.size());
   std::vector<int> index(n, -1), low(n, 0), component(n, -1), stack;
   std::vector<char> on_stack(n, 0);
@@ -29,7 +29,7 @@ std::vector<int> Components(const CallGraph& graph) {
         on_stack[v] = 1;
       }
       if (edge < graph[v].size()) {
-        const int w = graph[v][edge++].to();
+        const int w = graph[v][edge++];
         if (index[w] == -1) {
           work.push_back({w, 0});
         } else if (on_stack[w]) {
@@ -56,13 +56,13 @@ std::vector<int> Components(const CallGraph& graph) {
   return component;
 }
 
-// Every call each FUNCTION makes.
-CallGraph AllCalls(const Model& model) {
-  CallGraph calls;
+// The FUNCTIONs each FUNCTION calls.
+FunctionLists AllCalls(const Model& model) {
+  FunctionLists calls;
   for (const Function& f : model.functions) {
     for (const Alternative& a : f.alternatives())
       for (const Element& e : a.elements())
-        if (Refers(e)) calls.Add(e);
+        if (Refers(e)) calls.Add(e.function);
     calls.Close();
   }
   return calls;
@@ -117,20 +117,16 @@ GrammarFacts::GrammarFacts(const Model& model, FactScope scope)
 void GrammarFacts::ComputeCallFacts() {
   const FunctionLists call_groups(Components(AllCalls(model_)));
   flags_.assign(Size(), 0);
-  FixPoint(kNullable, call_groups, [this](const Function& f) {
-    return std::any_of(
-        f.alternatives().begin(), f.alternatives().end(),
-        [this](const Alternative& a) { return AlwaysSucceeds(a); });
-  });
-  FixPoint(kProductive, call_groups, [this](const Function& f) {
-    return std::any_of(
-        f.alternatives().begin(), f.alternatives().end(),
-        [this](const Alternative& a) {
-          return std::all_of(
-              a.elements().begin(), a.elements().end(),
-              [this](const Element& e) { return Productive(e); });
-        });
-  });
+  // Both at once, each FUNCTION's elements read twice while at hand.
+  FixPoint(kNullable | kProductive, call_groups,
+           [this](const Function& f, Flag flag) {
+             return std::any_of(f.alternatives().begin(),
+                                f.alternatives().end(),
+                                [this, flag](const Alternative& a) {
+                                  return flag == kNullable ? AlwaysSucceeds(a)
+                                                           : AllProductive(a);
+                                });
+           });
   const std::vector<int> knots = FindKnots(FindLeftCalls());
   if (scope_ == FactScope::kCalls) return;
   InternWords();
@@ -140,7 +136,7 @@ void GrammarFacts::ComputeCallFacts() {
 }
 
 void GrammarFacts::ComputeFailLate(const FunctionLists& groups) {
-  FixPoint(kFailsLate, groups, [this](const Function& f) {
+  FixPoint(kFailsLate, groups, [this](const Function& f, Flag) {
     return std::any_of(f.alternatives().begin(), f.alternatives().end(),
                        [this](const Alternative& a) {
                          bool consumed = false;
@@ -154,7 +150,6 @@ void GrammarFacts::ComputeFailLate(const FunctionLists& groups) {
   });
 }
 
-// A FUNCTION alone in its group settles in one pass unless it calls itself.
 bool GrammarFacts::CallsItself(int f) const {
   for (const Alternative& a : FunctionAt(f).alternatives())
     for (const Element& e : a.elements())
@@ -164,14 +159,17 @@ bool GrammarFacts::CallsItself(int f) const {
 
 // Least fixpoint of sets that only grow, group by group in the order of
 // the calls that add to them: `grow(f, set)` is `set` with what f adds to
-// it, the very set when that is nothing, and then its scratch goes.
-template <typename Grow>
+// it, the very set when that is nothing, and then its scratch goes. A
+// FUNCTION alone in its group settles in one pass unless `grows_itself`
+// says its set adds to itself.
+template <typename Grow, typename GrowsItself>
 void GrammarFacts::GrowSets(std::vector<Words>& sets,
-                            const FunctionLists& groups, Grow grow) {
+                            const FunctionLists& groups, Grow grow,
+                            GrowsItself grows_itself) {
   sets.assign(Size(), WordSets::kEmpty);
   for (std::size_t g = 0; g < groups.size(); ++g) {
     const std::span<const int> group = groups[g];
-    const bool once = group.size() == 1 && !CallsItself(group[0]);
+    const bool once = group.size() == 1 && !grows_itself(group[0]);
     for (bool changed = true; changed;) {
       changed = false;
       for (int f : group) {
@@ -191,31 +189,35 @@ void GrammarFacts::GrowSets(std::vector<Words>& sets,
 // The words on which an alternative that needs exactly one element can
 // succeed by that element's taking just the word.
 void GrammarFacts::ComputeOneWordFirst(const FunctionLists& groups) {
-  GrowSets(one_word_first_, groups, [this](int f, Words words) {
-    for (const Alternative& a : FunctionAt(f).alternatives()) {
-      const Element* needed = nullptr;
-      int count = 0;
-      for (const Element& x : a.elements())
-        if (!Nullable(x) && ++count == 1) needed = &x;
-      if (count == 1) words = sets_.Union(words, OneWordFirst(*needed));
-    }
-    return words;
-  });
+  GrowSets(
+      one_word_first_, groups,
+      [this](int f, Words words) {
+        for (const Alternative& a : FunctionAt(f).alternatives()) {
+          const Element* needed = nullptr;
+          int count = 0;
+          for (const Element& x : a.elements())
+            if (!Nullable(x) && ++count == 1) needed = &x;
+          if (count == 1) words = sets_.Union(words, OneWordFirst(*needed));
+        }
+        return words;
+      },
+      [this](int f) { return CallsItself(f); });
 }
 
 // Least fixpoint of `holds` over the FUNCTIONs, group by group in the
 // order of all calls: near-linear, also on long chains of rules.
 template <typename Holds>
-void GrammarFacts::FixPoint(Flag flag, const FunctionLists& groups,
+void GrammarFacts::FixPoint(unsigned flags, const FunctionLists& groups,
                             Holds holds) {
   for (std::size_t g = 0; g < groups.size(); ++g)
     for (bool changed = true; changed;) {
       changed = false;
       for (int f : groups[g])
-        if (!Has(f, flag) && holds(FunctionAt(f))) {
-          flags_[f] |= flag;
-          changed = true;
-        }
+        for (const Flag flag : {kNullable, kProductive, kFailsLate})
+          if ((flags & flag) && !Has(f, flag) && holds(FunctionAt(f), flag)) {
+            flags_[f] |= flag;
+            changed = true;
+          }
     }
 }
 
@@ -231,20 +233,30 @@ bool GrammarFacts::AlwaysSucceeds(const Alternative& a) const {
                      [this](const Element& e) { return Nullable(e); });
 }
 
+bool GrammarFacts::AllProductive(const Alternative& a) const {
+  return std::all_of(a.elements().begin(), a.elements().end(),
+                     [this](const Element& e) { return Productive(e); });
+}
+
 bool GrammarFacts::Productive(const Element& e) const {
   if (e.kind() == Kind::kStrayEquals) return false;
   if (e.suffix() == '?' || e.suffix() == '*') return true;
   return !Refers(e) || Productive(e.function);
 }
 
-CallGraph GrammarFacts::FindLeftCalls() const {
-  CallGraph left_calls;
+template <typename Visit>
+void GrammarFacts::ForEachLeftCall(int f, Visit visit) const {
+  for (const Alternative& a : FunctionAt(f).alternatives())
+    for (const Element& e : a.elements()) {
+      if (Refers(e)) visit(e);
+      if (!Nullable(e)) break;
+    }
+}
+
+FunctionLists GrammarFacts::FindLeftCalls() const {
+  FunctionLists left_calls;
   for (int f = 0; f < Size(); ++f) {
-    for (const Alternative& a : FunctionAt(f).alternatives())
-      for (const Element& e : a.elements()) {
-        if (Refers(e)) left_calls.Add(e);
-        if (!Nullable(e)) break;
-      }
+    ForEachLeftCall(f, [&](const Element& e) { left_calls.Add(e.function); });
     left_calls.Close();
   }
   return left_calls;
@@ -254,19 +266,19 @@ CallGraph GrammarFacts::FindLeftCalls() const {
 // one FUNCTION calls itself. Only the left-recursive FUNCTIONs keep their
 // knots and left calls; the knot of every FUNCTION, returned, orders the
 // first sets.
-std::vector<int> GrammarFacts::FindKnots(const CallGraph& left_calls) {
+std::vector<int> GrammarFacts::FindKnots(const FunctionLists& left_calls) {
   std::vector<int> knots = Components(left_calls);
   std::vector<int> knot_size(Size(), 0);
   for (int f = 0; f < Size(); ++f) ++knot_size[knots[f]];
   for (int f = 0; f < Size(); ++f) {
     left_call_count_ += left_calls[f].size();
     const bool calls_itself =
-        std::any_of(left_calls[f].begin(), left_calls[f].end(),
-                    [f](const Call& call) { return call.to() == f; });
+        std::find(left_calls[f].begin(), left_calls[f].end(), f) !=
+        left_calls[f].end();
     if (knot_size[knots[f]] == 1 && !calls_itself) continue;
     flags_[f] |= kLeftRecursive;
     recursive_.push_back({f, knots[f], knot_size[knots[f]]});
-    for (const Call& call : left_calls[f]) recursive_calls_.Add(*call.element);
+    ForEachLeftCall(f, [&](const Element& e) { recursive_calls_.Add(e); });
     recursive_calls_.Close();
   }
   recursive_calls_.Fit();
@@ -380,11 +392,14 @@ Words GrammarFacts::FirstOfRest(const Alternative& a, std::size_t from,
 // In the order of the left calls, which are the only ones that add first
 // words; a knot's FUNCTIONs settle to one shared set.
 void GrammarFacts::ComputeFirst(const FunctionLists& knots) {
-  GrowSets(first_, knots, [this](int f, Words first) {
-    for (const Alternative& a : FunctionAt(f).alternatives())
-      first = sets_.Union(first, FirstOf(a));
-    return first;
-  });
+  GrowSets(
+      first_, knots,
+      [this](int f, Words first) {
+        for (const Alternative& a : FunctionAt(f).alternatives())
+          first = sets_.Union(first, FirstOf(a));
+        return first;
+      },
+      [this](int f) { return LeftRecursive(f); });
 }
 
 // What follows the call in its sequence, what follows its caller when the

@@ -169,9 +169,9 @@ class GrammarFacts {
   Words OneWordFirst(const Element& e) const;
 
  private:
-  template <typename Grow>
+  template <typename Grow, typename GrowsItself>
   void GrowSets(std::vector<Words>& sets, const FunctionLists& groups,
-                Grow grow);
+                Grow grow, GrowsItself grows_itself);
   // What is known of each FUNCTION, a bit each.
   enum Flag : std::uint8_t {
     kNullable = 1,
@@ -180,12 +180,16 @@ class GrammarFacts {
     kFailsLate = 8,
   };
   bool Has(int f, Flag flag) const { return (flags_[f] & flag) != 0; }
+  // `holds(function, flag)` for each of `flags`.
   template <typename Holds>
-  void FixPoint(Flag flag, const FunctionLists& groups, Holds holds);
+  void FixPoint(unsigned flags, const FunctionLists& groups, Holds holds);
   void ComputeCallFacts();
   bool CallsItself(int f) const;
-  CallGraph FindLeftCalls() const;
-  std::vector<int> FindKnots(const CallGraph& left_calls);
+  // Calls `visit` with each call `f` makes before it has consumed a word.
+  template <typename Visit>
+  void ForEachLeftCall(int f, Visit visit) const;
+  FunctionLists FindLeftCalls() const;
+  std::vector<int> FindKnots(const FunctionLists& left_calls);
   // The left-recursive FUNCTION's place in `recursive_`, or -1.
   int RecursiveAt(int f) const;
   void InternWords();
@@ -199,6 +203,7 @@ class GrammarFacts {
   void ComputeFailLate(const FunctionLists& groups);
   void ComputeOneWordFirst(const FunctionLists& groups);
   bool Productive(const Element& e) const;
+  bool AllProductive(const Alternative& a) const;
   bool Consumes(const Element& e) const;
   bool CanFail(const Element& e) const;
 
