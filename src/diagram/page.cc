@@ -50,7 +50,7 @@ std::string Href(std::string_view id) {
 
 std::string Shown(std::string_view bytes) {
   std::size_t characters = 0;
-  return ShownText(bytes, characters, 0, false);
+  return ShownText(bytes, characters, 0);
 }
 
 // A blank in a terminal would leave its box looking empty: it is shown as
@@ -299,9 +299,8 @@ std::string Flags(const Warnings& warnings) {
   if (warnings.empty()) return {};
   std::string flags = "<p class=\"flags\">";
   for (const auto& [pos, warning] : warnings) {
-    std::size_t characters = 0;
-    flags += "<span class=\"flag\" title=\"" +
-             ShownText(warning.text, characters, 0, true) + "\">" +
+    flags += "<span class=\"flag\" title=\"" + ShownTitle(warning.text) +
+             "\">" +
              (warning.check.empty() ? std::string("warning")
                                     : Shown(warning.check)) +
              ", line " + std::to_string(pos.line) + "</span>";

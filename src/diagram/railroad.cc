@@ -84,7 +84,7 @@ class BoxNode final : public Node {
     up = down = kBoxHeight / 2;
   }
   void Draw(double x, double y, Canvas& canvas) const override {
-    canvas.Box({kind_, x, y - kBoxHeight / 2, width, kBoxHeight, label_, href_},
+    canvas.Box(kind_, x, y - kBoxHeight / 2, width, kBoxHeight, label_, href_,
                title_);
   }
 
@@ -257,7 +257,7 @@ class MarkedNode final : public Node {
   }
   void Draw(double x, double y, Canvas& canvas) const override {
     item_->Draw(x, y, canvas);
-    canvas.Mark({x + width, y - item_->up, title_});
+    canvas.Mark(x + width, y - item_->up, title_);
   }
 
  private:
@@ -420,36 +420,31 @@ std::string EscapeHtml(std::string_view text) {
 }
 
 std::string ShownText(std::string_view bytes, std::size_t& characters,
-                      std::size_t limit, bool keep_line_ends) {
-  if (ShownAsItStands(bytes, keep_line_ends) &&
-      (limit == 0 || bytes.size() <= limit)) {
-    characters = bytes.size() - static_cast<std::size_t>(std::count(
-                                    bytes.begin(), bytes.end(), '\n'));
+                      std::size_t limit) {
+  if (ShownAsItStands(bytes, false) && (limit == 0 || bytes.size() <= limit)) {
+    characters = bytes.size();
     return EscapeHtml(bytes);
-  }
-  std::string shown;
-  characters = 0;
-  if (keep_line_ends) {
-    // Each line on its own, so that a title keeps its line breaks.
-    while (!bytes.empty()) {
-      const std::size_t end = bytes.find_first_of("\r\n");
-      const std::string_view line = bytes.substr(0, end);
-      shown += Shown(line);
-      characters += Display(line, false).pad.size();
-      if (end == std::string_view::npos) break;
-      shown += '\n';
-      bytes.remove_prefix(bytes.substr(end).starts_with("\r\n") ? end + 2
-                                                                : end + 1);
-    }
-    return EscapeHtml(shown);
   }
   const DisplayText whole = Display(bytes, false);
   characters = whole.pad.size();
   if (limit > 0 && characters > limit) {
-    shown = Shown(bytes, limit);
     characters = limit + 1;
-  } else {
-    shown = whole.text;
+    return EscapeHtml(Shown(bytes, limit));
+  }
+  return EscapeHtml(whole.text);
+}
+
+std::string ShownTitle(std::string_view bytes) {
+  if (ShownAsItStands(bytes, true)) return EscapeHtml(bytes);
+  std::string shown;
+  // Each line on its own, so that a title keeps its line breaks.
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find_first_of("\r\n");
+    shown += Shown(bytes.substr(0, end));
+    if (end == std::string_view::npos) break;
+    shown += '\n';
+    bytes.remove_prefix(bytes.substr(end).starts_with("\r\n") ? end + 2
+                                                              : end + 1);
   }
   return EscapeHtml(shown);
 }
@@ -477,34 +472,38 @@ void Canvas::Clear() {
   tracks_ = loops_ = 0;
 }
 
-void Canvas::Box(DrawnBox box, const std::string& title) {
-  const bool rounded = box.kind == BoxKind::kTerminal;
+void Canvas::Box(BoxKind kind, double x, double y, double width, double height,
+                 std::string_view label, std::string_view href,
+                 std::string_view title) {
+  const bool rounded = kind == BoxKind::kTerminal;
   std::string& svg = boxes_svg_;
-  svg.append("<g class=\"").append(BoxClass(box.kind)).append("\">");
-  if (!box.href.empty()) {
+  svg.append("<g class=\"").append(BoxClass(kind)).append("\">");
+  if (!href.empty()) {
     svg.append("<a href=\"");
-    AppendEscaped(svg, box.href);
+    AppendEscaped(svg, href);
     svg.append("\">");
   }
   if (!title.empty()) svg.append("<title>").append(title).append("</title>");
   svg.append("<rect x=\"");
-  AppendNumber(svg, box.x);
+  AppendNumber(svg, x);
   svg.append("\" y=\"");
-  AppendNumber(svg, box.y);
+  AppendNumber(svg, y);
   svg.append("\" width=\"");
-  AppendNumber(svg, box.width);
+  AppendNumber(svg, width);
   svg.append("\" height=\"");
-  AppendNumber(svg, box.height);
+  AppendNumber(svg, height);
   svg.append("\" rx=\"");
-  AppendNumber(svg, rounded ? box.height / 2 : 3);
+  AppendNumber(svg, rounded ? height / 2 : 3);
   svg.append("\"/><text x=\"");
-  AppendNumber(svg, box.x + box.width / 2);
+  AppendNumber(svg, x + width / 2);
   svg.append("\" y=\"");
-  AppendNumber(svg, box.y + box.height / 2 + 5);
-  svg.append("\">").append(box.label).append("</text>");
-  if (!box.href.empty()) svg.append("</a>");
+  AppendNumber(svg, y + height / 2 + 5);
+  svg.append("\">").append(label).append("</text>");
+  if (!href.empty()) svg.append("</a>");
   svg.append("</g>");
-  if (records_) boxes_.push_back(std::move(box));
+  if (records_)
+    boxes_.push_back(
+        {kind, x, y, width, height, std::string(label), std::string(href)});
 }
 
 void Canvas::Arrow(double x, double y, Direction direction) {
@@ -541,22 +540,22 @@ void Canvas::Label(double x, double y, const std::string& label) {
   labels_svg_.append("\">").append(label).append("</text>");
 }
 
-void Canvas::Mark(DrawnMark mark) {
+void Canvas::Mark(double x, double y, std::string_view title) {
   std::string& svg = labels_svg_;
   svg.append("<g class=\"mark\"><title>")
-      .append(mark.title)
+      .append(title)
       .append("</title><circle cx=\"");
-  AppendNumber(svg, mark.x);
+  AppendNumber(svg, x);
   svg.append("\" cy=\"");
-  AppendNumber(svg, mark.y);
+  AppendNumber(svg, y);
   svg.append("\" r=\"");
   AppendNumber(svg, kMarkRadius);
   svg.append("\"/><text x=\"");
-  AppendNumber(svg, mark.x);
+  AppendNumber(svg, x);
   svg.append("\" y=\"");
-  AppendNumber(svg, mark.y + 4);
+  AppendNumber(svg, y + 4);
   svg.append("\">!</text></g>");
-  if (records_) marks_.push_back(std::move(mark));
+  if (records_) marks_.push_back({x, y, std::string(title)});
 }
 
 void Canvas::AppendElements(std::string& svg) const {
@@ -575,11 +574,10 @@ NodePtr Skip() { return std::make_unique<SkipNode>(); }
 NodePtr MakeBox(BoxKind kind, std::string_view text, std::string href,
                 std::string_view title) {
   std::size_t characters = 0;
-  std::string label = ShownText(text, characters, kLongestLabel, false);
+  std::string label = ShownText(text, characters, kLongestLabel);
   // A label cut short shows its whole text on hover.
   if (title.empty() && characters > kLongestLabel) title = text;
-  std::size_t title_characters = 0;
-  std::string full_title = ShownText(title, title_characters, 0, true);
+  std::string full_title = ShownTitle(title);
   return std::make_unique<BoxNode>(kind, std::move(label), characters,
                                    std::move(href), std::move(full_title));
 }
@@ -600,15 +598,13 @@ NodePtr Loop(NodePtr body, NodePtr back) {
 
 NodePtr Labelled(NodePtr body, std::string_view label) {
   std::size_t characters = 0;
-  std::string shown = ShownText(label, characters, 0, false);
+  std::string shown = ShownText(label, characters, 0);
   return std::make_unique<LabelledNode>(std::move(body), std::move(shown),
                                         characters);
 }
 
 NodePtr Marked(NodePtr item, std::string_view title) {
-  std::size_t characters = 0;
-  return std::make_unique<MarkedNode>(std::move(item),
-                                      ShownText(title, characters, 0, true));
+  return std::make_unique<MarkedNode>(std::move(item), ShownTitle(title));
 }
 
 NodePtr Wrapped(std::vector<NodePtr> children, double max_width) {

@@ -36,7 +36,11 @@ class Canvas {
   // then EndLine closes it.
   std::string& BeginLine();
   void EndLine();
-  void Box(DrawnBox box, const std::string& title);
+  // A box of `kind` at (x, y), `width` by `height`; `label` and `title` are
+  // shown HTML-escaped.
+  void Box(BoxKind kind, double x, double y, double width, double height,
+           std::string_view label, std::string_view href,
+           std::string_view title);
   // An arrowhead on a track, centred at (x, y), pointing the way it runs.
   enum class Direction { kLeft, kUp, kDown };
   struct DrawnArrow {
@@ -47,7 +51,7 @@ class Canvas {
   // A group's FUNCTION name, `label` HTML-escaped, starting at (x, y).
   void Label(double x, double y, const std::string& label);
   // A warning's mark centred at (x, y).
-  void Mark(DrawnMark mark);
+  void Mark(double x, double y, std::string_view title);
   void CountTrack() { ++tracks_; }
   void CountLoop() { ++loops_; }
 
@@ -90,11 +94,13 @@ using NodePtr = std::unique_ptr<Node>;
 
 // Text as shown on the page, HTML-escaped, through the one conversion of
 // grammar text (UTF-8 as such, other bytes by code page 437, control
-// characters as \xNN; line ends kept as such when `keep_line_ends`), cut
-// with an ellipsis after `limit` characters unless it is 0. `characters` is
-// set to the width shown, in characters.
+// characters as \xNN), cut with an ellipsis after `limit` characters unless
+// it is 0. `characters` is set to the width shown, in characters.
 std::string ShownText(std::string_view bytes, std::size_t& characters,
-                      std::size_t limit, bool keep_line_ends);
+                      std::size_t limit);
+// A text shown on hover, the same way, each line on its own: its line ends
+// are kept.
+std::string ShownTitle(std::string_view bytes);
 std::string EscapeHtml(std::string_view text);
 
 // A coordinate as the SVG has it, after `out`: the shortest plain decimal
