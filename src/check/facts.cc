@@ -68,11 +68,6 @@ FunctionLists AllCalls(const Model& model) {
   return calls;
 }
 
-// A hash of a terminal's text for the open-addressed table of words.
-std::size_t TextHash(std::string_view text) {
-  return std::hash<std::string_view>{}(text);
-}
-
 }  // namespace
 
 FunctionLists::FunctionLists(const std::vector<int>& list_of) {
@@ -314,61 +309,45 @@ int GrammarFacts::KnotSize(int f) const {
 
 // Every word of the grammar gets its number before any set is gathered, so
 // that the sets can be read without changing the table; each word's set of
-// it alone is made as it is numbered, so that word w's is set w + 1.
+// it alone is made as it is numbered, so that word w's is set w + 1. A
+// terminal's text and a host's name as written are never the same text, so
+// one table by the model's text numbers finds the words of both.
 void GrammarFacts::InternWords() {
+  word_of_text_.assign(model_.texts.size(), -1);
   model_.ForEachElement([this](const Element& e) {
-    if (e.kind() == Kind::kTerminal) {
-      Intern(e.text());
-    } else if (e.kind() == Kind::kNonTerminal && e.function == kHost) {
-      std::string word = FunctionName(e.text()) + "%";
-      if (host_word_ids_.contains(word)) return;
-      const std::string_view text = host_words_.emplace_back(std::move(word));
-      host_word_ids_.emplace(text, static_cast<int>(word_texts_.size()));
-      word_texts_.push_back(text);
-      sets_.Single(static_cast<int>(word_texts_.size()) - 1);
+    const bool host = e.kind() == Kind::kNonTerminal && e.function == kHost;
+    if (e.kind() != Kind::kTerminal && !host) return;
+    if (e.text_id() >= word_of_text_.size())
+      word_of_text_.resize(e.text_id() + 1, -1);
+    int& word = word_of_text_[e.text_id()];
+    if (word != -1) return;
+    if (!host) {
+      word = NewWord(model_.texts.At(e.text_id()));
+      return;
     }
+    // Names that differ only in letter case are the same host.
+    const TextRef name = host_words_.Intern(FunctionName(e.text()) + "%");
+    host_word_of_.resize(host_words_.size(), -1);
+    int& host_word = host_word_of_[name.id()];
+    if (host_word == -1) host_word = NewWord(name);
+    word = host_word;
   });
   word_texts_.shrink_to_fit();
 }
 
-// The table keeps at least half its slots free, so that a search ends soon
-// at a free one.
-void GrammarFacts::Intern(std::string_view text) {
-  if (TerminalWord(text) != -1) return;
-  const int word = static_cast<int>(word_texts_.size());
+int GrammarFacts::NewWord(TextRef text) {
   word_texts_.push_back(text);
+  const int word = static_cast<int>(word_texts_.size()) - 1;
   sets_.Single(word);
-  if (2 * ++terminals_ > terminal_slots_.size()) {
-    std::vector<int> old(std::bit_ceil(4 * terminals_), -1);
-    old.swap(terminal_slots_);
-    for (int w : old)
-      if (w != -1) PlaceTerminal(w);
-  }
-  PlaceTerminal(word);
-}
-
-void GrammarFacts::PlaceTerminal(int word) {
-  const std::size_t mask = terminal_slots_.size() - 1;
-  std::size_t slot = TextHash(word_texts_[word]) & mask;
-  while (terminal_slots_[slot] != -1) slot = (slot + 1) & mask;
-  terminal_slots_[slot] = word;
-}
-
-int GrammarFacts::TerminalWord(std::string_view text) const {
-  if (terminal_slots_.empty()) return -1;
-  const std::size_t mask = terminal_slots_.size() - 1;
-  for (std::size_t slot = TextHash(text) & mask;; slot = (slot + 1) & mask) {
-    const int word = terminal_slots_[slot];
-    if (word == -1 || word_texts_[word] == text) return word;
-  }
+  return word;
 }
 
 Words GrammarFacts::SingleOf(int word) { return word + 1; }
 
 Words GrammarFacts::FirstOf(const Element& e) const {
-  if (e.kind() == Kind::kTerminal) return SingleOf(TerminalWord(e.text()));
-  if (e.kind() == Kind::kNonTerminal && e.function == kHost)
-    return SingleOf(host_word_ids_.find(FunctionName(e.text()) + "%")->second);
+  if (e.kind() == Kind::kTerminal ||
+      (e.kind() == Kind::kNonTerminal && e.function == kHost))
+    return SingleOf(word_of_text_[e.text_id()]);
   if (Refers(e)) return first_[e.function];
   return WordSets::kEmpty;
 }

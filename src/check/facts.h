@@ -22,11 +22,9 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "check/word_sets.h"
@@ -143,7 +141,7 @@ class GrammarFacts {
   Words First(int f) const { return first_[f]; }
   Words Follow(int f) const { return follow_[f]; }
   bool FailsLate(int f) const { return Has(f, kFailsLate); }
-  std::string_view WordText(int word) const { return word_texts_[word]; }
+  std::string_view WordText(int word) const { return word_texts_[word].view(); }
   // The words `e` can start with.
   Words FirstOf(const Element& e) const;
   // The words an alternative can start with; the union is made in
@@ -193,10 +191,7 @@ class GrammarFacts {
   // The left-recursive FUNCTION's place in `recursive_`, or -1.
   int RecursiveAt(int f) const;
   void InternWords();
-  void Intern(std::string_view text);
-  void PlaceTerminal(int word);
-  // The terminal's word, or -1 when it has none yet.
-  int TerminalWord(std::string_view text) const;
+  int NewWord(TextRef text);
   static Words SingleOf(int word);
   void ComputeFirst(const FunctionLists& knots);
   void ComputeFollow();
@@ -221,13 +216,10 @@ class GrammarFacts {
   mutable WordSets sets_;
   std::vector<Words> first_, follow_, one_word_first_;
   // Terminals are the model's own texts; host words are made here.
-  std::deque<std::string> host_words_;
-  std::unordered_map<std::string_view, int> host_word_ids_;
-  std::vector<std::string_view> word_texts_;
-  // The terminals' words by a hash of their text, open addressed: a word
-  // costs a few bytes here, where a map would take a heap block for each.
-  std::vector<int> terminal_slots_;
-  std::size_t terminals_ = 0;
+  TextPool host_words_{1024};
+  std::vector<int> host_word_of_;  // by host word text: its word
+  std::vector<int> word_of_text_;  // by the model's text: its word or -1
+  std::vector<TextRef> word_texts_;
 };
 
 }  // namespace rdgen::check

@@ -239,11 +239,25 @@ struct WordSets::Copy {
 };
 
 void WordSets::KeepOnly(std::initializer_list<std::span<Set>> roots) {
+  // Copying pays only when it drops most nodes, as after fixpoints that
+  // grew many sets a word at a time; a chain of growing first sets is held
+  // whole.
+  std::vector<bool> held(size_, false);
+  std::size_t holding = 0;
+  for (std::span<Set> list : roots)
+    for (Set root : list) holding += Hold(root, held);
+  if (2 * holding > size_) return;
   Copy copy{WordSets(), std::vector<Set>(size_, kEmpty),
             std::vector<Set>(std::bit_ceil(2 * size_), kEmpty)};
   for (std::span<Set> list : roots)
     for (Set& root : list) root = CopyInto(root, copy);
   *this = std::move(copy.into);
+}
+
+std::size_t WordSets::Hold(Set a, std::vector<bool>& held) const {
+  if (a == kEmpty || held[a]) return 0;
+  held[a] = true;
+  return 1 + Hold(At(a).left, held) + Hold(At(a).right, held);
 }
 
 // Equal subtrees are stored once: sets of the same words are then the
@@ -288,17 +302,7 @@ bool WordSets::WithinARun(Set a, int lo, int hi) const {
 }
 
 bool WordSets::Contains(Set a, int word) const {
-  while (a != kEmpty) {
-    const Node& n = At(a);
-    if (word < n.lo) {
-      a = n.left;
-    } else if (word > n.hi) {
-      a = n.right;
-    } else {
-      return true;
-    }
-  }
-  return false;
+  return WithinARun(a, word, word);
 }
 
 std::vector<int> WordSets::Words(Set a) const {

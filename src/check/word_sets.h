@@ -47,9 +47,9 @@ class WordSets {
   // The words in ascending order.
   std::vector<int> Words(Set a) const;
 
-  // Drops every node that none of `roots` holds, and renumbers the roots,
-  // list by list: a set that was a word alone is stored again in the order
-  // of the lists.
+  // Drops the nodes that none of `roots` holds when they are most, storing
+  // sets of the same words once, and renumbers the roots list by list: a
+  // set that was a word alone is stored again in the order of the lists.
   void KeepOnly(std::initializer_list<std::span<Set>> roots);
 
   // Scratch sets: every set made after Mark() is dropped by
@@ -98,6 +98,8 @@ class WordSets {
   Set Kept(Set result, std::size_t mark);
   Set Moved(Set a, std::size_t mark);
   void Collect(Set a, std::vector<int>& words) const;
+  // Marks the nodes of `a` not yet `held`, and counts them.
+  std::size_t Hold(Set a, std::vector<bool>& held) const;
   // Sets being stored again elsewhere.
   struct Copy;
   Set CopyInto(Set a, Copy& copy) const;

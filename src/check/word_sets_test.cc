@@ -26,6 +26,9 @@ struct Pool {
     const std::vector<int> words = sets.Words(shared[k]);
     ASSERT_EQ(words, std::vector<int>(plain[k].begin(), plain[k].end()));
   }
+  // Sets a and b combined by op (0 union, 1 intersection, 2 difference),
+  // added and held to the plain sets' result.
+  void AddCombined(std::size_t a, std::size_t b, int op);
 };
 
 Plain Combined(const Plain& a, const Plain& b, int op) {
@@ -37,6 +40,20 @@ Plain Combined(const Plain& a, const Plain& b, int op) {
   if (op == 2)
     std::set_difference(a.begin(), a.end(), b.begin(), b.end(), into);
   return out;
+}
+
+void Pool::AddCombined(std::size_t a, std::size_t b, int op) {
+  const WordSets::Set set = op == 0   ? sets.Union(shared[a], shared[b])
+                            : op == 1 ? sets.Intersection(shared[a], shared[b])
+                                      : sets.Difference(shared[a], shared[b]);
+  Plain expected = Combined(plain[a], plain[b], op);
+  // A union that adds nothing is its first set, which is how the
+  // fixpoints see that they are done.
+  if (op == 0) {
+    EXPECT_EQ(set == shared[a], expected == plain[a]);
+  }
+  Add(set, std::move(expected));
+  ExpectSame(shared.size() - 1);
 }
 
 TEST(WordSetsTest, AgreeWithOrderedSetsOnRandomOperations) {
@@ -58,18 +75,7 @@ TEST(WordSetsTest, AgreeWithOrderedSetsOnRandomOperations) {
         continue;
       }
       const std::size_t a = pick(), b = op == 0 && i % 7 == 0 ? a : pick();
-      const WordSets::Set shared =
-          op == 0   ? pool.sets.Union(pool.shared[a], pool.shared[b])
-          : op == 1 ? pool.sets.Intersection(pool.shared[a], pool.shared[b])
-                    : pool.sets.Difference(pool.shared[a], pool.shared[b]);
-      Plain expected = Combined(pool.plain[a], pool.plain[b], op);
-      // A union that adds nothing is its first set, which is how the
-      // fixpoints see that they are done.
-      if (op == 0) {
-        EXPECT_EQ(shared == pool.shared[a], expected == pool.plain[a]);
-      }
-      pool.Add(shared, std::move(expected));
-      pool.ExpectSame(pool.shared.size() - 1);
+      pool.AddCombined(a, b, op);
       const int word = std::uniform_int_distribution<int>(0, words)(random);
       EXPECT_EQ(pool.sets.Contains(pool.shared.back(), word),
                 pool.plain.back().count(word) > 0);
@@ -104,17 +110,7 @@ TEST(WordSetsTest, AgreeWithOrderedSetsOnRuns) {
       pool.ExpectSame(pool.shared.size() - 1);
       const std::size_t a = word(static_cast<int>(pool.shared.size()));
       const std::size_t b = word(static_cast<int>(pool.shared.size()));
-      const int op = word(3);
-      const WordSets::Set shared =
-          op == 0   ? pool.sets.Union(pool.shared[a], pool.shared[b])
-          : op == 1 ? pool.sets.Intersection(pool.shared[a], pool.shared[b])
-                    : pool.sets.Difference(pool.shared[a], pool.shared[b]);
-      Plain expected = Combined(pool.plain[a], pool.plain[b], op);
-      if (op == 0) {
-        EXPECT_EQ(shared == pool.shared[a], expected == pool.plain[a]);
-      }
-      pool.Add(shared, std::move(expected));
-      pool.ExpectSame(pool.shared.size() - 1);
+      pool.AddCombined(a, b, word(3));
       for (int w : {lo - 1, lo, hi, hi + 1})
         EXPECT_EQ(pool.sets.Contains(pool.shared.back(), w),
                   pool.plain.back().count(w) > 0);
@@ -144,12 +140,14 @@ TEST(WordSetsTest, KeepingSetsKeepsTheirWords) {
   }
   std::vector<WordSets::Set> kept;
   std::vector<Plain> plain;
-  for (std::size_t k = 0; k < pool.shared.size(); k += 3) {
+  for (std::size_t k = 0; k < pool.shared.size(); k += 10) {
     kept.push_back(pool.shared[k]);
     plain.push_back(pool.plain[k]);
   }
   const std::vector<WordSets::Set> singles_before = singles;
+  const std::size_t nodes_before = pool.sets.Mark();
   pool.sets.KeepOnly({singles, kept});
+  EXPECT_LT(pool.sets.Mark(), nodes_before / 2);
   EXPECT_EQ(singles, singles_before);
   for (std::size_t k = 0; k < kept.size(); ++k) {
     EXPECT_EQ(pool.sets.Words(kept[k]),
