@@ -44,7 +44,7 @@ inline std::string DescribeModel(const Model& model) {
         .append("\n");
     for (const Alternative& a : f.alternatives()) {
       text.append(" A ")
-          .append(PlaceText(a.pos))
+          .append(PlaceText(a.pos()))
           .append(" ")
           .append(std::to_string(static_cast<int>(a.end)))
           .append("\n");

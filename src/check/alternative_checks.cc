@@ -86,12 +86,12 @@ class AlternativeChecks {
       const std::string dead =
           AlternativeRange(always + 2, n) + " of " + description +
           (always + 2 == n ? " is never tried" : " are never tried");
-      out_.Add(CheckId::kShadowedAlternative, alternatives[always + 1].pos,
+      out_.Add(CheckId::kShadowedAlternative, alternatives[always + 1].pos(),
                dead + ": alternative " + std::to_string(always + 1) +
                    (always + 2 == n ? " before it" : " before them") +
                    " always succeeds")
           .notes.push_back(
-              {alternatives[always].pos,
+              {alternatives[always].pos(),
                "this alternative succeeds without consuming input"});
     }
     return always + 1;
@@ -284,7 +284,7 @@ class AlternativeChecks {
       expansions.push_back(Expansions(alternatives[k], numbers));
     EachFirstEarlierFault(count, [&](int i, int j) {
       if (!EndsInside(expansions[i], expansions[j])) return false;
-      out_.Add(CheckId::kSwallowedAlternative, alternatives[j].pos,
+      out_.Add(CheckId::kSwallowedAlternative, alternatives[j].pos(),
                "alternative " + std::to_string(j + 1) + " of " +
                    Describe(FunctionAt(f)) +
                    " begins with all that alternative " +
@@ -294,7 +294,7 @@ class AlternativeChecks {
                    ", so alternative " + std::to_string(j + 1) +
                    " never gets the input it needs, even with /BackTrack")
           .notes.push_back(
-              {alternatives[i].pos,
+              {alternatives[i].pos(),
                "alternative " + std::to_string(i + 1) + " ends inside it"});
       return true;
     });
@@ -374,7 +374,7 @@ class AlternativeChecks {
           SharedPrefixTakesThem(alternatives[i], alternatives[j], common))
         return false;
       const std::string word = ReadableWord(common);
-      out_.Add(CheckId::kFirstConflict, alternatives[j].pos,
+      out_.Add(CheckId::kFirstConflict, alternatives[j].pos(),
                "alternatives " + std::to_string(i + 1) + " and " +
                    std::to_string(j + 1) + " of " + Describe(FunctionAt(f)) +
                    " can both start with " + word +
@@ -382,7 +382,7 @@ class AlternativeChecks {
                    std::to_string(j + 1) + " is tried after alternative " +
                    std::to_string(i + 1) + " has already consumed it")
           .notes.push_back(
-              {alternatives[i].pos,
+              {alternatives[i].pos(),
                "alternative " + std::to_string(i + 1) + " starts here"});
       return true;
     });

@@ -79,7 +79,7 @@ int RuleOfAlternative(const Model& model, SourcePos pos, int& alternative) {
   for (std::size_t f = 0; f < model.functions.size(); ++f) {
     const Function& function = model.functions[f];
     for (std::size_t a = 0; a < function.alternatives().size(); ++a)
-      if (!function.is_group() && function.alternatives()[a].pos == pos) {
+      if (!function.is_group() && function.alternatives()[a].pos() == pos) {
         alternative = static_cast<int>(a);
         return static_cast<int>(f);
       }

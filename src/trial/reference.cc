@@ -183,7 +183,7 @@ std::optional<DecisiveStep> AcceptingStep(const Model& model, const RunLog& log,
             " consumed " + lost_words + " at " + words.Place(step->entry) +
             " and failed; " + Ordinal(step->alternative + 1) +
             " went on after it",
-        f.alternatives()[step->alternative].pos, step->function};
+        f.alternatives()[step->alternative].pos(), step->function};
   }
   std::string message = NameOf(model, step->function) + " consumed " +
                         lost_words + " at " + words.Place(step->entry) +
@@ -276,21 +276,21 @@ class Comparison {
     if (call.alternative >= 0 && call.alternative < alternative)
       return {Ordinal(call.alternative) + " of " + name + " matched " +
                   words_.Quoted(node.begin, call.exit) + "; " + grammar_takes,
-              alternatives[call.alternative].pos, f, call.alternative,
+              alternatives[call.alternative].pos(), f, call.alternative,
               alternative};
     if (!back_track_ && call.lossy >= 0 && call.lossy <= alternative)
       return {Ordinal(call.lossy) + " of " + name + " consumed " +
                   words_.Quoted(call.lossy_begin, call.lossy_reached) + " at " +
                   words_.Place(call.lossy_begin) + " and failed; " +
                   Ordinal(call.lossy + 1) + " began after it; " + grammar_takes,
-              alternatives[call.lossy].pos, f};
+              alternatives[call.lossy].pos(), f};
     if (call.alternative < 0)
       return {name + " failed at " + words_.Place(call.reached) + "; " +
                   grammar_takes,
-              alternatives[alternative].pos, f};
+              alternatives[alternative].pos(), f};
     return {Ordinal(call.alternative) + " of " + name + " matched " +
                 words_.Quoted(node.begin, call.exit) + "; " + grammar_takes,
-            alternatives[call.alternative].pos, f};
+            alternatives[call.alternative].pos(), f};
   }
 
   // A loop or an optional item: the derivation's rounds one by one, then

@@ -44,16 +44,14 @@ SourcePos Element::NearSuffixPlace() const {
   return {item.line + lines, lines == 0 ? item.column + column : column};
 }
 
-Function::Function(TextRef rule_name, TextRef symbol, SourcePos pos, int rule,
-                   int group)
+Function::Function(TextRef symbol, SourcePos pos, int rule, int group)
     : pos(pos),
       rule(rule),
       group_(static_cast<std::uint8_t>(group)),
-      rule_name_(rule_name),
       symbol_(symbol) {}
 
 std::string Function::name() const {
-  std::string name(rule_name_.view());
+  std::string name = FunctionName(symbol());
   if (is_group()) name += std::to_string(group_);
   return name;
 }
@@ -89,10 +87,10 @@ void ModelBuilder::BeginFunction(int function, int open_paren) {
   const TextRef symbol = model_.texts.Intern(TokenList[1]);
   const int id = static_cast<int>(model_.functions.size());
   if (function == 1)
-    model_.functions.emplace_back(rule_name_, symbol, TokenList.Pos(1), id);
+    model_.functions.emplace_back(symbol, TokenList.Pos(1), id);
   else
-    model_.functions.emplace_back(rule_name_, symbol, TokenList.Pos(open_paren),
-                                  ids_[1], function);
+    model_.functions.emplace_back(symbol, TokenList.Pos(open_paren), ids_[1],
+                                  function);
   ids_[function] = id;
   findings_.BeginFunction(function, open_paren);
 }
@@ -107,7 +105,7 @@ void ModelBuilder::BeginAlternative(int function, int alternative) {
 
 void ModelBuilder::FinishAlternative(int function) {
   Scratch& scratch = scratch_[function];
-  scratch.current.SetElements(model_.elements.Store(scratch.elements));
+  scratch.current.Set(model_.elements.Store(scratch.elements), scratch.pos);
   scratch.alternatives.push_back(scratch.current);
 }
 
@@ -123,7 +121,7 @@ void ModelBuilder::Place(int function, int token) {
   Scratch& scratch = scratch_[function];
   if (scratch.placed) return;
   scratch.placed = true;
-  scratch.current.pos = TokenList.Pos(std::min(token, TokenList.TokenCount()));
+  scratch.pos = TokenList.Pos(std::min(token, TokenList.TokenCount()));
 }
 
 void ModelBuilder::Item(int function, ItemKind kind, int token,

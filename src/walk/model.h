@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -45,9 +46,9 @@ class Element {
   std::string_view text() const { return text_.view(); }
   TextId text_id() const { return text_.id(); }
   Kind kind() const { return static_cast<Kind>(kind_); }
+  char suffix() const { return kSuffixes[suffix_]; }  // '?', '+', '*' or 0
   // Points the text at its copy in another pool: `to` by its number here.
   void MoveText(const std::vector<TextRef>& to) { text_ = to[text_.id()]; }
-  char suffix() const { return kSuffixes[suffix_]; }  // '?', '+', '*' or 0
 
   // Gives the item its suffix; false when the suffix's place is too far
   // from the item's for the item to hold, and the model must keep it.
@@ -70,14 +71,15 @@ class Element {
   static constexpr std::uint32_t kFarSuffix = (1u << 27) - 1;
 
   // After `function`, so that the three share its eight bytes.
-  std::uint32_t kind_ : 3 = 0;
+  std::uint32_t kind_ : 3 = static_cast<std::uint32_t>(Kind::kNonTerminal);
   std::uint32_t suffix_ : 2 = 0;  // an index into kSuffixes
   std::uint32_t suffix_place_ : 27 = 0;
   TextRef text_;
 };
 // A model holds an element for every item of the grammar, more than any
-// other record, so each byte here is about a tenth of the grammar's size in
-// memory: a text reference, a place, a FUNCTION and the rest in four bytes.
+// other record (about one for every seven bytes of it), so each byte here
+// costs about a seventh of the grammar's size: a text reference, a place, a
+// FUNCTION and the rest in four bytes.
 static_assert(sizeof(Element) <= 24);
 
 // Items stored a run at a time, each run in one piece, none of them moving
@@ -132,17 +134,30 @@ class RunStore {
 class Alternative {
  public:
   std::span<const Element> elements() const {
-    return {elements_, element_count_};
+    if (element_count_ == 0) return {};
+    return {reinterpret_cast<const Element*>(elements_or_pos_), element_count_};
   }
-  void SetElements(std::span<const Element> elements) {
-    elements_ = elements.data();
+  // Its first token, or the token that ends it when empty: the first
+  // element stands at its first token.
+  SourcePos pos() const {
+    if (element_count_ == 0)
+      return std::bit_cast<CompactPos>(elements_or_pos_).Pos();
+    return elements()[0].pos.Pos();
+  }
+  // `elements`, or when there are none the place of the token that ends it.
+  void Set(std::span<const Element> elements, SourcePos end_pos) {
     element_count_ = static_cast<std::uint32_t>(elements.size());
+    elements_or_pos_ = elements.empty()
+                           ? std::bit_cast<std::uint64_t>(CompactPos(end_pos))
+                           : reinterpret_cast<std::uintptr_t>(elements.data());
   }
-
-  CompactPos pos;  // its first token, or the token that ends it when empty
 
  private:
-  const Element* elements_ = nullptr;
+  // An empty alternative has no address to keep and a full one no place,
+  // so the one word holds either.
+  static_assert(sizeof(CompactPos) == sizeof(std::uint64_t) &&
+                sizeof(const Element*) <= sizeof(std::uint64_t));
+  std::uint64_t elements_or_pos_ = 0;
   std::uint32_t element_count_ = 0;
 
  public:
@@ -151,16 +166,14 @@ class Alternative {
   AlternativeEnd end = AlternativeEnd::kSemicolon;
 };
 // One for every alternative of every rule and group: a list as an address
-// and a count, beside its place and end.
-static_assert(sizeof(Alternative) <= 24);
+// and a count, beside its end.
+static_assert(sizeof(Alternative) <= 16);
 
 class Function {
  public:
   // A rule, or the group numbered `group` (2 or more) of the rule `rule`:
-  // `rule_name` is the rule's FUNCTION name without "%", `symbol` its name
-  // as written.
-  Function(TextRef rule_name, TextRef symbol, SourcePos pos, int rule,
-           int group = 0);
+  // `symbol` is the rule's name as written.
+  Function(TextRef symbol, SourcePos pos, int rule, int group = 0);
 
   // The FUNCTION name without "%": a group's is its rule's followed by its
   // number.
@@ -170,12 +183,8 @@ class Function {
   std::span<const Alternative> alternatives() const {
     return {alternatives_, alternative_count_};
   }
-  // Points the name and symbol at their copies in another pool: `to` by
-  // their numbers here.
-  void MoveTexts(const std::vector<TextRef>& to) {
-    rule_name_ = to[rule_name_.id()];
-    symbol_ = to[symbol_.id()];
-  }
+  // Points the symbol at its copy in another pool: `to` by its number here.
+  void MoveText(const std::vector<TextRef>& to) { symbol_ = to[symbol_.id()]; }
   void SetAlternatives(std::span<const Alternative> alternatives) {
     alternatives_ = alternatives.data();
     alternative_count_ = static_cast<std::uint16_t>(alternatives.size());
@@ -190,13 +199,12 @@ class Function {
   static_assert(kLastFunction <= UINT8_MAX);
   std::uint16_t alternative_count_ = 0;
   std::uint8_t group_ = 0;
-  TextRef rule_name_;
   TextRef symbol_;
   const Alternative* alternatives_ = nullptr;
 };
-// One for every rule and group; a group's name is made when asked for, as
-// most are never printed.
-static_assert(sizeof(Function) <= 40);
+// One for every rule and group; the name is made from the symbol when asked
+// for, as most are never printed.
+static_assert(sizeof(Function) <= 32);
 
 struct Model {
   Model() = default;
@@ -256,10 +264,7 @@ class ModelBuilder {
         findings_(tokens, model.texts, model.findings) {}
 
   // The next walk is of the rule whose FUNCTION name is `name`.
-  void BeginRule(std::string_view name) {
-    rule_name_ = model_.texts.Intern(name);
-    findings_.BeginRule(name);
-  }
+  void BeginRule(std::string_view name) { findings_.BeginRule(name); }
 
   void BeginFunction(int function, int open_paren);
   void BeginAlternative(int function, int alternative);
@@ -274,7 +279,8 @@ class ModelBuilder {
  private:
   Function& Built(int function) { return model_.functions[ids_[function]]; }
   // The alternative being built, whose elements gather in a scratch list
-  // and move into it at its end, sized exactly.
+  // and move into it at its end, sized exactly; its place is kept for it
+  // in case it has none.
   Alternative& Current(int function) { return scratch_[function].current; }
   void AddElement(int function, const Element& element) {
     scratch_[function].elements.push_back(element);
@@ -285,13 +291,13 @@ class ModelBuilder {
 
   const TokenStore& TokenList;
   Model& model_;
-  TextRef rule_name_;
   // The model's index of each FUNCTION of the current rule, by number.
   int ids_[kLastFunction + 1] = {};
   FindingRecorder findings_;
   struct Scratch {
     Alternative current;
     bool placed = false;  // the current alternative's place is set
+    SourcePos pos;
     std::vector<Element> elements;
     std::vector<Alternative> alternatives;
   };

@@ -15,7 +15,7 @@ void AppendPieceModel(Model& model, Model&& piece) {
   });
   for (Function& function : piece.functions) {
     function.rule += offset;
-    function.MoveTexts(texts);
+    function.MoveText(texts);
     model.functions.push_back(std::move(function));
   }
   model.elements.Adopt(std::move(piece.elements));
