@@ -1,8 +1,10 @@
-// The parallel translation (and model build): a splitter cuts the grammar at
-// rule ends into pieces, workers translate the pieces, each with its own reader
-// and emitter, and the pieces' outputs are written strictly in source order.
-// The outcome, the output's bytes and the carried faults are those of the
-// serial translation; work on pieces after the first failure is dropped.
+// The parallel translation and model build: a splitter cuts the grammar at
+// rule ends into pieces, workers translate the pieces (or walk them into
+// models of their own), each with its own reader and emitter, and the
+// pieces' outputs are written (their models joined) strictly in source
+// order. The outcome, the output's bytes and the carried faults are those
+// of the serial translation, the model that of the serial build; work on
+// pieces after the first failure is dropped.
 #pragma once
 
 #include <cstddef>
