@@ -374,6 +374,48 @@ TEST_F(EndToEndTest, RecommendedHostNamesAreNoKeywords) {
   EXPECT_EQ(Run("--try g.txt sample.txt").exit_code, 0);
 }
 
+// A grammar of many pieces has its model whole: a call resolved to a rule
+// far behind it, a host name declared by the header, an undefined name
+// reported at its place, and a fatal stop far into the file at its place,
+// read from the file and from a pipe alike.
+TEST_F(EndToEndTest, LargeGrammarsAreCheckedWhole) {
+  std::string grammar = "%token Tail_Host\r\nstart = f0 late tail_host ;\r\n";
+  int rules = 0;
+  while (grammar.size() < 300 * 1024) {
+    const std::string number = std::to_string(rules++);
+    grammar.append("f").append(number).append(" = \"a\" f");
+    grammar.append(std::to_string(rules)).append("? ;\r\n");
+  }
+  grammar.append("f").append(std::to_string(rules)).append(" = \"b\" ;\r\n");
+  grammar.append("late = \"z\" missing ;\r\n");
+  WriteFile(dir_ / "g.txt", grammar);
+  std::string note = "g.txt:";
+  note.append(std::to_string(rules + 4))
+      .append(
+          ":12: note: 'missing' has no rule: the host framework must supply "
+          "FUNCTION Missing% [-Wundefined]\nlate = \"z\" missing ;\n"
+          "           ^\n");
+  const Result checked = Run("--check g.txt --search-budget 0");
+  EXPECT_EQ(checked.exit_code, 0);
+  EXPECT_EQ(checked.err, note);
+  // The same grammar with a rule head that lacks its "=" two thirds in.
+  const std::size_t cut = grammar.find("\r\nf", grammar.size() * 2 / 3) + 2;
+  const auto stop_line =
+      std::count(grammar.begin(), grammar.begin() + cut, '\n') + 1;
+  std::string stop = grammar.substr(0, cut);
+  stop.append("broken x ;\r\n").append(grammar.substr(cut));
+  WriteFile(dir_ / "stop.txt", stop);
+  std::string place = ":";
+  place.append(std::to_string(stop_line)).append(":8: error: Missing \"=\"");
+  for (const std::string& arguments :
+       {std::string("--check stop.txt"), std::string("--check -")}) {
+    const Result stopped = Run(arguments, false, (dir_ / "stop.txt").string());
+    EXPECT_EQ(stopped.exit_code, 1) << arguments;
+    EXPECT_NE(stopped.err.find(place), std::string::npos) << arguments << "\n"
+                                                          << stopped.err;
+  }
+}
+
 TEST_F(EndToEndTest, DiagramWritesOnePageBesideTheGrammar) {
   fs::create_directories(dir_ / "src.old");
   WriteFile(dir_ / "src.old" / "g.txt", "r = \"a\" r | b ;\n");
