@@ -19,8 +19,6 @@ bool BySourcePlace(const Diagnostic& a, const Diagnostic& b) {
   return a.pos < b.pos;
 }
 
-}  // namespace
-
 // The passes that read only the model, not the facts: run on a thread of
 // their own while the facts are worked out, or where no thread may be had
 // or started, at once.
@@ -89,6 +87,8 @@ class ModelPasses {
   std::exception_ptr failure_;
 };
 
+}  // namespace
+
 // The passes over one model. The checks of the rules' reach and of the
 // alternatives, which find the most, run a batch of whole rules at a time,
 // so that their findings can go out as they come instead of all waiting for
@@ -129,8 +129,6 @@ class CheckRun::Passes {
     early_found_ = early.TakeInSourceOrder();
     late_found_ = late.TakeInSourceOrder();
   }
-
-  int Size() const { return facts_.Size(); }
 
   // The findings among the whole rules first to end - 1, in source order;
   // at one place in the order found, as a stable sort of all of them would

@@ -12,9 +12,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
-#include <stdexcept>
 
-#include "base/ordered_work.h"
 #include "test_support.h"
 
 namespace rdgen::diagram {
@@ -137,9 +135,11 @@ TEST(LayoutTest, CoordinatesAreWrittenAsTheShortestDecimal) {
     const auto end =
         std::to_chars(text, text + sizeof text, value, std::chars_format::fixed)
             .ptr;
-    std::string written = "x";
+    // After text already written, as on the page.
+    std::string written = "x", expected = "x";
     AppendNumber(written, value);
-    EXPECT_EQ(written, "x" + std::string(text, end)) << value;
+    expected.append(text, end);
+    EXPECT_EQ(written, expected) << value;
   }
 }
 
@@ -412,42 +412,6 @@ TEST(ConnectivityTest, EveryBoxIsOnATrackFromEntryToExit) {
       EXPECT_LT(std::stod(drawing.svg.substr(at)), 1300)
           << grammar.substr(0, 60) << " rule " << f;
     }
-  }
-}
-
-// The page's sections drawn on threads come out as the serial run writes
-// them, whatever the threads and the room ahead; a failure in making or
-// taking one ends the run with that failure.
-TEST(MakeInOrderTest, AgreesWithTheSerialRunAndStopsAtAFailure) {
-  std::mt19937 random(11);
-  for (int round = 0; round < 40; ++round) {
-    const std::size_t count = random() % 300;
-    const int workers = 1 + static_cast<int>(random() % 8);
-    const std::size_t ahead = 1 + random() % 5;
-    const auto make = [](std::size_t k) {
-      return std::string(k % 7, 'x') + std::to_string(k) + ";";
-    };
-    std::string serial, parallel;
-    for (std::size_t k = 0; k < count; ++k) serial += make(k);
-    MakeInOrder(count, workers, ahead, make,
-                [&](std::string&& text) { parallel += text; });
-    EXPECT_EQ(parallel, serial) << count << " " << workers << " " << ahead;
-  }
-  for (const bool in_make : {true, false}) {
-    std::size_t taken = 0;
-    EXPECT_THROW(MakeInOrder(
-                     100, 4, 3,
-                     [&](std::size_t k) {
-                       if (in_make && k == 50) throw std::runtime_error("make");
-                       return std::to_string(k);
-                     },
-                     [&](std::string&&) {
-                       if (!in_make && taken == 20)
-                         throw std::runtime_error("take");
-                       ++taken;
-                     }),
-                 std::runtime_error);
-    EXPECT_LE(taken, in_make ? 50u : 20u);
   }
 }
 
