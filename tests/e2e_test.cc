@@ -1798,7 +1798,8 @@ TEST_F(EndToEndTest, WriteFailuresNameTheirCause) {
 
 // Under a process limit no thread can be had for the trial run: --try
 // and the search of --check run on a stack of their own on the thread they
-// have, instead of failing. The run takes a user of its own, so that no
+// have, instead of failing, and --check and --diagram check and draw the
+// rules on that thread alone. The run takes a user of its own, so that no
 // other process counts against the limit.
 TEST_F(EndToEndTest, TrialRunsWithoutAThread) {
   if (::geteuid() != 0) GTEST_SKIP() << "taking another user needs root";
@@ -1809,7 +1810,8 @@ TEST_F(EndToEndTest, TrialRunsWithoutAThread) {
   fs::permissions(dir_, fs::perms::all);
   fs::copy_file(RDGEN_BINARY, dir_ / "rdgen-copy");
   fs::permissions(dir_ / "rdgen-copy", fs::perms::all);
-  for (const char* arguments : {"--try g.txt s.txt", "--check g.txt"}) {
+  for (const char* arguments :
+       {"--try g.txt s.txt", "--check g.txt", "--diagram g.txt -o p.html"}) {
     EXPECT_EQ(Shell("ulimit -u 1\nexec setpriv --reuid=" + user +
                     " --regid=" + user + " --clear-groups ./rdgen-copy " +
                     arguments + " >out.txt 2>err.txt\n"),
