@@ -171,10 +171,16 @@ WordSets::Set WordSets::WithoutFirst(Set a, Node& run) {
 WordSets::Set WordSets::Unite(Set a, Set b) {
   if (a == kEmpty || a == b) return b;
   if (b == kEmpty) return a;
-  // Around `a`'s root also when `b`'s lies within one of `a`'s runs, so
-  // that a `b` that adds nothing leaves `a` as it is.
-  if (PriorityOf(b) > PriorityOf(a) && !WithinARun(a, At(b).lo, At(b).hi))
-    std::swap(a, b);
+  // Around `a`'s root when `b`'s lies within one of `a`'s runs, so that a
+  // `b` that adds nothing leaves `a` as it is, and around `b`'s when the
+  // other way round, so that an `a` that adds nothing to `b` often leaves
+  // `b` as it is: many follow sets are then one.
+  const Node& na = At(a);
+  const Node& nb = At(b);
+  const bool around_a =
+      WithinARun(a, nb.lo, nb.hi) ||
+      (!WithinARun(b, na.lo, na.hi) && PriorityOf(a) >= PriorityOf(b));
+  if (!around_a) std::swap(a, b);
   const Node n = At(a);
   const Halves low = Split(b, n.lo);
   const Halves high = Split(low.above, n.hi + 1);
