@@ -313,7 +313,7 @@ int GrammarFacts::KnotSize(int f) const {
 // terminal's text and a host's name as written are never the same text, so
 // one table by the model's text numbers finds the words of both.
 void GrammarFacts::InternWords() {
-  word_of_text_.assign(model_.texts.size(), -1);
+  // Up to the last text that is a word, so that names alone take nothing.
   model_.ForEachElement([this](const Element& e) {
     const bool host = e.kind() == Kind::kNonTerminal && e.function == kHost;
     if (e.kind() != Kind::kTerminal && !host) return;
@@ -332,6 +332,7 @@ void GrammarFacts::InternWords() {
     if (host_word == -1) host_word = NewWord(name);
     word = host_word;
   });
+  word_of_text_.shrink_to_fit();
   word_texts_.shrink_to_fit();
 }
 
