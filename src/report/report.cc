@@ -149,15 +149,21 @@ namespace {
 // order mark is 1) and keeps the lines numbered in `wanted` in `lines`;
 // returns the number of the line it stopped at, or 0 at the end of the
 // grammar. Lines are skipped and copied a window at a time, up to a line
-// end or the end-of-file mark.
+// end or the end-of-file mark. The position of each line it starts whose
+// number is 1 + kLineStride * line_starts->size() goes on `line_starts`.
 int64_t ReadLinesOn(ByteSource& grammar, int64_t number,
                     const std::set<int64_t>& wanted,
-                    std::map<int64_t, std::string>& lines) {
+                    std::map<int64_t, std::string>& lines,
+                    std::vector<int64_t>* line_starts = nullptr) {
+  constexpr int64_t kStride = LinesAsTheyCome::kLineStride;
   auto next = wanted.lower_bound(number);
   std::string text;
   for (;;) {
     while (next != wanted.end() && *next < number) ++next;
     if (next == wanted.end()) return number;
+    if (line_starts != nullptr &&
+        number == 1 + kStride * static_cast<int64_t>(line_starts->size()))
+      line_starts->push_back(grammar.Position());
     const bool keep = *next == number;
     const std::string_view window = grammar.Window();
     const std::size_t stop = window.find_first_of(kLineEndOrEndMark);
@@ -192,18 +198,33 @@ LinesAsTheyCome::LinesAsTheyCome(ByteSource& grammar) : grammar_(grammar) {
 
 const std::map<int64_t, std::string>& LinesAsTheyCome::Lines(
     const std::set<int64_t>& wanted) {
+  std::erase_if(lines_,
+                [&](const auto& line) { return !wanted.contains(line.first); });
   std::set<int64_t> passed;
   for (const int64_t line : wanted)
     if ((next_ == 0 || line < next_) && !lines_.contains(line))
       passed.insert(line);
-  if (next_ != 0) next_ = ReadLinesOn(grammar_, next_, wanted, lines_);
-  if (!passed.empty()) {
-    const int64_t at = grammar_.Position();
-    grammar_.SetPosition(1);
-    lines_.merge(ReadLines(grammar_, passed));
-    grammar_.SetPosition(at);
-  }
+  if (next_ != 0)
+    next_ = ReadLinesOn(grammar_, next_, wanted, lines_, &line_starts_);
+  if (!passed.empty()) ReadPassed(passed);
   return lines_;
+}
+
+// In order, so that lines near each other are read from one window of the
+// grammar, each from the line start noted at or before it.
+void LinesAsTheyCome::ReadPassed(const std::set<int64_t>& passed) {
+  const int64_t at = grammar_.Position();
+  auto from = passed.begin();
+  while (from != passed.end()) {
+    const auto stride = static_cast<std::size_t>((*from - 1) / kLineStride);
+    if (stride >= line_starts_.size()) break;  // past the grammar's end
+    const int64_t first = 1 + kLineStride * static_cast<int64_t>(stride);
+    auto to = passed.lower_bound(first + kLineStride);
+    grammar_.SetPosition(line_starts_[stride]);
+    ReadLinesOn(grammar_, first, std::set<int64_t>(from, to), lines_);
+    from = to;
+  }
+  grammar_.SetPosition(at);
 }
 
 std::set<int64_t> LinesOf(const std::vector<Diagnostic>& diagnostics) {

@@ -20,19 +20,26 @@ std::map<int64_t, std::string> ReadLines(ByteSource& grammar,
                                          const std::set<int64_t>& wanted);
 
 // The lines of a report that goes out a piece at a time in source order:
-// each piece's lines are read on from where the last piece stopped and
-// kept, so that a note that points back finds its line at hand; a line
-// passed without being kept is read again from the start.
+// each piece's lines are read on from where the last piece stopped, and
+// only they are kept, so that what is held is bounded by the piece and not
+// by the grammar. A line passed already (a note that points back) is read
+// again from the nearest of the line starts noted every kLineStride lines.
 class LinesAsTheyCome {
  public:
+  static constexpr int64_t kLineStride = 64;
+
   // `grammar` at its first byte.
   explicit LinesAsTheyCome(ByteSource& grammar);
-  // The lines read so far, those numbered in `wanted` among them.
+  // The lines numbered in `wanted` that the grammar has.
   const std::map<int64_t, std::string>& Lines(const std::set<int64_t>& wanted);
 
  private:
+  void ReadPassed(const std::set<int64_t>& passed);
+
   ByteSource& grammar_;
   int64_t next_ = 1;  // the line the reading stopped at; 0 at the end
+  // The position of line 1 + kLineStride * i, for each i passed so far.
+  std::vector<int64_t> line_starts_;
   std::map<int64_t, std::string> lines_;
 };
 

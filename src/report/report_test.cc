@@ -6,6 +6,8 @@
 
 #include <sstream>
 
+#include "test_support.h"
+
 namespace rdgen::report {
 namespace {
 
@@ -102,6 +104,72 @@ TEST(ReportTest, LinesAsTheyComeAreTheLinesReadFromTheStart) {
     for (const auto& [line, text] : ReadLines(again, wanted))
       EXPECT_EQ(got.at(line), text) << line;
     EXPECT_FALSE(got.contains(9));
+  }
+}
+
+// The lines `pieces` ask for, a piece at a time, as LinesAsTheyCome gives
+// them from `source` (`grammar` read through it), each piece held to the
+// same lines read from the start.
+void ExpectLinesAsReadFromTheStart(
+    ByteSource& source, const std::string& grammar,
+    const std::vector<std::set<int64_t>>& pieces) {
+  LinesAsTheyCome lines(source);
+  for (const std::set<int64_t>& wanted : pieces) {
+    StringSource again(grammar);
+    EXPECT_EQ(lines.Lines(wanted), ReadLines(again, wanted))
+        << "piece asking first for line " << *wanted.begin();
+  }
+}
+
+// Only a piece's own lines are kept, so a line asked for again after many
+// others is read again from the line start noted at or before it: the
+// first and last lines of a stride, those either side of a stride's edge,
+// a line far back and the last line, each asked for after the reading has
+// gone on well past it, from a window at a time and a byte at a time.
+TEST(ReportTest, LinesAskedForAgainFarBackAreReadAgainFromTheNearestStart) {
+  constexpr int64_t kStride = LinesAsTheyCome::kLineStride;
+  std::string grammar;
+  for (int64_t line = 1; line <= 5 * kStride; ++line)
+    grammar.append("rule_")
+        .append(std::to_string(line))
+        .append(" = \"\xC3\xA4\" ;\n");
+  const int64_t last = 5 * kStride + 1;
+  grammar += "last = x ;";
+  const std::vector<std::set<int64_t>> pieces = {
+      {1, 2},
+      {3 * kStride + 2},
+      {1, kStride, kStride + 1, 3 * kStride + 3},
+      {kStride - 1, 2 * kStride, 2 * kStride + 1, 2 * kStride + 2},
+      {last},
+      {1, 2 * kStride + 1, last, last + 1},
+      {kStride + 1, 3 * kStride, 3 * kStride + 1, last},
+  };
+  StringSource whole(grammar);
+  ExpectLinesAsReadFromTheStart(whole, grammar, pieces);
+  testing::OneByteSource bytewise(grammar);
+  ExpectLinesAsReadFromTheStart(bytewise, grammar, pieces);
+}
+
+// Every shape of line end at the edges of the strides: a line that ends
+// with CR, LF, CR LF, or LF CR (an empty line after it) just before the
+// start a stride notes, so that the start noted is the one the tokenizer
+// counts.
+TEST(ReportTest, LinesAskedForAgainAcrossLineEndsAtTheStridesEdges) {
+  constexpr int64_t kStride = LinesAsTheyCome::kLineStride;
+  for (const std::string end : {"\r", "\n", "\r\n", "\n\r"}) {
+    std::string grammar = "\xEF\xBB\xBF";
+    for (int64_t line = 1; line <= 4 * kStride; ++line)
+      grammar.append("l")
+          .append(std::to_string(line))
+          .append(line % kStride == 0 || line % kStride == kStride - 1 ? end
+                                                                       : "\n");
+    std::vector<std::set<int64_t>> pieces = {{4 * kStride + 2}};
+    for (int64_t edge = kStride; edge <= 4 * kStride; edge += kStride)
+      pieces.push_back({edge - 1, edge, edge + 1, edge + 2});
+    StringSource whole(grammar);
+    ExpectLinesAsReadFromTheStart(whole, grammar, pieces);
+    testing::OneByteSource bytewise(grammar);
+    ExpectLinesAsReadFromTheStart(bytewise, grammar, pieces);
   }
 }
 
