@@ -416,6 +416,54 @@ TEST_F(EndToEndTest, LargeGrammarsAreCheckedWhole) {
   }
 }
 
+// Notes that point back over several reads of the file (rules defined
+// again at the end of a grammar far longer than a read) show the lines
+// they point at, as when the grammar comes from a pipe and is held whole.
+// Each rule calls a name that has no rule, so that the report has gone out
+// in many pieces before it comes to the rules defined again.
+TEST_F(EndToEndTest, NotesFarBackShowTheirLinesFromTheFileAsFromAPipe) {
+  const auto line = [](int rule) {
+    const std::string number = std::to_string(rule);
+    return std::string("r")
+        .append(number)
+        .append(" = \"\xC3\xA4\" r")
+        .append(std::to_string(rule + 1))
+        .append("? u")
+        .append(number)
+        .append(" ;");
+  };
+  std::string grammar = "start = r0 ;\n";
+  int rules = 0;
+  while (grammar.size() < 700 * 1024) grammar.append(line(rules++)) += "\r\n";
+  grammar.append("r").append(std::to_string(rules)).append(" = \"b\" ;\n");
+  // A run of rules long enough to cover every place between two of the
+  // line starts the report notes, and rules either end.
+  std::vector<int> again = {0, rules - 1, 1};
+  for (int rule = rules / 2; rule < rules / 2 + 100; ++rule)
+    again.push_back(rule);
+  for (const int rule : again)
+    grammar.append("r").append(std::to_string(rule)).append(" = \"c\" ;\n");
+  WriteFile(dir_ / "g.txt", grammar);
+  const Result from_file = Run("--check g.txt --search-budget 0");
+  const Result from_pipe =
+      Run("--check - --search-budget 0", false, (dir_ / "g.txt").string());
+  EXPECT_EQ(from_file.exit_code, 1);
+  EXPECT_EQ(from_pipe.exit_code, 1);
+  for (const int rule : again) {
+    std::string note = ":";
+    note.append(std::to_string(rule + 2))
+        .append(":1: note: the other definition is here\n")
+        .append(line(rule))
+        .append("\n^\n");
+    EXPECT_NE(from_file.err.find(std::string("g.txt").append(note)),
+              std::string::npos)
+        << rule;
+    EXPECT_NE(from_pipe.err.find(std::string("<stdin>").append(note)),
+              std::string::npos)
+        << rule;
+  }
+}
+
 TEST_F(EndToEndTest, DiagramWritesOnePageBesideTheGrammar) {
   fs::create_directories(dir_ / "src.old");
   WriteFile(dir_ / "src.old" / "g.txt", "r = \"a\" r | b ;\n");
