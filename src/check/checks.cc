@@ -98,7 +98,8 @@ class CheckRun::Passes {
  public:
   Passes(const Model& model, const CheckOptions& options)
       : model_passes_(std::make_unique<ModelPasses>(model, options)),
-        facts_(model, Scope(options)),
+        // One thread goes to the passes that read only the model.
+        facts_(model, Scope(options), options.threads - 1),
         back_track_(options.back_track),
         disabled_(options.disabled) {
     DiagnosticList calls(disabled_), no_base(disabled_), shadowed(disabled_);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <exception>
+#include <system_error>
+#include <thread>
 
 #include "base/function_name.h"
 
@@ -68,6 +71,41 @@ FunctionLists AllCalls(const Model& model) {
   return calls;
 }
 
+// Runs `aside` on a thread of its own while `here` runs on this one, or
+// both here in turn where no thread may be had or started; what either
+// throws is thrown once both are done.
+template <typename Aside, typename Here>
+void AtOnce(bool may_start, Aside aside, Here here) {
+  std::exception_ptr failure;
+  std::thread thread;
+  if (may_start) {
+    try {
+      thread = std::thread([&] {
+        try {
+          aside();
+        } catch (...) {
+          failure = std::current_exception();
+        }
+      });
+    } catch (const std::system_error&) {
+      // Both run here instead.
+    }
+  }
+  if (!thread.joinable()) {
+    aside();
+    here();
+    return;
+  }
+  try {
+    here();
+  } catch (...) {
+    thread.join();
+    throw;
+  }
+  thread.join();
+  if (failure) std::rethrow_exception(failure);
+}
+
 }  // namespace
 
 FunctionLists::FunctionLists(const std::vector<int>& list_of) {
@@ -91,13 +129,34 @@ void FunctionLists::CloseAsSet() {
   Close();
 }
 
-GrammarFacts::GrammarFacts(const Model& model, FactScope scope)
+GrammarFacts::GrammarFacts(const Model& model, FactScope scope, int threads)
     : model_(model), scope_(scope) {
-  ComputeCallFacts();
-  if (scope_ == FactScope::kCalls) return;
-  // After the call groups are gone: the follow sets are the facts' largest
-  // piece of work.
-  ComputeFollow();
+  if (scope_ == FactScope::kCalls) {
+    ComputeCallFacts();
+    return;
+  }
+  const bool aside = threads > 1;
+  // The words are numbered while the calls are worked out: neither reads
+  // what the other makes, and no other set is made before the first sets.
+  CallFacts calls;
+  AtOnce(
+      aside, [this] { InternWords(); },
+      [this, &calls] { calls = ComputeCallFacts(); });
+  ComputeFirst(FunctionLists(calls.knots));
+  calls.knots = std::vector<int>();
+  if (scope_ == FactScope::kWordsForBackTrack) ComputeOneWordFirst(calls.groups);
+  // The follow sets are the facts' largest piece of work; the fail-late
+  // fixpoint makes no set, and keeps its flags apart from those the
+  // follow sets read until both are done. The call groups go with it.
+  std::vector<std::uint8_t> fails_late;
+  AtOnce(
+      aside,
+      [this, &calls, &fails_late] {
+        fails_late = FailingLate(calls.groups);
+        calls.groups = FunctionLists();
+      },
+      [this] { ComputeFollow(); });
+  for (int f = 0; f < Size(); ++f) flags_[f] |= fails_late[f];
   // The sets the fixpoints grew through, and those of the rest of each
   // sequence, go.
   std::vector<Words> singles(word_texts_.size());
@@ -106,14 +165,14 @@ GrammarFacts::GrammarFacts(const Model& model, FactScope scope)
   sets_.KeepOnly({singles, first_, follow_, one_word_first_});
 }
 
-// Everything but the follow sets. The fixpoints go over the FUNCTIONs of
-// each component of all calls, a component after every one it calls, so
-// that each component settles once.
-void GrammarFacts::ComputeCallFacts() {
-  const FunctionLists call_groups(Components(AllCalls(model_)));
+// Nullable, productive and the left calls and their knots. The fixpoints
+// go over the FUNCTIONs of each component of all calls, a component after
+// every one it calls, so that each component settles once.
+GrammarFacts::CallFacts GrammarFacts::ComputeCallFacts() {
+  CallFacts calls{FunctionLists(Components(AllCalls(model_))), {}};
   flags_.assign(Size(), 0);
   // Both at once, each FUNCTION's elements read twice while at hand.
-  FixPoint(kNullable | kProductive, call_groups,
+  FixPoint(flags_, kNullable | kProductive, calls.groups,
            [this](const Function& f, Flag flag) {
              return std::any_of(f.alternatives().begin(),
                                 f.alternatives().end(),
@@ -122,27 +181,27 @@ void GrammarFacts::ComputeCallFacts() {
                                                            : AllProductive(a);
                                 });
            });
-  const std::vector<int> knots = FindKnots(FindLeftCalls());
-  if (scope_ == FactScope::kCalls) return;
-  InternWords();
-  ComputeFirst(FunctionLists(knots));
-  ComputeFailLate(call_groups);
-  if (scope_ == FactScope::kWordsForBackTrack) ComputeOneWordFirst(call_groups);
+  calls.knots = FindKnots(FindLeftCalls());
+  return calls;
 }
 
-void GrammarFacts::ComputeFailLate(const FunctionLists& groups) {
-  FixPoint(kFailsLate, groups, [this](const Function& f, Flag) {
+std::vector<std::uint8_t> GrammarFacts::FailingLate(
+    const FunctionLists& groups) const {
+  std::vector<std::uint8_t> late(Size(), 0);
+  FixPoint(late, kFailsLate, groups, [&](const Function& f, Flag) {
     return std::any_of(f.alternatives().begin(), f.alternatives().end(),
-                       [this](const Alternative& a) {
+                       [&](const Alternative& a) {
                          bool consumed = false;
                          for (const Element& e : a.elements()) {
-                           if (Refers(e) && FailsLate(e.function)) return true;
+                           if (Refers(e) && (late[e.function] & kFailsLate))
+                             return true;
                            if (consumed && CanFail(e)) return true;
                            consumed = consumed || Consumes(e);
                          }
                          return false;
                        });
   });
+  return late;
 }
 
 bool GrammarFacts::CallsItself(int f) const {
@@ -202,15 +261,16 @@ void GrammarFacts::ComputeOneWordFirst(const FunctionLists& groups) {
 // Least fixpoint of `holds` over the FUNCTIONs, group by group in the
 // order of all calls: near-linear, also on long chains of rules.
 template <typename Holds>
-void GrammarFacts::FixPoint(unsigned flags, const FunctionLists& groups,
-                            Holds holds) {
+void GrammarFacts::FixPoint(std::vector<std::uint8_t>& known, unsigned flags,
+                            const FunctionLists& groups, Holds holds) const {
   for (std::size_t g = 0; g < groups.size(); ++g)
     for (bool changed = true; changed;) {
       changed = false;
       for (int f : groups[g])
         for (const Flag flag : {kNullable, kProductive, kFailsLate})
-          if ((flags & flag) && !Has(f, flag) && holds(FunctionAt(f), flag)) {
-            flags_[f] |= flag;
+          if ((flags & flag) && !(known[f] & flag) &&
+              holds(FunctionAt(f), flag)) {
+            known[f] |= flag;
             changed = true;
           }
     }

@@ -113,7 +113,9 @@ using Words = WordSets::Set;
 
 class GrammarFacts {
  public:
-  GrammarFacts(const Model& model, FactScope scope);
+  // With `threads` above 1, a piece of the work runs on a thread of its
+  // own while the rest goes on; the facts are the same.
+  GrammarFacts(const Model& model, FactScope scope, int threads = 1);
   GrammarFacts(const GrammarFacts&) = delete;
   GrammarFacts& operator=(const GrammarFacts&) = delete;
 
@@ -178,10 +180,16 @@ class GrammarFacts {
     kFailsLate = 8,
   };
   bool Has(int f, Flag flag) const { return (flags_[f] & flag) != 0; }
-  // `holds(function, flag)` for each of `flags`.
+  // `holds(function, flag)` for each of `flags`, in `known`.
   template <typename Holds>
-  void FixPoint(unsigned flags, const FunctionLists& groups, Holds holds);
-  void ComputeCallFacts();
+  void FixPoint(std::vector<std::uint8_t>& known, unsigned flags,
+                const FunctionLists& groups, Holds holds) const;
+  // The groups of all calls, and the knot of every FUNCTION.
+  struct CallFacts {
+    FunctionLists groups;
+    std::vector<int> knots;
+  };
+  CallFacts ComputeCallFacts();
   bool CallsItself(int f) const;
   // Calls `visit` with each call `f` makes before it has consumed a word.
   template <typename Visit>
@@ -195,7 +203,8 @@ class GrammarFacts {
   static Words SingleOf(int word);
   void ComputeFirst(const FunctionLists& knots);
   void ComputeFollow();
-  void ComputeFailLate(const FunctionLists& groups);
+  // The fail-late flag of each FUNCTION.
+  std::vector<std::uint8_t> FailingLate(const FunctionLists& groups) const;
   void ComputeOneWordFirst(const FunctionLists& groups);
   bool Productive(const Element& e) const;
   bool AllProductive(const Alternative& a) const;
