@@ -103,14 +103,15 @@ Outcome WalkCarryingFaults(GrammarReader& reader, Emitter& emitter, Start start,
 
 // Completes the model of a grammar whose every rule was walked: the names
 // that its "%token" header declares, and every call pointed at its rule.
-// Running out of memory for it is the run-time error 7 at `end`.
+// Running out of memory for it is the run-time error 7 at `end`. The calls
+// are pointed at their rules on up to `workers` threads.
 inline Outcome CompleteModel(Model& model,
                              const std::vector<std::string>& declared_tokens,
-                             SourcePos end) {
+                             SourcePos end, int workers = 1) {
   try {
     for (const std::string& name : declared_tokens)
       model.declared.insert(UpperCase(FunctionName(name)));
-    model.ResolveNames();
+    model.ResolveNames(workers);
     return {};
   } catch (std::bad_alloc&) {
     return RunTimeOutcome({kOutOfMemory, "out of memory"}, end);

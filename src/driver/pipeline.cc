@@ -442,7 +442,8 @@ ModelOutcome ParallelModelBuild::Run(ByteSource& grammar) {
       },
       end);
   if (result.outcome.kind == Outcome::Kind::kDone)
-    result.outcome = CompleteModel(result.model, header.declared_tokens, end);
+    result.outcome =
+        CompleteModel(result.model, header.declared_tokens, end, workers());
   return result;
 }
 

@@ -1,9 +1,11 @@
 #include "walk/model.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 
 #include "base/function_name.h"
+#include "base/ordered_work.h"
 
 namespace rdgen {
 namespace {
@@ -56,23 +58,38 @@ std::string Function::name() const {
   return name;
 }
 
-void Model::ResolveNames() {
+void Model::ResolveNames(int workers) {
   std::unordered_map<std::string, int> rules;
   for (int i = 0; i < static_cast<int>(functions.size()); ++i)
     if (!functions[i].is_group())
       rules.emplace(UpperCase(functions[i].name()), i);
-  // Each name's rule, looked up once, by the number of its text.
-  constexpr int kNotLookedUp = kHost - 1;
-  std::vector<int> resolved(texts.size(), kNotLookedUp);
-  elements.ForEach([&](Element& element) {
+  // Each name's rule, looked up once, by the number of its text, past kHost
+  // so that 0 is a name not yet looked up. Threads that meet one name at
+  // once each find the same rule for it.
+  std::vector<std::atomic<int>> resolved(texts.size());
+  const auto resolve = [&](Element& element) {
     if (element.kind() != Element::Kind::kNonTerminal) return;
-    int& known = resolved[element.text_id()];
-    if (known == kNotLookedUp) {
+    std::atomic<int>& known = resolved[element.text_id()];
+    int past_host = known.load(std::memory_order_relaxed);
+    if (past_host == 0) {
       const auto rule = rules.find(UpperCase(FunctionName(element.text())));
-      known = rule != rules.end() ? rule->second : kHost;
+      past_host = (rule != rules.end() ? rule->second : kHost) - kHost + 1;
+      known.store(past_host, std::memory_order_relaxed);
     }
-    element.function = known;
-  });
+    element.function = past_host + kHost - 1;
+  };
+  // A few shares for every thread, so that one slow share holds up little.
+  const std::size_t pieces = elements.PieceCount();
+  const std::size_t shares =
+      std::min(pieces, static_cast<std::size_t>(std::max(workers, 1)) * 4);
+  MakeInOrder(
+      shares, workers, std::max<std::size_t>(shares, 1),
+      [&](std::size_t k) {
+        elements.ForEachInPieces(k * pieces / shares, (k + 1) * pieces / shares,
+                                 resolve);
+        return k;
+      },
+      [](std::size_t) {});
 }
 
 int Model::FindRule(std::string_view name) const {

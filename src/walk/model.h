@@ -110,9 +110,17 @@ class RunStore {
   // Calls `visit` with every stored item, in the order stored.
   template <typename Visit>
   void ForEach(Visit visit) {
-    for (Piece& piece : pieces_)
-      for (std::size_t i = 0; i < piece.used; ++i) visit(piece.items[i]);
+    ForEachInPieces(0, pieces_.size(), visit);
   }
+  // The same with the items of pieces `from` to `to` (not included), so that
+  // threads can share the items out by piece.
+  template <typename Visit>
+  void ForEachInPieces(std::size_t from, std::size_t to, Visit visit) {
+    for (std::size_t p = from; p < to; ++p)
+      for (std::size_t i = 0; i < pieces_[p].used; ++i)
+        visit(pieces_[p].items[i]);
+  }
+  std::size_t PieceCount() const { return pieces_.size(); }
   // Takes `other`'s items where they stand, so that views of them stay
   // valid as long as this store lives.
   void Adopt(RunStore&& other) {
@@ -232,8 +240,9 @@ struct Model {
     return declared.count(upper_name) > 0;
   }
 
-  // Points every non-terminal at the first rule with its FUNCTION name.
-  void ResolveNames();
+  // Points every non-terminal at the first rule with its FUNCTION name, on
+  // up to `workers` threads.
+  void ResolveNames(int workers = 1);
   // Calls `visit` with every element, FUNCTION by FUNCTION in source order.
   template <typename Visit>
   void ForEachElement(Visit visit) const {
