@@ -144,7 +144,8 @@ GrammarFacts::GrammarFacts(const Model& model, FactScope scope, int threads)
       [this, &calls] { calls = ComputeCallFacts(); });
   ComputeFirst(FunctionLists(calls.knots));
   calls.knots = std::vector<int>();
-  if (scope_ == FactScope::kWordsForBackTrack) ComputeOneWordFirst(calls.groups);
+  if (scope_ == FactScope::kWordsForBackTrack)
+    ComputeOneWordFirst(calls.groups);
   // The follow sets are the facts' largest piece of work; the fail-late
   // fixpoint makes no set, and keeps its flags apart from those the
   // follow sets read until both are done. The call groups go with it.
@@ -338,10 +339,16 @@ std::vector<int> GrammarFacts::FindKnots(const FunctionLists& left_calls) {
   }
   recursive_calls_.Fit();
   recursive_.shrink_to_fit();
+  if (recursive_.size() * 4 >= static_cast<std::size_t>(Size())) {
+    recursive_at_.assign(Size(), -1);
+    for (std::size_t at = 0; at < recursive_.size(); ++at)
+      recursive_at_[recursive_[at].function] = static_cast<int>(at);
+  }
   return knots;
 }
 
 int GrammarFacts::RecursiveAt(int f) const {
+  if (!recursive_at_.empty()) return recursive_at_[f];
   const auto at = std::lower_bound(
       recursive_.begin(), recursive_.end(), f,
       [](const Recursive& r, int function) { return r.function < function; });

@@ -220,6 +220,12 @@ class GrammarFacts {
     int function, knot, knot_size;
   };
   std::vector<Recursive> recursive_;
+  // By FUNCTION: its place in `recursive_`, or -1; kept only where a
+  // quarter of the FUNCTIONs or more are left recursive. The search for
+  // cycles asks for a FUNCTION's knot at every call it follows, which in a
+  // grammar of many knots would otherwise be a search of `recursive_` each
+  // time; where they are few, the table would cost more than they do.
+  std::vector<int> recursive_at_;
   CallGraph recursive_calls_;
   std::size_t left_call_count_ = 0;
   mutable WordSets sets_;
