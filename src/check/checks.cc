@@ -3,13 +3,11 @@
 #include "check/checks.h"
 
 #include <algorithm>
-#include <exception>
 #include <iterator>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include "base/ordered_work.h"
+#include "check/aside.h"
 #include "check/passes.h"
 
 namespace rdgen::check {
@@ -27,28 +25,14 @@ class ModelPasses {
   ModelPasses(const Model& model, const CheckOptions& options)
       : syntax_and_names(options.disabled),
         undefined(options.disabled),
-        reach_errors(options.disabled) {
-    if (options.threads > 1) {
-      try {
-        thread_ = std::thread([&] { RunCatching(model, options); });
-        return;
-      } catch (const std::system_error&) {
-        // Run here instead.
-      }
-    }
-    Run(model, options);
-  }
-  ~ModelPasses() {
-    if (thread_.joinable()) thread_.join();
-  }
+        reach_errors(options.disabled),
+        aside_(options.threads > 1,
+               [this, &model, &options] { Run(model, options); }) {}
   ModelPasses(const ModelPasses&) = delete;
   ModelPasses& operator=(const ModelPasses&) = delete;
 
   // Waits for the passes; throws what stopped them.
-  void Join() {
-    if (thread_.joinable()) thread_.join();
-    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
-  }
+  void Join() { aside_.Join(); }
 
   // The findings of what the walk met while reading the rules, of the
   // terminals over a line end and of the names the grammar defines.
@@ -59,14 +43,6 @@ class ModelPasses {
   Reach reach;
 
  private:
-  void RunCatching(const Model& model, const CheckOptions& options) {
-    try {
-      Run(model, options);
-    } catch (...) {
-      failure_ = std::current_exception();
-    }
-  }
-
   void Run(const Model& model, const CheckOptions& options) {
     // What the walk met while reading the rules comes first, as it stands;
     // a rule that a missing ";" swallowed is no undefined name of its own.
@@ -83,8 +59,8 @@ class ModelPasses {
     reach = FindReach(model, options.start_rules, reach_errors);
   }
 
-  std::thread thread_;
-  std::exception_ptr failure_;
+  // Last, so that the lists it fills are made before it starts.
+  Aside aside_;
 };
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <bit>
-#include <exception>
-#include <system_error>
-#include <thread>
+#include <functional>
+#include <utility>
 
 #include "base/function_name.h"
+#include "check/aside.h"
 
 namespace rdgen::check {
 namespace {
@@ -74,36 +74,11 @@ FunctionLists AllCalls(const Model& model) {
 // Runs `aside` on a thread of its own while `here` runs on this one, or
 // both here in turn where no thread may be had or started; what either
 // throws is thrown once both are done.
-template <typename Aside, typename Here>
-void AtOnce(bool may_start, Aside aside, Here here) {
-  std::exception_ptr failure;
-  std::thread thread;
-  if (may_start) {
-    try {
-      thread = std::thread([&] {
-        try {
-          aside();
-        } catch (...) {
-          failure = std::current_exception();
-        }
-      });
-    } catch (const std::system_error&) {
-      // Both run here instead.
-    }
-  }
-  if (!thread.joinable()) {
-    aside();
-    here();
-    return;
-  }
-  try {
-    here();
-  } catch (...) {
-    thread.join();
-    throw;
-  }
-  thread.join();
-  if (failure) std::rethrow_exception(failure);
+template <typename Here>
+void AtOnce(bool may_start, std::function<void()> aside, Here here) {
+  Aside beside(may_start, std::move(aside));
+  here();
+  beside.Join();
 }
 
 }  // namespace
