@@ -49,10 +49,6 @@ const host::HostName* ClashingCall(const std::string& upper) {
   return host != nullptr && host->name != host::kIdentifier ? host : nullptr;
 }
 
-}  // namespace
-
-namespace {
-
 // A hash of the upper-case form of `name`.
 uint64_t UpperHash(std::string_view name) {
   uint64_t hash = 14695981039346656037ull;
