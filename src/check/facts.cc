@@ -309,7 +309,7 @@ std::vector<int> GrammarFacts::FindKnots(const FunctionLists& left_calls) {
     if (knot_size[knots[f]] == 1 && !calls_itself) continue;
     flags_[f] |= kLeftRecursive;
     recursive_.push_back({f, knots[f], knot_size[knots[f]]});
-    ForEachLeftCall(f, [&](const Element& e) { recursive_calls_.Add(e); });
+    ForEachLeftCall(f, [&](const Element& e) { recursive_calls_.Add({&e}); });
     recursive_calls_.Close();
   }
   recursive_calls_.Fit();

@@ -48,57 +48,44 @@ struct Call {
   CompactPos pos() const { return element->pos; }
 };
 
-// The calls of every FUNCTION in one list, FUNCTION by FUNCTION, so that a
-// large grammar's calls cost no heap block per FUNCTION.
-class CallGraph {
+// Lists built a list at a time, each in one piece of a single array, so
+// that many short lists (the calls of each FUNCTION, the FUNCTIONs of each
+// knot) cost no heap block each.
+template <typename T>
+class PackedLists {
  public:
-  std::size_t size() const { return starts_.size() - 1; }
-  std::span<const Call> operator[](std::size_t f) const {
-    return std::span<const Call>(calls_).subspan(starts_[f],
-                                                 starts_[f + 1] - starts_[f]);
-  }
-  // The calls of the next FUNCTION: each added, then the FUNCTION closed.
-  void Add(const Element& call) { calls_.push_back({&call}); }
-  void Close() { starts_.push_back(static_cast<std::uint32_t>(calls_.size())); }
-  // Without the spare room the list grew with.
-  void Fit() {
-    calls_.shrink_to_fit();
-    starts_.shrink_to_fit();
-  }
-
- private:
-  std::vector<Call> calls_;
-  // A grammar under 4 GB has fewer calls than 32 bits count.
-  std::vector<std::uint32_t> starts_ = {0};
-};
-
-// Lists of FUNCTIONs, each list in one piece of a single array (the
-// FUNCTIONs of each knot, say), so that many short lists cost no heap
-// block each.
-class FunctionLists {
- public:
-  FunctionLists() = default;
-  // The FUNCTIONs of each number in `list_of`, list by list and in order
-  // within a list; a list for every number up to the largest.
-  explicit FunctionLists(const std::vector<int>& list_of);
   std::size_t size() const { return ends_.size(); }
-  std::span<const int> operator[](std::size_t k) const {
+  std::span<const T> operator[](std::size_t k) const {
     const std::uint32_t begin = k == 0 ? 0 : ends_[k - 1];
-    return std::span<const int>(members_).subspan(begin, ends_[k] - begin);
+    return std::span<const T>(members_).subspan(begin, ends_[k] - begin);
   }
-  // Builds a list at a time: each member added, then the list closed.
-  void Add(int member) { members_.push_back(member); }
+  // Each member added, then the list closed.
+  void Add(T member) { members_.push_back(member); }
   void Close() { ends_.push_back(static_cast<std::uint32_t>(members_.size())); }
-  // Closes the list as a set: in ascending order, each member once.
-  void CloseAsSet();
+  // Without the spare room the lists grew with.
   void Fit() {
     members_.shrink_to_fit();
     ends_.shrink_to_fit();
   }
 
- private:
-  std::vector<int> members_;
+ protected:
+  std::vector<T> members_;
+  // A grammar under 4 GB has fewer calls than 32 bits count.
   std::vector<std::uint32_t> ends_;
+};
+
+// The calls of every FUNCTION, FUNCTION by FUNCTION.
+using CallGraph = PackedLists<Call>;
+
+// Lists of FUNCTIONs.
+class FunctionLists : public PackedLists<int> {
+ public:
+  FunctionLists() = default;
+  // The FUNCTIONs of each number in `list_of`, list by list and in order
+  // within a list; a list for every number up to the largest.
+  explicit FunctionLists(const std::vector<int>& list_of);
+  // Closes the list as a set: in ascending order, each member once.
+  void CloseAsSet();
 };
 
 // The element calls a FUNCTION of the grammar (a group, or a non-terminal
