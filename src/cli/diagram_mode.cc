@@ -19,6 +19,10 @@ std::string FileNameOf(const std::string& label) {
 
 }  // namespace
 
+std::string DefaultPagePath(const std::string& grammar) {
+  return DeriveBaseName(grammar) + ".html";
+}
+
 ExitCode RunDiagram(std::vector<std::string>& arguments,
                     const Console& console) {
   std::string error;
@@ -41,7 +45,7 @@ ExitCode RunDiagram(std::vector<std::string>& arguments,
   const std::string page = output ? *output
                            : file == kStandardStream
                                ? std::string(kStandardStream)
-                               : DeriveBaseName(file) + ".html";
+                               : DefaultPagePath(file);
   const std::shared_ptr<FileSource> source = OpenGrammar(file);
   const GrammarText grammar = GrammarTextOf(source, GrammarLabel(file));
   ModelOutcome built;

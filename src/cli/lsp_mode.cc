@@ -7,7 +7,6 @@
 #include <iterator>
 #include <sstream>
 
-#include "cli/command_line.h"
 #include "cli/modes.h"
 #include "cli/run.h"
 #include "lsp/server.h"
@@ -61,7 +60,7 @@ class ModeRunnerInFolder {
       const auto o = std::find(run.options.begin(), run.options.end(), "-o");
       result.page = o != run.options.end() && o + 1 != run.options.end()
                         ? *(o + 1)
-                        : DeriveBaseName(run.path) + ".html";
+                        : DefaultPagePath(run.path);
       if (o == run.options.end())
         arguments.insert(arguments.end(), {"-o", result.page});
     }

@@ -48,6 +48,9 @@ ExitCode RunTranslation(std::vector<std::string>& arguments,
 ExitCode RunCheck(std::vector<std::string>& arguments, const Console& console);
 ExitCode RunDiagram(std::vector<std::string>& arguments,
                     const Console& console);
+// Where --diagram writes the page of the grammar file `grammar` when no -o
+// says: beside it, its name up to the first "." then ".html".
+std::string DefaultPagePath(const std::string& grammar);
 ExitCode RunTry(std::vector<std::string>& arguments, const Console& console);
 ExitCode RunDeclares(std::vector<std::string>& arguments,
                      const Console& console);
