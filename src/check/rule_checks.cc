@@ -24,6 +24,17 @@ std::vector<int> EntryRules(const Model& model,
   return entries;
 }
 
+// Calls `visit` with each rule among the FUNCTIONs first to end - 1 that
+// no entry rule reaches, when the run has an entry.
+template <typename Visit>
+void ForEachUnreached(const Model& model, const Reach& reach, int first,
+                      int end, Visit visit) {
+  if (reach.why.empty()) return;
+  for (int f = first; f < end; ++f)
+    if (!model.functions[f].is_group() && !reach.reached[f])
+      visit(model.functions[f]);
+}
+
 }  // namespace
 
 void CheckNullableLoops(const GrammarFacts& facts, DiagnosticList& out) {
@@ -81,22 +92,16 @@ Reach FindReach(const Model& model, const std::vector<std::string>& start_rules,
 
 std::vector<SourcePos> UnreachedPlaces(const Model& model, const Reach& reach) {
   std::vector<SourcePos> places;
-  if (reach.why.empty()) return places;
-  for (std::size_t f = 0; f < model.functions.size(); ++f)
-    if (!model.functions[f].is_group() && !reach.reached[f])
-      places.push_back(model.functions[f].pos);
+  ForEachUnreached(model, reach, 0, static_cast<int>(model.functions.size()),
+                   [&](const Function& rule) { places.push_back(rule.pos); });
   return places;
 }
 
 void CheckReachable(const Model& model, const Reach& reach, int first, int end,
                     DiagnosticList& out) {
-  if (reach.why.empty()) return;
-  for (int f = first; f < end; ++f) {
-    const Function& function = model.functions[f];
-    if (!function.is_group() && !reach.reached[f])
-      out.Add(CheckId::kUnreachableRule, function.pos,
-              Describe(function) + reach.why);
-  }
+  ForEachUnreached(model, reach, first, end, [&](const Function& rule) {
+    out.Add(CheckId::kUnreachableRule, rule.pos, Describe(rule) + reach.why);
+  });
 }
 
 }  // namespace rdgen::check
