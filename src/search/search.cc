@@ -103,7 +103,6 @@ class Searcher {
   struct Found {
     Words words;
     std::size_t others = 0;
-    std::size_t order = 0;
   };
 
   // The sentence through each production, in the order of the
@@ -195,7 +194,6 @@ class Searcher {
     Found& found = it->second;
     if (added) {
       found.words = input;
-      found.order = found_.size();
       return true;
     }
     ++found.others;
