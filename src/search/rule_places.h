@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -30,8 +29,7 @@ class RulePlaces {
  private:
   static bool Before(const std::pair<SourcePos, int>& a,
                      const std::pair<SourcePos, int>& b) {
-    return std::tie(a.first.line, a.first.column) <
-           std::tie(b.first.line, b.first.column);
+    return a.first < b.first;
   }
   std::vector<std::pair<SourcePos, int>> places_;
 };

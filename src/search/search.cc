@@ -350,11 +350,9 @@ std::vector<Finding> Search(const Model& model, const SearchOptions& options) {
       Searcher(model, options, start)
           .Run(options.budget / starts.size(), kSearchWork / starts.size(),
                found);
-      std::sort(found.begin(), found.end(),
-                [](const Finding& a, const Finding& b) {
-                  return std::tie(a.pos.line, a.pos.column) <
-                         std::tie(b.pos.line, b.pos.column);
-                });
+      std::sort(
+          found.begin(), found.end(),
+          [](const Finding& a, const Finding& b) { return a.pos < b.pos; });
       findings.insert(findings.end(), found.begin(), found.end());
     }
   });
