@@ -53,10 +53,7 @@ Users UsersOf(const language::Grammar& g) {
 bool Sentences::Shorten(int nt) {
   bool shorter = false;
   for (int p : g_.ProductionsOf(nt)) {
-    const Production& production = g_.Productions()[p];
-    long length = 0;
-    for (int i = 0; i < production.size && length < kNone; ++i)
-      length += LengthOf(g_.SymbolsOf(production)[i]);
+    const long length = LengthOf(g_.Productions()[p]);
     if (length < length_[nt]) {
       length_[nt] = length;
       shortest_[nt] = p;
@@ -124,11 +121,7 @@ void Sentences::FindContexts() {
     if (cost != context_length_[nt]) continue;
     for (int p : g_.ProductionsOf(nt)) {
       const Production& production = g_.Productions()[p];
-      long all = 0;
-      for (int i = 0; i < production.size; ++i) {
-        const Symbol s = g_.SymbolsOf(production)[i];
-        all += LengthOf(s);
-      }
+      const long all = LengthOf(production);
       if (all >= kNone) continue;
       for (int i = 0; i < production.size; ++i) {
         const Symbol s = g_.SymbolsOf(production)[i];
@@ -148,6 +141,15 @@ void Sentences::FindContexts() {
 long Sentences::LengthOf(Symbol symbol) const {
   if (!IsTest(symbol)) return length_[symbol];
   return language::TestOf(symbol) == g_.EndTest() ? 0 : 1;
+}
+
+// Stops at the first symbol that derives nothing, so that the sum stays
+// far from overflowing.
+long Sentences::LengthOf(const Production& production) const {
+  long length = 0;
+  for (int i = 0; i < production.size && length < kNone; ++i)
+    length += LengthOf(g_.SymbolsOf(production)[i]);
+  return length;
 }
 
 bool Sentences::Expand(Symbol symbol, Words& out, int depth) const {

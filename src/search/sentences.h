@@ -38,6 +38,9 @@ class Sentences {
   bool Expand(language::Symbol symbol, Words& out, int depth) const;
   // The words of the shortest sentence of `symbol`.
   long LengthOf(language::Symbol symbol) const;
+  // The words of the shortest sentence through `production`, or more than
+  // any sentence has when it has none.
+  long LengthOf(const language::Production& production) const;
   bool Context(int nt, Words& prefix, Words& suffix) const;
 
   const language::Grammar& g_;
