@@ -278,7 +278,7 @@ void WaysOut::Rewriter::AddTo(check::Diagnostic& d) {
   } else {
     const auto finding =
         std::find_if(findings_.begin(), findings_.end(), [&](const Finding& f) {
-          return f.pos.line == d.pos.line && f.pos.column == d.pos.column &&
+          return f.pos == d.pos &&
                  (d.check == "recogniser-accepts") == f.accepted;
         });
     if (finding == findings_.end()) return;
