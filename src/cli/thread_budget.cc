@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 namespace rdgen {
@@ -21,6 +22,14 @@ uint64_t MappedBytes() {
   const bool read = std::fscanf(statm, "%llu", &pages) == 1;
   std::fclose(statm);
   return read ? pages * static_cast<uint64_t>(sysconf(_SC_PAGESIZE)) : 0;
+}
+
+// The limit of the address space (ulimit -v), or nothing where none is set.
+std::optional<uint64_t> AddressSpaceLimit() {
+  struct rlimit space;
+  if (getrlimit(RLIMIT_AS, &space) != 0 || space.rlim_cur == RLIM_INFINITY)
+    return std::nullopt;
+  return space.rlim_cur;
 }
 
 }  // namespace
@@ -38,18 +47,15 @@ int DefaultJobs() {
 }
 
 void ShareArenasWithinAddressSpace() {
-  struct rlimit space;
-  if (getrlimit(RLIMIT_AS, &space) != 0 || space.rlim_cur == RLIM_INFINITY)
-    return;
+  if (!AddressSpaceLimit()) return;
 #ifdef M_ARENA_MAX
   mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
 int JobsWithinAddressSpace(int jobs) {
-  struct rlimit space;
-  if (getrlimit(RLIMIT_AS, &space) != 0 || space.rlim_cur == RLIM_INFINITY)
-    return jobs;
+  const std::optional<uint64_t> limit = AddressSpaceLimit();
+  if (!limit) return jobs;
   constexpr uint64_t kMiB = uint64_t{1} << 20;
   // Room for the serial run with its writer beyond what is mapped, and what
   // a worker adds besides its stack: the arena that the allocator reserves
@@ -62,10 +68,9 @@ int JobsWithinAddressSpace(int jobs) {
       getrlimit(RLIMIT_STACK, &stack) == 0 && stack.rlim_cur != RLIM_INFINITY
           ? stack.rlim_cur
           : 8 * kMiB;
-  const uint64_t limit = space.rlim_cur;
   const uint64_t needed = MappedBytes() + kSerialRun;
-  if (limit <= needed) return 1;
-  const uint64_t fit = (limit - needed) / (stack_size + kWorkerArena);
+  if (*limit <= needed) return 1;
+  const uint64_t fit = (*limit - needed) / (stack_size + kWorkerArena);
   if (fit < 2) return 1;
   return static_cast<int>(std::min<uint64_t>(fit, static_cast<uint64_t>(jobs)));
 }
