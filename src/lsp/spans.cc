@@ -18,6 +18,9 @@ bool IsNameByte(char c) {
          static_cast<unsigned char>(c) != ByteSource::kEndOfFileMark;
 }
 
+// A byte between spans: a blank or a line end.
+bool Separates(char c) { return c == ' ' || c == '\t' || IsLineEnd(c); }
+
 std::size_t LineEnd(std::string_view text, std::size_t from) {
   const std::size_t end = text.find_first_of(kLineEndOrEndMark, from);
   return end == std::string_view::npos ? text.size() : end;
@@ -79,7 +82,7 @@ std::vector<Span> ScanSpans(std::string_view text) {
   std::size_t at = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
   at = ScanHeader(text, at, spans);
   while (at < text.size()) {
-    if (text[at] == ' ' || text[at] == '\t' || IsLineEnd(text[at])) {
+    if (Separates(text[at])) {
       ++at;
       continue;
     }
@@ -92,7 +95,7 @@ std::vector<Span> ScanSpans(std::string_view text) {
 
 std::size_t RuleEndFrom(std::string_view text, std::size_t begin) {
   for (std::size_t at = begin; at < text.size();) {
-    if (text[at] == ' ' || text[at] == '\t' || IsLineEnd(text[at])) {
+    if (Separates(text[at])) {
       ++at;
       continue;
     }
