@@ -1,7 +1,6 @@
 #include "check/facts.h"
 
 #include <algorithm>
-#include <bit>
 #include <functional>
 #include <utility>
 
