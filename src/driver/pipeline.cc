@@ -244,12 +244,8 @@ void WorkerLoop(Work<typename PieceWorker::Result>& work, bool BackTrackMode) {
 // Faults `from` to `to` of a piece, with their texts in the run's pool.
 void TakeFaults(CarriedFaults& into, const CarriedFaults& piece,
                 std::size_t from, std::size_t to) {
-  for (std::size_t i = from; i < to; ++i) {
-    SyntaxFinding finding = piece.findings[i];
-    finding.text = into.texts.Intern(finding.text).view();
-    finding.symbol = into.texts.Intern(finding.symbol).view();
-    into.findings.push_back(std::move(finding));
-  }
+  for (std::size_t i = from; i < to; ++i)
+    into.findings.push_back(InPool(piece.findings[i], into.texts));
 }
 
 // Writes a translated piece rule by rule, each rule's faults once its

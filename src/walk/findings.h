@@ -30,6 +30,14 @@ struct SyntaxFinding {
   bool in_group = false;
 };
 
+// `finding` with its texts stored in `texts`, for a finding that moves to
+// a pool other than the one it was recorded with.
+inline SyntaxFinding InPool(SyntaxFinding finding, TextPool& texts) {
+  finding.text = texts.Intern(finding.text).view();
+  finding.symbol = texts.Intern(finding.symbol).view();
+  return finding;
+}
+
 // A punctuation token that the walk takes as a name when it follows no
 // item: "?", "+", "*" or ":".
 inline bool IsPunctuationName(std::string_view token) {

@@ -21,11 +21,8 @@ void AppendPieceModel(Model& model, Model&& piece) {
   model.elements.Adopt(std::move(piece.elements));
   model.alternatives.Adopt(std::move(piece.alternatives));
   model.far_suffixes.merge(piece.far_suffixes);
-  for (SyntaxFinding& finding : piece.findings) {
-    finding.text = model.texts.Intern(finding.text).view();
-    finding.symbol = model.texts.Intern(finding.symbol).view();
-    model.findings.push_back(std::move(finding));
-  }
+  for (SyntaxFinding& finding : piece.findings)
+    model.findings.push_back(InPool(std::move(finding), model.texts));
 }
 
 }  // namespace rdgen
