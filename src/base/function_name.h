@@ -1,6 +1,7 @@
 // Letter case and the naming rule of the emitted FUNCTIONs.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,13 @@ inline char UpperCaseChar(char c) {
 inline char LowerCaseChar(char c) {
   return static_cast<char>(
       kLowerCaseTable.bytes[static_cast<unsigned char>(c)]);
+}
+// Whether `a` and `b` are one name letter case aside, as the emitted
+// code's names compare.
+inline bool SameLetterCaseAside(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return UpperCaseChar(x) == UpperCaseChar(y);
+  });
 }
 std::string UpperCase(std::string_view text);
 

@@ -3,7 +3,6 @@
 // writes them, it never defines or checks them.
 #pragma once
 
-#include <algorithm>
 #include <string_view>
 
 #include "base/function_name.h"
@@ -80,11 +79,7 @@ inline constexpr HostName kHostNames[] = {
 // letter case aside, or nullptr.
 inline const HostName* ClashingHost(std::string_view name) {
   for (const HostName& host : kHostNames)
-    if (std::equal(name.begin(), name.end(), host.name.begin(), host.name.end(),
-                   [](char x, char y) {
-                     return UpperCaseChar(x) == UpperCaseChar(y);
-                   }))
-      return &host;
+    if (SameLetterCaseAside(name, host.name)) return &host;
   return nullptr;
 }
 

@@ -14,13 +14,6 @@
 namespace rdgen::check {
 namespace {
 
-// Whether `a` and `b` are the same name, letter case aside.
-bool SameUpper(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return UpperCaseChar(x) == UpperCaseChar(y);
-  });
-}
-
 void CheckBasicName(const std::string& name, SourcePos pos, DiagnosticList& out,
                     NamesNotBasic& not_basic) {
   if (!IsBasicIdentifier(name)) {
@@ -78,7 +71,7 @@ std::vector<int> FirstOfEachName(const Model& model) {
       const int f = by_hash[k].second;
       first[f] = f;
       for (std::size_t m = run; m < k; ++m)
-        if (SameUpper(name(by_hash[m].second), name(f))) {
+        if (SameLetterCaseAside(name(by_hash[m].second), name(f))) {
           first[f] = first[by_hash[m].second];
           break;
         }
