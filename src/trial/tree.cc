@@ -165,6 +165,9 @@ class TreePrinter {
   }
   void End(const Tree::Node& node) {
     line_ += FailedMark(node);
+    EndLine();
+  }
+  void EndLine() {
     line_ += '\n';
     out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
   }
@@ -180,8 +183,7 @@ class TreePrinter {
          open.next = words_.After(open.next)) {
       Begin(open.depth + 1);
       line_ += ShownWord(words_.Text(open.next));
-      line_ += '\n';
-      out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+      EndLine();
     }
   }
 
