@@ -130,7 +130,6 @@ void Recogniser::BeginSet() {
 }
 
 bool Recogniser::InSet(uint64_t item) {
-  const uint32_t slot_set_ = stamp_;
   if (2 * (slots_used_ + 1) > slots_.size()) {
     // Grow, and put back the items of the set being made.
     slots_.assign(std::max<std::size_t>(64, slots_.size() * 2), Slot{});
@@ -142,8 +141,8 @@ bool Recogniser::InSet(uint64_t item) {
   for (std::size_t at = (item * 0x9E3779B97F4A7C15ull) >> 40 & mask;;
        at = (at + 1) & mask) {
     Slot& slot = slots_[at];
-    if (slot.set != slot_set_) {
-      slot = {item, slot_set_};
+    if (slot.set != stamp_) {
+      slot = {item, stamp_};
       ++slots_used_;
       return false;
     }
