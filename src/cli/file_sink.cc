@@ -16,10 +16,10 @@ constexpr std::size_t kBufferSize = 1 << 18;
 
 }  // namespace
 
-FileSink::FileSink(const std::string& path) {
+FileSink::FileSink(const std::string& path, Writer writer) {
   // Every resource the run needs comes before the file is created: the
   // buffers and the writer thread.
-  StartWriter();
+  StartWriter(writer);
   try {
     file_.emplace(path);
   } catch (...) {
@@ -28,13 +28,14 @@ FileSink::FileSink(const std::string& path) {
   }
 }
 
-FileSink::FileSink(int fd, std::string name) {
-  StartWriter();
+FileSink::FileSink(int fd, std::string name, Writer writer) {
+  StartWriter(writer);
   file_.emplace(fd, std::move(name));
 }
 
-void FileSink::StartWriter() {
+void FileSink::StartWriter(Writer writer) {
   filling_.reserve(kBufferSize);
+  if (writer == Writer::kNone) return;
   writing_.reserve(kBufferSize);
   const HeldSignals held;
   try {

@@ -27,11 +27,15 @@ namespace rdgen {
 // so what was written before a failure stays.
 class FileSink final : public Sink {
  public:
+  // Whether a writer thread copies behind the run: an output of a buffer
+  // or two goes out sooner from the run's own thread than a thread starts.
+  enum class Writer { kThread, kNone };
+
   // The output `path`, written as an OutputFile: replaced whole at
   // Close(), or written as it is for a device or a FIFO.
-  explicit FileSink(const std::string& path);
+  explicit FileSink(const std::string& path, Writer writer = Writer::kThread);
   // Standard output, named `name` in messages; left open at the end.
-  FileSink(int fd, std::string name);
+  FileSink(int fd, std::string name, Writer writer = Writer::kThread);
   ~FileSink() override;
   FileSink(const FileSink&) = delete;
   FileSink& operator=(const FileSink&) = delete;
@@ -59,7 +63,7 @@ class FileSink final : public Sink {
   void WriterLoop();
   void WriteThrough(std::string_view bytes);
 
-  void StartWriter();
+  void StartWriter(Writer writer);
   void StopWriter();
   void WriteFilledHere();
 

@@ -28,6 +28,18 @@ RunTimeError OverwritesTheGrammar(std::string_view what,
       "opening " + std::string(what) + " file " + Quoted(name)};
 }
 
+// A grammar file this small makes an output of a buffer or two, whatever
+// the mode: written from the run's own thread, it is out before a writer
+// thread would have started.
+constexpr int64_t kLargestGrammarWrittenHere = 16 * 1024;
+
+FileSink::Writer WriterFor(const FileSource& grammar) {
+  return grammar.CanReadAgain() &&
+                 grammar.RegularSize() <= kLargestGrammarWrittenHere
+             ? FileSink::Writer::kNone
+             : FileSink::Writer::kThread;
+}
+
 }  // namespace
 
 std::unique_ptr<FileSource> OpenGrammar(const std::string& name) {
@@ -53,10 +65,11 @@ std::string GrammarLabel(const std::string& name) {
 std::unique_ptr<FileSink> OpenOutput(const FileSource& grammar,
                                      const std::string& name,
                                      std::string_view what) {
+  const FileSink::Writer writer = WriterFor(grammar);
   if (name == kStandardStream)
-    return std::make_unique<FileSink>(STDOUT_FILENO, "<stdout>");
+    return std::make_unique<FileSink>(STDOUT_FILENO, "<stdout>", writer);
   if (grammar.IsSameFile(name)) throw OverwritesTheGrammar(what, name);
-  return std::make_unique<FileSink>(name);
+  return std::make_unique<FileSink>(name, writer);
 }
 
 void ThrowIfWriteFailed(std::ostream& stream, const std::string& what) {

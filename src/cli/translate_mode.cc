@@ -100,13 +100,20 @@ void WarnOfFaults(FileSource& grammar, const std::string& label,
       LinesReadAgain(grammar, report::LinesOf(diagnostics)), {});
 }
 
+// A grammar file of a piece or two: one thread translates it sooner than
+// the pipeline would start its threads, and its output is the same.
+bool FitsFewPieces(const FileSource& grammar) {
+  return grammar.CanReadAgain() &&
+         grammar.RegularSize() < kSmallestGrammarInPieces;
+}
+
 ExitCode Translate(const Invocation& run, const std::string& output_name,
                    int jobs, const Console& console) {
   const auto grammar = OpenGrammar(run.InputName);
   const std::string label = GrammarLabel(run.InputName);
   // The threads come before the output is opened.
   std::optional<ParallelTranslation> parallel;
-  if (jobs > 1) {
+  if (jobs > 1 && !FitsFewPieces(*grammar)) {
     const HeldSignals held;
     parallel.emplace(run.BackTrackMode, PipelineOptions{jobs});
   }
