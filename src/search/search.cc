@@ -92,6 +92,7 @@ class Searcher {
           Consider(miss);
         }
       }
+    ConsiderAimed();
     ConsiderAllShort();
     for (auto& [key, found] : found_) {
       Minimise(found.words, key);
@@ -160,6 +161,51 @@ class Searcher {
     std::sort(tests.begin(), tests.end());
     tests.erase(std::unique(tests.begin(), tests.end()), tests.end());
     return tests;
+  }
+
+  // Inputs aimed at every place where an item can consume words and fail
+  // while a sibling production goes on: the emitted code keeps the words
+  // consumed, so its run parts from the grammar there. For each production
+  // of a non-terminal with more than one, in its shortest context: the
+  // first words of its shortest sentence and each single word it can begin
+  // with, then the shortest words of each sibling (the empty way of an
+  // optional item or loop is the caller going on), then the context's end.
+  void ConsiderAimed() {
+    const int nts = static_cast<int>(grammar_.NonTerminals().size());
+    for (int nt = 0; nt < nts && budget_ > 0; ++nt) {
+      const std::vector<int>& ways = grammar_.ProductionsOf(nt);
+      if (ways.size() < 2) continue;
+      std::vector<std::optional<Words>> bodies;
+      for (int q : ways) bodies.push_back(sentences_.Body(q));
+      for (int p : ways) {
+        if (budget_ == 0) return;
+        const std::optional<Sentences::Split> split =
+            sentences_.SplitThrough(p);
+        if (!split) continue;
+        for (const Words& consumed : Consumed(p, split->body))
+          for (std::size_t q = 0; q < ways.size() && budget_ > 0; ++q) {
+            if (ways[q] == p || !bodies[q]) continue;
+            Words input = split->before;
+            input.insert(input.end(), consumed.begin(), consumed.end());
+            input.insert(input.end(), bodies[q]->begin(), bodies[q]->end());
+            input.insert(input.end(), split->after.begin(), split->after.end());
+            if (input.size() <= kLongestSentence && Usable(input))
+              Consider(input);
+          }
+      }
+    }
+  }
+
+  // The words a production may have consumed when it fails: each proper
+  // prefix of its shortest words, then each word it can begin with.
+  std::vector<Words> Consumed(int production, const Words& body) const {
+    constexpr std::size_t kMostFirstWords = 32;
+    std::vector<Words> consumed;
+    for (std::size_t k = 1; k < body.size(); ++k)
+      consumed.emplace_back(body.begin(), body.begin() + k);
+    for (int w : sentences_.FirstWords(production, kMostFirstWords))
+      if (body.empty() || w != body.front()) consumed.push_back({w});
+    return consumed;
   }
 
   // Every input of up to kShortInputs words, shortest first, while the

@@ -1,5 +1,6 @@
 #include "search/sentences.h"
 
+#include <algorithm>
 #include <limits>
 #include <queue>
 
@@ -191,16 +192,77 @@ bool Sentences::Context(int nt, Words& prefix, Words& suffix) const {
 }
 
 std::optional<Words> Sentences::Through(int production) const {
+  std::optional<Split> split = SplitThrough(production);
+  if (!split) return std::nullopt;
+  Words sentence = std::move(split->before);
+  sentence.insert(sentence.end(), split->body.begin(), split->body.end());
+  sentence.insert(sentence.end(), split->after.begin(), split->after.end());
+  return sentence;
+}
+
+std::optional<Sentences::Split> Sentences::SplitThrough(int production) const {
   const Production& p = g_.Productions()[production];
   if (context_length_[p.lhs] >= kNone) return std::nullopt;
-  Words prefix, suffix;
-  if (!Context(p.lhs, prefix, suffix)) return std::nullopt;
-  Words sentence = std::move(prefix);
+  Split split;
+  if (!Context(p.lhs, split.before, split.after)) return std::nullopt;
+  std::optional<Words> body = Body(production);
+  if (!body || split.before.size() + body->size() + split.after.size() >
+                   kLongestSentence)
+    return std::nullopt;
+  split.body = std::move(*body);
+  return split;
+}
+
+std::optional<Words> Sentences::Body(int production) const {
+  const Production& p = g_.Productions()[production];
+  Words body;
   for (int i = 0; i < p.size; ++i)
-    if (!Expand(g_.SymbolsOf(p)[i], sentence, 0)) return std::nullopt;
-  sentence.insert(sentence.end(), suffix.begin(), suffix.end());
-  if (sentence.size() > kLongestSentence) return std::nullopt;
-  return sentence;
+    if (!Expand(g_.SymbolsOf(p)[i], body, 0)) return std::nullopt;
+  return body;
+}
+
+// Depth first through the symbols that can come first, each non-terminal
+// once and at most kMostFirstVisits of them, so that each call is bounded
+// whatever the grammar: the words come out in the order of the
+// productions, and the same grammar always gives the same words.
+Words Sentences::FirstWords(int production, std::size_t most) const {
+  constexpr std::size_t kMostFirstVisits = 256;
+  if (visited_.size() < g_.NonTerminals().size())
+    visited_.assign(g_.NonTerminals().size(), 0);
+  ++visit_;
+  struct At {
+    int production, symbol;
+  };
+  std::vector<At> stack = {{production, 0}};
+  std::size_t visits = 0;
+  Words words;
+  while (!stack.empty() && words.size() < most) {
+    At& at = stack.back();
+    const Production& p = g_.Productions()[at.production];
+    if (at.symbol >= p.size) {
+      stack.pop_back();
+      continue;
+    }
+    const Symbol s = g_.SymbolsOf(p)[at.symbol];
+    if (IsTest(s)) {
+      const int test = language::TestOf(s);
+      if (test == g_.EndTest()) {
+        ++at.symbol;
+        continue;
+      }
+      if (std::find(words.begin(), words.end(), test) == words.end())
+        words.push_back(test);
+      stack.pop_back();
+      continue;
+    }
+    at.symbol = g_.Nullable(s) ? at.symbol + 1 : p.size;
+    if (visited_[s] == visit_ || ++visits > kMostFirstVisits) continue;
+    visited_[s] = visit_;
+    const std::vector<int>& ways = g_.ProductionsOf(s);
+    for (auto it = ways.rbegin(); it != ways.rend(); ++it)
+      stack.push_back({*it, 0});
+  }
+  return words;
 }
 
 std::vector<Words> NearMisses(const Words& sentence, int kind,

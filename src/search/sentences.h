@@ -29,6 +29,19 @@ class Sentences {
   // asked, so that a search whose budget ends early makes no more.
   std::optional<Words> Through(int production) const;
 
+  // The sentence through `production` in its three parts: the words of its
+  // shortest context before it, its own symbols' shortest words, and the
+  // context's words after it.
+  struct Split {
+    Words before, body, after;
+  };
+  std::optional<Split> SplitThrough(int production) const;
+  // The shortest words of the production's own symbols, if short enough.
+  std::optional<Words> Body(int production) const;
+  // The words that can begin the production's sentences, in a fixed order,
+  // at most `most` of them.
+  Words FirstWords(int production, std::size_t most) const;
+
  private:
   void FindShortest();
   // Takes each production of `nt` that is shorter than its shortest yet.
@@ -50,6 +63,9 @@ class Sentences {
   // shortest context, and the context's length.
   std::vector<long> context_length_;
   std::vector<int> parent_, parent_at_;
+  // The non-terminals FirstWords has visited in its latest call.
+  mutable std::vector<unsigned> visited_;
+  mutable unsigned visit_ = 0;
 };
 
 // The near misses of `sentence` of one kind, in a fixed order: kind 0 the
