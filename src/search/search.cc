@@ -73,7 +73,8 @@ class Searcher {
         grammar_(model, {start}),
         sentences_(grammar_),
         recogniser_(grammar_),
-        terminals_(trial::Terminals(model)) {
+        terminals_(trial::Terminals(model)),
+        table_(terminals_) {
     MakeWords();
     runner_.emplace(model, hosts_);
     classes_.emplace(grammar_, hosts_);
@@ -258,7 +259,7 @@ class Searcher {
     std::vector<std::string> words;
     for (int t : input) words.push_back(texts_[t]);
     const std::string sample = WordsPerLine(words);
-    const trial::WordScanner scanner(sample, terminals_, trial::Cut::kLines);
+    const trial::WordScanner scanner(sample, table_, trial::Cut::kLines);
     trial::RunLog log(m_.functions.size());
     trial::TrialOptions options;
     options.back_track = back_track;
@@ -339,6 +340,8 @@ class Searcher {
   const Sentences sentences_;
   mutable language::Recogniser recogniser_;
   std::set<std::string, std::less<>> terminals_;
+  // Made once: a large grammar's terminals cost more than a short input.
+  trial::TerminalTable table_;
   trial::Hosts hosts_;
   // Made once the hosts are defined, which it keeps.
   mutable std::optional<trial::TrialRunner> runner_;

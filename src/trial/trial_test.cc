@@ -222,6 +222,34 @@ TEST(ScannerTest, KindsAgreeWithTheWordsReadAlone) {
   }
 }
 
+// The table's longest match is the longest terminal the text starts with,
+// as a plain search of all terminals finds it, on random terminals that
+// share first bytes and prefixes, few of a first byte and many.
+TEST(ScannerTest, LongestMatchAgreesWithAPlainSearch) {
+  std::mt19937 rng(7);
+  const auto random_text = [&](std::size_t most) {
+    std::string text(rng() % most, ' ');
+    for (char& c : text) c = "ab<="[rng() % 4];
+    return text;
+  };
+  for (int round = 0; round < 300; ++round) {
+    std::set<std::string, std::less<>> terminals;
+    for (int n = static_cast<int>(rng() % 80); n > 0; --n)
+      terminals.insert(random_text(6));
+    const TerminalTable table(terminals);
+    for (int probe = 0; probe < 20; ++probe) {
+      const std::string text = random_text(8);
+      std::size_t longest = 0;
+      for (const std::string& t : terminals)
+        if (!t.empty() && text.starts_with(t))
+          longest = std::max(longest, t.size());
+      EXPECT_EQ(table.LongestAt(text), longest) << text;
+      EXPECT_EQ(table.Holds(text), !text.empty() && terminals.count(text) > 0)
+          << text;
+    }
+  }
+}
+
 // A UTF-8 sample is cut by characters; any other by bytes.
 TEST(ScannerTest, CutsUtf8SamplesByCharacters) {
   const WordScanner utf8("a\xC3\xA9\xE2\x82\xAC!", {});

@@ -65,36 +65,66 @@ std::set<std::string, std::less<>> Terminals(const Model& model) {
   return terminals;
 }
 
+// Past this many terminals of one first byte a hash look-up for each of
+// their lengths is cheaper than comparing with each in turn.
+constexpr std::size_t kFewTerminals = 16;
+
 TerminalTable::TerminalTable(
     const std::set<std::string, std::less<>>& terminals) {
   for (const std::string& t : terminals)
-    if (!t.empty()) by_first_[static_cast<unsigned char>(t[0])].push_back(t);
-  for (auto& list : by_first_)
-    std::stable_sort(list.begin(), list.end(),
-                     [](const std::string& a, const std::string& b) {
-                       return a.size() > b.size();
-                     });
+    if (!t.empty())
+      by_first_[static_cast<unsigned char>(t[0])].few.push_back(t);
+  for (ByFirst& list : by_first_) {
+    if (list.few.size() <= kFewTerminals) {
+      std::stable_sort(list.few.begin(), list.few.end(),
+                       [](const std::string& a, const std::string& b) {
+                         return a.size() > b.size();
+                       });
+      continue;
+    }
+    for (std::string& t : list.few) {
+      list.lengths.push_back(t.size());
+      many_.insert(std::move(t));
+    }
+    list.few.clear();
+    std::sort(list.lengths.begin(), list.lengths.end(), std::greater<>());
+    list.lengths.erase(std::unique(list.lengths.begin(), list.lengths.end()),
+                       list.lengths.end());
+  }
 }
 
 std::size_t TerminalTable::LongestAt(std::string_view text) const {
   if (text.empty()) return 0;
-  for (const std::string& t : by_first_[static_cast<unsigned char>(text[0])])
+  const ByFirst& list = by_first_[static_cast<unsigned char>(text[0])];
+  for (const std::string& t : list.few)
     if (text.starts_with(t)) return t.size();
+  for (const std::size_t length : list.lengths)
+    if (length <= text.size() && many_.contains(text.substr(0, length)))
+      return length;
   return 0;
 }
 
 bool TerminalTable::Holds(std::string_view text) const {
   if (text.empty()) return false;
-  for (const std::string& t : by_first_[static_cast<unsigned char>(text[0])])
+  const ByFirst& list = by_first_[static_cast<unsigned char>(text[0])];
+  for (const std::string& t : list.few)
     if (t == text) return true;
-  return false;
+  return !list.lengths.empty() && many_.contains(text);
 }
 
 WordScanner::WordScanner(std::string_view sample,
                          const std::set<std::string, std::less<>>& terminals,
                          Cut cut)
     : sample_(sample),
-      terminals_(terminals),
+      terminals_(std::make_shared<const TerminalTable>(terminals)),
+      cut_(cut),
+      utf8_(IsValidUtf8(sample)) {}
+
+WordScanner::WordScanner(std::string_view sample,
+                         const TerminalTable& terminals, Cut cut)
+    : sample_(sample),
+      // Shared without being owned: the caller keeps the table.
+      terminals_(std::shared_ptr<const TerminalTable>(), &terminals),
       cut_(cut),
       utf8_(IsValidUtf8(sample)) {}
 
@@ -132,7 +162,7 @@ Word WordScanner::LineAt(std::size_t offset, std::size_t index) const {
       sample_.begin());
   const std::string_view text = Text(word);
   word.kind = KindOf(text);
-  word.terminal = terminals_.Holds(text);
+  word.terminal = terminals_->Holds(text);
   return word;
 }
 
@@ -167,7 +197,7 @@ Word WordScanner::WordAt(std::size_t offset, std::size_t index) const {
   } else {
     length = CharacterLength(offset);
   }
-  const std::size_t terminal = terminals_.LongestAt(rest);
+  const std::size_t terminal = terminals_->LongestAt(rest);
   if (terminal > length) {
     length = terminal;
     kind = Word::Kind::kOther;

@@ -7,9 +7,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "base/diagnostics.h"
@@ -38,8 +41,11 @@ struct Word {
 // identifiers.
 std::set<std::string, std::less<>> Terminals(const Model& model);
 
-// The terminals by their first byte, longest first, for the scanner's
-// longest match.
+// The terminals by their first byte, for the scanner's longest match. A
+// first byte of few terminals holds them longest first and is searched in
+// turn; one of many is looked up by text for each length its terminals
+// have, so that a word costs the same however many terminals the grammar
+// has. Made once for many samples.
 class TerminalTable {
  public:
   explicit TerminalTable(const std::set<std::string, std::less<>>& terminals);
@@ -48,7 +54,18 @@ class TerminalTable {
   bool Holds(std::string_view text) const;
 
  private:
-  std::array<std::vector<std::string>, 256> by_first_;
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  struct ByFirst {
+    std::vector<std::string> few;      // longest first, or empty
+    std::vector<std::size_t> lengths;  // of many, longest first, or empty
+  };
+  std::array<ByFirst, 256> by_first_;
+  std::unordered_set<std::string, TextHash, std::equal_to<>> many_;
 };
 
 // How a sample is cut into words.
@@ -68,6 +85,10 @@ class WordScanner {
   // `sample` must outlive the scanner.
   WordScanner(std::string_view sample,
               const std::set<std::string, std::less<>>& terminals,
+              Cut cut = Cut::kWords);
+  // With a table made before, which must outlive the scanner: for a caller
+  // that scans many samples of one grammar.
+  WordScanner(std::string_view sample, const TerminalTable& terminals,
               Cut cut = Cut::kWords);
 
   Word First() const;
@@ -107,7 +128,8 @@ class WordScanner {
   std::size_t CharacterLength(std::size_t offset) const;
 
   std::string_view sample_;
-  TerminalTable terminals_;
+  // Its own table, or one it shares with the caller.
+  std::shared_ptr<const TerminalTable> terminals_;
   Cut cut_;
   bool utf8_;
   // The place PosOf found last.
