@@ -97,7 +97,8 @@ FunctionLists::FunctionLists(const std::vector<int>& list_of) {
 
 void FunctionLists::CloseAsSet() {
   const auto begin =
-      members_.begin() + (ends_.empty() ? 0 : std::ptrdiff_t{ends_.back()});
+      members_.begin() +
+      (ends_.empty() ? 0 : static_cast<std::ptrdiff_t>(ends_.back()));
   std::sort(begin, members_.end());
   members_.erase(std::unique(begin, members_.end()), members_.end());
   Close();

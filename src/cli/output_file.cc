@@ -145,11 +145,17 @@ std::string TemporaryPattern(const std::string& target) {
 
 // True for a file on which another is mounted (one bound into a
 // container, say), which no rename can replace.
+// A system without statx (the WebAssembly build's) mounts nothing on a file.
 bool IsMountPoint(const std::string& path) {
+#ifdef STATX_ATTR_MOUNT_ROOT
   struct statx info;
   return statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, 0, &info) == 0 &&
          (info.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
          (info.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+#else
+  (void)path;
+  return false;
+#endif
 }
 
 // Gives the new file `fd` every extended attribute of the file `old` (an

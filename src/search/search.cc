@@ -399,7 +399,9 @@ std::vector<Finding> Search(const Model& model, const SearchOptions& options) {
       Searcher(model, options, start)
           .Run(options.budget / starts.size(), kSearchWork / starts.size(),
                found);
-      std::sort(
+      // Stable: two findings at one place keep the order they were found
+      // in, which is the same in every build and every standard library.
+      std::stable_sort(
           found.begin(), found.end(),
           [](const Finding& a, const Finding& b) { return a.pos < b.pos; });
       findings.insert(findings.end(), found.begin(), found.end());

@@ -1,0 +1,33 @@
+# The WebAssembly build of the preset web: the module that the page runs
+# and the page itself, built into the build folder.
+
+# nlohmann's headers lie in /usr/include beside the C library's own, which
+# the WebAssembly compiler must not see: the build sees a folder holding
+# only them.
+function(rdgen_web_json_headers)
+  set(headers /usr/include/nlohmann)
+  if(NOT EXISTS ${headers}/json.hpp)
+    return()
+  endif()
+  set(folder ${PROJECT_BINARY_DIR}/json-include)
+  file(MAKE_DIRECTORY ${folder})
+  file(CREATE_LINK ${headers} ${folder}/nlohmann SYMBOLIC)
+  add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+  target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE
+                             ${folder})
+  set(nlohmann_json_FOUND TRUE PARENT_SCOPE)
+endfunction()
+
+# The module (rdgen.js, with the WebAssembly inside it, so that a page
+# opened from a file and node alike load it without fetching anything).
+function(rdgen_web_page)
+  add_executable(rdgen_web src/web/web_run.cc src/web/system_gaps.cc)
+  set_target_properties(rdgen_web PROPERTIES OUTPUT_NAME rdgen)
+  target_link_libraries(rdgen_web PRIVATE librdgen)
+  target_link_options(rdgen_web PRIVATE
+    -sMODULARIZE=1 -sEXPORT_NAME=createRdgen
+    -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=2GB
+    -sTOTAL_STACK=4MB -sINVOKE_RUN=0 -sEXIT_RUNTIME=0
+    -sENVIRONMENT=web,worker,node -sFILESYSTEM=1
+    "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','UTF8ToString']")
+endfunction()
