@@ -6,6 +6,7 @@
 
 #include "base/display_text.h"
 #include "lsp/message_stream.h"
+#include "lsp/protocol.h"
 #include "lsp/spans.h"
 #include "lsp/text_document.h"
 
@@ -65,6 +66,112 @@ TEST(MessageReaderTest, FindsEveryMessageAgainAfterBadBytes) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(Read(c.bytes), c.expected) << c.bytes.substr(0, 60);
+}
+
+std::string Nested(int depth) {
+  return std::string(depth, '[') + std::string(depth, ']');
+}
+
+// A request whose params are `params`, which the message object itself
+// nests one deeper.
+std::string Request(const std::string& params) {
+  return R"({"id":7,"method":"m","params":)" + params + "}";
+}
+
+TEST(ParseMessageTest, RefusesAMessagePastItsBoundsKeepingItsIdAndMethod) {
+  const std::string deep = "nests arrays and objects more than " +
+                           std::to_string(kMaxNesting) + " deep";
+  const std::string many =
+      "holds more than " + std::to_string(kMaxValues) + " JSON values";
+  // Params of one value short of the bound: with the message object and
+  // "id", "method" and "params" with their values, 7 values and keys.
+  std::string zeros = "[0";
+  for (std::size_t i = 1; i < kMaxValues - 8; ++i) zeros += ",0";
+  struct Case {
+    std::string body;
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {Request(Nested(kMaxNesting - 1)), ""},
+      {Request(Nested(kMaxNesting)), deep},
+      {R"({"method":"m","params":)" + Nested(kMaxNesting) + R"(,"id":7})",
+       deep},
+      {Request(R"([{"a":)" + Nested(kMaxNesting - 3) + "}]"), ""},
+      {Request(R"([{"a":)" + Nested(kMaxNesting - 2) + "}]"), deep},
+      // Brackets in strings are text, whatever the escapes before them.
+      {Request("\"" + std::string(200, '[') + "\""), ""},
+      {Request(R"("\\\")" + std::string(200, '[') + "\""), ""},
+      {Request(R"(["\\",)" + Nested(kMaxNesting) + "]"), deep},
+      {Request(zeros + ",0]"), ""},
+      {Request(zeros + ",[ \n ]]"), ""},
+      {Request(zeros + ",0,0]"), many},
+      {Request(zeros + ",[0]]"), many},
+  };
+  for (const Case& c : cases) {
+    const ParsedMessage parsed = ParseMessage(c.body);
+    EXPECT_EQ(parsed.refusal, c.refusal) << c.body.substr(0, 60);
+    if (c.refusal.empty()) {
+      EXPECT_EQ(parsed.message, Json::parse(c.body)) << c.body.substr(0, 60);
+    } else {
+      EXPECT_EQ(parsed.message, (Json{{"id", 7}, {"method", "m"}}))
+          << c.body.substr(0, 60);
+    }
+  }
+  // Text that is no JSON stays a parse error, past the bounds too.
+  for (const std::string& body :
+       {std::string("{\"id\":"), "[" + Nested(kMaxNesting) + ","}) {
+    const ParsedMessage parsed = ParseMessage(body);
+    EXPECT_TRUE(parsed.message.is_discarded()) << body.substr(0, 60);
+    EXPECT_EQ(parsed.refusal, "");
+  }
+}
+
+std::size_t ValuesAndKeys(const Json& value) {
+  std::size_t count = 1;
+  if (value.is_object())
+    for (const auto& [key, member] : value.items())
+      count += 1 + ValuesAndKeys(member);
+  else if (value.is_array())
+    for (const Json& element : value) count += ValuesAndKeys(element);
+  return count;
+}
+
+Json RandomJson(std::mt19937& random, int depth) {
+  const std::string texts[] = {"", "[", "{\"a\":[", "\\", "\"", ",:"};
+  switch (depth > 4 ? random() % 3 : random() % 5) {
+    case 0:
+      return texts[random() % std::size(texts)];
+    case 1:
+      return static_cast<int>(random() % 100);
+    case 2:
+      return nullptr;
+    case 3: {
+      Json array = Json::array();
+      for (int i = random() % 4; i > 0; --i)
+        array.push_back(RandomJson(random, depth + 1));
+      return array;
+    }
+    default: {
+      Json object = Json::object();
+      for (int i = random() % 4; i > 0; --i)
+        object[texts[random() % std::size(texts)]] =
+            RandomJson(random, depth + 1);
+      return object;
+    }
+  }
+}
+
+// The cost is counted from the bytes before any value is made; on valid
+// JSON it must be the very count of the values and keys that parsing makes.
+TEST(ParseMessageTest, CountsTheValuesAndKeysParsingMakes) {
+  std::mt19937 random(5);
+  for (int round = 0; round < 500; ++round) {
+    const Json value = RandomJson(random, 0);
+    for (int indent : {-1, 1}) {
+      const std::string text = value.dump(indent);
+      EXPECT_EQ(ParseMessage(text).values, ValuesAndKeys(value)) << text;
+    }
+  }
 }
 
 TEST(TextDocumentTest, CountsCodeUnitsAsTheEncodingDoes) {

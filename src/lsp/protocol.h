@@ -2,6 +2,7 @@
 // library, and the error codes of its responses.
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -29,6 +30,28 @@ struct ResponseError {
   int code;
   std::string message;
 };
+
+// What one message's JSON may cost. Every copy, comparison and dump of a
+// value recurses through its arrays and objects, so a nesting past
+// kMaxNesting would take the stack; and each value costs some 50 to 100
+// bytes held, whatever few bytes it was written in, so a message of more
+// than kMaxValues values (an object's keys count too) would hold far more
+// than its text.
+inline constexpr int kMaxNesting = 128;
+inline constexpr std::size_t kMaxValues = std::size_t{1} << 20;
+
+// A message body read as JSON. A body past the bounds above is never made
+// into a value: `message` then holds only its "id" and "method" as found,
+// so that a request is answered and a notification named, and `refusal`
+// says which bound it passed. A body that is no JSON is a discarded value.
+struct ParsedMessage {
+  Json message;
+  std::string refusal;
+  // Its cost: an upper bound of its values and keys, counted before it
+  // was made.
+  std::size_t values = 0;
+};
+ParsedMessage ParseMessage(std::string_view body);
 
 // The texts the server writes go out valid UTF-8 whatever the grammar's
 // bytes: a byte that is no UTF-8 becomes U+FFFD.

@@ -20,9 +20,10 @@ constexpr int kLogError = 1;
 constexpr int kLogWarning = 2;
 constexpr int kSyncIncremental = 2;
 // A batch of messages that arrived together is read whole before any is
-// handled, up to this many and up to the bytes of one largest message, so
-// that a cancellation reaches its request and a burst of changes is
-// checked once, and memory stays bounded by what is in flight.
+// handled, up to this many and up to the bytes and the JSON values of one
+// largest message, so that a cancellation reaches its request and a burst
+// of changes is checked once, and memory stays bounded by what is in
+// flight.
 constexpr std::size_t kLargestBatch = 256;
 
 constexpr std::string_view kSettingsSection = "rdgen";
@@ -155,23 +156,27 @@ void Server::LogProblem(const std::string& problem) {
   Log(kLogWarning, "rdgen: skipped " + problem);
 }
 
-void Server::Take(std::string body) {
+std::size_t Server::Take(std::string body) {
   // A body that is not JSON stays in the queue as discarded, so that its
   // parse error is answered in turn.
-  Json message = Json::parse(body, nullptr, false);
-  if (message.is_object() &&
+  ParsedMessage parsed = ParseMessage(body);
+  body = std::string();  // memory holds the value, not the text as well
+  const Json& message = parsed.message;
+  if (parsed.refusal.empty() && message.is_object() &&
       message.value("method", Json()) == "$/cancelRequest")
     if (const auto params = message.find("params");
         params != message.end() && params->is_object())
       if (const auto id = params->find("id");
           id != params->end() && (id->is_number_integer() || id->is_string()))
         cancelled_.insert(IdKey(*id));
-  queue_.push_back(std::move(message));
+  const std::size_t values = parsed.values;
+  queue_.push_back(std::move(parsed));
+  return values;
 }
 
 void Server::Work() {
   while (!queue_.empty() && !exited_) {
-    const Json message = std::move(queue_.front());
+    const ParsedMessage message = std::move(queue_.front());
     queue_.pop_front();
     Handle(message);
   }
@@ -222,7 +227,9 @@ bool Server::FinishSearch() {
   return true;
 }
 
-void Server::Handle(const Json& message) {
+void Server::Handle(const ParsedMessage& parsed) {
+  if (!parsed.refusal.empty()) return Refuse(parsed.message, parsed.refusal);
+  const Json& message = parsed.message;
   if (message.is_discarded()) {
     RespondError(nullptr, kParseError, "the message is not valid JSON");
     return;
@@ -255,6 +262,21 @@ void Server::Handle(const Json& message) {
     HandleRequest(*id, method->get<std::string>(), params);
   else
     HandleNotification(method->get<std::string>(), params);
+}
+
+// A message past the bounds of its JSON: a request gets its error, and
+// anything else is named in the client's log.
+void Server::Refuse(const Json& head, const std::string& refusal) {
+  const auto id = head.find("id");
+  const auto method = head.find("method");
+  const bool named = method != head.end() && method->is_string();
+  if (id != head.end() && (id->is_number_integer() || id->is_string()) && named)
+    return RespondError(*id, kInvalidRequest, "the message " + refusal);
+  Log(kLogWarning,
+      "rdgen: skipped " +
+          (named ? "a " + method->get<std::string>() + " notification"
+                 : std::string("a message")) +
+          " that " + refusal);
 }
 
 void Server::HandleRequest(const Json& id, const std::string& method,
@@ -563,6 +585,7 @@ int Serve(ByteInput& input, std::ostream& out, ModeRunner runner) {
   while (!ended && !server.exited()) {
     std::size_t taken = 0;
     std::size_t bytes = 0;
+    std::size_t values = 0;
     do {
       const auto result = reader.Next(body, problem);
       if (result == MessageReader::Result::kEnd) {
@@ -572,10 +595,11 @@ int Serve(ByteInput& input, std::ostream& out, ModeRunner runner) {
       if (!problem.empty()) server.LogProblem(problem);
       if (result == MessageReader::Result::kMessage) {
         bytes += body.size();
-        server.Take(std::move(body));
+        values += server.Take(std::move(body));
       }
       ++taken;
-    } while (taken < kLargestBatch && bytes < kMaxBody && reader.Ready());
+    } while (taken < kLargestBatch && bytes < kMaxBody && values < kMaxValues &&
+             reader.Ready());
     server.Work();
     // While no message waits, the search runs and its findings follow.
     while (!ended && !server.exited() && !reader.Ready()) {

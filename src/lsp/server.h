@@ -50,7 +50,8 @@ class Server {
 
   // Takes one message body into the queue; a $/cancelRequest marks its
   // request at once, so that a request still in the queue is cancelled.
-  void Take(std::string body);
+  // Returns what the message holds, in JSON values.
+  std::size_t Take(std::string body);
   // Handles the queued messages in order, then publishes the diagnostics
   // of the documents they changed.
   void Work();
@@ -72,7 +73,8 @@ class Server {
  private:
   enum class State { kStarting, kRunning, kShutDown };
 
-  void Handle(const Json& message);
+  void Handle(const ParsedMessage& parsed);
+  void Refuse(const Json& head, const std::string& refusal);
   void HandleRequest(const Json& id, const std::string& method,
                      const Json& params);
   void HandleNotification(const std::string& method, const Json& params);
@@ -109,7 +111,7 @@ class Server {
   std::map<std::string, Document> documents_;
   std::set<std::string> changed_;     // documents whose diagnostics are due
   std::set<std::string> search_due_;  // documents not yet searched
-  std::deque<Json> queue_;
+  std::deque<ParsedMessage> queue_;
   std::set<std::string> cancelled_;  // ids, as their JSON text
   // The server's own requests still unanswered: workspace/configuration
   // for the document of that URI.

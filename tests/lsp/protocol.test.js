@@ -419,3 +419,31 @@ test('a huge Content-Length is refused, its bytes skipped unkept', async () => {
   assert.strictEqual(await server.exited, 1);
   server.reader.dispose();
 });
+
+test('a message nested too deep or of too many values is refused', async () => {
+  const server = startRaw();
+  const framed = (body) => Buffer.concat([
+    Buffer.from(`Content-Length: ${Buffer.byteLength(body)}\r\n\r\n`), Buffer.from(body)]);
+  server.write(frame({ id: 1, method: 'initialize', params: { capabilities: {} } }));
+  await server.response(1);
+  // 160,000 arrays deep took the stack of every walk of the value; a
+  // million empty arrays took 50 times their bytes.
+  const deep = '['.repeat(160000) + ']'.repeat(160000);
+  const wide = `[${'[],'.repeat(1 << 20)}[]]`;
+  server.write(framed(`{"jsonrpc":"2.0","id":2,"method":"textDocument/hover","params":${deep}}`));
+  server.write(framed(`{"jsonrpc":"2.0","method":"textDocument/didOpen","params":${deep}}`));
+  server.write(framed(`{"jsonrpc":"2.0","method":"textDocument/hover","params":${wide},"id":3}`));
+  const tooDeep = await server.response(2);
+  assert.strictEqual(tooDeep.error.code, -32600);
+  assert.match(tooDeep.error.message, /nests arrays and objects more than 128 deep/);
+  await server.logged(/skipped a textDocument\/didOpen notification that nests/);
+  const tooMany = await server.response(3);
+  assert.strictEqual(tooMany.error.code, -32600);
+  assert.match(tooMany.error.message, /holds more than 1048576 JSON values/);
+  // The stream stays in step: the next messages are answered.
+  server.write(frame({ id: 4, method: 'shutdown' }));
+  assert.strictEqual((await server.response(4)).result, null);
+  server.write(frame({ method: 'exit' }));
+  assert.strictEqual(await server.exited, 0);
+  server.reader.dispose();
+});
