@@ -39,7 +39,7 @@ const Mode kModes[] = {
      "                   run at most N short inputs through the recogniser\n"
      "                   and the grammar in search of a disagreement\n"
      "                   (recogniser-accepts, recogniser-rejects; default\n"
-     "                   3000; 0 turns the search off)\n",
+     "                   10000; 0 turns the search off)\n",
      RunCheck},
     {"--diagram", "rdgen --diagram InFile [-o FILE]",
      "      Writes railroad diagrams of every rule to InFile's name up to the\n"

@@ -26,8 +26,6 @@ namespace {
 // published grammars never reach (the most, TOML's keys, about 270,000).
 constexpr std::size_t kSearchWork = 1'000'000;
 constexpr std::size_t kLeastBudget = 100;
-// Inputs of up to this many words are all tried when the budget allows.
-constexpr std::size_t kShortInputs = 4;
 // How far a found input is shortened: tries per word.
 constexpr std::size_t kMinimiseTriesPerWord = 4;
 // The derivation shown in a finding, in characters.
@@ -176,20 +174,28 @@ class Searcher {
     for (int nt = 0; nt < nts && budget_ > 0; ++nt) {
       const std::vector<int>& ways = grammar_.ProductionsOf(nt);
       if (ways.size() < 2) continue;
+      const std::size_t expanded = sentences_.Expanded();
       std::vector<std::optional<Words>> bodies;
       for (int q : ways) bodies.push_back(sentences_.Body(q));
+      SpendOnAiming(sentences_.Expanded() - expanded);
       for (int p : ways) {
         if (budget_ == 0) return;
+        const std::size_t before = sentences_.Expanded();
         const std::optional<Sentences::Split> split =
             sentences_.SplitThrough(p);
+        SpendOnAiming(sentences_.Expanded() - before + 1);
         if (!split) continue;
-        for (const Words& consumed : Consumed(p, split->body))
+        const std::size_t first = sentences_.Expanded();
+        const std::vector<Words> consumed = Consumed(p, split->body);
+        SpendOnAiming(sentences_.Expanded() - first);
+        for (const Words& taken : consumed)
           for (std::size_t q = 0; q < ways.size() && budget_ > 0; ++q) {
             if (ways[q] == p || !bodies[q]) continue;
             Words input = split->before;
-            input.insert(input.end(), consumed.begin(), consumed.end());
+            input.insert(input.end(), taken.begin(), taken.end());
             input.insert(input.end(), bodies[q]->begin(), bodies[q]->end());
             input.insert(input.end(), split->after.begin(), split->after.end());
+            SpendOnAiming(input.size());
             if (input.size() <= kLongestSentence && Usable(input))
               Consider(input);
           }
@@ -209,24 +215,29 @@ class Searcher {
     return consumed;
   }
 
-  // Every input of up to kShortInputs words, shortest first, while the
-  // budget lasts: on a small grammar the search is exhaustive that far.
+  // Every input, shortest first and in the order of the word tests within
+  // a length, while the budget lasts: on a small grammar the search is
+  // exhaustive as far as its budget reaches. One input is held at a time.
   void ConsiderAllShort() {
     std::vector<int> tests;
     for (int t = 0; t < static_cast<int>(usable_.size()); ++t)
       if (usable_[t]) tests.push_back(t);
-    std::vector<Words> inputs = {{}};
-    for (std::size_t length = 1; length <= kShortInputs; ++length) {
-      std::vector<Words> longer;
-      for (const Words& input : inputs)
-        for (int t : tests) {
-          if (budget_ == 0) return;
-          Words next = input;
-          next.push_back(t);
-          Consider(next);
-          longer.push_back(std::move(next));
+    if (tests.empty()) return;
+    for (std::size_t length = 1; length <= kLongestSentence; ++length) {
+      std::vector<std::size_t> digits(length, 0);
+      Words input(length, tests.front());
+      for (;;) {
+        if (budget_ == 0) return;
+        Consider(input);
+        std::size_t at = length;
+        while (at > 0 && ++digits[at - 1] == tests.size()) {
+          digits[at - 1] = 0;
+          input[at - 1] = tests.front();
+          --at;
         }
-      inputs = std::move(longer);
+        if (at == 0) break;
+        input[at - 1] = tests[digits[at - 1]];
+      }
     }
   }
 
@@ -246,6 +257,14 @@ class Searcher {
     ++found.others;
     if (input.size() < found.words.size()) found.words = input;
     return true;
+  }
+
+  // Making the aimed inputs costs the symbols expanded, counted as the
+  // runs' work is: on a large grammar most of its places make no input
+  // short enough to try, and the search must end all the same.
+  void SpendOnAiming(std::size_t symbols) {
+    work_left_ -= std::min(symbols, work_left_);
+    if (tried_ >= kLeastBudget && work_left_ == 0) budget_ = 0;
   }
 
   // Past kSearchWork, the search ends once it has tried kLeastBudget

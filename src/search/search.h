@@ -18,7 +18,7 @@ namespace rdgen::search {
 
 // Inputs run through both recognisers, unless --search-budget says
 // otherwise.
-inline constexpr std::size_t kDefaultBudget = 3000;
+inline constexpr std::size_t kDefaultBudget = 10000;
 
 struct SearchOptions {
   bool back_track = false;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "language/recogniser.h"
@@ -295,7 +296,8 @@ TEST(SearchProperty, EveryFindingReplaysAsItSays) {
 // inputs the bounded search tries all of.
 using StepKey = std::pair<bool, std::pair<int64_t, int64_t>>;
 
-std::set<StepKey> ExhaustiveSteps(const Model& model, bool back_track) {
+std::set<StepKey> ExhaustiveSteps(const Model& model, bool back_track,
+                                  std::size_t longest = 5) {
   const language::Grammar grammar(model, {0});
   language::Recogniser recogniser(grammar);
   const auto terminals = trial::Terminals(model);
@@ -306,7 +308,7 @@ std::set<StepKey> ExhaustiveSteps(const Model& model, bool back_track) {
   std::set<StepKey> steps;
   const trial::Hosts hosts;
   for (std::size_t i = 0; i < inputs.size(); ++i) {
-    if (inputs[i].size() < 5)
+    if (inputs[i].size() < longest)
       for (const std::string& w : alphabet) {
         inputs.push_back(inputs[i]);
         inputs.back().push_back(w);
@@ -339,7 +341,6 @@ TEST(SearchProperty, BoundedFindsWhatExhaustiveFinds) {
   OnRandomGrammars(
       60, [](std::string_view, const Model& model, SearchOptions options) {
         const bool back_track = options.back_track;
-        options.budget = 100'000;
         std::set<StepKey> bounded;
         for (const Finding& f : Search(model, options))
           bounded.insert({f.accepted, {f.pos.line, f.pos.column}});
@@ -351,6 +352,51 @@ TEST(SearchProperty, BoundedFindsWhatExhaustiveFinds) {
               << (step.first ? "accepts" : "rejects") << " at "
               << step.second.first << ":" << step.second.second
               << (back_track ? " with /BackTrack" : "");
+      });
+}
+
+std::set<StepKey> PlacesFound(const Model& model,
+                              const SearchOptions& options) {
+  std::set<StepKey> places;
+  for (const Finding& f : Search(model, options))
+    places.insert({f.accepted, {f.pos.line, f.pos.column}});
+  return places;
+}
+
+// On seeds that no part of the search was tuned on, at the default budget:
+// one word beyond the random test above.
+TEST(SearchProperty, AtTheDefaultBudgetFindsWhatSixWordsShow) {
+  for (unsigned seed = 61; seed <= 120; ++seed) {
+    const std::string text = testing::RandomGrammarText(seed);
+    SCOPED_TRACE(text);
+    for (const bool back_track : {false, true}) {
+      const Model model = ModelOf(text, back_track);
+      SearchOptions options;
+      options.back_track = back_track;
+      const std::set<StepKey> bounded = PlacesFound(model, options);
+      std::set<StepKey> exhaustive;
+      trial::OnRunnerStack(
+          [&] { exhaustive = ExhaustiveSteps(model, back_track, 6); });
+      for (const StepKey& step : exhaustive)
+        EXPECT_TRUE(bounded.count(step))
+            << (step.first ? "accepts" : "rejects") << " at "
+            << step.second.first << ":" << step.second.second
+            << (back_track ? " with /BackTrack" : "");
+    }
+  }
+}
+
+// The search tries its inputs in one order, so a larger budget tries all a
+// smaller one does, and more.
+TEST(SearchProperty, ALargerBudgetFindsAllASmallerOneFinds) {
+  OnRandomGrammars(
+      30, [](std::string_view, const Model& model, SearchOptions options) {
+        options.budget = 300;
+        const std::set<StepKey> smaller = PlacesFound(model, options);
+        options.budget = 3000;
+        const std::set<StepKey> larger = PlacesFound(model, options);
+        EXPECT_TRUE(std::includes(larger.begin(), larger.end(), smaller.begin(),
+                                  smaller.end()));
       });
 }
 

@@ -154,6 +154,7 @@ long Sentences::LengthOf(const Production& production) const {
 }
 
 bool Sentences::Expand(Symbol symbol, Words& out, int depth) const {
+  ++expanded_;
   // `""` is no word: it holds where the input ends.
   if (IsTest(symbol) && language::TestOf(symbol) == g_.EndTest()) return true;
   if (IsTest(symbol)) {
@@ -237,6 +238,7 @@ Words Sentences::FirstWords(int production, std::size_t most) const {
   std::size_t visits = 0;
   Words words;
   while (!stack.empty() && words.size() < most) {
+    ++expanded_;
     At& at = stack.back();
     const Production& p = g_.Productions()[at.production];
     if (at.symbol >= p.size) {

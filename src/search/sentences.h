@@ -42,6 +42,9 @@ class Sentences {
   // at most `most` of them.
   Words FirstWords(int production, std::size_t most) const;
 
+  // The symbols expanded so far, for a caller that pays for its sentences.
+  std::size_t Expanded() const { return expanded_; }
+
  private:
   void FindShortest();
   // Takes each production of `nt` that is shorter than its shortest yet.
@@ -66,6 +69,7 @@ class Sentences {
   // The non-terminals FirstWords has visited in its latest call.
   mutable std::vector<unsigned> visited_;
   mutable unsigned visit_ = 0;
+  mutable std::size_t expanded_ = 0;
 };
 
 // The near misses of `sentence` of one kind, in a fixed order: kind 0 the
