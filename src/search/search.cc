@@ -171,7 +171,7 @@ class Searcher {
   // optional item or loop is the caller going on), then the context's end.
   void ConsiderAimed() {
     const int nts = static_cast<int>(grammar_.NonTerminals().size());
-    for (int nt = 0; nt < nts && budget_ > 0; ++nt) {
+    for (int nt = 0; nt < nts && AimingLeft(); ++nt) {
       const std::vector<int>& ways = grammar_.ProductionsOf(nt);
       if (ways.size() < 2) continue;
       const std::size_t expanded = sentences_.Expanded();
@@ -179,7 +179,7 @@ class Searcher {
       for (int q : ways) bodies.push_back(sentences_.Body(q));
       SpendOnAiming(sentences_.Expanded() - expanded);
       for (int p : ways) {
-        if (budget_ == 0) return;
+        if (!AimingLeft()) return;
         const std::size_t before = sentences_.Expanded();
         const std::optional<Sentences::Split> split =
             sentences_.SplitThrough(p);
@@ -189,7 +189,7 @@ class Searcher {
         const std::vector<Words> consumed = Consumed(p, split->body);
         SpendOnAiming(sentences_.Expanded() - first);
         for (const Words& taken : consumed)
-          for (std::size_t q = 0; q < ways.size() && budget_ > 0; ++q) {
+          for (std::size_t q = 0; q < ways.size() && AimingLeft(); ++q) {
             if (ways[q] == p || !bodies[q]) continue;
             Words input = split->before;
             input.insert(input.end(), taken.begin(), taken.end());
@@ -262,10 +262,13 @@ class Searcher {
   // Making the aimed inputs costs the symbols expanded, counted as the
   // runs' work is: on a large grammar most of its places make no input
   // short enough to try, and the search must end all the same.
+  // Aiming ends where the work does, even before kLeastBudget inputs have
+  // been tried: those are left to the inputs of every length.
   void SpendOnAiming(std::size_t symbols) {
     work_left_ -= std::min(symbols, work_left_);
     if (tried_ >= kLeastBudget && work_left_ == 0) budget_ = 0;
   }
+  bool AimingLeft() const { return budget_ > 0 && work_left_ > 0; }
 
   // Past kSearchWork, the search ends once it has tried kLeastBudget
   // inputs.

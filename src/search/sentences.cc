@@ -203,7 +203,12 @@ std::optional<Words> Sentences::Through(int production) const {
 
 std::optional<Sentences::Split> Sentences::SplitThrough(int production) const {
   const Production& p = g_.Productions()[production];
-  if (context_length_[p.lhs] >= kNone) return std::nullopt;
+  // The lengths known beforehand leave out, without expanding them, the
+  // sentences that would come out too long.
+  if (context_length_[p.lhs] >= kNone ||
+      context_length_[p.lhs] + LengthOf(p) >
+          static_cast<long>(kLongestSentence))
+    return std::nullopt;
   Split split;
   if (!Context(p.lhs, split.before, split.after)) return std::nullopt;
   std::optional<Words> body = Body(production);
@@ -216,6 +221,7 @@ std::optional<Sentences::Split> Sentences::SplitThrough(int production) const {
 
 std::optional<Words> Sentences::Body(int production) const {
   const Production& p = g_.Productions()[production];
+  if (LengthOf(p) > static_cast<long>(kLongestSentence)) return std::nullopt;
   Words body;
   for (int i = 0; i < p.size; ++i)
     if (!Expand(g_.SymbolsOf(p)[i], body, 0)) return std::nullopt;
