@@ -26,7 +26,20 @@ bool DerivesNothing(const Alternative& a) {
 
 }  // namespace
 
-Grammar::Grammar(const Model& model, const std::vector<int>& starts) {
+Grammar::Grammar(const Model& model, const std::vector<int>& starts)
+    : Grammar(model, StartSets{{starts}}) {}
+
+Grammar Grammar::OfEntries(const Model& model,
+                           const std::vector<int>& entries) {
+  StartSets starts;
+  for (int f : entries) starts.sets.push_back({f});
+  return Grammar(model, starts);
+}
+
+// A start symbol for each set of FUNCTIONs, after all other symbols, so
+// that the grammar of one set numbers its symbols and productions as the
+// grammar of several does.
+Grammar::Grammar(const Model& model, const StartSets& starts) {
   const int functions = static_cast<int>(model.functions.size());
   for (int f = 0; f < functions; ++f)
     AddNonTerminal({NonTerminal::Kind::kFunction, f, 0, 0});
@@ -42,8 +55,12 @@ Grammar::Grammar(const Model& model, const std::vector<int>& starts) {
       AddProduction(f, rhs, a);
     }
   }
-  start_ = AddNonTerminal({NonTerminal::Kind::kStart, 0, 0, 0});
-  for (int s : starts) AddProduction(start_, {s}, -1);
+  for (const std::vector<int>& set : starts.sets) {
+    entry_starts_.push_back(
+        AddNonTerminal({NonTerminal::Kind::kStart, 0, 0, 0}));
+    for (int s : set) AddProduction(entry_starts_.back(), {s}, -1);
+  }
+  start_ = entry_starts_.at(0);
   FindProductive();
   FindNullable();
 }

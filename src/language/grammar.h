@@ -7,6 +7,7 @@
 // stray "=" derives nothing at all. The reference recogniser reads this.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -55,6 +56,12 @@ class Grammar {
   // The language of the sentences of the FUNCTIONs `starts` (rules of
   // `model`).
   Grammar(const Model& model, const std::vector<int>& starts);
+  // The languages of each of the FUNCTIONs `entries`, each with a start
+  // symbol of its own, the first in use: for a caller that reads the
+  // grammar from each entry in turn and shares what it makes of it.
+  static Grammar OfEntries(const Model& model, const std::vector<int>& entries);
+  // The start symbol becomes that of entry `k` (of OfEntries).
+  void UseEntry(std::size_t k) { start_ = entry_starts_.at(k); }
 
   int StartSymbol() const { return start_; }
   const std::vector<NonTerminal>& NonTerminals() const { return nts_; }
@@ -89,6 +96,11 @@ class Grammar {
   std::string Shown(int test) const;
 
  private:
+  // The FUNCTIONs of each start symbol.
+  struct StartSets {
+    std::vector<std::vector<int>> sets;
+  };
+  Grammar(const Model& model, const StartSets& starts);
   int AddNonTerminal(NonTerminal nt);
   int TestOfElement(const Element& e);
   Symbol SymbolOf(const Model& model, int function, int alternative,
@@ -120,6 +132,7 @@ class Grammar {
   std::vector<bool> productive_;
   int identifier_ = -1;
   int start_ = 0;
+  std::vector<int> entry_starts_;  // the start symbol of each entry
 };
 
 }  // namespace rdgen::language

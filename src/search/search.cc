@@ -62,21 +62,96 @@ StepKey KeyOf(const Verdict& v) {
                 : StepKey{v.accepted, 0, 0, -1};
 }
 
+// What the search makes of the model once for all its entry rules: the
+// grammar with a start for each, its shortest sentences, the recognisers
+// and the word made for each of its tests. A search of many entry rules
+// of a large grammar costs the grammar once and each entry what it tries.
+class Shared {
+ public:
+  Shared(const Model& model, const std::vector<int>& starts)
+      : grammar(language::Grammar::OfEntries(model, starts)),
+        sentences(grammar),
+        recogniser(grammar),
+        terminals(trial::Terminals(model)),
+        table(terminals) {
+    MakeWords();
+    runner.emplace(model, hosts);
+    classes.emplace(grammar, hosts);
+  }
+
+  // Reads the grammar from entry `k` of `starts`.
+  void UseEntry(std::size_t k) {
+    grammar.UseEntry(k);
+    sentences.Restart();
+  }
+
+  language::Grammar grammar;
+  // Made before the recogniser and the runner, so that the room it works
+  // in is free again before theirs is taken.
+  Sentences sentences;
+  language::Recogniser recogniser;
+  std::set<std::string, std::less<>> terminals;
+  // Made once: a large grammar's terminals cost more than a short input.
+  trial::TerminalTable table;
+  trial::Hosts hosts;
+  // Made once the hosts are defined, which it keeps.
+  std::optional<trial::TrialRunner> runner;
+  std::optional<trial::WordClasses> classes;
+  std::vector<std::string> texts;  // the word made for each test
+  std::vector<bool> usable;
+  std::vector<int> needs_host;  // tests whose word needs a --host
+
+ private:
+  void MakeWords() {
+    const auto& tests = grammar.Tests();
+    std::string identifier = "x";
+    for (int n = 1; terminals.count(identifier); ++n)
+      identifier = "x" + std::to_string(n);
+    for (int t = 0; t < static_cast<int>(tests.size()); ++t) {
+      const language::WordTest& test = tests[t];
+      std::string text = test.text;
+      // `""` is no word a sample can hold: it holds where the input ends.
+      bool usable_word = text.find_first_of("\r\n") == std::string::npos &&
+                         t != grammar.EndTest();
+      if (test.is_class && t == grammar.IdentifierClass()) {
+        text = identifier;
+      } else if (test.is_class) {
+        switch (hosts.Find(test.text).kind) {
+          case trial::Hosts::Recogniser::Kind::kNumber:
+            text = "1";
+            break;
+          case trial::Hosts::Recogniser::Kind::kString:
+            text = "\"s\"";
+            break;
+          default:
+            text = ClassWord(test.text);
+            hosts.Define(test.text, std::make_unique<ExactWord>(text));
+            needs_host.push_back(t);
+        }
+      }
+      texts.push_back(std::move(text));
+      usable.push_back(usable_word);
+    }
+  }
+};
+
 class Searcher {
  public:
-  Searcher(const Model& model, const SearchOptions& options, int start)
+  // `shared` reads the grammar from `start`.
+  Searcher(const Model& model, const SearchOptions& options, int start,
+           Shared& shared)
       : m_(model),
         o_(options),
         start_(start),
-        grammar_(model, {start}),
-        sentences_(grammar_),
-        recogniser_(grammar_),
-        terminals_(trial::Terminals(model)),
-        table_(terminals_) {
-    MakeWords();
-    runner_.emplace(model, hosts_);
-    classes_.emplace(grammar_, hosts_);
-  }
+        grammar_(shared.grammar),
+        sentences_(shared.sentences),
+        recogniser_(shared.recogniser),
+        table_(shared.table),
+        runner_(*shared.runner),
+        classes_(*shared.classes),
+        texts_(shared.texts),
+        usable_(shared.usable),
+        needs_host_(shared.needs_host) {}
 
   void Run(std::size_t budget, std::size_t work,
            std::vector<Finding>& findings) {
@@ -116,38 +191,6 @@ class Searcher {
       if (s && Usable(*s) && Consider(*s)) sentences.push_back(std::move(*s));
     }
     return sentences;
-  }
-
-  void MakeWords() {
-    const auto& tests = grammar_.Tests();
-    std::string identifier = "x";
-    for (int n = 1; terminals_.count(identifier); ++n)
-      identifier = "x" + std::to_string(n);
-    for (int t = 0; t < static_cast<int>(tests.size()); ++t) {
-      const language::WordTest& test = tests[t];
-      std::string text = test.text;
-      // `""` is no word a sample can hold: it holds where the input ends.
-      bool usable = text.find_first_of("\r\n") == std::string::npos &&
-                    t != grammar_.EndTest();
-      if (test.is_class && t == grammar_.IdentifierClass()) {
-        text = identifier;
-      } else if (test.is_class) {
-        switch (hosts_.Find(test.text).kind) {
-          case trial::Hosts::Recogniser::Kind::kNumber:
-            text = "1";
-            break;
-          case trial::Hosts::Recogniser::Kind::kString:
-            text = "\"s\"";
-            break;
-          default:
-            text = ClassWord(test.text);
-            hosts_.Define(test.text, std::make_unique<ExactWord>(text));
-            needs_host_.push_back(t);
-        }
-      }
-      texts_.push_back(std::move(text));
-      usable_.push_back(usable);
-    }
   }
 
   bool Usable(const Words& words) const {
@@ -287,16 +330,16 @@ class Searcher {
     options.back_track = back_track;
     options.start = start_;
     options.observer = &log;
-    const trial::TrialResult result = runner_->Run(scanner, options);
+    const trial::TrialResult result = runner_.Run(scanner, options);
     Verdict v;
     v.work = result.functions_reached;
     if (result.kind != trial::TrialResult::Kind::kAccepted &&
         result.kind != trial::TrialResult::Kind::kRejected)
       return v;
-    const trial::ReferenceInput in(grammar_, scanner, *classes_,
+    const trial::ReferenceInput in(grammar_, scanner, classes_,
                                    trial::ReferenceInput::Places::kWordNumbers);
     const language::Answer answer = recogniser_.Recognise(in.Input());
-    v.work += recogniser_.ItemCount() + input.size() * classes_->All().size();
+    v.work += recogniser_.ItemCount() + input.size() * classes_.All().size();
     v.accepted = result.kind == trial::TrialResult::Kind::kAccepted;
     v.disagrees = v.accepted != answer.derives;
     if (!v.disagrees) return v;
@@ -356,24 +399,18 @@ class Searcher {
   const Model& m_;
   const SearchOptions& o_;
   int start_;
-  language::Grammar grammar_;
-  // Made before the recogniser and the runner, so that the room it works
-  // in is free again before theirs is taken.
-  const Sentences sentences_;
-  mutable language::Recogniser recogniser_;
-  std::set<std::string, std::less<>> terminals_;
-  // Made once: a large grammar's terminals cost more than a short input.
-  trial::TerminalTable table_;
-  trial::Hosts hosts_;
-  // Made once the hosts are defined, which it keeps.
-  mutable std::optional<trial::TrialRunner> runner_;
-  std::optional<trial::WordClasses> classes_;
-  std::vector<std::string> texts_;  // the word made for each test
-  std::vector<bool> usable_;
-  std::vector<int> needs_host_;  // tests whose word needs a --host
-  std::size_t budget_ = 0;       // inputs left
-  std::size_t work_left_ = 0;    // as kSearchWork counts it
-  std::size_t tried_ = 0;        // inputs
+  const language::Grammar& grammar_;
+  const Sentences& sentences_;
+  language::Recogniser& recogniser_;
+  const trial::TerminalTable& table_;
+  trial::TrialRunner& runner_;
+  const trial::WordClasses& classes_;
+  const std::vector<std::string>& texts_;  // the word made for each test
+  const std::vector<bool>& usable_;
+  const std::vector<int>& needs_host_;  // tests whose word needs a --host
+  std::size_t budget_ = 0;              // inputs left
+  std::size_t work_left_ = 0;           // as kSearchWork counts it
+  std::size_t tried_ = 0;               // inputs
   std::set<Words> seen_;
   std::map<StepKey, Found> found_;
 };
@@ -416,11 +453,14 @@ std::vector<Finding> Search(const Model& model, const SearchOptions& options) {
     if (const int f = model.FindRule(name); f != kHost) starts.push_back(f);
   if (starts.empty()) starts.push_back(0);
   trial::OnRunnerStack([&] {
-    for (int start : starts) {
+    Shared shared(model, starts);
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+      const std::size_t budget = options.budget / starts.size();
+      if (budget == 0) break;
+      shared.UseEntry(k);
       std::vector<Finding> found;
-      Searcher(model, options, start)
-          .Run(options.budget / starts.size(), kSearchWork / starts.size(),
-               found);
+      Searcher(model, options, starts[k], shared)
+          .Run(budget, kSearchWork / starts.size(), found);
       // Stable: two findings at one place keep the order they were found
       // in, which is the same in every build and every standard library.
       std::stable_sort(

@@ -400,6 +400,44 @@ TEST(SearchProperty, ALargerBudgetFindsAllASmallerOneFinds) {
       });
 }
 
+// Searching several entry rules at once, which shares what the search makes
+// of the grammar, finds for each what searching it alone finds with its
+// share of the budget.
+TEST(SearchProperty, EntriesTogetherFindWhatEachFindsAlone) {
+  const auto described = [](const Model& model,
+                            const std::vector<Finding>& findings) {
+    std::string text;
+    for (const Finding& f : findings)
+      text += model.functions[f.start].name() + ": " + Shown(f) + " at " +
+              std::to_string(f.pos.line) + ":" + std::to_string(f.pos.column) +
+              " " + f.step + " / " + f.grammar + " / " +
+              std::to_string(f.others) + (f.other_mode_agrees ? " +" : "") +
+              "\n";
+    return text;
+  };
+  OnRandomGrammars(
+      40, [&](std::string_view, const Model& model, SearchOptions options) {
+        constexpr std::size_t kEach = 200;
+        std::vector<std::string> rules;
+        for (const Function& f : model.functions)
+          if (!f.is_group()) rules.emplace_back(f.name());
+        // The last first, and one twice.
+        std::reverse(rules.begin(), rules.end());
+        rules.push_back(rules.front());
+        std::vector<Finding> alone;
+        for (const std::string& rule : rules) {
+          options.start_rules = {rule};
+          options.budget = kEach;
+          const std::vector<Finding> found = Search(model, options);
+          alone.insert(alone.end(), found.begin(), found.end());
+        }
+        options.start_rules = rules;
+        options.budget = kEach * rules.size();
+        EXPECT_EQ(described(model, Search(model, options)),
+                  described(model, alone));
+      });
+}
+
 // What a report shows of its diagnostics, in order.
 std::string Shown(const std::vector<check::Diagnostic>& diagnostics) {
   std::string text;

@@ -109,12 +109,20 @@ void Sentences::FindShortest() {
 
 void Sentences::FindContexts() {
   const std::size_t nts = g_.NonTerminals().size();
-  context_length_.assign(nts, kNone);
-  parent_.assign(nts, -1);
-  parent_at_.assign(nts, -1);
+  if (context_length_.size() != nts) {
+    context_length_.assign(nts, kNone);
+    parent_.assign(nts, -1);
+    parent_at_.assign(nts, -1);
+  }
+  for (const int nt : in_context_) {
+    context_length_[nt] = kNone;
+    parent_[nt] = parent_at_[nt] = -1;
+  }
+  in_context_.clear();
   using Entry = std::pair<long, int>;
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
   context_length_[g_.StartSymbol()] = 0;
+  in_context_.push_back(g_.StartSymbol());
   queue.push({0, g_.StartSymbol()});
   while (!queue.empty()) {
     const auto [cost, nt] = queue.top();
@@ -129,6 +137,7 @@ void Sentences::FindContexts() {
         if (IsTest(s)) continue;
         const long through = cost + all - length_[s];
         if (through < context_length_[s]) {
+          if (context_length_[s] >= kNone) in_context_.push_back(s);
           context_length_[s] = through;
           parent_[s] = p;
           parent_at_[s] = i;

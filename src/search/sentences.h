@@ -23,6 +23,9 @@ inline constexpr std::size_t kLongestSentence = 40;
 class Sentences {
  public:
   explicit Sentences(const language::Grammar& grammar);
+  // Finds the contexts again after the grammar's start symbol changed, in
+  // time proportional to what the old and new start reach.
+  void Restart() { FindContexts(); }
 
   // The sentence through production `production`, if it is reachable from
   // the start and at most kLongestSentence words long. Each is made when
@@ -66,6 +69,7 @@ class Sentences {
   // shortest context, and the context's length.
   std::vector<long> context_length_;
   std::vector<int> parent_, parent_at_;
+  std::vector<int> in_context_;  // the non-terminals given one
   // The non-terminals FirstWords has visited in its latest call.
   mutable std::vector<unsigned> visited_;
   mutable unsigned visit_ = 0;
