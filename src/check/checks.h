@@ -21,43 +21,13 @@ using report::Diagnostic;
 using report::Note;
 using report::Severity;
 
-// Every check, in the order of the help text; the registry (registry.cc)
-// gives each its name (as in -Wno-NAME), default severity and summary.
-// ORDER(CheckId): the registry's rows follow these enumerators.
-enum class CheckId {
-  kLeftRecursion,
-  kNullableLoop,
-  kDuplicate,
-  kHostClash,
-  kStrayEquals,
-  kUndefined,
-  kNoBaseCase,
-  kUnreachableRule,
-  kShadowedAlternative,
-  kFirstConflict,
-  kGreedyItem,
-  kSwallowedAlternative,
-  kRecogniserRejects,
-  kRecogniserAccepts,
-  kUnclosedGroup,
-  kStrayParen,
-  kSuffixAsName,
-  kTerminalLineEnd,
-  kBasicName,
-};
+// The checks are the registry's (report/check_registry.h).
+using report::CheckId;
+using report::CheckInfo;
+using report::FindCheck;
+using report::Info;
+using report::kChecks;
 
-struct CheckInfo {
-  CheckId id;
-  std::string_view name;
-  Severity severity;
-  std::string_view summary;
-};
-
-const CheckInfo& Info(CheckId id);
-
-// Every check, in the order of the help text.
-const std::vector<CheckInfo>& Checks();
-const CheckInfo* FindCheck(std::string_view name);
 // The check a mistyped name most likely means ("unreachable" for
 // "unreachable-rule"), or nullptr.
 const CheckInfo* ClosestCheck(std::string_view name);

@@ -31,7 +31,7 @@ std::ostream& operator<<(std::ostream& out, const Expected& e) {
 struct CheckCase {
   std::string_view name;
   std::string_view grammar;
-  std::string_view check;
+  CheckId check;
   std::vector<Expected> expected;
   bool back_track = false;
   std::vector<std::string> start_rules = {};
@@ -48,9 +48,9 @@ std::vector<Diagnostic> Diagnose(std::string_view grammar, bool back_track,
 }
 
 TEST(RegistryTest, ListsEveryCheckInTheOrderOfItsId) {
-  for (std::size_t i = 0; i < Checks().size(); ++i)
-    EXPECT_EQ(static_cast<std::size_t>(Checks()[i].id), i) << Checks()[i].name;
-  EXPECT_EQ(&Info(CheckId::kBasicName), &Checks().back());
+  for (std::size_t i = 0; i < std::size(kChecks); ++i)
+    EXPECT_EQ(static_cast<std::size_t>(kChecks[i].id), i) << kChecks[i].name;
+  EXPECT_EQ(&Info(CheckId::kBasicName), &kChecks[std::size(kChecks) - 1]);
 }
 
 // r = a0? "t" ; where a0 reaches "t" through ten rules of ten alternatives.
@@ -87,47 +87,47 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CheckCase{"LeftRecursionThroughANullablePrefix",
                   "a = b? a ;\nb = \"x\" ;",
-                  "left-recursion",
+                  CheckId::kLeftRecursion,
                   {{1, 1, E}}},
         CheckCase{"LeftRecursionThroughRulesOnce",
                   "a = b \"x\" ;\nb = c ;\nc = a | \"y\" ;",
-                  "left-recursion",
+                  CheckId::kLeftRecursion,
                   {{1, 1, E}}},
         CheckCase{"LeftRecursionThroughAGroup",
                   "e = ( e \"+\" )? \"x\" ;",
-                  "left-recursion",
+                  CheckId::kLeftRecursion,
                   {{1, 1, E}}},
         CheckCase{"RightRecursionIsFine",
                   "list = \"x\" list | \"y\" ;",
-                  "left-recursion",
+                  CheckId::kLeftRecursion,
                   {}},
         CheckCase{"LoopOverAnOptionalItem",
                   "r = ( x? )* ;\nx = \"x\" ;",
-                  "nullable-loop",
+                  CheckId::kNullableLoop,
                   {{1, 11, E}}},
         CheckCase{"LoopOverAnActionOnlyRule",
                   "r = e+ ;\ne = {n = 1} ;",
-                  "nullable-loop",
+                  CheckId::kNullableLoop,
                   {{1, 6, E}}},
         CheckCase{"LoopOverAConsumingItemIsFine",
                   "r = ( x )* ;\nx = \"x\" ;",
-                  "nullable-loop",
+                  CheckId::kNullableLoop,
                   {}},
         CheckCase{"ListShorthandIsFine",
                   "r = x% ;\nx = \"x\" ;",
-                  "nullable-loop",
+                  CheckId::kNullableLoop,
                   {}},
         CheckCase{"DuplicateInOtherLetterCase",
                   "expr = \"a\" ;\nEXPR = \"b\" ;",
-                  "duplicate",
+                  CheckId::kDuplicate,
                   {{2, 1, E}}},
         CheckCase{"RuleNamedLikeAGroup",
                   "expr = ( \"a\" ) expr2 ;\nexpr2 = \"b\" ;",
-                  "duplicate",
+                  CheckId::kDuplicate,
                   {{2, 1, E}}},
         CheckCase{"DistinctNamesAreFine",
                   "expr = \"a\" ;\nexpr_2 = \"b\" ;",
-                  "duplicate",
+                  CheckId::kDuplicate,
                   {}},
         // A name without a rule that the emitted code uses itself: the
         // emitted test reads the loop variable or calls the routine.
@@ -135,68 +135,69 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"OptionalGroupOverlapsWhatFollows",
                   "r = ( key \":\" )? value ;\nkey = identifier ;\nvalue = "
                   "identifier ;",
-                  "greedy-item",
+                  CheckId::kGreedyItem,
                   {{1, 16, W}}},
         CheckCase{"OptionalGroupIsHarmlessWithBackTrack",
                   "r = ( key \":\" )? value ;\nkey = identifier ;\nvalue = "
                   "identifier ;",
-                  "greedy-item",
+                  CheckId::kGreedyItem,
                   {},
                   true},
         CheckCase{"OptionalNameBeforeTheSameName",
                   "decl = name? name ;",
-                  "greedy-item",
+                  CheckId::kGreedyItem,
                   {{1, 12, W}}},
         CheckCase{"OptionalNameWithBackTrackToo",
                   "decl = name? name ;",
-                  "greedy-item",
+                  CheckId::kGreedyItem,
                   {{1, 12, W}},
                   true},
         CheckCase{"LoopBeforeItsOwnWord",
                   "r = \"a\"* \"a\" ;",
-                  "greedy-item",
+                  CheckId::kGreedyItem,
                   {{1, 8, W}}},
         CheckCase{"OverlapWithWhatFollowsTheCall",
                   "s = r \"x\" ;\nr = \"y\" \"x\"? ;",
-                  "greedy-item",
+                  CheckId::kGreedyItem,
                   {{2, 12, W}}},
         CheckCase{"DistinctWordsAreFine",
                   "r = ( \"else\" s )? \"end\" ;\ns = \"x\" ;",
-                  "greedy-item",
+                  CheckId::kGreedyItem,
                   {}},
         // The same sequence through two rules: the second never gets an
         // input the first does not take.
         CheckCase{"SameSequenceThroughTwoRulesIsNeverReached",
                   "t = a | b ;\na = \".\"? \"y\" ;\nb = \".\"? \"y\" ;",
-                  "swallowed-alternative",
+                  CheckId::kSwallowedAlternative,
                   {{1, 9, W}},
                   true},
         CheckCase{"DifferentSequencesThroughTwoRulesAreFine",
                   "t = a | b ;\na = \".\"? \"y\" ;\nb = \".\"? \"z\" ;",
-                  "swallowed-alternative",
+                  CheckId::kSwallowedAlternative,
                   {},
                   true},
-        CheckCase{"ListShorthandIsFine", "r = x% \";\" ;", "greedy-item", {}},
+        CheckCase{
+            "ListShorthandIsFine", "r = x% \";\" ;", CheckId::kGreedyItem, {}},
         // What the first takes, the same optional item after it would have
         // taken; a needed one loses it.
         CheckCase{"SameOptionalItemAgainLosesNothing",
                   "r = \"a\" \"b\"? \"b\"? \";\" ;",
-                  "greedy-item",
+                  CheckId::kGreedyItem,
                   {}},
         CheckCase{"SameItemNeededAfterLosesIt",
                   "r = \"a\" \"b\"? \"b\" \";\" ;",
-                  "greedy-item",
+                  CheckId::kGreedyItem,
                   {{1, 12, W}}},
         // With /BackTrack the loop can only steal a word it succeeds on
         // alone: here "a", not the "x" that q needs.
         CheckCase{"LoopOfPairsCannotStealOneWordWithBackTrack",
                   "e = q ( c | q q )* q ;\nq = \"x\" ;\nc = \"a\" ;",
-                  "greedy-item",
+                  CheckId::kGreedyItem,
                   {},
                   true},
         CheckCase{"LoopOfSinglesStealsWithBackTrack",
                   "e = q ( c | q )* q ;\nq = \"x\" ;\nc = \"a\" ;",
-                  "greedy-item",
+                  CheckId::kGreedyItem,
                   {{1, 16, W}},
                   true},
         // With /BackTrack, an item reported because it succeeds on one word
@@ -204,148 +205,156 @@ INSTANTIATE_TEST_SUITE_P(
         // on the way.
         CheckCase{"OneWordTenCallsDownWithBackTrack",
                   kTenWideCallsDown,
-                  "greedy-item",
+                  CheckId::kGreedyItem,
                   {{1, 7, W}},
                   true},
         // With /BackTrack, an earlier alternative that matches a prefix of
         // a later one.
         CheckCase{"EarlierAlternativeIsAPrefix",
                   "r = \"a\" | \"a\" \"b\" ;",
-                  "swallowed-alternative",
+                  CheckId::kSwallowedAlternative,
                   {{1, 11, W}},
                   true},
         CheckCase{"EarlierRuleIsAPrefixOfTheLaterRule",
                   "key = simple | dotted ;\nsimple = identifier ;\n"
                   "dotted = simple \".\" simple ;",
-                  "swallowed-alternative",
+                  CheckId::kSwallowedAlternative,
                   {{1, 16, W}},
                   true},
         CheckCase{"LongerAlternativeFirstIsFine",
                   "r = \"a\" \"b\" | \"a\" ;",
-                  "swallowed-alternative",
+                  CheckId::kSwallowedAlternative,
                   {},
                   true},
         CheckCase{"OnlyWithBackTrack",
                   "r = \"a\" | \"a\" \"b\" ;",
-                  "swallowed-alternative",
+                  CheckId::kSwallowedAlternative,
                   {}},
         // A shared leading loop that the first alternative runs gives the
         // second nothing to lose.
         CheckCase{"SharedLeadingBlanksAreHarmless",
                   "value = object | array ;\nobject = ws \"{\" \"}\" ;\n"
                   "array = ws \"[\" \"]\" ;\nws = \" \"* ;",
-                  "first-conflict",
+                  CheckId::kFirstConflict,
                   {}},
         CheckCase{"ConflictAfterTheSharedPrefixCounts",
                   "value = object | array ;\nobject = ws \"{\" \"}\" ;\n"
                   "array = ws \"{\" \"]\" ;\nws = \" \"* ;",
-                  "first-conflict",
+                  CheckId::kFirstConflict,
                   {{1, 18, W}}},
         CheckCase{"HostNameWithoutARule",
                   "list = item+ found ;\nitem = \"x\" ;",
-                  "host-clash",
+                  CheckId::kHostClash,
                   {{1, 14, E}}},
         CheckCase{"GetWordWithoutARule",
                   "r = \"a\" getword ;",
-                  "host-clash",
+                  CheckId::kHostClash,
                   {{1, 9, E}}},
         CheckCase{"IdentifierWithoutARuleIsTheHost",
                   "r = identifier ;",
-                  "host-clash",
+                  CheckId::kHostClash,
                   {}},
         // A "%token" name is a known host recogniser.
         CheckCase{"DeclaredTokenIsNoMisspelling",
                   "%token NUMBER\nfactor = number | member ;\nmember = \"m\" ;",
-                  "undefined",
+                  CheckId::kUndefined,
                   {}},
         CheckCase{"UndeclaredNameStillSuggests",
                   "%token NUMBER\nfactor = number | membr ;\nmember = \"m\" ;",
-                  "undefined",
+                  CheckId::kUndefined,
                   {{2, 19, W}}},
         CheckCase{"HostNames",
                   "found = \"a\" ;\nWORD2 = \"b\" ;\nwords = \"c\" ;",
-                  "host-clash",
+                  CheckId::kHostClash,
                   {{1, 1, E}, {2, 1, E}}},
         CheckCase{"StrayEqualsAfterAMissingSemicolon",
                   "a = x y\nb = z ;",
-                  "stray-equals",
+                  CheckId::kStrayEquals,
                   {{2, 3, E}}},
         CheckCase{"StrayEqualsRightAfterTheHead",
                   "a = = b ;",
-                  "stray-equals",
+                  CheckId::kStrayEquals,
                   {{1, 5, E}}},
         CheckCase{"MisspeltRule",
                   "r = expresion ;\nexpression = \"x\" ;",
-                  "undefined",
+                  CheckId::kUndefined,
                   {{1, 5, W}}},
         // Two edits only in a long name: in a short one they make another
         // name of the same shape, a host recogniser (a note).
         CheckCase{"TwoEditsInALongNameSuggest",
                   "r = statmentlst ;\nstatementlist = \"x\" ;",
-                  "undefined",
+                  CheckId::kUndefined,
                   {{1, 5, W}}},
         CheckCase{"TwoEditsInAShortNameDoNot",
                   "r = IntValue ;\nListValue = \"x\" ;",
-                  "undefined",
+                  CheckId::kUndefined,
                   {{1, 5, N}}},
         CheckCase{"HostRecogniserOnceAtFirstUse",
                   "r = number number ;\ns = number ;",
-                  "undefined",
+                  CheckId::kUndefined,
                   {{1, 5, N}}},
         CheckCase{"ShortNamesAreNotGuessed",
                   "r = ab ;\nxy = \"x\" ;",
-                  "undefined",
+                  CheckId::kUndefined,
                   {{1, 5, N}}},
-        CheckCase{"NoBaseCase", "r = \"(\" r ;", "no-base-case", {{1, 1, W}}},
         CheckCase{
-            "BaseCaseIsFine", "r = \"(\" r | \"x\" ;", "no-base-case", {}},
+            "NoBaseCase", "r = \"(\" r ;", CheckId::kNoBaseCase, {{1, 1, W}}},
+        CheckCase{"BaseCaseIsFine",
+                  "r = \"(\" r | \"x\" ;",
+                  CheckId::kNoBaseCase,
+                  {}},
         CheckCase{"UnreachableRule",
                   "a = \"x\" ;\nb = \"y\" ;",
-                  "unreachable-rule",
+                  CheckId::kUnreachableRule,
                   {{2, 1, W}}},
         CheckCase{"UnreachableFromTheStartRule",
                   "a = \"x\" ;\nb = \"y\" ;",
-                  "unreachable-rule",
+                  CheckId::kUnreachableRule,
                   {{1, 1, W}},
                   false,
                   {"B"}},
         CheckCase{"ShadowedAlternative",
                   "r = x? | \"y\" ;",
-                  "shadowed-alternative",
+                  CheckId::kShadowedAlternative,
                   {{1, 10, W}}},
         CheckCase{"ConsumingFirstAlternativeIsFine",
                   "r = x | \"y\" ;",
-                  "shadowed-alternative",
+                  CheckId::kShadowedAlternative,
                   {}},
         CheckCase{"FirstConflict",
                   "r = \"a\" \"b\" | \"a\" \"c\" ;",
-                  "first-conflict",
+                  CheckId::kFirstConflict,
                   {{1, 15, W}}},
         CheckCase{"FirstConflictThroughRules",
                   "r = s | \"a\" ;\ns = \"a\" \"b\" ;",
-                  "first-conflict",
+                  CheckId::kFirstConflict,
                   {{1, 9, W}}},
         CheckCase{"BackTrackMakesConflictsHarmless",
                   "r = \"a\" \"b\" | \"a\" \"c\" ;",
-                  "first-conflict",
+                  CheckId::kFirstConflict,
                   {},
                   true},
-        CheckCase{"UnclosedGroup", "r = ( a ;", "unclosed-group", {{1, 5, W}}},
-        CheckCase{"ClosedGroupIsFine", "r = ( a ) ;", "unclosed-group", {}},
-        CheckCase{"StrayParen", "r = a ) b ;", "stray-paren", {{1, 7, W}}},
+        CheckCase{
+            "UnclosedGroup", "r = ( a ;", CheckId::kUnclosedGroup, {{1, 5, W}}},
+        CheckCase{
+            "ClosedGroupIsFine", "r = ( a ) ;", CheckId::kUnclosedGroup, {}},
+        CheckCase{
+            "StrayParen", "r = a ) b ;", CheckId::kStrayParen, {{1, 7, W}}},
         CheckCase{"SuffixFollowingNoItem",
                   "r = * a ;\ns = a * ? ;",
-                  "suffix-as-name",
+                  CheckId::kSuffixAsName,
                   {{1, 5, W}, {2, 9, W}}},
         CheckCase{"TerminalOverALineEnd",
                   "r = \"a\nb\" | \"c\" ;\ns = \"d\" \"e\r\n\" ;",
-                  "terminal-line-end",
+                  CheckId::kTerminalLineEnd,
                   {{1, 5, W}, {3, 9, W}}},
-        CheckCase{
-            "TerminalOnItsLine", "r = \"a b\" \"\" ;", "terminal-line-end", {}},
+        CheckCase{"TerminalOnItsLine",
+                  "r = \"a b\" \"\" ;",
+                  CheckId::kTerminalLineEnd,
+                  {}},
         CheckCase{"BasicNames",
                   "print = \"p\" ;\nmy-rule = \"x\" ;\nmy_rule.x = \"y\" ;",
-                  "basic-name",
+                  CheckId::kBasicName,
                   {{1, 1, W}, {2, 1, W}}}));
 
 // A suffix far from its item, lines below a group's "(" or far along a
@@ -367,7 +376,7 @@ TEST(CheckReportTest, SuffixesAreToldAtTheirPlaceHoweverFar) {
                           Severity::kError};
     std::vector<Expected> found;
     for (const Diagnostic& d : Diagnose(grammar, false))
-      if (d.check == "nullable-loop")
+      if (d.check == CheckId::kNullableLoop)
         found.push_back({d.pos.line, d.pos.column, d.severity});
     EXPECT_EQ(found, std::vector<Expected>{suffix})
         << c.lines << " lines, " << c.columns << " columns";
@@ -380,7 +389,7 @@ TEST(CheckReportTest, TerminalOverALineEndNotesWhereTheLineEnds) {
   const auto diagnostics = Diagnose("r = x \"ab\r\ncd\" ;", false);
   const auto over = std::find_if(
       diagnostics.begin(), diagnostics.end(),
-      [](const Diagnostic& d) { return d.check == "terminal-line-end"; });
+      [](const Diagnostic& d) { return d.check == CheckId::kTerminalLineEnd; });
   ASSERT_NE(over, diagnostics.end());
   EXPECT_EQ(over->pos, (SourcePos{1, 7}));
   ASSERT_EQ(over->notes.size(), 1u);
@@ -393,7 +402,7 @@ TEST(CheckReportTest, StrayEqualsSaysWhereTheSemicolonBelongs) {
   const auto diagnostics = Diagnose("a = x y\r\nb = z ;\r\nc = b ;", false);
   const auto stray = std::find_if(
       diagnostics.begin(), diagnostics.end(),
-      [](const Diagnostic& d) { return d.check == "stray-equals"; });
+      [](const Diagnostic& d) { return d.check == CheckId::kStrayEquals; });
   ASSERT_NE(stray, diagnostics.end());
   ASSERT_EQ(stray->notes.size(), 2u);
   EXPECT_EQ(stray->notes[0].pos, (SourcePos{1, 8}));
@@ -401,12 +410,12 @@ TEST(CheckReportTest, StrayEqualsSaysWhereTheSemicolonBelongs) {
   EXPECT_EQ(stray->notes[1].message,
             "'b' has no rule only because its rule runs into the one before");
   for (const Diagnostic& d : diagnostics)
-    EXPECT_TRUE(d.check != "undefined" ||
+    EXPECT_TRUE(d.check != CheckId::kUndefined ||
                 d.message.find("'b'") == std::string::npos)
         << d.message;
   EXPECT_NE(std::find_if(diagnostics.begin(), diagnostics.end(),
                          [](const Diagnostic& d) {
-                           return d.check == "undefined" &&
+                           return d.check == CheckId::kUndefined &&
                                   d.message.starts_with("'x'");
                          }),
             diagnostics.end());
@@ -417,7 +426,7 @@ TEST(CheckReportTest, CycleHasANoteForEveryStep) {
       Diagnose("a = b \"x\" ;\nb = c ;\nc = a | \"y\" ;", true);
   ASSERT_FALSE(diagnostics.empty());
   const Diagnostic& cycle = diagnostics.front();
-  EXPECT_EQ(cycle.check, "left-recursion");
+  EXPECT_EQ(cycle.check, CheckId::kLeftRecursion);
   EXPECT_NE(cycle.message.find("a% -> b% -> c% -> a%"), std::string::npos)
       << cycle.message;
   std::vector<SourcePos> steps;
@@ -427,7 +436,7 @@ TEST(CheckReportTest, CycleHasANoteForEveryStep) {
 
 struct MessageCase {
   std::string_view grammar;
-  std::string_view check;
+  CheckId check;
   std::string_view words;  // a part of the message
   bool back_track = false;
   std::vector<std::string> start_rules = {};
@@ -435,31 +444,31 @@ struct MessageCase {
 
 TEST(CheckReportTest, MessagesSayWhatAReaderNeeds) {
   const MessageCase cases[] = {
-      {"r = \"a\"? | \"b\" | \"c\" | \"d\" ;", "shadowed-alternative",
+      {"r = \"a\"? | \"b\" | \"c\" | \"d\" ;", CheckId::kShadowedAlternative,
        "alternatives 2 to 4 of rule 'r' are never tried"},
-      {"r = \"a\"? | \"b\" | \"c\" ;", "shadowed-alternative",
+      {"r = \"a\"? | \"b\" | \"c\" ;", CheckId::kShadowedAlternative,
        "alternatives 2 and 3 of rule 'r' are never tried"},
-      {"r = \"a\"? | \"b\" ;", "shadowed-alternative",
+      {"r = \"a\"? | \"b\" ;", CheckId::kShadowedAlternative,
        "alternative 2 of rule 'r' is never tried"},
       // A host recogniser, a class of words, before a quoted terminal;
       // among those the shortest first.
       {"r = a | b ;\na = number | \"key\" | \"k\" ;\nb = \"k\" | number | "
        "\"key\" ;",
-       "first-conflict", "can both start with Number%"},
+       CheckId::kFirstConflict, "can both start with Number%"},
       {"r = a | b ;\na = \"key\" | \"k\" ;\nb = \"k\" | \"key\" ;",
-       "first-conflict", "can both start with \"k\""},
+       CheckId::kFirstConflict, "can both start with \"k\""},
       // What follows in the same sequence is no caller's.
-      {"r = \"a\" \"b\"? \"b\" ;", "greedy-item",
+      {"r = \"a\" \"b\"? \"b\" ;", CheckId::kGreedyItem,
        "can start with \"b\", and so can what follows it: "},
-      {"s = r \"b\" ;\nr = \"a\" \"b\"? ;", "greedy-item",
+      {"s = r \"b\" ;\nr = \"a\" \"b\"? ;", CheckId::kGreedyItem,
        "can start with \"b\", and so can what follows it where r% is "
        "called"},
       {"a = \"x\" ;\nb = \"y\" ;\nc = \"z\" ;",
-       "unreachable-rule",
+       CheckId::kUnreachableRule,
        "no entry rule reaches it",
        false,
        {"a", "b"}},
-      {"a = \"x\" ;\nc = \"z\" ;", "unreachable-rule",
+      {"a = \"x\" ;\nc = \"z\" ;", CheckId::kUnreachableRule,
        "the entry rule 'a' does not reach it"},
   };
   for (const MessageCase& c : cases) {
@@ -478,7 +487,7 @@ TEST(CheckReportTest, EveryCycleOfLeftRecursionIsReported) {
        Diagnose("prefixexp = var | call | \"(\" prefixexp \")\" ;\n"
                 "var = name | prefixexp \".\" name ;\ncall = prefixexp args ;",
                 false))
-    if (d.check == "left-recursion") cycles.push_back(d.message);
+    if (d.check == CheckId::kLeftRecursion) cycles.push_back(d.message);
   ASSERT_EQ(cycles.size(), 2u);
   EXPECT_NE(cycles[0].find("Prefixexp% -> Var% -> Prefixexp%"),
             std::string::npos)
@@ -505,7 +514,7 @@ std::string RingOfLeftCalls(int rules, int reach) {
 std::vector<Diagnostic> LeftRecursions(const std::string& grammar) {
   std::vector<Diagnostic> found;
   for (Diagnostic& d : Diagnose(grammar, false))
-    if (d.check == "left-recursion") found.push_back(std::move(d));
+    if (d.check == CheckId::kLeftRecursion) found.push_back(std::move(d));
   return found;
 }
 
@@ -556,7 +565,7 @@ TEST(CheckReportTest, RunsOfBadNamesAreOneWarning) {
        Diagnose("a-1 = a-2 ;\na-2 = a-3 ;\na-3 = a-4 ;\na-4 = a-5 ;\n"
                 "a-5 = \"x\" ) ;\nb-1 = \"y\" ;\nb-2 = \"z\" ;\n",
                 false, {"a-1", "b-1", "b-2"}))
-    if (d.check == "basic-name" || d.check == "stray-paren")
+    if (d.check == CheckId::kBasicName || d.check == CheckId::kStrayParen)
       messages.push_back(d.message.substr(0, 40));
   EXPECT_EQ(messages, (std::vector<std::string>{
                           "5 FUNCTION names are not BASIC identifie",
@@ -576,7 +585,8 @@ TEST(CheckReportTest, RunsOfBadNamesAreTheSameInBothModes) {
     std::vector<std::string> by_mode[2];
     for (const bool back_track : {false, true})
       for (const Diagnostic& d : Diagnose(grammar, back_track))
-        if (d.check == "basic-name") by_mode[back_track].push_back(d.message);
+        if (d.check == CheckId::kBasicName)
+          by_mode[back_track].push_back(d.message);
     EXPECT_EQ(by_mode[0], by_mode[1]) << grammar;
     EXPECT_EQ(by_mode[0].size(), runs) << grammar;
   }
@@ -587,8 +597,7 @@ TEST(CheckReportTest, RunsOfBadNamesAreTheSameInBothModes) {
 TEST(CheckReportTest, ChecksTurnedOffAreNeitherRunNorKept) {
   const std::string_view grammar =
       "a-1 = b-1 b-2 ;\nb-1 = \"x\"? | \"y\" ;\nb-2 = \"z\"? \"z\" ;\n";
-  const auto count = [](const std::vector<Diagnostic>& found,
-                        std::string_view check) {
+  const auto count = [](const std::vector<Diagnostic>& found, CheckId check) {
     return std::count_if(found.begin(), found.end(),
                          [&](const Diagnostic& d) { return d.check == check; });
   };
@@ -597,12 +606,12 @@ TEST(CheckReportTest, ChecksTurnedOffAreNeitherRunNorKept) {
   const auto some = RunChecks(
       model,
       {false, {}, {CheckId::kShadowedAlternative, CheckId::kGreedyItem}});
-  EXPECT_EQ(count(all, "shadowed-alternative"), 1);
-  EXPECT_EQ(count(all, "greedy-item"), 1);
-  EXPECT_EQ(count(all, "basic-name"), 2);
-  EXPECT_EQ(count(some, "shadowed-alternative"), 0);
-  EXPECT_EQ(count(some, "greedy-item"), 0);
-  EXPECT_EQ(count(some, "basic-name"), 1);
+  EXPECT_EQ(count(all, CheckId::kShadowedAlternative), 1);
+  EXPECT_EQ(count(all, CheckId::kGreedyItem), 1);
+  EXPECT_EQ(count(all, CheckId::kBasicName), 2);
+  EXPECT_EQ(count(some, CheckId::kShadowedAlternative), 0);
+  EXPECT_EQ(count(some, CheckId::kGreedyItem), 0);
+  EXPECT_EQ(count(some, CheckId::kBasicName), 1);
 }
 
 // First sets of many words gathered from several rules are sorted runs
@@ -624,7 +633,7 @@ TEST(CheckReportTest, LongFirstSetsKeepEveryWordOfTheirRuns) {
       "t3 = c | \"q\" ;\n";
   std::vector<std::string> words;
   for (const Diagnostic& d : Diagnose(grammar, false, {"t1", "t2", "t3"}))
-    if (d.check == "first-conflict")
+    if (d.check == CheckId::kFirstConflict)
       words.push_back(d.message.substr(d.message.find("start with ") + 11, 6));
   EXPECT_EQ(words,
             (std::vector<std::string>{"\"a150\"", "\"a105\"", "\"b179\""}));
@@ -646,7 +655,7 @@ TEST(CheckReportTest, LongLeftCallChainsKnowEveryFirstWord) {
     grammar.append(repeats ? " | \"t1\" ;" : " | \"t0\" ;");
     std::vector<std::string> conflicts;
     for (const Diagnostic& d : Diagnose(grammar, false, {"top"}))
-      if (d.check == "first-conflict") conflicts.push_back(d.message);
+      if (d.check == CheckId::kFirstConflict) conflicts.push_back(d.message);
     EXPECT_EQ(conflicts.size(), repeats ? 1u : 0u);
     if (repeats && !conflicts.empty()) {
       EXPECT_NE(conflicts[0].find("can both start with \"t1\""),
@@ -708,7 +717,8 @@ TEST(CheckReportTest, SuggestionsOfTheIndexedLookup) {
   }
   std::map<std::string, std::string> found;
   for (const Diagnostic& d : Diagnose(grammar, false)) {
-    if (d.check != "undefined" || d.severity != Severity::kWarning) continue;
+    if (d.check != CheckId::kUndefined || d.severity != Severity::kWarning)
+      continue;
     const auto quoted = [&](std::size_t from) {
       const std::size_t start = d.message.find('\'', from) + 1;
       return d.message.substr(start, d.message.find('\'', start) - start);
@@ -733,7 +743,7 @@ TEST(CheckExamplesTest, ExamplesCheckCleanExceptHostNotes) {
       for (const Diagnostic& d :
            Diagnose(rdgen::testing::ReadExample(example), back_track)) {
         EXPECT_EQ(d.severity, Severity::kNote) << example << ": " << d.message;
-        EXPECT_EQ(d.check, "undefined") << example << ": " << d.message;
+        EXPECT_EQ(d.check, CheckId::kUndefined) << example << ": " << d.message;
       }
 }
 

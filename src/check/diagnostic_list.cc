@@ -12,7 +12,7 @@ Diagnostic& DiagnosticList::AddAs(CheckId check, Severity severity,
     discarded_ = {};
     return discarded_;
   }
-  kept_.push_back({pos, severity, std::move(message), Info(check).name, {}});
+  kept_.push_back({pos, severity, std::move(message), check, {}});
   return kept_.back();
 }
 
@@ -23,8 +23,8 @@ Diagnostic& DiagnosticList::AddUnnamed(Severity severity, SourcePos pos,
 }
 
 void DiagnosticList::Keep(Diagnostic diagnostic) {
-  const CheckInfo* check = FindCheck(diagnostic.check);
-  if (!check || Enabled(check->id)) kept_.push_back(std::move(diagnostic));
+  if (!diagnostic.check || Enabled(*diagnostic.check))
+    kept_.push_back(std::move(diagnostic));
 }
 
 void DiagnosticList::TakeAllOf(DiagnosticList& other) {
@@ -44,7 +44,7 @@ std::vector<SourcePos> DiagnosticList::PlacesOfWarningsAndErrors(
   for (const Diagnostic& d : kept_)
     if (d.severity != Severity::kNote &&
         std::none_of(except.begin(), except.end(),
-                     [&](CheckId id) { return Info(id).name == d.check; }))
+                     [&](CheckId id) { return d.check == id; }))
       places.push_back(d.pos);
   std::sort(places.begin(), places.end());
   return places;

@@ -37,12 +37,13 @@ std::string RandomGrammar(std::mt19937& rng) {
   return grammar;
 }
 
-using Seen = std::tuple<std::string, SourcePos, std::string, std::size_t>;
+using Seen =
+    std::tuple<std::optional<CheckId>, SourcePos, std::string, std::size_t>;
 
 std::vector<Seen> Of(const std::vector<Diagnostic>& diagnostics) {
   std::vector<Seen> seen;
   for (const Diagnostic& d : diagnostics)
-    if (d.check == "left-recursion" || d.check == "nullable-loop")
+    if (d.check == CheckId::kLeftRecursion || d.check == CheckId::kNullableLoop)
       seen.emplace_back(d.check, d.pos, d.message, d.notes.size());
   return seen;
 }
@@ -95,8 +96,9 @@ std::string RandomFaultyGrammar(std::mt19937& rng) {
   return grammar;
 }
 
-using Told = std::tuple<SourcePos, Severity, std::string, std::string_view,
-                        std::vector<std::pair<SourcePos, std::string>>>;
+using Told =
+    std::tuple<SourcePos, Severity, std::string, std::optional<CheckId>,
+               std::vector<std::pair<SourcePos, std::string>>>;
 
 std::vector<Told> Whole(const std::vector<Diagnostic>& diagnostics) {
   std::vector<Told> whole;

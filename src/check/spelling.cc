@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/function_name.h"
+#include "check/checks.h"
 
 namespace rdgen::check {
 namespace {
@@ -204,6 +205,29 @@ void RuleSuggestions::BuildDeletionIndex() {
       if (rules.empty() || rules.back() != f) rules.push_back(f);
     });
   }
+}
+
+const CheckInfo* ClosestCheck(std::string_view name) {
+  if (name.empty() || name.size() > kLongestSuggested) return nullptr;
+  // A part of a name ("unreachable", "recursion") means the check it names
+  // alone; else the check within two edits.
+  const CheckInfo* part_of = nullptr;
+  int parts = 0;
+  for (const CheckInfo& check : kChecks)
+    if (check.name.find(name) != std::string_view::npos) {
+      part_of = &check;
+      ++parts;
+    }
+  if (parts == 1) return part_of;
+  const CheckInfo* nearest = nullptr;
+  std::size_t best = 3;
+  for (const CheckInfo& check : kChecks)
+    if (const std::size_t d = EditDistance(name, check.name, best - 1);
+        d < best) {
+      best = d;
+      nearest = &check;
+    }
+  return nearest;
 }
 
 }  // namespace rdgen::check

@@ -46,13 +46,15 @@ CheckCommand ParseCheckCommand(const std::vector<std::string>& arguments) {
     } else if (argument.starts_with("-Werror=")) {
       const std::string name = argument.substr(8);
       command.error = UnknownCheck(name);
-      command.report_options.errors.insert(name);
+      if (const check::CheckInfo* check = check::FindCheck(name))
+        command.report_options.errors.insert(check->id);
     } else if (argument.starts_with("-Wno-")) {
       const std::string name = argument.substr(5);
       command.error = UnknownCheck(name);
-      command.report_options.disabled.insert(name);
-      if (const check::CheckInfo* check = check::FindCheck(name))
+      if (const check::CheckInfo* check = check::FindCheck(name)) {
+        command.report_options.disabled.insert(check->id);
         command.options.disabled.insert(check->id);
+      }
     } else if (argument.starts_with("-") && argument != "-") {
       command.error = "unknown option '" + argument + "'";
     } else if (!have_grammar) {

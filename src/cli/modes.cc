@@ -148,13 +148,13 @@ void PrintHelp(std::ostream& out) {
   for (const Mode& mode : kModes)
     out << "  " << mode.synopsis << '\n' << mode.help;
   out << kHelpEnd << "\nChecks of --check:\n";
-  for (const check::CheckInfo& info : check::Checks()) {
+  for (const check::CheckInfo& info : check::kChecks) {
     std::string name(info.name);
     name.resize(22, ' ');
     out << "  " << name
         << (info.severity == check::Severity::kError ? "error    "
                                                      : "warning  ")
-        << info.summary << '\n';
+        << info.help << '\n';
   }
   out << kExitText;
 }

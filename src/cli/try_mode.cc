@@ -58,8 +58,9 @@ struct TryCommand {
 // The check of a -Werror=NAME or -Wno-NAME of --try, or the fault.
 std::optional<check::CheckId> ReportedCheck(const std::string& name,
                                             std::string& error) {
+  const check::CheckInfo* check = check::FindCheck(name);
   for (check::CheckId id : kReportedChecks)
-    if (check::Info(id).name == name) return id;
+    if (check && check->id == id) return id;
   error = UnknownCheck(name);
   if (error.empty())
     error =

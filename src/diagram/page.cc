@@ -247,8 +247,8 @@ class Builder {
 // A diagnostic as the page shows it, unescaped.
 std::string Described(const check::Diagnostic& d, std::string_view severity) {
   std::string text(severity);
-  text.append(": ").append(d.check.empty() ? d.message
-                                           : WithCheckName(d.message, d.check));
+  text.append(": ").append(
+      d.check ? WithCheckName(d.message, report::NameOf(d.check)) : d.message);
   return text + " (line " + std::to_string(d.pos.line) + ")";
 }
 
@@ -285,7 +285,8 @@ void Gather(const RulePlaces& rules,
     for (const check::Note& note : d.notes)
       text += "\nnote: " + note.message + " (line " +
               std::to_string(note.pos.line) + ")";
-    rule.warnings.emplace(d.pos, Warning{std::move(text), d.check});
+    rule.warnings.emplace(d.pos,
+                          Warning{std::move(text), report::NameOf(d.check)});
   };
   for (check::Diagnostic& d : diagnostics) {
     place(d);

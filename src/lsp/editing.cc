@@ -54,8 +54,8 @@ int TypeOfSpan(Span::Kind kind) {
 
 // The checks whose new findings refuse a rename: the new FUNCTION name
 // clashes with another, with a name of the emitted code, or with BASIC.
-constexpr std::string_view kClashChecks[] = {"duplicate", "host-clash",
-                                             "basic-name"};
+constexpr CheckId kClashChecks[] = {CheckId::kDuplicate, CheckId::kHostClash,
+                                    CheckId::kBasicName};
 
 // A name in a message, in apostrophes as the checks quote it.
 std::string Quoted(std::string_view name) {
@@ -74,7 +74,7 @@ bool IsName(std::string_view name) {
 std::multiset<std::string> ClashMessages(const Analysis& analysis) {
   std::multiset<std::string> messages;
   for (const Finding& f : analysis.findings())
-    if (std::find(std::begin(kClashChecks), std::end(kClashChecks), f.code) !=
+    if (std::find(std::begin(kClashChecks), std::end(kClashChecks), f.check) !=
         std::end(kClashChecks))
       messages.insert(f.message);
   return messages;

@@ -12,29 +12,13 @@
 namespace rdgen::lsp {
 namespace {
 
-Finding::Severity SeverityOf(check::Severity severity) {
-  switch (severity) {
-    case check::Severity::kError:
-      return Finding::Severity::kError;
-    case check::Severity::kWarning:
-      return Finding::Severity::kWarning;
-    case check::Severity::kNote:
-      return Finding::Severity::kNote;
-  }
-  return Finding::Severity::kWarning;
-}
-
-bool MarksDeadCode(std::string_view check) {
-  return check == check::Info(check::CheckId::kUnreachableRule).name ||
-         check == check::Info(check::CheckId::kShadowedAlternative).name;
+bool MarksDeadCode(std::optional<CheckId> check) {
+  return check == CheckId::kUnreachableRule ||
+         check == CheckId::kShadowedAlternative;
 }
 
 Finding FindingOf(const check::Diagnostic& d) {
-  Finding finding{d.pos,
-                  SeverityOf(d.severity),
-                  d.message,
-                  std::string(d.check),
-                  MarksDeadCode(d.check),
+  Finding finding{d.pos, d.severity, d.message, d.check, MarksDeadCode(d.check),
                   {}};
   for (const check::Note& note : d.notes)
     finding.notes.push_back({note.pos, note.message});
@@ -44,9 +28,9 @@ Finding FindingOf(const check::Diagnostic& d) {
 Finding StopFinding(const Outcome& outcome) {
   if (outcome.kind == Outcome::Kind::kFatalStop) {
     Finding finding{outcome.fatal.pos,
-                    Finding::Severity::kError,
+                    Severity::kError,
                     outcome.fatal.message,
-                    "",
+                    std::nullopt,
                     false,
                     {}};
     if (!outcome.fatal.hint.empty())
@@ -54,10 +38,10 @@ Finding StopFinding(const Outcome& outcome) {
     return finding;
   }
   return {outcome.pos,
-          Finding::Severity::kError,
+          Severity::kError,
           "Error " + std::to_string(outcome.error.number) + ": " +
               outcome.error.reason,
-          "",
+          std::nullopt,
           false,
           {}};
 }

@@ -13,9 +13,13 @@
 #include <vector>
 
 #include "base/diagnostics.h"
+#include "report/check_registry.h"
 #include "walk/model.h"
 
 namespace rdgen::lsp {
+
+using report::CheckId;
+using report::Severity;
 
 // How a document is translated and checked: the workspace configuration.
 struct Settings {
@@ -35,11 +39,10 @@ struct FindingNote {
 
 // A diagnostic of --check, or the grammar error that stops the reading.
 struct Finding {
-  enum class Severity { kError, kWarning, kNote };
   SourcePos pos;  // line 0: no place
   Severity severity = Severity::kWarning;
   std::string message;
-  std::string code;  // the check's name; empty for a stop
+  std::optional<CheckId> check;  // none for a stop
   // Code that the recogniser never runs: an unreachable rule, an
   // alternative after one that always succeeds.
   bool unnecessary = false;

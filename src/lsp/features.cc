@@ -18,13 +18,13 @@ constexpr int kSymbolFunction = 12;
 constexpr int kHighlightRead = 2;
 constexpr int kHighlightWrite = 3;
 
-int SeverityNumber(Finding::Severity severity) {
+int SeverityNumber(Severity severity) {
   switch (severity) {
-    case Finding::Severity::kError:
+    case Severity::kError:
       return kSeverityError;
-    case Finding::Severity::kWarning:
+    case Severity::kWarning:
       return kSeverityWarning;
-    case Finding::Severity::kNote:
+    case Severity::kNote:
       return kSeverityInformation;
   }
   return kSeverityWarning;
@@ -57,7 +57,7 @@ Json DiagnosticOf(Document& document, const Finding& finding,
                      {"severity", SeverityNumber(finding.severity)},
                      {"source", "rdgen"},
                      {"message", message}};
-  if (!finding.code.empty()) diagnostic["code"] = finding.code;
+  if (finding.check) diagnostic["code"] = report::NameOf(finding.check);
   if (!related.empty()) diagnostic["relatedInformation"] = related;
   if (finding.unnecessary) diagnostic["tags"] = Json::array({kTagUnnecessary});
   return diagnostic;
@@ -230,11 +230,11 @@ Json DiagnosticsOf(Document& document, Encoding encoding) {
     list.push_back(DiagnosticOf(document, findings[i], encoding));
   if (findings.size() > kMostSent) {
     Finding more = findings[kMostSent];
-    more.severity = Finding::Severity::kNote;
+    more.severity = Severity::kNote;
     more.message = "and " + std::to_string(findings.size() - kMostSent) +
                    " findings more from here on, which the editor is not "
                    "sent: rdgen --check lists them all";
-    more.code.clear();
+    more.check.reset();
     more.unnecessary = false;
     more.notes.clear();
     list.push_back(DiagnosticOf(document, more, encoding));

@@ -19,31 +19,30 @@ struct Fix {
   std::vector<TextEdit> edits;
 };
 
-int Count(const Analysis& analysis, std::string_view code) {
+int Count(const Analysis& analysis, std::optional<CheckId> check) {
   return static_cast<int>(
       std::count_if(analysis.findings().begin(), analysis.findings().end(),
-                    [&](const Finding& f) { return f.code == code; }));
+                    [&](const Finding& f) { return f.check == check; }));
 }
 
 int Errors(const Analysis& analysis) {
-  return static_cast<int>(
-      std::count_if(analysis.findings().begin(), analysis.findings().end(),
-                    [](const Finding& f) {
-                      return f.severity == Finding::Severity::kError;
-                    }));
+  return static_cast<int>(std::count_if(
+      analysis.findings().begin(), analysis.findings().end(),
+      [](const Finding& f) { return f.severity == Severity::kError; }));
 }
 
-bool FoundBySearch(std::string_view code) {
-  return code == "recogniser-rejects" || code == "recogniser-accepts";
+bool FoundBySearch(std::optional<CheckId> check) {
+  return check == CheckId::kRecogniserRejects ||
+         check == CheckId::kRecogniserAccepts;
 }
 
-bool Mends(Document& document, const Fix& fix, std::string_view code) {
+bool Mends(Document& document, const Fix& fix, std::optional<CheckId> check) {
   const Analysis& before = document.analysis();
   const std::string text = Apply(document.text().text(), fix.edits);
   Analysis after(text, document.settings());
   // A disagreement is mended only when the search finds it no more.
-  if (FoundBySearch(code)) after.AddSearchFindings(text, "");
-  return Count(after, code) < Count(before, code) &&
+  if (FoundBySearch(check)) after.AddSearchFindings(text, "");
+  return Count(after, check) < Count(before, check) &&
          Errors(after) <= Errors(before);
 }
 
@@ -154,21 +153,23 @@ std::optional<Fix> RenameKeyword(Document& document, const Finding& finding) {
 
 std::optional<Fix> FixFor(Document& document, const Finding& finding) {
   const Model& model = document.analysis().model();
-  if (finding.code == "stray-equals") return InsertSemicolon(finding, document);
-  if (finding.code.empty()) return EndLastRule(finding, document);
-  if (finding.code == "left-recursion") {
+  if (finding.check == CheckId::kStrayEquals)
+    return InsertSemicolon(finding, document);
+  if (!finding.check) return EndLastRule(finding, document);
+  if (finding.check == CheckId::kLeftRecursion) {
     const int f = RuleAtPos(model, finding.pos);
     if (f != kHost) return LoopFix(document, f);
   }
-  if (finding.code == "first-conflict") {
+  if (finding.check == CheckId::kFirstConflict) {
     int alternative = 0;
     const int f = RuleOfAlternative(model, finding.pos, alternative);
     if (f != kHost) return ListFix(document, f);
   }
-  if (finding.code == "swallowed-alternative")
+  if (finding.check == CheckId::kSwallowedAlternative)
     return LongerFirst(document, finding);
-  if (finding.code == "basic-name") return RenameKeyword(document, finding);
-  if (FoundBySearch(finding.code)) {
+  if (finding.check == CheckId::kBasicName)
+    return RenameKeyword(document, finding);
+  if (FoundBySearch(finding.check)) {
     const int f = RuleHolding(model, finding.pos);
     if (f == kHost) return std::nullopt;
     if (auto fix = ListFix(document, f)) return fix;
@@ -199,7 +200,7 @@ Json CodeActions(Document& document, Range range, Encoding encoding) {
           DiagnosticOf(document, finding, encoding));
       continue;
     }
-    if (!Mends(document, *fix, finding.code)) continue;
+    if (!Mends(document, *fix, finding.check)) continue;
     offered[fix->title] = actions.size();
     actions.push_back(
         {{"title", fix->title},

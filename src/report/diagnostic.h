@@ -1,16 +1,15 @@
 // A diagnostic as every mode reports it: a place, a severity, a message,
-// the name of the check that made it, and notes at other places.
+// the check that made it, and notes at other places.
 #pragma once
 
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/diagnostics.h"
+#include "report/check_registry.h"
 
 namespace rdgen::report {
-
-enum class Severity { kError, kWarning, kNote };
 
 struct Note {
   SourcePos pos;
@@ -21,7 +20,7 @@ struct Diagnostic {
   SourcePos pos;
   Severity severity = Severity::kWarning;
   std::string message;
-  std::string_view check;  // its name, as in -Wno-NAME; empty for none
+  std::optional<CheckId> check;  // none for a fault of no check
   std::vector<Note> notes;
 };
 

@@ -280,15 +280,15 @@ ReportCounts PrintDiagnostics(std::ostream& err, std::string_view file,
   std::ostringstream pending;
   ReportLines report_lines(lines);
   for (const Diagnostic& d : diagnostics) {
-    if (!d.check.empty() && options.disabled.count(d.check)) continue;
+    if (d.check && options.disabled.count(*d.check)) continue;
     Severity severity = d.severity;
     std::string message = d.message;
-    if (!d.check.empty()) {
+    if (d.check) {
       const bool promoted =
           severity == Severity::kWarning &&
-          (options.warnings_are_errors || options.errors.count(d.check));
+          (options.warnings_are_errors || options.errors.count(*d.check));
       if (promoted) severity = Severity::kError;
-      message = WithCheckName(message, d.check, promoted);
+      message = WithCheckName(message, NameOf(d.check), promoted);
     }
     if (severity == Severity::kError) ++counts.errors;
     if (severity == Severity::kWarning) ++counts.warnings;

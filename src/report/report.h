@@ -48,9 +48,9 @@ std::set<int64_t> LinesOf(const std::vector<Diagnostic>& diagnostics);
 
 struct ReportOptions {
   bool warnings_are_errors = false;
-  std::set<std::string, std::less<>> disabled;  // check names
+  std::set<CheckId> disabled;
   // Checks whose warnings are errors (-Werror=NAME).
-  std::set<std::string, std::less<>> errors = {};
+  std::set<CheckId> errors = {};
 };
 
 struct ReportCounts {

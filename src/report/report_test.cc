@@ -15,10 +15,10 @@ const std::vector<Diagnostic> kDiagnostics = {
     {{1, 4},
      Severity::kWarning,
      "a warning",
-     "stray-paren",
+     CheckId::kStrayParen,
      {{{2, 3}, "see here"}}},
-    {{2, 1}, Severity::kNote, "a note", "undefined", {}},
-    {{0, 0}, Severity::kError, "no place", "", {}},
+    {{2, 1}, Severity::kNote, "a note", CheckId::kUndefined, {}},
+    {{0, 0}, Severity::kError, "no place", std::nullopt, {}},
 };
 
 std::string Report(const ReportOptions& options, ReportCounts& counts) {
@@ -52,7 +52,7 @@ TEST(ReportTest, WerrorPromotesWarningsAndWnoSilencesAChecks) {
   EXPECT_NE(promoted.find("g.txt:1:4: error: a warning [-Werror=stray-paren]"),
             std::string::npos);
   EXPECT_EQ(counts.errors, 2);
-  const std::string silenced = Report({true, {"stray-paren"}}, counts);
+  const std::string silenced = Report({true, {CheckId::kStrayParen}}, counts);
   EXPECT_EQ(silenced.find("a warning"), std::string::npos);
   EXPECT_EQ(counts.errors, 1);
 }

@@ -260,9 +260,10 @@ class WaysOut::Rewriter {
 
 void WaysOut::Rewriter::AddTo(check::Diagnostic& d) {
   if (Exhausted()) return;
-  const bool left = d.check == "left-recursion";
-  const bool disagrees =
-      d.check == "recogniser-accepts" || d.check == "recogniser-rejects";
+  using check::CheckId;
+  const bool left = d.check == CheckId::kLeftRecursion;
+  const bool disagrees = d.check == CheckId::kRecogniserAccepts ||
+                         d.check == CheckId::kRecogniserRejects;
   if (!left && !disagrees) return;
   const int rule = rules_.RuleAt(d.pos);
   if (rule < 0) return;
@@ -279,7 +280,7 @@ void WaysOut::Rewriter::AddTo(check::Diagnostic& d) {
     const auto finding =
         std::find_if(findings_.begin(), findings_.end(), [&](const Finding& f) {
           return f.pos == d.pos &&
-                 (d.check == "recogniser-accepts") == f.accepted;
+                 (d.check == CheckId::kRecogniserAccepts) == f.accepted;
         });
     if (finding == findings_.end()) return;
     note = Try(rule, *written, AsList(m_, rule, *written));

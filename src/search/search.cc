@@ -499,7 +499,7 @@ std::vector<check::Diagnostic> FindingDiagnostics(
     check::Diagnostic d;
     d.pos = f.pos;
     d.severity = info.severity;
-    d.check = info.name;
+    d.check = info.id;
     d.message = "the recogniser " +
                 std::string(f.accepted ? "accepts `" : "rejects `") +
                 Joined(f.words) + "`, which the grammar " +
@@ -537,9 +537,10 @@ ExampleNotes::ExampleNotes(const Model& model,
 }
 
 void ExampleNotes::AddTo(check::Diagnostic& diagnostic) const {
-  static constexpr std::string_view kHeuristic[] = {
-      "first-conflict", "greedy-item", "swallowed-alternative",
-      "shadowed-alternative"};
+  static constexpr check::CheckId kHeuristic[] = {
+      check::CheckId::kFirstConflict, check::CheckId::kGreedyItem,
+      check::CheckId::kSwallowedAlternative,
+      check::CheckId::kShadowedAlternative};
   if (notes_.empty() || std::find(std::begin(kHeuristic), std::end(kHeuristic),
                                   diagnostic.check) == std::end(kHeuristic))
     return;

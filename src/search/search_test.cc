@@ -443,7 +443,8 @@ std::string Shown(const std::vector<check::Diagnostic>& diagnostics) {
   std::string text;
   for (const check::Diagnostic& d : diagnostics) {
     text += std::to_string(d.pos.line) + ":" + std::to_string(d.pos.column) +
-            " " + std::string(d.check) + ": " + d.message + "\n";
+            " " + std::string(report::NameOf(d.check)) + ": " + d.message +
+            "\n";
     for (const check::Note& n : d.notes) text += "  note: " + n.message + "\n";
   }
   return text;
