@@ -1,10 +1,12 @@
 #include "language/recogniser.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace rdgen::language {
 
-Recogniser::Recogniser(const Grammar& grammar) : g_(grammar) {
+Recogniser::Recogniser(const Grammar& grammar, bool leo)
+    : g_(grammar), use_leo_(leo) {
   const auto& productions = g_.Productions();
   for (int p = 0; p < static_cast<int>(productions.size()); ++p) {
     dotted_of_.push_back(static_cast<uint32_t>(next_.size()));
@@ -151,6 +153,7 @@ bool Recogniser::InSet(uint64_t item) {
 }
 
 void Recogniser::Add(uint32_t dotted, uint32_t origin) {
+  ++steps_;
   if (!InSet(uint64_t{dotted} << 32 | origin))
     items_.push_back({dotted, origin});
 }
@@ -159,13 +162,19 @@ void Recogniser::AdvanceAll(std::span<const Item> items) {
   // Adding may move the items, so they are read by their index.
   const std::size_t first =
       static_cast<std::size_t>(items.data() - items_.data());
-  for (std::size_t i = first; i < first + items.size(); ++i)
+  for (std::size_t i = first; i < first + items.size() && !OverLimit(); ++i)
     Add(items_[i].dotted + 1, items_[i].origin);
 }
 
 void Recogniser::Predict(int nt, uint32_t set) {
   if (predicted_at_[nt] == stamp_) return;
   predicted_at_[nt] = stamp_;
+  const std::size_t before = items_.size();
+  PredictItems(nt, set);
+  steps_ += items_.size() - before + 1;
+}
+
+void Recogniser::PredictItems(int nt, uint32_t set) {
   // Each non-terminal is predicted once a set, so its items are new. One
   // that starts with a test the next word fails could never move on.
   const auto begin = predictions_.begin() + prediction_begin_[nt];
@@ -206,11 +215,58 @@ void Recogniser::Complete(const Item& item, uint32_t set) {
   // An empty completion was taken when its item was predicted.
   if (item.origin == set) return;
   const int lhs = g_.Productions()[production_of_[item.dotted]].lhs;
-  AdvanceAll(Waiting(item.origin, lhs));
+  const auto waiting = Waiting(item.origin, lhs);
+  if (use_leo_ && waiting.size() == 1 &&
+      Next(waiting.front().dotted + 1) == kComplete) {
+    // Only the top of the chain goes on: the items below it would each
+    // complete the next and nothing else.
+    const Item top = LeoTop(&waiting.front(), item.origin);
+    Add(top.dotted, top.origin);
+    return;
+  }
+  AdvanceAll(waiting);
+}
+
+const Recogniser::Item* Recogniser::LeoWaiting(std::size_t set,
+                                               Symbol nt) const {
+  const auto waiting = Waiting(set, nt);
+  return waiting.size() == 1 && Next(waiting.front().dotted + 1) == kComplete
+             ? &waiting.front()
+             : nullptr;
+}
+
+Recogniser::Item Recogniser::LeoTop(const Item* waiting, std::size_t set) {
+  climb_.clear();
+  Item top{};
+  // Where the climb entered the set it is in: within one set it climbs
+  // predicted items, which a cyclic grammar may lead round.
+  std::size_t in_set = 0;
+  for (;;) {
+    const auto index = static_cast<std::size_t>(waiting - items_.data());
+    if (const auto it = leo_tops_.find(index); it != leo_tops_.end()) {
+      top = it->second;
+      break;
+    }
+    if (std::find(climb_.begin() + static_cast<std::ptrdiff_t>(in_set),
+                  climb_.end(), index) != climb_.end())
+      break;
+    ++steps_;
+    climb_.push_back(index);
+    top = {waiting->dotted + 1, waiting->origin};
+    if (waiting->origin != set) in_set = climb_.size();
+    set = waiting->origin;
+    waiting =
+        LeoWaiting(set, g_.Productions()[production_of_[waiting->dotted]].lhs);
+    if (!waiting) break;
+  }
+  // A chain of one item is found again at once, and most are.
+  if (climb_.size() > 1)
+    for (const std::size_t index : climb_) leo_tops_.emplace(index, top);
+  return top;
 }
 
 void Recogniser::CloseSet(uint32_t set) {
-  for (std::size_t i = begins_[set]; i < items_.size(); ++i) {
+  for (std::size_t i = begins_[set]; i < items_.size() && !OverLimit(); ++i) {
     const Item item = items_[i];
     const Symbol next = Next(item.dotted);
     if (next == kComplete) {
@@ -249,11 +305,53 @@ std::span<const Recogniser::Item> Recogniser::Waiting(std::size_t set,
 }
 
 bool Recogniser::Has(std::size_t set, uint32_t dotted, uint32_t origin) const {
-  for (const Item& item : Waiting(set, Next(dotted))) {
-    if (item.dotted == dotted && item.origin == origin) return true;
-    if (item.dotted > dotted) break;
+  const auto items = Waiting(set, Next(dotted));
+  const auto it = std::lower_bound(
+      items.begin(), items.end(), Item{dotted, origin},
+      [](const Item& a, const Item& b) {
+        return a.dotted != b.dotted ? a.dotted < b.dotted : a.origin < b.origin;
+      });
+  return it != items.end() && it->dotted == dotted && it->origin == origin;
+}
+
+bool Recogniser::HasComplete(std::size_t set, int production,
+                             std::size_t origin) const {
+  const uint32_t dotted =
+      DottedStart(production) +
+      static_cast<uint32_t>(g_.Productions()[production].size);
+  if (Has(set, dotted, static_cast<uint32_t>(origin))) return true;
+  // Only a chain of two items or more hides one.
+  if (leo_tops_.empty()) return false;
+  const auto& hidden = HiddenIn(set);
+  return std::binary_search(hidden.begin(), hidden.end(),
+                            uint64_t{dotted} << 32 | origin);
+}
+
+const std::vector<uint64_t>& Recogniser::HiddenIn(std::size_t set) const {
+  for (const Hidden& h : hidden_)
+    if (h.set == set) return h.items;
+  // Each completion from an earlier set that went by a Leo item hides the
+  // items of its chain below the top; chains that meet share the rest.
+  std::vector<uint64_t> items;
+  std::unordered_set<uint64_t> seen;
+  for (const Item& item : Waiting(set, kComplete)) {
+    if (item.origin == set) continue;
+    std::size_t from = item.origin;
+    const Item* w =
+        LeoWaiting(from, g_.Productions()[production_of_[item.dotted]].lhs);
+    while (w) {
+      const uint64_t key = uint64_t{w->dotted + 1} << 32 | w->origin;
+      if (!seen.insert(key).second) break;
+      items.push_back(key);
+      from = w->origin;
+      w = LeoWaiting(from, g_.Productions()[production_of_[w->dotted]].lhs);
+    }
   }
-  return false;
+  std::sort(items.begin(), items.end());
+  constexpr std::size_t kSetsKept = 4;
+  if (hidden_.size() == kSetsKept) hidden_.erase(hidden_.begin());
+  hidden_.push_back({set, std::move(items)});
+  return hidden_.back().items;
 }
 
 bool Recogniser::ScanInto(uint32_t set) {
@@ -284,9 +382,13 @@ void Recogniser::Expected(uint32_t set, Answer& answer) const {
       answer.expected.end());
 }
 
-Answer Recogniser::Recognise(const Input& input) {
+Answer Recogniser::Recognise(const Input& input, std::size_t step_limit) {
   input_ = &input;
+  steps_ = 0;
+  step_limit_ = step_limit;
   items_.clear();
+  leo_tops_.clear();
+  hidden_.clear();
   begins_.assign(1, 0);
   begins_.reserve(input.size() + 1);
   kernel_.clear();
@@ -295,7 +397,7 @@ Answer Recogniser::Recognise(const Input& input) {
   CloseSet(0);
   Answer answer;
   uint32_t set = 0;
-  for (; set < input.size(); ++set) {
+  for (; set < input.size() && !OverLimit(); ++set) {
     if (!ScanInto(set + 1)) {
       // Nothing goes on with this word: the chart ends before it.
       begins_.pop_back();
@@ -305,10 +407,17 @@ Answer Recogniser::Recognise(const Input& input) {
                    items_.end());
     CloseSet(set + 1);
   }
+  if (OverLimit()) {
+    answer.gave_up = true;
+    return answer;
+  }
   answer.stop = set;
   Expected(set, answer);
   answer.derives = set == input.size() && answer.end_allowed;
   if (!answer.derives) {
+    // The set is made once more, whatever the steps it takes: they are
+    // about those it took the first time.
+    step_limit_ = static_cast<std::size_t>(-1);
     CloseWhole(set);
     answer.expected.clear();
     Expected(set, answer);
@@ -320,10 +429,7 @@ bool Recogniser::Derives(int nt, std::size_t begin, std::size_t end) const {
   if (end >= begins_.size() || begin > end) return false;
   if (begin == end) return NullableIn(nt, end);
   for (int p : g_.ProductionsOf(nt))
-    if (Has(end,
-            DottedStart(p) + static_cast<uint32_t>(g_.Productions()[p].size),
-            static_cast<uint32_t>(begin)))
-      return true;
+    if (HasComplete(end, p, begin)) return true;
   return false;
 }
 
@@ -389,10 +495,7 @@ std::optional<Node> Recogniser::Expand(int nt, std::size_t begin,
     return Node{nt, empty, begin, end};
   }
   for (int p : g_.ProductionsOf(nt))
-    if (Has(end,
-            DottedStart(p) + static_cast<uint32_t>(g_.Productions()[p].size),
-            static_cast<uint32_t>(begin)) &&
-        Split(p, begin, end, avoid, nullptr))
+    if (HasComplete(end, p, begin) && Split(p, begin, end, avoid, nullptr))
       return Node{nt, p, begin, end};
   return std::nullopt;
 }

@@ -3,12 +3,17 @@
 // recursion and ambiguity included, gets the answer of its language, never
 // one that depends on the order of alternatives. It also says where a
 // sample leaves the language and, for a sample in it, gives a derivation.
+// Leo's items for right recursion keep the chart linear on every LR-regular
+// grammar: a completion that can only climb one chain of right-recursive
+// items puts the chain's top in the set, and the chart's queries find the
+// items it hides again.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "language/grammar.h"
@@ -50,6 +55,9 @@ struct Answer {
   std::size_t stop = 0;
   std::vector<int> expected;
   bool end_allowed = false;
+  // The run took more steps than it was given (an ambiguous grammar) and
+  // stopped: nothing above holds, and the chart gives no derivation.
+  bool gave_up = false;
 };
 
 // A node of a derivation: non-terminal `nt` derives words [begin, end)
@@ -69,11 +77,14 @@ struct Child {
 
 class Recogniser {
  public:
-  explicit Recogniser(const Grammar& grammar);
+  // Without `leo`, every completed item stays in the chart (the plain
+  // algorithm, which the optimised one is tested against).
+  explicit Recogniser(const Grammar& grammar, bool leo = true);
 
   // Runs on `input` and keeps the chart for Expand; `input` must outlive
-  // the calls of Expand.
-  Answer Recognise(const Input& input);
+  // the calls of Expand. Past `step_limit` steps (Steps) the run gives up.
+  Answer Recognise(const Input& input,
+                   std::size_t step_limit = static_cast<std::size_t>(-1));
 
   // How non-terminal `nt` derives [begin, end) (known to hold), the lowest
   // alternative first; none of the `avoid` non-terminals over the same span
@@ -88,6 +99,13 @@ class Recogniser {
 
   // The room the last run held, in items.
   std::size_t ItemCount() const { return items_.size(); }
+  // The steps the last run took: each item it put in a set or found there
+  // already, each prediction and each item it moved past a completed
+  // non-terminal. The plain algorithm takes a number of steps linear in
+  // the input on an unambiguous grammar without right recursion, and
+  // Leo's items make it linear on right recursion; an ambiguous grammar
+  // may take a number that grows with the cube of the input.
+  std::size_t Steps() const { return steps_; }
 
  private:
   struct Item {
@@ -108,7 +126,20 @@ class Recogniser {
   void Add(uint32_t dotted, uint32_t origin);
   void AdvanceAll(std::span<const Item> items);
   void Predict(int nt, uint32_t set);
+  void PredictItems(int nt, uint32_t set);
   void Complete(const Item& item, uint32_t set);
+  // The one item of a finished set that waits for `nt`, where that item
+  // ends its production once past it (so that a completion of `nt` from
+  // there climbs on to it and nothing else), or nullptr.
+  const Item* LeoWaiting(std::size_t set, Symbol nt) const;
+  // The top of the chain that a completion climbs from the item
+  // LeoWaiting gave (Leo's item): each item of the chain waits in its own
+  // set alone for the one below.
+  Item LeoTop(const Item* waiting, std::size_t set);
+  // Whether set `set` holds production `production` complete from
+  // `origin`, as the plain algorithm would: present, or hidden by Leo's
+  // items.
+  bool HasComplete(std::size_t set, int production, std::size_t origin) const;
   void CloseSet(uint32_t set);
   void SortSet(uint32_t set);
   bool ScanInto(uint32_t set);
@@ -133,7 +164,23 @@ class Recogniser {
                  std::vector<Child>& found) const;
 
   const Grammar& g_;
+  const bool use_leo_;
   const Input* input_ = nullptr;
+  std::size_t steps_ = 0, step_limit_ = 0;
+  bool OverLimit() const { return steps_ > step_limit_; }
+  // The tops of the chains climbed so far, by the index of the item
+  // waiting at their foot.
+  std::unordered_map<std::size_t, Item> leo_tops_;
+  std::vector<std::size_t> climb_;
+  // The completed items Leo's items hide in a set, (dotted << 32 | origin)
+  // sorted: worked out from the set's completions when a query needs
+  // them, for the last few sets asked about.
+  struct Hidden {
+    std::size_t set;
+    std::vector<uint64_t> items;
+  };
+  mutable std::vector<Hidden> hidden_;
+  const std::vector<uint64_t>& HiddenIn(std::size_t set) const;
   // Every dotted production: the symbol after the dot (kComplete at the
   // end) and its production.
   std::vector<Symbol> next_;

@@ -456,5 +456,171 @@ TEST(LanguageProperty, AgreesWithTheEnumerationOnRandomGrammars) {
   }
 }
 
+// --- Leo's items against the plain algorithm ---
+
+// The two give the same answer, the same derivable spans and the same
+// derivation, node for node, whatever Leo's items hid.
+void ExpectSameDerivation(const Recogniser& leo, const Recogniser& plain,
+                          const Grammar& g, const Node& node,
+                          const std::vector<int>& avoid, int depth) {
+  ASSERT_LT(depth, 200) << "the derivation does not end";
+  const std::vector<Child> children = leo.Children(node, avoid);
+  const std::vector<Child> expected = plain.Children(node, avoid);
+  ASSERT_EQ(children.size(), expected.size());
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    const Child& c = children[i];
+    ASSERT_EQ(c.symbol, expected[i].symbol);
+    ASSERT_EQ(c.begin, expected[i].begin);
+    ASSERT_EQ(c.end, expected[i].end);
+    if (IsTest(c.symbol)) continue;
+    std::vector<int> inner;
+    if (c.begin == node.begin && c.end == node.end) inner = avoid;
+    inner.push_back(c.symbol);
+    const auto child = leo.Expand(c.symbol, c.begin, c.end, inner);
+    const auto plain_child = plain.Expand(c.symbol, c.begin, c.end, inner);
+    ASSERT_EQ(child.has_value(), plain_child.has_value());
+    if (!child) continue;
+    ASSERT_EQ(child->production, plain_child->production);
+    ExpectSameDerivation(leo, plain, g, *child, inner, depth + 1);
+  }
+}
+
+void ExpectLeoAgrees(const Grammar& g, Recogniser& leo, Recogniser& plain,
+                     const Input& input, const std::string& sample) {
+  SCOPED_TRACE(sample);
+  const Answer a = leo.Recognise(input);
+  const Answer b = plain.Recognise(input);
+  ASSERT_EQ(a.derives, b.derives);
+  ASSERT_EQ(a.stop, b.stop);
+  ASSERT_EQ(a.expected, b.expected);
+  ASSERT_EQ(a.end_allowed, b.end_allowed);
+  ASSERT_LE(leo.ItemCount(), plain.ItemCount());
+  const int nts = static_cast<int>(g.NonTerminals().size());
+  for (std::size_t end = 0; end <= a.stop; ++end)
+    for (std::size_t begin = 0; begin <= end; ++begin)
+      for (int nt = 0; nt < nts; ++nt) {
+        ASSERT_EQ(leo.Derives(nt, begin, end), plain.Derives(nt, begin, end))
+            << "non-terminal " << nt << " over [" << begin << ", " << end
+            << ")";
+        const std::vector<int> avoid{nt};
+        const auto node = leo.Expand(nt, begin, end, avoid);
+        const auto plain_node = plain.Expand(nt, begin, end, avoid);
+        ASSERT_EQ(node.has_value(), plain_node.has_value());
+        if (node) {
+          ASSERT_EQ(node->production, plain_node->production);
+        }
+      }
+  if (!a.derives) return;
+  const std::vector<int> avoid{g.StartSymbol()};
+  const auto root = leo.Expand(g.StartSymbol(), 0, input.size(), avoid);
+  ASSERT_TRUE(root.has_value());
+  ExpectSameDerivation(leo, plain, g, *root, avoid, 0);
+}
+
+// Samples of a grammar: every one of up to three words, and longer ones
+// made of a word repeated or of random words, where chains of right
+// recursion grow.
+std::vector<std::string> SamplesFor(std::mt19937& rng) {
+  const std::vector<std::string> alphabet = {"a", "b", ",", "x"};
+  std::vector<std::string> samples;
+  for (const Sentence& s : AllSamples())
+    if (s.size() <= 3) samples.push_back(Joined(s));
+  for (const std::string& w : alphabet) {
+    std::string text;
+    for (int n = 0; n < 12; ++n) text += w + " ";
+    samples.push_back(text);
+  }
+  for (int k = 0; k < 30; ++k) {
+    std::string text;
+    for (int n = std::uniform_int_distribution<int>(4, 14)(rng); n > 0; --n)
+      text +=
+          alphabet[std::uniform_int_distribution<std::size_t>(0, 3)(rng)] + " ";
+    samples.push_back(text);
+  }
+  return samples;
+}
+
+void ExpectLeoAgreesOn(std::string_view text, std::mt19937& rng) {
+  SCOPED_TRACE(text);
+  const Model model = testing::ModelOf(text);
+  const Grammar g(model, {0});
+  Recogniser leo(g), plain(g, false);
+  for (const std::string& sample : SamplesFor(rng))
+    ExpectLeoAgrees(g, leo, plain, InputOf(g, sample), sample);
+}
+
+TEST(LeoItems, AgreeWithThePlainAlgorithmOnRightRecursion) {
+  constexpr std::string_view kShapes[] = {
+      R"g(s = v ; v = "a" | "a" v ;)g",
+      R"g(s = v ; v = "a" v? ;)g",
+      R"g(s = v ; v = "a" ( "," v | "b" v )? ;)g",
+      R"g(s = v* ; v = "a" | "a" v ;)g",
+      R"g(l = "a" ( "," l )? ;)g",
+      R"g(e = "a" | "a" "b" e | "x" e ;)g",
+      R"g(s = "a" s | ;)g",
+      R"g(s = "a" s s | ;)g",
+      R"g(a = "a" b | "a" ; b = "b" a | "b" ;)g",
+      R"g(s = "a" s | "" ;)g",
+      R"g(s = "a" s "" | "b" ;)g",
+      R"g(a = b | "a" ; b = a | "b" | "x" a ;)g",
+      R"g(s = "a" t ; t = s | "b" | u ; u = t ;)g",
+      R"g(s = x "b" | x ; x = "a" x | "a" ;)g",
+      R"g(s = ( "a" s )? ;)g",
+      R"g(f = "x" ( "a" f )? | "(" f ")" ;)g",
+  };
+  std::mt19937 rng(7);
+  for (std::string_view shape : kShapes) ExpectLeoAgreesOn(shape, rng);
+}
+
+TEST(LeoItems, AgreeWithThePlainAlgorithmOnRandomGrammars) {
+  std::mt19937 rng(11);
+  for (unsigned seed = 1; seed <= 300; ++seed)
+    ExpectLeoAgreesOn(testing::RandomGrammarText(seed, seed > 150), rng);
+}
+
+// Past its steps the run gives up, and an ambiguous grammar takes many
+// more of them than an unambiguous one.
+TEST(LeoItems, RightRecursionTakesStepsInProportionToTheInput) {
+  for (const std::string_view text :
+       {R"g(s = v ; v = "a" | "a" v ;)g", R"g(s = v ; v = "a" v? ;)g",
+        R"g(l = "a" ( "," l )? ;)g"}) {
+    SCOPED_TRACE(text);
+    const Model model = testing::ModelOf(text);
+    const Grammar g(model, {0});
+    Recogniser r(g);
+    std::vector<std::size_t> steps;
+    for (const int words : {1001, 2001}) {
+      Input input;
+      for (int i = 0; i < words; ++i)
+        input.Add(
+            {g.FindTerminal(i % 2 && g.FindTerminal(",") >= 0 ? "," : "a")});
+      ASSERT_TRUE(r.Recognise(input).derives);
+      steps.push_back(r.Steps());
+      EXPECT_LE(r.ItemCount(), 8u * words);
+    }
+    EXPECT_LE(steps[1], 2 * steps[0] + 16);
+  }
+}
+
+TEST(LeoItems, AnAmbiguousGrammarGivesUpPastItsSteps) {
+  const Model model = testing::ModelOf(R"g(s = "a" s s | ;)g");
+  const Grammar g(model, {0});
+  Recogniser r(g);
+  Input input;
+  for (int i = 0; i < 200; ++i) input.Add({g.FindTerminal("a")});
+  const Answer whole = r.Recognise(input);
+  EXPECT_TRUE(whole.derives);
+  EXPECT_FALSE(whole.gave_up);
+  const std::size_t steps = r.Steps();
+  EXPECT_GT(steps, 200u * 200u);
+  const Answer cut = r.Recognise(input, steps / 2);
+  EXPECT_TRUE(cut.gave_up);
+  EXPECT_FALSE(cut.derives);
+  EXPECT_LE(r.Steps(), steps / 2 + 400);
+  // The same limit again gives the same answer: steps, not time.
+  EXPECT_TRUE(r.Recognise(input, steps).derives);
+  EXPECT_FALSE(r.Recognise(input, steps).gave_up);
+}
+
 }  // namespace
 }  // namespace rdgen::language
