@@ -932,6 +932,41 @@ TEST_F(EndToEndTest, TryWarnsWhereTheRecogniserPartsFromItsGrammar) {
   EXPECT_EQ(Run("--try g.txt s.txt --grammar-limit lots").exit_code, 2);
 }
 
+// The grammar's answer takes steps in proportion to the sample: on right
+// recursion it is worked out, on an ambiguous grammar it stops at its steps
+// with a note, and the recogniser's answer stands as always.
+TEST_F(EndToEndTest, TryGivesUpTheGrammarsAnswerPastItsSteps) {
+  std::string words;
+  for (int i = 0; i < 2000; ++i) words += "a ";
+  WriteFile(dir_ / "s.txt", words + "\n");
+  WriteFile(dir_ / "right.txt", "s = v ;\nv = \"a\" v? ;\n");
+  const Result right = Run("--try right.txt s.txt");
+  EXPECT_EQ(right.out,
+            "s.txt: accepted 2000 words as s%\n"
+            "s.txt: the grammar derives the sample\n");
+  EXPECT_EQ(right.err, "");
+  WriteFile(dir_ / "ambiguous.txt", "s = \"a\" s s | ;\n");
+  const Result ambiguous = Run("--try ambiguous.txt s.txt -Werror");
+  EXPECT_EQ(ambiguous.exit_code, 0);
+  EXPECT_EQ(ambiguous.out, "s.txt: accepted 2000 words as s%\n");
+  EXPECT_EQ(ambiguous.err,
+            "rdgen: note: the grammar's answer was not worked out: the "
+            "reference recogniser stopped after 65536 steps (16 for each byte "
+            "of the sample), where the grammar is ambiguous or needs "
+            "unbounded look-ahead (--grammar-steps sets the steps per byte)\n");
+  WriteFile(dir_ / "short.txt", "a a a a a a a a a a a a\n");
+  EXPECT_EQ(Run("--try ambiguous.txt short.txt").out,
+            "short.txt: accepted 12 words as s%\n"
+            "short.txt: the grammar derives the sample\n");
+  const Result small = Run("--try ambiguous.txt short.txt --grammar-steps 0");
+  EXPECT_EQ(small.out, "short.txt: accepted 12 words as s%\n");
+  EXPECT_NE(small.err.find("stopped after 0 steps (0 for each byte"),
+            std::string::npos)
+      << small.err;
+  EXPECT_EQ(Run("--try ambiguous.txt short.txt --grammar-steps x").exit_code,
+            2);
+}
+
 // --try takes the warning options of --check for the two checks it reports,
 // and refuses other names as --check refuses unknown ones.
 TEST_F(EndToEndTest, TryTakesTheWarningOptionsOfItsChecks) {

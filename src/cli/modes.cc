@@ -51,7 +51,7 @@ const Mode kModes[] = {
      "[--trace] "
      "[--host NAME=PATTERN]... [--token NAME=PATTERN]... [--words] "
      "[-Werror] [-Werror=NAME]... [-Wno-NAME]... [--grammar-limit BYTES] "
-     "[SAMPLE|-]",
+     "[--grammar-steps STEPS] [SAMPLE|-]",
      "      Runs the recogniser that the translation would emit on the words\n"
      "      of SAMPLE (standard input when it is - or missing) and says\n"
      "      whether it accepts them, or where and why it fails.\n"
@@ -81,7 +81,13 @@ const Mode kModes[] = {
      "                   recogniser-rejects)\n"
      "      --grammar-limit BYTES\n"
      "                   the largest sample the grammar's answer is worked\n"
-     "                   out for (default 262144; 0: never)\n",
+     "                   out for (default 262144; 0: never)\n"
+     "      --grammar-steps STEPS\n"
+     "                   the steps the grammar's answer may take for each\n"
+     "                   byte of the sample, a sample under 4 KiB counting\n"
+     "                   as 4 KiB (default 16); past them, as on an\n"
+     "                   ambiguous grammar, a note says it was not worked\n"
+     "                   out\n",
      RunTry},
     {"--declares", "rdgen --declares InFile [/BackTrack] [-o FILE]",
      "      Writes to standard output what the host framework needs: a\n"

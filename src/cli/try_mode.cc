@@ -28,6 +28,21 @@ const Mode& TryMode() { return FindMode("--try"); }
 // asked otherwise: what a user tries by hand.
 constexpr std::size_t kGrammarLimit = std::size_t{256} << 10;
 
+// The steps of the reference recogniser for each byte of the sample, a
+// sample under kLeastCounted bytes counting as that many. An unambiguous
+// grammar takes a number of steps in proportion to the sample (the
+// statements of bench/try_bench.py about 6.5 a byte); an ambiguous one
+// may take the cube of the number of words, which the limit cuts short
+// at a cost in proportion to the sample.
+constexpr std::size_t kGrammarSteps = 16;
+constexpr std::size_t kLeastCounted = 4096;
+
+std::size_t GrammarStepLimit(std::size_t per_byte, std::size_t bytes) {
+  const std::size_t counted = std::max(bytes, kLeastCounted);
+  const std::size_t most = static_cast<std::size_t>(-1);
+  return per_byte > most / counted ? most : per_byte * counted;
+}
+
 // The checks whose findings --try reports: the disagreements of the run
 // with the grammar.
 constexpr check::CheckId kReportedChecks[] = {
@@ -46,6 +61,7 @@ struct TryCommand {
   std::set<check::CheckId> failing;
   std::set<check::CheckId> disabled;
   std::size_t grammar_limit = kGrammarLimit;
+  std::size_t grammar_steps = kGrammarSteps;
   trial::TrialOptions options;
   struct HostDefinition {
     std::string text;
@@ -92,6 +108,12 @@ TryCommand ParseTryCommand(const std::vector<std::string>& arguments) {
                     command.error)) {
       if (!ParseCount(limit, command.grammar_limit))
         command.error = "--grammar-limit " + limit + ": not a number of bytes";
+      continue;
+    }
+    if (OptionValue(arguments, i, "--grammar-steps", "a number of steps", limit,
+                    command.error)) {
+      if (!ParseCount(limit, command.grammar_steps))
+        command.error = "--grammar-steps " + limit + ": not a number of steps";
       continue;
     }
     if (UpperCase(word) == "/BACKTRACK") {
@@ -243,6 +265,16 @@ void ReportDisagreement(const Console& console, const GrammarText& grammar,
       OtherModeNote(model, words, hosts, options, g.answer.derives), {});
 }
 
+// Why the grammar's answer is missing.
+std::string GaveUpText(std::size_t per_byte, std::size_t limit) {
+  return "the grammar's answer was not worked out: the reference recogniser "
+         "stopped after " +
+         std::to_string(limit) + " steps (" + std::to_string(per_byte) +
+         " for each byte of the sample), where the grammar is ambiguous or "
+         "needs unbounded look-ahead (--grammar-steps sets the steps per "
+         "byte)";
+}
+
 // The sample as a host reads it: up to an end-of-file mark.
 std::string_view SampleBytes(const WholeFile& file) {
   const std::string_view bytes = file.bytes();
@@ -314,7 +346,16 @@ ExitCode RunTry(std::vector<std::string>& arguments, const Console& console) {
       const language::Grammar language(model, {command.options.start});
       language::Recogniser reference(language);
       const trial::ReferenceInput input(language, words, hosts);
-      const language::Answer answer = reference.Recognise(input.Input());
+      const std::size_t step_limit =
+          GrammarStepLimit(command.grammar_steps, words.Sample().size());
+      const language::Answer answer =
+          reference.Recognise(input.Input(), step_limit);
+      if (answer.gave_up) {
+        report::PrintDiagnostic(console.err, label, SourcePos{0, 0}, "note",
+                                GaveUpText(command.grammar_steps, step_limit),
+                                {});
+        return false;
+      }
       grammar_line = label + ": the grammar " +
                      (answer.derives ? "derives" : "does not derive") +
                      " the sample\n";
