@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/display_text.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -54,6 +56,19 @@ std::string ReadFile(const fs::path& path) {
 
 void WriteFile(const fs::path& path, std::string_view text) {
   std::ofstream(path, std::ios::binary) << text;
+}
+
+// Whether `text` is valid UTF-8 without a control character: what shows
+// as it is on any terminal.
+bool Printable(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20 || byte == 0x7F) return false;
+    if (byte == 0xC2 && i + 1 < text.size() &&
+        static_cast<unsigned char>(text[i + 1]) < 0xA0)
+      return false;  // a C1 control
+  }
+  return rdgen::IsValidUtf8(text);
 }
 
 std::string ManyRules(int count) {
@@ -295,6 +310,98 @@ TEST_F(EndToEndTest, CheckReportsInCompilerFormAndWritesNoFile) {
   const Result replayed = Run("--try g.txt --words y.txt");
   EXPECT_EQ(replayed.exit_code, 1);
   EXPECT_NE(replayed.err.find("[-Wrecogniser-rejects]"), std::string::npos);
+}
+
+// Every replay that a finding prints is a shell command that, run as it
+// stands, shows the finding's disagreement again and runs nothing else,
+// whatever the terminals, the rule and host names and the file name hold;
+// and it shows as it is, in printable UTF-8.
+TEST_F(EndToEndTest, ReplaysRunInTheShellAsPrinted) {
+  using namespace std::string_literals;
+  const std::string injection = "`touch$IFS$HOME/PWNED`";
+  const struct {
+    std::string file;
+    std::string grammar;
+    std::string start;  // "": the first rule
+  } cases[] = {
+      {"g.txt", "r = \"\x1B[2J\" \"\x1B[2J\" | \"\x1B[2J\" ;\n", ""},
+      {"g.txt", "r = \"\xFF\" \"\xFF\" | \"\xFF\" ;\n", ""},
+      {"g.txt", "r = \"a\0b\" \"a\0b\" | \"a\0b\" ;\n"s, ""},
+      {"g.txt", "r = \"t\tb\" \"t\tb\" | \"t\tb\" ;\n", ""},
+      {"g.txt", "r = \"\xC2\x85\xC3\xA9\" \"z\" | \"\xC2\x85\xC3\xA9\" ;\n",
+       ""},
+      // What a shell or printf would read in a word.
+      {"g.txt", "r = \"'$x\\c%s\\\\\" \"z\" | \"'$x\\c%s\\\\\" ;\n", ""},
+      {"g.txt", "r = \"" + injection + "\" \"z\" | \"" + injection + "\" ;\n",
+       ""},
+      {"g.txt", "first = \"z\" ;\n" + injection + " = \"a\" \"b\" | \"a\" ;\n",
+       injection},
+      {"g.txt", "first = \"z\" ;\nx\\$y = \"a\" \"b\" | \"a\" ;\n", "x\\$y"},
+#ifdef RDGEN_HAVE_RE2
+      // Host names that a pattern, a definition or the shell would read.
+      {"g.txt", "r = X[ \"a\" | X[ ;\n", ""},
+      {"g.txt", "r = h\\ \"a\" | h\\ ;\n", ""},
+      {"g.txt", "r = H=x \"a\" | H=x ;\n", ""},
+      {"g.txt", "r = " + injection + " \"a\" | " + injection + " ;\n", ""},
+      {"g.txt",
+       "r = a\x1B"
+       "b \"a\" | a\x1B"
+       "b ;\n",
+       ""},
+      {"g.txt", "r = \xFFh \"a\" | \xFFh ;\n", ""},
+#endif
+      // File names.
+      {"g\tx.txt", "r = \"a\" \"b\" | \"a\" ;\n", ""},
+      {"it's $x.txt", "r = \"a\" \"b\" | \"a\" ;\n", ""},
+      {"`touch${IFS}PWNED`.txt", "r = \"a\" \"b\" | \"a\" ;\n", ""},
+      {"new\nline.txt", "r = \"a\" \"b\" | \"a\" ;\n", ""},
+      {"\xFF\x1B.txt", "r = \"a\" \"b\" | \"a\" ;\n", ""},
+  };
+  // The script reads the arguments of --check from a file, so that the
+  // test quotes nothing itself, and runs each replay in a shell where
+  // rdgen is the binary under test and $HOME is the test's directory.
+  const std::string script = R"(set -u
+mkdir -p home && export HOME=$PWD/home
+mapfile -d '' arguments <arguments
+"$RDGEN" --check "${arguments[@]}" 2>report.txt
+rdgen() { "$RDGEN" "$@"; }
+while IFS= read -r line; do
+  case "$line" in
+    *"[-Wrecogniser-accepts]") name=recogniser-accepts ;;
+    *"[-Wrecogniser-rejects]") name=recogniser-rejects ;;
+    "rdgen: note: replay: "*)
+      command=${line#rdgen: note: replay: }
+      out=$(eval "$command" 2>&1)
+      case "$out" in
+        *"[-W$name]"*) echo "replayed" ;;
+        *) printf 'not replayed: %s\n%s\n' "$command" "$out" ;;
+      esac ;;
+  esac
+done <report.txt >replays.txt
+)";
+  for (const auto& c : cases) {
+    const std::string label =
+        "file " + c.file + ", start " + c.start + ", grammar " + c.grammar;
+    WriteFile(dir_ / c.file, c.grammar);
+    std::string arguments = c.file + '\0';
+    if (!c.start.empty()) arguments += "--start\0"s + c.start + '\0';
+    WriteFile(dir_ / "arguments", arguments);
+    ASSERT_EQ(Shell(script), 0) << label;
+    const std::string report = ReadFile(dir_ / "report.txt");
+    const std::string replays = ReadFile(dir_ / "replays.txt");
+    EXPECT_NE(replays, "") << label << "\n" << report;
+    EXPECT_EQ(replays.find("not replayed"), std::string::npos) << label << "\n"
+                                                               << replays;
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.starts_with("rdgen: note: replay: ")) {
+        EXPECT_TRUE(Printable(line)) << label << "\n" << line;
+      }
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(dir_))
+      EXPECT_NE(entry.path().filename(), "PWNED") << label;
+    fs::remove(dir_ / c.file);
+  }
 }
 
 TEST_F(EndToEndTest, CheckExitCodes) {
@@ -899,6 +1006,39 @@ TEST_F(EndToEndTest, TryAnswersWithItsExitCode) {
             std::string::npos)
       << no_sample.err;
 }
+
+#ifdef RDGEN_HAVE_RE2
+// A --host pattern matches the characters of a UTF-8 sample, and the bytes
+// of any other.
+TEST_F(EndToEndTest, HostPatternsMatchCharactersOfAUtf8Sample) {
+  WriteFile(dir_ / "g.txt", "s = ch ;\n");
+  WriteFile(dir_ / "utf8.txt", "\xC3\xA9\n");
+  WriteFile(dir_ / "bytes.txt", "\xE9\n");
+  const struct {
+    const char* pattern;
+    const char* sample;
+    int exit_code;  // 0 accepted, 1 rejected, 2 a pattern that cannot serve
+  } cases[] = {
+      {".", "utf8.txt", 0},      {"[^ ]", "utf8.txt", 0},
+      {"\\p{L}", "utf8.txt", 0}, {"\\x{E9}", "utf8.txt", 0},
+      {"..", "utf8.txt", 1},     {".", "bytes.txt", 0},
+      {"\\xE9", "bytes.txt", 0}, {"..", "bytes.txt", 1},
+      {"\xE9", "utf8.txt", 2},
+  };
+  for (const auto& c : cases) {
+    const Result result = Run(std::string("--try g.txt ") + c.sample +
+                              " --host 'ch=" + c.pattern + "'");
+    EXPECT_EQ(result.exit_code, c.exit_code)
+        << c.pattern << " on " << c.sample << "\n"
+        << result.err;
+  }
+  EXPECT_NE(Run("--try g.txt utf8.txt --host 'ch=\xE9'")
+                .err.find("the sample is UTF-8, so the pattern matches "
+                          "characters"),
+            std::string::npos);
+}
+
+#endif
 
 // A sample the recogniser and the grammar answer differently: the warning
 // at the grammar's stop, the run's decisive step, the other mode; the exit

@@ -103,6 +103,12 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
+std::size_t PrintableAt(std::string_view bytes, std::size_t at) {
+  const std::size_t length = SequenceLength(bytes, at);
+  if (length == 0 || IsControl(CodeOf(bytes.substr(at, length)))) return 0;
+  return length;
+}
+
 namespace {
 
 // The first `most` characters of `bytes` (0: all of them), read as UTF-8

@@ -36,4 +36,10 @@ std::string Shown(std::string_view bytes, std::size_t limit = 0);
 
 bool IsValidUtf8(std::string_view bytes);
 
+// The length of the character at `at` when every display shows it as it
+// is: printable UTF-8. 0 for a control character (TAB among them) or a
+// byte that begins no UTF-8 character, which a text meant to be copied
+// (a command line) writes as an escape instead.
+std::size_t PrintableAt(std::string_view bytes, std::size_t at);
+
 }  // namespace rdgen

@@ -97,7 +97,10 @@ search::SearchOptions SearchOptionsOf(const CheckCommand& command,
   options.back_track = command.options.back_track;
   options.start_rules = command.options.start_rules;
   options.budget = command.search_budget;
-  options.grammar_label = grammar.label;
+  // The replay names the file as the shell passes it, not as a report
+  // shows it.
+  options.grammar_label =
+      command.grammar == kStandardStream ? grammar.label : command.grammar;
   return options;
 }
 

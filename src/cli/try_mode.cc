@@ -325,6 +325,8 @@ ExitCode RunTry(std::vector<std::string>& arguments, const Console& console) {
   const trial::WordScanner words(
       SampleBytes(sample), trial::Terminals(model),
       command.one_word_per_line ? trial::Cut::kLines : trial::Cut::kWords);
+  if (std::string error; !hosts.Prepare(words.IsUtf8(), error))
+    return ReportBadCommand(console, TryMode(), error);
   const trial::TrialResult result =
       ReportingOutOfMemory("trying sample \"" + label + "\"", [&] {
         try {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/byte_io.h"
+#include "base/display_text.h"
 #include "driver/serial_run.h"
 #include "grammar/line_ends.h"
 #include "search/rule_places.h"
@@ -216,7 +217,7 @@ class WaysOut::Rewriter {
                                  const std::optional<std::string>& rewritten) {
     if (!rewritten || tried_ >= kMostRewrites) return std::nullopt;
     ++tried_;
-    const std::string note = "rewritten as `" + *rewritten +
+    const std::string note = "rewritten as `" + Shown(*rewritten) +
                              "`, the rule reads the same language and ";
     if (Clean(rule, written, *rewritten, o_.back_track))
       return note + "the search finds no disagreement in it";

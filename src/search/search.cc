@@ -10,8 +10,10 @@
 #include "base/display_text.h"
 #include "base/function_name.h"
 #include "base/host_names.h"
+#include "base/shell_words.h"
 #include "language/recogniser.h"
 #include "search/sentences.h"
+#include "trial/hosts.h"
 #include "trial/reference.h"
 #include "trial/runner.h"
 
@@ -415,20 +417,11 @@ class Searcher {
   std::map<StepKey, Found> found_;
 };
 
-std::string ShellQuoted(std::string_view text) {
-  std::string quoted = "'";
-  for (char c : text) {
-    if (c == '\'')
-      quoted += "'\\''";
-    else
-      quoted += c;
-  }
-  return quoted + "'";
-}
-
+// The input as the report shows it: each word by the display rule.
 std::string Joined(const std::vector<std::string>& words) {
   std::string text;
-  for (const std::string& w : words) text += (text.empty() ? "" : " ") + w;
+  for (const std::string& w : words)
+    text += (text.empty() ? "" : " ") + Shown(w);
   return text;
 }
 
@@ -474,17 +467,14 @@ std::vector<Finding> Search(const Model& model, const SearchOptions& options) {
 
 std::string ReplayCommand(const Finding& finding, const Model& model,
                           const SearchOptions& options) {
-  std::string command = "printf '%s\\n'";
-  for (const std::string& w : finding.words) command += ' ' + ShellQuoted(w);
-  if (finding.words.empty()) command = "printf ''";
-  command +=
-      " | rdgen --try " + ShellQuoted(options.grammar_label) + " --words";
+  std::string command = PrintfLines(finding.words) + " | rdgen --try " +
+                        ShellWord(options.grammar_label) + " --words";
   if (options.back_track) command += " /BackTrack";
   if (finding.start != 0)
-    command +=
-        " --start " + std::string(model.functions[finding.start].symbol());
+    command += " --start " + ShellWord(model.functions[finding.start].symbol());
   for (const std::string& host : finding.hosts)
-    command += " --host " + ShellQuoted(host + "=" + ClassWord(host));
+    command += " --host " + ShellWord(trial::HostDefinition(
+                                host, trial::LiteralPattern(ClassWord(host))));
   return command;
 }
 

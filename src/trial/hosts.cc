@@ -61,6 +61,36 @@ class Re2Pattern final : public WordPattern {
 
 }  // namespace
 
+std::string LiteralPattern(std::string_view text) {
+  static constexpr std::string_view kSpecial = "\\.+*?()|[]{}^$";
+  std::string pattern;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      // A control character as an escape (the same code in both
+      // readings); any other byte as it is, which both read as the sample
+      // holds it.
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      pattern += "\\x";
+      pattern += kHex[byte >> 4];
+      pattern += kHex[byte & 0xF];
+      continue;
+    }
+    if (kSpecial.find(c) != std::string_view::npos) pattern += '\\';
+    pattern += c;
+  }
+  return pattern;
+}
+
+std::string HostDefinition(std::string_view name, std::string_view pattern) {
+  std::string definition;
+  if (name.find('=') != std::string_view::npos)
+    definition.append("\"").append(name).append("\"");
+  else
+    definition.append(name);
+  return definition.append("=").append(pattern);
+}
+
 bool IsIdentifierTest(std::string_view name) {
   return FunctionName(name) == host::kIdentifier;
 }
@@ -83,25 +113,33 @@ std::unique_ptr<WordPattern> CompilePattern(std::string_view pattern, bool utf8,
 
 bool Hosts::Define(std::string_view definition, bool never_terminal,
                    std::string& error) {
-  const std::size_t equals = definition.find('=');
-  if (equals == std::string_view::npos || equals == 0) {
+  // No name of the grammar begins with a double quote: one there quotes
+  // a name that holds "=".
+  const bool quoted = definition.starts_with('"');
+  const std::size_t name_end =
+      quoted ? definition.find('"', 1) : definition.find('=');
+  const std::size_t equals =
+      quoted && name_end != std::string_view::npos ? name_end + 1 : name_end;
+  if (equals >= definition.size() || definition[equals] != '=' ||
+      name_end == (quoted ? 1 : 0)) {
     error = "--host and --token need NAME=PATTERN, not '" +
             std::string(definition) + "'";
     return false;
   }
   Definition d;
   d.written = definition;
-  d.name = definition.substr(0, equals);
+  d.name = definition.substr(quoted ? 1 : 0, quoted ? name_end - 1 : name_end);
   d.pattern_text = definition.substr(equals + 1);
   d.kind = ClassNamed(d.pattern_text);
   d.never_terminal = never_terminal;
   if (d.kind == Kind::kPattern) {
-    // A pattern must read as bytes or as UTF-8 characters; which one the
-    // run uses depends on the sample.
-    std::string as_utf8;
-    d.pattern = CompilePattern(d.pattern_text, false, error);
+    // A pattern must read as UTF-8 characters or as bytes; which one the
+    // run uses depends on the sample (Prepare), and until it is read the
+    // warnings take it as most samples are, UTF-8.
+    std::string as_bytes;
+    d.pattern = CompilePattern(d.pattern_text, true, error);
     if (!d.pattern &&
-        !(d.pattern = CompilePattern(d.pattern_text, true, as_utf8)))
+        !(d.pattern = CompilePattern(d.pattern_text, false, as_bytes)))
       return false;
     error.clear();
   }

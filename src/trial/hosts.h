@@ -27,11 +27,21 @@ class WordPattern {
 std::unique_ptr<WordPattern> CompilePattern(std::string_view pattern, bool utf8,
                                             std::string& error);
 
+// A pattern that matches `text` and nothing else, whether the sample is
+// matched by characters or by bytes.
+std::string LiteralPattern(std::string_view text);
+
+// The definition "NAME=PATTERN" that Hosts::Define reads as `name` and
+// `pattern`: a name that holds "=" is written between double quotes,
+// which no name of the grammar holds.
+std::string HostDefinition(std::string_view name, std::string_view pattern);
+
 class Hosts {
  public:
   // Defines the host FUNCTION NAME (compared as FUNCTION names are) from
   // "NAME=PATTERN", or "NAME=identifier", "=number", "=string" for the
-  // scanner's own classes; with `never_terminal` it never takes a word
+  // scanner's own classes, NAME up to the first "=" or written "NAME"
+  // between double quotes; with `never_terminal` it never takes a word
   // that is one of the grammar's terminals. False with `error` set for a
   // bad definition.
   bool Define(std::string_view definition, bool never_terminal,

@@ -348,7 +348,7 @@ class Runner {
 
   bool TestTerminal(const Step& step) {
     const bool equal = Matches(step.terminal);
-    if (o_.trace) TraceTest(step.e->text(), equal);
+    if (o_.trace) TraceTest(Shown(step.e->text()), equal);
     if (!equal) {
       Missed(*step.e);
       return false;

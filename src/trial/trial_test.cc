@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "base/display_text.h"
 #include "basic_executor.h"
 #include "test_support.h"
 #include "trial/runner.h"
@@ -317,6 +318,68 @@ TEST(HostTest, PatternsMatchUtf8CharactersInAUtf8Sample) {
   EXPECT_FALSE(hosts.Prepare(false, error));
   EXPECT_NE(error.find("not UTF-8"), std::string::npos) << error;
 }
+
+// A definition names any host the grammar can call: a name that holds "="
+// is written between double quotes.
+TEST(HostTest, DefinitionsNameHostsThatHoldEquals) {
+  const struct {
+    std::string_view definition;
+    std::string_view name;  // "": the definition is refused
+    std::string_view word;  // what the pattern matches
+  } cases[] = {
+      {"H=x=a", "H", "x=a"}, {"\"H=x\"=a", "H=x", "a"}, {"\"H\"==", "H", "="},
+      {"\"\"=a", "", ""},    {"\"H=x", "", ""},         {"\"H\"x=a", "", ""},
+      {"=a", "", ""},
+  };
+  for (const auto& c : cases) {
+    Hosts hosts;
+    std::string error;
+    EXPECT_EQ(hosts.Define(c.definition, false, error), !c.name.empty())
+        << c.definition;
+    if (c.name.empty()) continue;
+    const Hosts::Recogniser found = hosts.Find(c.name);
+    ASSERT_NE(found.pattern, nullptr) << c.definition;
+    EXPECT_TRUE(found.pattern->Matches(c.word)) << c.definition;
+    // What HostDefinition writes reads back as the same host.
+    Hosts again;
+    ASSERT_TRUE(again.Define(HostDefinition(c.name, c.word), false, error));
+    ASSERT_NE(again.Find(c.name).pattern, nullptr) << c.definition;
+    EXPECT_TRUE(again.Find(c.name).pattern->Matches(c.word)) << c.definition;
+  }
+}
+
+// The pattern made for a text matches that text and nothing else, read by
+// bytes, and by characters where the text is UTF-8 (a sample holding an
+// invalid text is read by bytes).
+TEST(HostTest, LiteralPatternsMatchTheirTextAlone) {
+  std::mt19937 rng(7);
+  static constexpr std::string_view kPieces[] = {
+      "a",    "<",    ">",        "=",        ".",
+      "\\",   "[",    "]",        "(",        ")",
+      "{",    "}",    "*",        "+",        "?",
+      "|",    "^",    "$",        "-",        "\x01",
+      "\x1B", "\x7F", "\xC3\xA9", "\xC2\x85", "\xE2\x82\xAC",
+      "\xFF", "\xC3", " ",        "\t"};
+  for (int round = 0; round < 500; ++round) {
+    std::string text;
+    for (std::size_t n = 1 + rng() % 6; n > 0; --n)
+      text += kPieces[rng() % std::size(kPieces)];
+    std::string other = text;
+    if (rng() % 2)
+      other.erase(rng() % other.size(), 1);
+    else
+      other.insert(rng() % (other.size() + 1), kPieces[rng() % 5]);
+    for (bool utf8 : {false, true}) {
+      if (utf8 && !IsValidUtf8(text)) continue;
+      std::string error;
+      const auto pattern = CompilePattern(LiteralPattern(text), utf8, error);
+      ASSERT_NE(pattern, nullptr) << error;
+      EXPECT_TRUE(pattern->Matches(text)) << LiteralPattern(text);
+      EXPECT_EQ(pattern->Matches(other), other == text)
+          << LiteralPattern(text) << " on " << other;
+    }
+  }
+}
 #endif
 
 // The scanner's classes under another name, and hosts that leave the
@@ -517,6 +580,14 @@ TEST(OutputTest, TraceShowsEveryCallTestAndBackTrackByDepth) {
             "  enter s% at 1:3 \"7\"\n"
             "    Number% = 1 at 1:3 \"7\"\n"
             "  leave s% = 1 at the end\n"
+            "leave r% = 1 at the end\n");
+  // Terminals and words as every message shows them.
+  trace.str("");
+  TryText("r = \"\x1B[2J\" \"\xFF\" ;", "\x1B[2J \xFF", false, {}, options);
+  EXPECT_EQ(trace.str(),
+            "enter r% at 1:1 \"\\x1B[2J\"\n"
+            "  \"\\x1B[2J\" = 1 at 1:1 \"\\x1B[2J\"\n"
+            "  \"\xC2\xA0\" = 1 at 1:6 \"\xC2\xA0\"\n"
             "leave r% = 1 at the end\n");
 }
 

@@ -4,9 +4,11 @@
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert');
-const { spawn } = require('node:child_process');
+const { spawn, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
+const url = require('node:url');
 const rpc = require('vscode-jsonrpc/node');
 const lsp = require('vscode-languageserver-protocol');
 const { start, initialize, open, stop } = require('./client.js');
@@ -215,6 +217,37 @@ test("the search's disagreements follow the checks, with their fix", async () =>
     ...doc(uri), range: { start: at(0, 0), end: at(1, 0) }, context: { diagnostics: [] } });
   assert.deepStrictEqual(actions.map((a) => [a.title, a.diagnostics.map((d) => d.code)]),
     [['Write the list with "%": `xs = x% ;`', ['recogniser-rejects', 'first-conflict']]]);
+  assert.strictEqual(await stop(server), 0);
+});
+
+// The replay it publishes is a shell command that, run as it stands,
+// shows the disagreement again and runs nothing else, whatever the entry
+// rule and the file are named.
+test('the published replay runs in the shell as it stands', async () => {
+  const server = start();
+  await initialize(server, { workspace: { configuration: true } });
+  const injection = '`touch$IFS$HOME/PWNED`';
+  server.setSettings({ startRules: [injection] });
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'rdgen-replay-'));
+  try {
+    const file = path.join(dir, "it's $x\t.txt");
+    const text = `first = "z" ;\n${injection} = "a" "b" | "a" ;\n`;
+    fs.writeFileSync(file, text);
+    const uri = url.pathToFileURL(file).href;
+    const searched = server.next('textDocument/publishDiagnostics',
+      (p) => p.diagnostics.some((d) => d.code === 'recogniser-rejects'));
+    await open(server, uri, text);
+    const rejects = (await searched).diagnostics.find((d) => d.code === 'recogniser-rejects');
+    const replay = rejects.message.split('\n').find((line) => line.startsWith('replay: '));
+    assert.ok(replay, rejects.message);
+    const command = replay.slice('replay: '.length);
+    const run = spawnSync('bash', ['-c', `rdgen() { "$RDGEN" "$@"; }\n${command}`],
+      { cwd: dir, env: { ...process.env, HOME: dir }, encoding: 'utf8' });
+    assert.match(run.stderr, /\[-Wrecogniser-rejects\]/, command);
+    assert.ok(!fs.existsSync(path.join(dir, 'PWNED')), command);
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
   assert.strictEqual(await stop(server), 0);
 });
 
