@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "base/display_text.h"
 #include "base/function_name.h"
 #include "base/host_names.h"
 
@@ -178,7 +179,7 @@ std::vector<std::string> Hosts::Warnings(const Model& model) const {
   const auto terminals = Terminals(model);
   std::vector<std::string> warnings;
   for (const auto& [key, d] : definitions_) {
-    const std::string option = "--host " + d.written + ": ";
+    const std::string option = "--host " + Shown(d.written) + ": ";
     if (IsIdentifierTest(d.name)) {
       warnings.push_back(option +
                          "Identifier% is the framework's identifier test, "
@@ -187,13 +188,13 @@ std::vector<std::string> Hosts::Warnings(const Model& model) const {
       continue;
     }
     if (model.FindRule(d.name) != kHost) {
-      warnings.push_back(option + "the grammar has a rule " + d.name +
+      warnings.push_back(option + "the grammar has a rule " + Shown(d.name) +
                          ", which the run calls instead");
       continue;
     }
     if (!called.count(key)) {
       warnings.push_back(option + "the grammar calls no host FUNCTION " +
-                         FunctionName(d.name) + "%");
+                         Shown(FunctionName(d.name)) + "%");
       continue;
     }
     if (d.kind != Kind::kPattern || d.never_terminal) continue;
@@ -202,14 +203,14 @@ std::vector<std::string> Hosts::Warnings(const Model& model) const {
     for (const std::string& t : terminals) {
       if (!d.pattern->Matches(t)) continue;
       if (++count <= kTerminalsNamed)
-        taken += (count > 1 ? ", \"" : "\"") + t + "\"";
+        taken += (count > 1 ? ", \"" : "\"") + Shown(t, 40) + "\"";
     }
     if (count == 0) continue;
     if (count > kTerminalsNamed)
       taken += " and " + std::to_string(count - kTerminalsNamed) + " more";
     warnings.push_back(option + "the pattern also takes the grammar's " +
                        (count > 1 ? "terminals " : "terminal ") + taken +
-                       "; --token " + d.written +
+                       "; --token " + Shown(d.written) +
                        " leaves them to the grammar");
   }
   return warnings;

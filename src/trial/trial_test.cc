@@ -415,8 +415,8 @@ TEST(HostTest, HostsBehaveLikeTokens) {
 }
 
 TEST(HostTest, WarnsOfDefinitionsThatDoNotServe) {
-  const Model model =
-      testing::ModelOf("r = name* rule \"end\" \"x\" ; rule = \"y\" ;");
+  const Model model = testing::ModelOf(
+      "r = name* rule \"end\" \"x\" \"\x1B\" ; rule = \"y\" ;");
   const struct {
     std::string_view definition;
     bool never_terminal;
@@ -430,6 +430,10 @@ TEST(HostTest, WarnsOfDefinitionsThatDoNotServe) {
       {"name=[a-z]+", false,
        "also takes the grammar's terminals \"end\", \"x\", \"y\"; --token"},
       {"name=[a-z]+", true, ""},
+      // The definition and the terminals as every message shows them.
+      {"name=\x1B|end", false,
+       "--host name=\\x1B|end: the pattern also takes the grammar's "
+       "terminals \"\\x1B\", \"end\""},
 #endif
   };
   for (const auto& c : cases) {
