@@ -149,10 +149,12 @@ ExitCode RunCheck(std::vector<std::string>& arguments, const Console& console) {
                                nullptr, console.err);
           });
         const search::SearchOptions options = SearchOptionsOf(command, grammar);
+        search::SearchCounts undecided;
         const std::vector<search::Finding> findings =
-            search::Search(built.model, options);
+            search::Search(built.model, options, &undecided);
         const std::string text = TextUpTo(grammar, search::kLongestRewritten);
-        search::FindingsMerge merge(built.model, text, options, findings);
+        search::FindingsMerge merge(built.model, text, options, findings,
+                                    undecided);
         return grammar.FromStart([&](ByteSource& source) {
           return PrintChecks(built.model, command, grammar.label, source,
                              &merge, console.err);

@@ -39,7 +39,9 @@ const Mode kModes[] = {
      "                   run at most N short inputs through the recogniser\n"
      "                   and the grammar in search of a disagreement\n"
      "                   (recogniser-accepts, recogniser-rejects; default\n"
-     "                   10000; 0 turns the search off)\n",
+     "                   10000; 0 turns the search off), each run within\n"
+     "                   100000 steps (calls of FUNCTIONs and tests of\n"
+     "                   words) and all runs within 6000000\n",
      RunCheck},
     {"--diagram", "rdgen --diagram InFile [-o FILE]",
      "      Writes railroad diagrams of every rule to InFile's name up to the\n"

@@ -98,8 +98,10 @@ bool Analysis::AddSearchFindings(std::string_view text,
     return notes;
   };
   const std::size_t before = size();
-  const auto findings = search::Search(model, options);
-  search::AddSearchFindings(model, text, options, findings, diagnostics);
+  search::SearchCounts undecided;
+  const auto findings = search::Search(model, options, &undecided);
+  search::AddSearchFindings(model, text, options, findings, diagnostics,
+                            undecided);
   if (size() == before) return false;
   TakeFindings();
   return true;

@@ -245,9 +245,11 @@ class WaysOut::Rewriter {
     SearchOptions options = o_;
     options.back_track = back_track;
     options.budget = o_.budget / 2;
-    for (const Finding& f : Search(built.model, options))
+    // A search that could not decide every input finds nothing clean.
+    SearchCounts undecided;
+    for (const Finding& f : Search(built.model, options, &undecided))
       if (built.model.functions[f.function].rule == again) return false;
-    return true;
+    return undecided.cut_short == 0 && !undecided.steps_ran_out;
   }
 
   const Model& m_;

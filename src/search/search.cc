@@ -50,6 +50,8 @@ std::string ClassWord(std::string_view name) {
 // What one input gives: whether the two disagree, and if so where.
 struct Verdict {
   std::size_t work = 0;  // as kSearchWork counts it
+  std::size_t steps = 0;
+  bool cut_short = false;  // at the step limit: neither agrees nor disagrees
   bool disagrees = false;
   bool accepted = false;
   std::optional<trial::DecisiveStep> step;
@@ -155,10 +157,11 @@ class Searcher {
         usable_(shared.usable),
         needs_host_(shared.needs_host) {}
 
-  void Run(std::size_t budget, std::size_t work,
-           std::vector<Finding>& findings) {
+  void Run(std::size_t budget, std::size_t work, std::size_t steps,
+           std::vector<Finding>& findings, SearchCounts& counts) {
     budget_ = budget;
     work_left_ = work;
+    steps_left_ = steps;
     const std::vector<Words> sentences = ConsiderSentences();
     for (int kind = 0; kind < kNearMissKinds && budget_ > 0; ++kind)
       for (const Words& s : sentences) {
@@ -170,10 +173,15 @@ class Searcher {
       }
     ConsiderAimed();
     ConsiderAllShort();
+    // Shortening and describing the findings take as many steps again at
+    // most.
+    steps_left_ = steps;
     for (auto& [key, found] : found_) {
       Minimise(found.words, key);
       findings.push_back(Describe(found));
     }
+    counts.cut_short += cut_short_;
+    counts.steps_ran_out = counts.steps_ran_out || steps_ran_out_;
   }
 
  private:
@@ -290,8 +298,9 @@ class Searcher {
   bool Consider(const Words& input) {
     if (budget_ == 0 || !seen_.insert(input).second) return false;
     --budget_;
-    const Verdict verdict = Try(input, o_.back_track, false);
-    Spend(verdict.work);
+    const Verdict verdict =
+        Try(input, o_.back_track, false, std::min(kStepsPerInput, steps_left_));
+    Spend(verdict);
     if (!verdict.disagrees) return true;
     auto [it, added] = found_.try_emplace(KeyOf(verdict));
     Found& found = it->second;
@@ -316,13 +325,20 @@ class Searcher {
   bool AimingLeft() const { return budget_ > 0 && work_left_ > 0; }
 
   // Past kSearchWork, the search ends once it has tried kLeastBudget
-  // inputs.
-  void Spend(std::size_t work) {
-    work_left_ -= std::min(work, work_left_);
+  // inputs; it ends at once where its steps run out.
+  void Spend(const Verdict& verdict) {
+    work_left_ -= std::min(verdict.work, work_left_);
     if (++tried_ >= kLeastBudget && work_left_ == 0) budget_ = 0;
+    steps_left_ -= std::min(verdict.steps, steps_left_);
+    if (verdict.cut_short) ++cut_short_;
+    if (steps_left_ == 0) {
+      budget_ = 0;
+      steps_ran_out_ = true;
+    }
   }
 
-  Verdict Try(const Words& input, bool back_track, bool describe) const {
+  Verdict Try(const Words& input, bool back_track, bool describe,
+              std::size_t step_limit = kStepsPerInput) const {
     std::vector<std::string> words;
     for (int t : input) words.push_back(texts_[t]);
     const std::string sample = WordsPerLine(words);
@@ -332,9 +348,12 @@ class Searcher {
     options.back_track = back_track;
     options.start = start_;
     options.observer = &log;
+    options.step_limit = step_limit;
     const trial::TrialResult result = runner_.Run(scanner, options);
     Verdict v;
     v.work = result.functions_reached;
+    v.steps = result.steps;
+    v.cut_short = result.cut_short;
     if (result.kind != trial::TrialResult::Kind::kAccepted &&
         result.kind != trial::TrialResult::Kind::kRejected)
       return v;
@@ -358,13 +377,13 @@ class Searcher {
   }
 
   // Leaves words out while the input still disagrees at the same step.
-  void Minimise(Words& words, const StepKey& key) const {
+  void Minimise(Words& words, const StepKey& key) {
     std::size_t tries = kMinimiseTriesPerWord * words.size();
-    for (std::size_t i = 0; i < words.size() && tries > 0;) {
+    for (std::size_t i = 0; i < words.size() && tries > 0 && steps_left_ > 0;) {
       --tries;
       Words shorter = words;
       shorter.erase(shorter.begin() + static_cast<std::ptrdiff_t>(i));
-      const Verdict v = Try(shorter, o_.back_track, false);
+      const Verdict v = TryWithinSteps(shorter, false);
       if (v.disagrees && KeyOf(v) == key)
         words = std::move(shorter);
       else
@@ -372,7 +391,15 @@ class Searcher {
     }
   }
 
-  Finding Describe(const Found& found) const {
+  // A run of the shortening or describing, from what steps are left.
+  Verdict TryWithinSteps(const Words& input, bool other_mode) {
+    const Verdict v = Try(input, other_mode != o_.back_track, false,
+                          std::min(kStepsPerInput, steps_left_));
+    steps_left_ -= std::min(v.steps, steps_left_);
+    return v;
+  }
+
+  Finding Describe(const Found& found) {
     const Verdict v = Try(found.words, o_.back_track, true);
     Finding f;
     f.accepted = v.accepted;
@@ -390,7 +417,8 @@ class Searcher {
     }
     f.grammar = v.grammar;
     f.others = found.others;
-    f.other_mode_agrees = !Try(found.words, !o_.back_track, false).disagrees;
+    const Verdict other = TryWithinSteps(found.words, true);
+    f.other_mode_agrees = !other.cut_short && !other.disagrees;
     // The run may ask any host the grammar calls, not only those whose
     // words the input holds.
     for (int t : needs_host_) f.hosts.push_back(grammar_.Tests()[t].text);
@@ -413,6 +441,9 @@ class Searcher {
   std::size_t budget_ = 0;              // inputs left
   std::size_t work_left_ = 0;           // as kSearchWork counts it
   std::size_t tried_ = 0;               // inputs
+  std::size_t steps_left_ = 0;          // of the recogniser's runs
+  std::size_t cut_short_ = 0;           // inputs
+  bool steps_ran_out_ = false;
   std::set<Words> seen_;
   std::map<StepKey, Found> found_;
 };
@@ -427,13 +458,38 @@ std::string Joined(const std::vector<std::string>& words) {
 
 }  // namespace
 
+std::optional<check::Diagnostic> UndecidedNote(const SearchCounts& counts) {
+  if (counts.cut_short == 0 && !counts.steps_ran_out) return std::nullopt;
+  std::string message = "the search";
+  if (counts.cut_short > 0)
+    message += " cut " + std::to_string(counts.cut_short) +
+               (counts.cut_short == 1 ? " input" : " inputs") + " short at " +
+               std::to_string(kStepsPerInput) + " steps each";
+  if (counts.cut_short > 0 && counts.steps_ran_out) message += " and";
+  if (counts.steps_ran_out)
+    message +=
+        " ended when its " + std::to_string(kSearchSteps) + " steps were taken";
+  message +=
+      " (a step: a call of a FUNCTION or a test of a word in the "
+      "recogniser's run), so that it may have missed disagreements";
+  check::Diagnostic note;
+  note.pos = {0, 0};
+  note.severity = check::Severity::kNote;
+  note.message = std::move(message);
+  return note;
+}
+
 std::string WordsPerLine(const std::vector<std::string>& words) {
   std::string text;
   for (const std::string& w : words) text += w + "\n";
   return text;
 }
 
-std::vector<Finding> Search(const Model& model, const SearchOptions& options) {
+std::vector<Finding> Search(const Model& model, const SearchOptions& options,
+                            SearchCounts* counts) {
+  SearchCounts ignored;
+  if (!counts) counts = &ignored;
+  *counts = {};
   std::vector<Finding> findings;
   if (options.budget == 0 || model.functions.empty()) return findings;
   // A FUNCTION named like one of the emitted code's own names is the
@@ -453,7 +509,8 @@ std::vector<Finding> Search(const Model& model, const SearchOptions& options) {
       shared.UseEntry(k);
       std::vector<Finding> found;
       Searcher(model, options, starts[k], shared)
-          .Run(budget, kSearchWork / starts.size(), found);
+          .Run(budget, kSearchWork / starts.size(),
+               kSearchSteps / starts.size(), found, *counts);
       // Stable: two findings at one place keep the order they were found
       // in, which is the same in every build and every standard library.
       std::stable_sort(

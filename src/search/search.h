@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,16 @@ namespace rdgen::search {
 // Inputs run through both recognisers, unless --search-budget says
 // otherwise.
 inline constexpr std::size_t kDefaultBudget = 10000;
+
+// The recogniser's steps (trial::TrialOptions::step_limit: each call of a
+// FUNCTION and each test of a word): the run on one input may take
+// kStepsPerInput of them and the runs of the whole search kSearchSteps,
+// and shortening and describing its findings as many again, so that a
+// grammar on which the recogniser's time grows exponentially costs no
+// more than a bounded one. The published grammars' inputs take at most a
+// few hundred steps each, their whole searches a few hundred thousand.
+inline constexpr std::size_t kStepsPerInput = 100'000;
+inline constexpr std::size_t kSearchSteps = 6'000'000;
 
 struct SearchOptions {
   bool back_track = false;
@@ -51,8 +62,21 @@ struct Finding {
   std::vector<std::string> hosts;
 };
 
-// The findings of the search, one per decisive step, in the order found.
-std::vector<Finding> Search(const Model& model, const SearchOptions& options);
+// What the search could not decide.
+struct SearchCounts {
+  // Inputs on which the recogniser's run was cut short at its step limit.
+  std::size_t cut_short = 0;
+  // Whether the search ended because all its inputs' steps were taken.
+  bool steps_ran_out = false;
+};
+
+// The findings of the search, one per decisive step, in the order found;
+// what it could not decide in `counts` when given.
+std::vector<Finding> Search(const Model& model, const SearchOptions& options,
+                            SearchCounts* counts = nullptr);
+
+// The note of what the search could not decide, if it could not.
+std::optional<check::Diagnostic> UndecidedNote(const SearchCounts& counts);
 
 // The words of an input as --try --words reads them, each on a line.
 std::string WordsPerLine(const std::vector<std::string>& words);

@@ -438,6 +438,49 @@ TEST(SearchProperty, EntriesTogetherFindWhatEachFindsAlone) {
       });
 }
 
+// A grammar on which the recogniser's steps double with each rule: the
+// search cuts its inputs short and ends within its steps, says so in one
+// note, and finds the same on every run; where the steps do not run out,
+// nothing is said.
+TEST(SearchSteps, BoundTheRunsAndAreToldOf) {
+  std::string chain;
+  for (int k = 0; k < 24; ++k)
+    chain += std::string("r") + std::to_string(k) + " = r" +
+             std::to_string(k + 1) + " \"b0\" | r" + std::to_string(k + 1) +
+             " \"b1\" ;\n";
+  chain += "r24 = \"z\" ;\n";
+  const Model model = ModelOf(chain, false);
+  SearchOptions options;
+  SearchCounts counts, again;
+  const std::vector<Finding> found = Search(model, options, &counts);
+  EXPECT_GT(counts.cut_short, 0u);
+  EXPECT_TRUE(counts.steps_ran_out);
+  std::vector<std::string> first, second;
+  for (const Finding& f : found) first.push_back(Shown(f));
+  for (const Finding& f : Search(model, options, &again))
+    second.push_back(Shown(f));
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(counts.cut_short, again.cut_short);
+  const auto note = UndecidedNote(counts);
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->severity, check::Severity::kNote);
+  EXPECT_EQ(note->pos.line, 0);
+  EXPECT_NE(note->message.find(" inputs short at 100000 steps each and ended "
+                               "when its 6000000 steps were taken"),
+            std::string::npos)
+      << note->message;
+  std::vector<check::Diagnostic> diagnostics;
+  AddSearchFindings(model, chain, options, found, diagnostics, counts);
+  ASSERT_FALSE(diagnostics.empty());
+  EXPECT_EQ(diagnostics.back().message, note->message);
+
+  const Model bounded = ModelOf(ExpressionGrammar(), false);
+  Search(bounded, options, &counts);
+  EXPECT_EQ(counts.cut_short, 0u);
+  EXPECT_FALSE(counts.steps_ran_out);
+  EXPECT_FALSE(UndecidedNote(counts));
+}
+
 // What a report shows of its diagnostics, in order.
 std::string Shown(const std::vector<check::Diagnostic>& diagnostics) {
   std::string text;

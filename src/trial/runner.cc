@@ -48,6 +48,7 @@ struct Stop {
   TrialResult::Kind kind;
   std::string message;
   SourcePos pos;
+  bool cut_short = false;
 };
 
 // A host FUNCTION as the run calls it: its recogniser, and its answer for
@@ -222,8 +223,10 @@ class Runner {
       result.kind = stop.kind;
       result.stop_message = std::move(stop.message);
       result.stop_pos = stop.pos;
+      result.cut_short = stop.cut_short;
       result.consumed = word_.index;
     }
+    result.steps = steps_;
     if (result.start_succeeded && !word_.AtEnd()) ExpectEndAt(word_);
     result.functions_reached = p_.entered.size();
     result.furthest = furthest_.index;
@@ -347,6 +350,7 @@ class Runner {
   }
 
   bool TestTerminal(const Step& step) {
+    ++steps_;
     const bool equal = Matches(step.terminal);
     if (o_.trace) TraceTest(Shown(step.e->text()), equal);
     if (!equal) {
@@ -363,6 +367,7 @@ class Runner {
       if (step.advances_after) GetWord();
       return true;
     }
+    ++steps_;
     HostCall& host = *step.host;
     if (host.asked != word_.index) {
       if (host.asked == kNone) p_.asked.push_back(&host);
@@ -488,6 +493,7 @@ class Runner {
   // was tried before is backtracking, which only a runaway does without
   // end.
   void CheckEntry(int f) {
+    if (++steps_ > o_.step_limit) StopCutShort(f);
     if (calls_.size() >= static_cast<std::size_t>(kMaxDepth)) StopDeep(f);
     reached_ = std::max(reached_, word_.index);
     if (tried_at_[f] != kNone && word_.index <= tried_at_[f] &&
@@ -507,6 +513,12 @@ class Runner {
                "calls nested deeper than " + std::to_string(kMaxDepth) +
                    " at " + Place(word_),
                F(f).pos};
+  }
+
+  [[noreturn, gnu::noinline]] void StopCutShort(int f) {
+    throw Stop{TrialResult::Kind::kStopped,
+               "cut short after " + std::to_string(o_.step_limit) + " steps",
+               F(f).pos, true};
   }
 
   [[noreturn, gnu::noinline]] void StopRetries(int f) {
@@ -546,11 +558,13 @@ class Runner {
     calls_.push_back(f);
     for (const Element* e : leading_[f]) {
       if (e->kind() == Kind::kTerminal) {
+        ++steps_;
         Missed(*e);
         continue;
       }
       CheckEntry(e->function);
       calls_.push_back(e->function);
+      steps_ += leading_[e->function].size();
       for (const Element* inner : leading_[e->function]) Missed(*inner);
       calls_.pop_back();
     }
@@ -627,6 +641,7 @@ class Runner {
   std::vector<Plan>* const plans_;
   // How often a FUNCTION was entered again at or before its tried_at_.
   std::size_t retries_ = 0;
+  std::size_t steps_ = 0;  // calls and tests
   std::size_t reached_ = 0;
   std::shared_ptr<Tree> tree_;
 

@@ -31,6 +31,10 @@ inline constexpr int kMaxDepth = 5000;
 inline constexpr std::size_t kRetryAllowance = 10'000'000;
 inline constexpr std::size_t kRetriesPerWord = 16;
 
+// A run's steps: each call of a FUNCTION and each test of a word, as the
+// emitted code makes them. No limit unless the caller sets one.
+inline constexpr std::size_t kNoStepLimit = static_cast<std::size_t>(-1);
+
 // What a run tells whoever sets its steps beside something else (the
 // grammar's own answer): every call of a FUNCTION when it ends. Word
 // positions are word indexes; `reached` is where the call had got to before
@@ -53,6 +57,10 @@ struct TrialOptions {
   int start = 0;  // the FUNCTION to call
   bool tree = false;
   std::size_t retry_allowance = kRetryAllowance;
+  // Past this many steps the run stops, cut short: a caller that makes
+  // many runs (the search) bounds what each may cost. The limit is looked
+  // at before each call, so a run may take one FUNCTION's tests beyond it.
+  std::size_t step_limit = kNoStepLimit;
   // Every call, test, host call and BackTrack, indented by the depth of
   // the calls; a run whose trace cannot be written any more stops.
   std::ostream* trace = nullptr;
@@ -83,7 +91,11 @@ struct TrialResult {
   std::vector<std::string> expected;
   std::vector<int> chain;  // the FUNCTIONs, innermost first
   SourcePos test_pos;      // the failing test's place in the grammar
-  // A stop: why, and where in the grammar.
+  // The steps the run took (see TrialOptions::step_limit).
+  std::size_t steps = 0;
+  // A stop: why, and where in the grammar; `cut_short` for a stop at the
+  // step limit, which says nothing of the grammar.
+  bool cut_short = false;
   std::string stop_message;
   SourcePos stop_pos;
   std::shared_ptr<const Tree> tree;  // for an accepted run when asked

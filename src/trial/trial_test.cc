@@ -502,6 +502,31 @@ TEST(RunawayTest, StopsInsteadOfHanging) {
                     true, {}, few)
                 .result.kind,
             TrialResult::Kind::kAccepted);
+  // A run takes its steps, calls and tests alike, up to its step limit and
+  // is cut short past it. A chain that calls each rule twice at the same
+  // word takes twice the steps of the chain below it.
+  std::string chain;
+  for (int k = 0; k < 12; ++k)
+    chain += std::string("r") + std::to_string(k) + " = r" +
+             std::to_string(k + 1) + " \"b0\" | r" + std::to_string(k + 1) +
+             " \"b1\" ; ";
+  chain += "r12 = \"z\" ;";
+  const Trial whole = TryText(chain, "z b1 b1");
+  ASSERT_EQ(whole.result.kind, TrialResult::Kind::kRejected);
+  EXPECT_FALSE(whole.result.cut_short);
+  EXPECT_GT(whole.result.steps, std::size_t{1} << 12);
+  TrialOptions limited;
+  limited.step_limit = whole.result.steps;
+  EXPECT_EQ(TryText(chain, "z b1 b1", false, {}, limited).result.kind,
+            TrialResult::Kind::kRejected);
+  // The limit is looked at before each call: past it, a run takes at most
+  // one FUNCTION's tests.
+  limited.step_limit = whole.result.steps / 2;
+  const Trial cut = TryText(chain, "z b1 b1", false, {}, limited);
+  ASSERT_EQ(cut.result.kind, TrialResult::Kind::kStopped);
+  EXPECT_TRUE(cut.result.cut_short);
+  EXPECT_GT(cut.result.steps, limited.step_limit);
+  EXPECT_LE(cut.result.steps, limited.step_limit + 2);
   // Deep nesting in the sample ends with the depth cap, not a crash.
   std::string deep(3 * kMaxDepth, '(');
   const Trial nested = TryText("r = \"(\" r \")\" | \"x\" ;", deep);
