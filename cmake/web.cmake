@@ -30,4 +30,24 @@ function(rdgen_web_page)
     -sTOTAL_STACK=4MB -sINVOKE_RUN=0 -sEXIT_RUNTIME=0
     -sENVIRONMENT=web,worker,node -sFILESYSTEM=1
     "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','UTF8ToString']")
+  rdgen_web_page_files()
+endfunction()
+
+# The page, into the folder page/ of the build: open page/index.html.
+function(rdgen_web_page_files)
+  find_program(RDGEN_NODE NAMES node nodejs REQUIRED)
+  set(sources ${PROJECT_SOURCE_DIR}/src/web/page)
+  set(page ${PROJECT_BINARY_DIR}/page)
+  file(GLOB page_sources CONFIGURE_DEPENDS ${sources}/*)
+  file(GLOB examples CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.txt
+       ${PROJECT_SOURCE_DIR}/examples/*.sample)
+  set(outputs index.html rdgen.css page.js worker-source.js examples.js)
+  list(TRANSFORM outputs PREPEND ${page}/)
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND ${RDGEN_NODE} ${sources}/bundle.js ${sources}
+            $<TARGET_FILE:rdgen_web> ${PROJECT_SOURCE_DIR}/examples
+            ${PROJECT_VERSION} ${page}
+    DEPENDS rdgen_web ${page_sources} ${examples}
+    COMMENT "Building the page in ${page}")
+  add_custom_target(rdgen_page ALL DEPENDS ${outputs})
 endfunction()

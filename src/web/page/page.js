@@ -1,0 +1,840 @@
+// The page: a grammar editor with the diagnostics of --check, the emitted
+// BASIC beside it, the railroad diagram and a sample run through --try, all
+// made by rdgen's own modes in Web Workers (worker.js), and the whole state
+// in the URL fragment.
+'use strict';
+
+const $ = (id) => document.getElementById(id);
+const ui = {
+  grammar: $('grammar'), backdrop: $('backdrop'), gutter: $('gutter'),
+  diagnostics: $('diagnostics'), searchState: $('search-state'),
+  basic: $('basic'), sample: $('sample'), words: $('words'), hosts: $('hosts'),
+  verdict: $('verdict'), tree: $('tree'), trace: $('trace'),
+  diagram: $('diagram'), backTrack: $('backtrack'), start: $('start'),
+  examples: $('examples'), status: $('status'), open: $('open'),
+};
+
+// Past these sizes the page leaves out what would make typing wait: the
+// squiggles over a grammar, the fragment in the address bar, the trace.
+const kMostMarkedGrammar = 512 * 1024;
+const kMostFragment = 1536 * 1024;
+const kMostTracedSample = 16 * 1024;
+// Past these sizes an output is offered for download instead of shown
+// whole: a page of tens of megabytes would hold the browser for seconds.
+const kMostShownBasic = 1024 * 1024;
+const kMostShownDiagram = 4 * 1024 * 1024;
+const kMostListedDiagnostics = 500;
+const kMostStartRules = 2000;
+const kMostParsedReport = 4 * 1024 * 1024;
+// A grammar larger than this is kept aside rather than put in the editor,
+// whose layout of so much text would hold the page for seconds.
+const kMostEditedGrammar = 2 * 1024 * 1024;
+// A run that takes longer is stopped, so that a grammar that makes the
+// search work its full budget never holds the page.
+const kFastRunLimitMs = 10000;
+const kSearchLimitMs = 60000;
+const kSearchDelayMs = 300;
+
+// The state; `grammar` holds the text exactly as given (a fragment or a
+// file may hold CR LF line ends, which a textarea would change).
+const state = { grammar: '', sample: '', backTrack: false, start: '', hosts: '', words: false };
+const results = { basic: '', declares: '', diagram: '', check: null, search: null };
+let generation = 0;
+let changedAt = 0;
+// What the browser test reads: each result's time from the change to its
+// display, and whether the latest change is fully shown.
+window.rdgenTimings = [];
+window.rdgenSettled = false;
+
+// --- base64url of UTF-8 without padding ---------------------------------
+
+function encodeText(text) {
+  const bytes = new TextEncoder().encode(text);
+  let binary = '';
+  for (let i = 0; i < bytes.length; i += 0x8000)
+    binary += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+  return btoa(binary).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+}
+
+function decodeText(encoded) {
+  const base64 = encoded.replace(/-/g, '+').replace(/_/g, '/');
+  const binary = atob(base64 + '='.repeat((4 - (base64.length % 4)) % 4));
+  const bytes = Uint8Array.from(binary, (c) => c.charCodeAt(0));
+  return new TextDecoder('utf-8', { fatal: true }).decode(bytes);
+}
+
+function readFragment() {
+  const fields = new URLSearchParams(location.hash.slice(1));
+  try {
+    state.grammar = fields.has('g') ? decodeText(fields.get('g')) : state.grammar;
+    state.sample = fields.has('s') ? decodeText(fields.get('s')) : state.sample;
+  } catch (error) {
+    say('the link holds text that is not base64url-encoded UTF-8', true);
+  }
+  state.backTrack = fields.get('bt') === '1';
+  state.start = fields.get('start') || '';
+  state.hosts = fields.get('hosts') || '';
+  state.words = fields.get('words') === '1';
+}
+
+let fragmentTimer = 0;
+function writeFragmentSoon() {
+  clearTimeout(fragmentTimer);
+  fragmentTimer = setTimeout(() => {
+    if (state.grammar.length + state.sample.length > kMostFragment) {
+      if (!/link/.test(ui.status.textContent))
+        say(`${ui.status.textContent}; the link keeps the last grammar that fitted in it`.replace(/^; /, ''));
+      return;
+    }
+    let fragment = `g=${encodeText(state.grammar)}&s=${encodeText(state.sample)}`;
+    if (state.backTrack) fragment += '&bt=1';
+    if (state.start) fragment += `&start=${encodeURIComponent(state.start)}`;
+    if (state.hosts) fragment += `&hosts=${encodeURIComponent(state.hosts)}`;
+    if (state.words) fragment += '&words=1';
+    writingFragment = '#' + fragment;
+    history.replaceState(null, '', writingFragment);
+  }, 250);
+}
+let writingFragment = '';
+
+function say(text, alarm) {
+  ui.status.textContent = text;
+  ui.status.classList.toggle('alarm', !!alarm);
+}
+
+// --- the workers --------------------------------------------------------
+
+const workerUrl = URL.createObjectURL(new Blob(
+  [window.RDGEN_MODULE_SOURCE, '\n', window.RDGEN_RUNS_SOURCE], { type: 'text/javascript' }));
+
+// The same runs on the page itself, for the translation of a grammar small
+// enough that it takes less than a frame.
+const kMostTranslatedHere = 256 * 1024;
+const here = new Function(`${window.RDGEN_MODULE_SOURCE}\n${window.RDGEN_RUNS_SOURCE}\n` +
+  'return { load, runTask, writeInputs };')();
+let hereModule = null;
+here.load().then((rdgen) => {
+  hereModule = rdgen;
+  if (state.grammar.length <= kMostTranslatedHere) changed();
+});
+
+function translateHere(job) {
+  try {
+    here.writeInputs(hereModule, job);
+    const result = here.runTask(hereModule, 'translate', job);
+    showResult({ id: job.id, ...result, receivedAt: 0, postedAt: 0 });
+    return true;
+  } catch (error) {
+    hereModule = null;
+    here.load().then((rdgen) => { hereModule = rdgen; });
+    return false;
+  }
+}
+
+// One worker, sent each job at once: the worker drops a job that a newer
+// one overtakes between two of its tasks. A job whose worker says nothing
+// for longer than the limit ends the worker, and a fresh one takes the
+// next job.
+class Runner {
+  constructor(name, limitMs, onResult) {
+    this.name = name;
+    this.limitMs = limitMs;
+    this.onResult = onResult;
+    this.latest = null;
+    this.busy = false;
+    this.start();
+  }
+  start() {
+    this.worker = new Worker(workerUrl);
+    this.worker.onmessage = (event) => this.received(event.data);
+    this.worker.onerror = (event) => {
+      event.preventDefault();
+      this.restart(`the ${this.name} stopped: ${event.message}`);
+    };
+  }
+  restart(why) {
+    this.worker.terminate();
+    clearTimeout(this.timer);
+    const stopped = this.busy ? this.latest : null;
+    this.busy = false;
+    this.start();
+    if (stopped && why) this.onResult({ id: stopped.id, failure: why, done: true, task: stopped.tasks[0] });
+  }
+  run(job) {
+    this.latest = job;
+    this.busy = true;
+    this.worker.postMessage(job);
+    this.arm();
+  }
+  // Ends the job in flight at once, as a newer one makes it moot.
+  cancel() {
+    if (this.busy) this.restart(null);
+  }
+  arm() {
+    clearTimeout(this.timer);
+    this.timer = setTimeout(() => this.restart(
+      `the ${this.name} took longer than ${this.limitMs / 1000} s and was stopped`), this.limitMs);
+  }
+  received(message) {
+    if (this.latest && message.id === this.latest.id) {
+      if (message.done) {
+        clearTimeout(this.timer);
+        this.busy = false;
+      } else {
+        this.arm();
+      }
+    }
+    this.onResult(message);
+  }
+}
+
+const fast = new Runner('run', kFastRunLimitMs, (m) => showResult(m));
+const search = new Runner('search', kSearchLimitMs, (m) => showResult(m));
+let searchTimer = 0;
+
+function hostList() {
+  return state.hosts.split(/\s+/).filter((h) => h.length > 0);
+}
+
+function jobOf(tasks) {
+  return {
+    id: generation, tasks, grammar: state.grammar, sample: state.sample,
+    backTrack: state.backTrack, start: state.start, hosts: hostList(), words: state.words,
+  };
+}
+
+function changed() {
+  generation++;
+  window.rdgenGeneration = generation;
+  changedAt = performance.now();
+  window.rdgenSettled = false;
+  results.search = null;
+  // What was said of the last change no longer holds.
+  if (state.grammar.length <= kMostEditedGrammar) say('');
+  pendingTasks = new Set(['check', 'translate', 'try', 'diagram', 'declares', 'search']);
+  const translatesHere = hereModule !== null && state.grammar.length <= kMostTranslatedHere;
+  const tasks = [...(translatesHere ? [] : ['translate']), 'check', 'try', 'diagram', 'declares'];
+  if (state.sample.length <= kMostTracedSample && ui.trace.parentElement.open) tasks.push('trace');
+  else ui.trace.textContent = state.sample.length > kMostTracedSample ? '(the sample is too long to trace here)' : '';
+  const job = jobOf(tasks);
+  fast.run(job);
+  // The worker's job is under way: the translation here, meanwhile.
+  if (translatesHere && !translateHere(job)) {
+    pendingTasks.delete('translate');
+    say('the translation on the page failed: see the worker\'s results', true);
+  }
+  search.cancel();
+  clearTimeout(searchTimer);
+  ui.searchState.textContent = '(searching for inputs where the recogniser and the grammar part…)';
+  searchTimer = setTimeout(() => search.run(jobOf(['search'])), kSearchDelayMs);
+  writeFragmentSoon();
+}
+let pendingTasks = new Set();
+
+function showResult(message) {
+  if (message.id !== generation) return;
+  if (message.failure) {
+    say(message.failure, true);
+    if (message.task === 'search') ui.searchState.textContent = '(the search was stopped)';
+    pendingTasks.delete(message.task);
+    if (message.done && message.task !== 'search') pendingTasks.clear();
+    settle();
+    return;
+  }
+  if (!message.task) return;
+  const shownBefore = performance.now();
+  switch (message.task) {
+    case 'check':
+      if (!results.search) showDiagnostics(message);
+      break;
+    case 'search':
+      results.search = message;
+      showDiagnostics(message);
+      ui.searchState.textContent = '';
+      break;
+    case 'translate': showBasic(message); break;
+    case 'declares': results.declares = message.status === 0 ? message.out : ''; break;
+    case 'diagram': showDiagramSoon(message); return;
+    case 'try': showVerdict(message); break;
+    case 'trace': ui.trace.textContent = message.out + message.err; break;
+  }
+  const now = performance.now();
+  window.rdgenTimings.push({
+    task: message.task, generation, sinceChange: now - changedAt,
+    inWorker: message.ms, shown: now - shownBefore,
+    // How long the job took to reach the worker, and the result to come back.
+    toWorker: message.receivedAt - performance.timeOrigin - changedAt,
+    back: shownBefore + performance.timeOrigin - message.postedAt,
+  });
+  pendingTasks.delete(message.task);
+  settle();
+}
+
+function settle() {
+  if (pendingTasks.size === 0 && !window.rdgenSettled) {
+    window.rdgenSettled = true;
+    if (!ui.status.classList.contains('alarm')) say('');
+  }
+}
+
+// --- diagnostics ----------------------------------------------------------
+
+// The report of --check, read back into diagnostics: a line
+// `g.txt:LINE:COL: SEVERITY: MESSAGE` opens one (as does a note that names
+// its check), the notes after it belong to it, and the source lines and
+// carets between are left out.
+function parseReport(report) {
+  const found = [];
+  const general = [];
+  const located = /^g\.txt:(\d+):(\d+): (error|warning|note): (.*)$/;
+  const unlocated = /^rdgen: (error|warning|note): (.*)$/;
+  for (const line of report.split('\n')) {
+    let match = located.exec(line);
+    if (match) {
+      const [, row, column, severity, text] = match;
+      const check = /\[-W([\w-]+)\]$/.exec(text);
+      const entry = { line: +row, column: +column, severity, message: text, check: check ? check[1] : '' };
+      if (severity !== 'note' || check || found.length === 0) found.push({ ...entry, notes: [] });
+      else found[found.length - 1].notes.push(entry);
+      continue;
+    }
+    match = unlocated.exec(line);
+    if (match) {
+      const entry = { severity: match[1], message: match[2] };
+      if (found.length > 0 && match[1] === 'note') found[found.length - 1].notes.push(entry);
+      else general.push(entry);
+    }
+  }
+  return { found, general };
+}
+
+// The words and hosts of a finding's replay note, for the sample pane.
+function replayOf(diagnostic) {
+  const note = diagnostic.notes.find((n) => n.message.startsWith('replay: '));
+  if (!note) return null;
+  const words = [];
+  let i = 0;
+  const command = note.message.slice('replay: '.length);
+  const parts = [];
+  while (i < command.length) {
+    if (command[i] === ' ') { i++; continue; }
+    let word = '';
+    while (i < command.length && command[i] !== ' ') {
+      if (command[i] === "'") {
+        const close = command.indexOf("'", i + 1);
+        word += command.slice(i + 1, close);
+        i = close + 1;
+      } else if (command[i] === '\\') {
+        word += command[i + 1];
+        i += 2;
+      } else {
+        word += command[i++];
+      }
+    }
+    parts.push(word);
+  }
+  const pipe = parts.indexOf('|');
+  if (parts[0] !== 'printf' || pipe < 0) return null;
+  if (parts[1] === '%s\\n') words.push(...parts.slice(2, pipe));
+  const replay = { words, hosts: [], start: '' };
+  for (let k = pipe + 1; k < parts.length; k++) {
+    if (parts[k] === '--host') replay.hosts.push(parts[++k]);
+    if (parts[k] === '--start') replay.start = parts[++k];
+  }
+  return replay;
+}
+
+let diagnosticsShown = { found: [], general: [] };
+
+function showDiagnostics(message) {
+  const report = message.err;
+  const unchanged = results.check && results.check.err === report &&
+    results.check.status === message.status;
+  results.check = message;
+  // The same findings again (a key that changed no rule): only the
+  // squiggles move with the text.
+  if (unchanged) {
+    markEditor();
+    return;
+  }
+  diagnosticsShown = parseReport(report.length > kMostParsedReport
+    ? report.slice(0, report.lastIndexOf('\ng.txt:', kMostParsedReport) + 1) : report);
+  const box = ui.diagnostics;
+  box.textContent = '';
+  box.dataset.status = message.status;
+  const raw = document.createElement('pre');
+  raw.id = 'check-report';
+  raw.hidden = true;
+  raw.textContent = report;
+  box.appendChild(raw);
+  for (const g of diagnosticsShown.general) {
+    const div = document.createElement('div');
+    div.className = `diagnostic ${g.severity}`;
+    div.textContent = `${g.severity}: ${g.message}`;
+    box.appendChild(div);
+  }
+  for (const d of diagnosticsShown.found.slice(0, kMostListedDiagnostics)) {
+    const div = document.createElement('div');
+    div.className = `diagnostic ${d.severity}`;
+    div.dataset.line = d.line;
+    div.dataset.column = d.column;
+    div.dataset.severity = d.severity;
+    div.dataset.check = d.check;
+    const where = document.createElement('span');
+    where.className = 'where';
+    where.textContent = `${d.line}:${d.column} `;
+    const severity = document.createElement('span');
+    severity.className = 'severity';
+    severity.textContent = `${d.severity}: `;
+    div.append(where, severity, d.message);
+    const replay = replayOf(d);
+    if (replay) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = 'try this input';
+      button.onclick = (event) => {
+        event.stopPropagation();
+        state.sample = replay.words.join('\n') + (replay.words.length ? '\n' : '');
+        state.words = true;
+        state.hosts = replay.hosts.join(' ');
+        if (replay.start) state.start = replay.start;
+        showState();
+        changed();
+      };
+      div.appendChild(button);
+    }
+    if (d.notes.length) {
+      const notes = document.createElement('ul');
+      notes.className = 'notes';
+      for (const n of d.notes) {
+        const li = document.createElement('li');
+        li.textContent = (n.line ? `${n.line}:${n.column} ` : '') + n.message;
+        notes.appendChild(li);
+      }
+      div.appendChild(notes);
+    }
+    div.onclick = () => goTo(d.line, d.column);
+    box.appendChild(div);
+  }
+  if (diagnosticsShown.found.length > kMostListedDiagnostics) {
+    const more = document.createElement('div');
+    more.textContent = `… and ${diagnosticsShown.found.length - kMostListedDiagnostics} more`;
+    box.appendChild(more);
+  }
+  if (diagnosticsShown.found.length === 0 && diagnosticsShown.general.length === 0) {
+    const ok = document.createElement('div');
+    ok.textContent = 'no findings';
+    box.appendChild(ok);
+  }
+  markEditor();
+}
+
+// --- the editor -----------------------------------------------------------
+
+function lineStarts(text) {
+  const starts = [0];
+  for (let i = text.indexOf('\n'); i >= 0; i = text.indexOf('\n', i + 1)) starts.push(i + 1);
+  return starts;
+}
+
+// The offset in the editor's text of a report's LINE:COL, whose column
+// counts bytes of UTF-8.
+function offsetOf(text, starts, line, column) {
+  const start = starts[Math.min(line, starts.length) - 1] || 0;
+  let end = text.indexOf('\n', start);
+  if (end < 0) end = text.length;
+  const bytes = new TextEncoder().encode(text.slice(start, end));
+  const before = new TextDecoder().decode(bytes.subarray(0, Math.max(0, column - 1)));
+  return start + Math.min(before.length, end - start);
+}
+
+// How far a squiggle runs from `at`: the name, the quoted terminal or the
+// one character there.
+function extentAt(text, at) {
+  const rest = text.slice(at, at + 200);
+  const match = /^([A-Za-z_][\w]*|"[^"\n]*"?|\S)/.exec(rest);
+  return match ? match[0].length : 0;
+}
+
+const rank = { note: 1, warning: 2, error: 3 };
+
+function markEditor() {
+  const text = ui.grammar.value;
+  const large = text.length > kMostMarkedGrammar;
+  const starts = lineStarts(text);
+  const marks = [];
+  const lineSeverity = new Map();
+  if (!large) {
+    for (const d of diagnosticsShown.found) {
+      if (!d.line) continue;
+      const at = offsetOf(text, starts, d.line, d.column);
+      marks.push({ at, end: at + Math.max(1, extentAt(text, at)), severity: d.severity });
+      const before = lineSeverity.get(d.line);
+      if (!before || rank[d.severity] > rank[before]) lineSeverity.set(d.line, d.severity);
+    }
+  }
+  marks.sort((a, b) => a.at - b.at);
+  const backdrop = ui.backdrop;
+  backdrop.textContent = '';
+  if (!large) {
+    let done = 0;
+    for (const m of marks) {
+      if (m.at < done) continue;
+      backdrop.append(text.slice(done, m.at));
+      const mark = document.createElement('mark');
+      mark.className = m.severity;
+      mark.textContent = text.slice(m.at, m.end);
+      backdrop.appendChild(mark);
+      done = m.end;
+    }
+    backdrop.append(text.slice(done) + '\n');
+  }
+  const gutter = ui.gutter;
+  gutter.textContent = '';
+  const shownLines = large ? 0 : starts.length;
+  const fragment = document.createDocumentFragment();
+  for (let n = 1; n <= shownLines; n++) {
+    const severity = lineSeverity.get(n);
+    if (severity) {
+      const span = document.createElement('span');
+      span.className = severity;
+      span.textContent = `${n}\n`;
+      span.title = diagnosticsShown.found.filter((d) => d.line === n).map((d) => d.message).join('\n');
+      fragment.appendChild(span);
+    } else {
+      fragment.append(`${n}\n`);
+    }
+  }
+  gutter.appendChild(fragment);
+  if (large && text.length > 0) say('the grammar is large: its squiggles and line numbers are left out');
+  syncScroll();
+}
+
+function syncScroll() {
+  ui.backdrop.scrollTop = ui.grammar.scrollTop;
+  ui.backdrop.scrollLeft = ui.grammar.scrollLeft;
+  ui.gutter.scrollTop = ui.grammar.scrollTop;
+}
+
+function goTo(line, column) {
+  const text = ui.grammar.value;
+  const at = offsetOf(text, lineStarts(text), line, column);
+  ui.grammar.focus();
+  ui.grammar.setSelectionRange(at, at + extentAt(text, at));
+  const lineHeight = parseFloat(getComputedStyle(ui.grammar).lineHeight) || 18;
+  ui.grammar.scrollTop = Math.max(0, (line - 5) * lineHeight);
+  syncScroll();
+  showCurrentRule();
+}
+
+// --- rules and their FUNCTIONs ----------------------------------------------
+
+// Each rule's name and where its text begins, in the order written.
+function rulesOf(text, most = Infinity) {
+  const rules = [];
+  const definition = /^[ \t]*([A-Za-z_][\w]*)[ \t]*(?:\r?\n[ \t]*)?=/gm;
+  for (let m = definition.exec(text); m && rules.length < most; m = definition.exec(text))
+    rules.push({ name: m[1], at: m.index + m[0].indexOf(m[1]) });
+  return rules;
+}
+
+function showStartRules() {
+  const names = rulesOf(state.grammar, kMostStartRules).map((r) => r.name);
+  const select = ui.start;
+  const keep = state.start;
+  select.textContent = '';
+  const first = document.createElement('option');
+  first.value = '';
+  first.textContent = '(first rule)';
+  select.appendChild(first);
+  for (const name of new Set(names)) {
+    const option = document.createElement('option');
+    option.value = name;
+    option.textContent = name;
+    select.appendChild(option);
+  }
+  if (keep && !names.includes(keep)) {
+    const option = document.createElement('option');
+    option.value = keep;
+    option.textContent = keep;
+    select.appendChild(option);
+  }
+  select.value = keep;
+}
+
+// The emitted text in one span per FUNCTION, each tagged with the rule it
+// belongs to: a FUNCTION named as a rule (letter case aside) begins that
+// rule's, and the groups' FUNCTIONs after it are the same rule's.
+function showBasic(message) {
+  // A run that stopped still leaves what it wrote up to the last whole
+  // rule, as the program does.
+  const whole = message.file === null ? '' : message.file;
+  results.basic = whole;
+  const pre = ui.basic;
+  pre.dataset.status = message.status;
+  // What the translation said beside its output: its errors, or why no
+  // output was written.
+  let report = message.status === 0 ? '' : message.err;
+  let text = whole;
+  if (whole.length > kMostShownBasic) {
+    text = whole.slice(0, whole.lastIndexOf('\nFUNCTION ', kMostShownBasic) + 1);
+    report += `The BASIC is ${(whole.length / 1048576).toFixed(1)} MB: its beginning is shown; ` +
+      'the button .bas downloads it whole.\n';
+  }
+  $('basic-report').textContent = report;
+  const rules = new Map(state.grammar.length > kMostMarkedGrammar ? []
+    : rulesOf(state.grammar).map((r) => [r.name.toLowerCase(), r.name]));
+  const heading = /^FUNCTION ([A-Za-z_][\w]*)%/gm;
+  const pieces = [];
+  const starts = [];
+  for (let m = heading.exec(text); m; m = heading.exec(text)) starts.push({ at: m.index, name: m[1] });
+  const first = starts.length ? starts[0].at : text.length;
+  if (first > 0) pieces.push({ text: text.slice(0, first), rule: '', name: '' });
+  let rule = '';
+  starts.forEach((start, k) => {
+    const own = rules.get(start.name.toLowerCase());
+    if (own !== undefined) rule = own;
+    const end = k + 1 < starts.length ? starts[k + 1].at : text.length;
+    pieces.push({ text: text.slice(start.at, end), rule, name: start.name });
+  });
+  replacePieces(pre, pieces);
+  showCurrentRule();
+}
+
+// Puts `pieces` into `pre`, one span each, keeping the spans of the
+// unchanged pieces at both ends: a key typed changes a FUNCTION or two, and
+// the browser then lays out those alone.
+function replacePieces(pre, pieces) {
+  const same = (node, piece) => node.textContent === piece.text &&
+    (node.dataset.rule || '') === piece.rule && (node.dataset.function || '') === piece.name;
+  let old = [...pre.children];
+  if (pre.childNodes.length !== old.length) {
+    pre.textContent = '';
+    old = [];
+  }
+  let head = 0;
+  while (head < old.length && head < pieces.length && same(old[head], pieces[head])) head++;
+  let tail = 0;
+  while (tail < old.length - head && tail < pieces.length - head &&
+         same(old[old.length - 1 - tail], pieces[pieces.length - 1 - tail])) tail++;
+  for (const node of old.slice(head, old.length - tail)) node.remove();
+  const fresh = document.createDocumentFragment();
+  for (const piece of pieces.slice(head, pieces.length - tail)) {
+    const span = document.createElement('span');
+    if (piece.name) {
+      span.className = 'function';
+      span.dataset.rule = piece.rule;
+      span.dataset.function = piece.name;
+    }
+    span.textContent = piece.text;
+    fresh.appendChild(span);
+  }
+  pre.insertBefore(fresh, old[old.length - tail] && tail > 0 ? old[old.length - tail] : null);
+}
+
+function ruleAtCursor() {
+  const text = ui.grammar.value;
+  const cursor = ui.grammar.selectionStart;
+  let current = '';
+  for (const rule of rulesOf(text)) {
+    if (rule.at > cursor) break;
+    current = rule.name;
+  }
+  return current;
+}
+
+let shownRule = null;
+function showCurrentRule() {
+  if (ui.grammar.value.length > kMostMarkedGrammar) return;
+  const rule = ruleAtCursor();
+  const spans = ui.basic.querySelectorAll('.function');
+  let first = null;
+  for (const span of spans) {
+    const mine = span.dataset.rule === rule && rule !== '';
+    span.classList.toggle('current', mine);
+    if (mine && !first) first = span;
+  }
+  if (first && rule !== shownRule) ui.basic.scrollTop = first.offsetTop - ui.basic.offsetTop;
+  shownRule = rule;
+}
+
+ui.basic.addEventListener('click', (event) => {
+  const span = event.target.closest('.function');
+  if (!span || !span.dataset.rule) return;
+  const rule = rulesOf(ui.grammar.value).find((r) => r.name === span.dataset.rule);
+  if (!rule) return;
+  const text = ui.grammar.value;
+  const line = text.slice(0, rule.at).split('\n').length;
+  ui.grammar.focus();
+  ui.grammar.setSelectionRange(rule.at, rule.at + rule.name.length);
+  const lineHeight = parseFloat(getComputedStyle(ui.grammar).lineHeight) || 18;
+  ui.grammar.scrollTop = Math.max(0, (line - 5) * lineHeight);
+  syncScroll();
+  showCurrentRule();
+});
+
+// --- diagram and verdict ------------------------------------------------------
+
+// The diagram page is laid out on the page's own thread: it is put in
+// once typing pauses, and not again while it stays the same.
+const kDiagramDelayMs = 150;
+let diagramTimer = 0;
+function showDiagramSoon(message) {
+  clearTimeout(diagramTimer);
+  diagramTimer = setTimeout(() => {
+    if (message.id !== generation) return;
+    const began = performance.now();
+    const frame = ui.diagram.querySelector('iframe');
+    if (!frame || frame.srcdoc !== message.file) showDiagram(message);
+    const now = performance.now();
+    window.rdgenTimings.push({ task: 'diagram', generation, sinceChange: now - changedAt,
+      inWorker: message.ms, shown: now - began });
+    pendingTasks.delete('diagram');
+    settle();
+  }, kDiagramDelayMs);
+}
+
+function showDiagram(message) {
+  results.diagram = message.file === null ? '' : message.file;
+  ui.diagram.textContent = '';
+  ui.diagram.dataset.status = message.status;
+  const large = results.diagram.length > kMostShownDiagram;
+  if (!results.diagram || large) {
+    const fatal = document.createElement('pre');
+    fatal.className = 'fatal';
+    fatal.textContent = large
+      ? `The diagram page is ${(results.diagram.length / 1048576).toFixed(1)} MB: ` +
+        'the button diagram .html downloads it.'
+      : message.err;
+    ui.diagram.appendChild(fatal);
+    return;
+  }
+  const frame = document.createElement('iframe');
+  frame.title = 'railroad diagrams';
+  frame.setAttribute('sandbox', 'allow-scripts');
+  frame.srcdoc = results.diagram;
+  ui.diagram.appendChild(frame);
+}
+
+function showVerdict(message) {
+  const report = message.out + message.err;
+  const accepted = / accepted \d+ words? as /.test(message.out);
+  ui.verdict.className = `verdict ${accepted ? 'accepted' : 'rejected'}`;
+  ui.verdict.dataset.status = message.status;
+  const lines = [];
+  const tree = [];
+  for (const line of message.out.split('\n')) {
+    if (line.startsWith('s.txt: ') || line === '') lines.push(line);
+    else tree.push(line);
+  }
+  ui.verdict.textContent = `${accepted ? 'accepted' : 'rejected'}\n` +
+    lines.filter((l) => l).join('\n') + (message.err ? '\n' + message.err : '');
+  ui.verdict.dataset.report = report;
+  ui.tree.textContent = tree.join('\n');
+}
+
+// --- inputs -------------------------------------------------------------------
+
+// Puts a grammar too large for the editor aside: it is run whole, and the
+// editor says so, empty, until something is typed into it.
+function putAside() {
+  const megabytes = (state.grammar.length / 1048576).toFixed(1);
+  ui.grammar.value = '';
+  ui.grammar.placeholder = `The grammar of ${megabytes} MB is too large to edit here: it is ` +
+    'translated, checked and drawn whole, and its outputs can be downloaded. ' +
+    'What you type here replaces it.';
+  say(`the grammar is large (${megabytes} MB): it is kept out of the editor, and its squiggles are left out`);
+}
+
+function showState() {
+  ui.grammar.placeholder = '';
+  if (state.grammar.length > kMostEditedGrammar) putAside();
+  else if (ui.grammar.value !== state.grammar.replace(/\r\n?/g, '\n')) ui.grammar.value = state.grammar;
+  if (ui.sample.value !== state.sample.replace(/\r\n?/g, '\n')) ui.sample.value = state.sample;
+  ui.backTrack.checked = state.backTrack;
+  ui.words.checked = state.words;
+  ui.hosts.value = state.hosts;
+  showStartRules();
+}
+
+ui.grammar.addEventListener('input', () => {
+  state.grammar = ui.grammar.value;
+  ui.grammar.placeholder = '';
+  // Emptied at once, before the browser lays the text out.
+  if (state.grammar.length > kMostEditedGrammar) putAside();
+  changed();
+  showStartRules();
+});
+ui.grammar.addEventListener('scroll', syncScroll);
+for (const event of ['keyup', 'click', 'select']) ui.grammar.addEventListener(event, showCurrentRule);
+ui.sample.addEventListener('input', () => { state.sample = ui.sample.value; changed(); });
+ui.backTrack.addEventListener('change', () => { state.backTrack = ui.backTrack.checked; changed(); });
+ui.words.addEventListener('change', () => { state.words = ui.words.checked; changed(); });
+ui.hosts.addEventListener('change', () => { state.hosts = ui.hosts.value.trim(); changed(); });
+ui.start.addEventListener('change', () => { state.start = ui.start.value; changed(); });
+ui.trace.parentElement.addEventListener('toggle', () => { if (ui.trace.parentElement.open) changed(); });
+window.addEventListener('hashchange', () => {
+  if (location.hash === writingFragment) return;
+  readFragment();
+  showState();
+  changed();
+});
+
+for (const example of window.RDGEN_EXAMPLES) {
+  const option = document.createElement('option');
+  option.value = example.name;
+  option.textContent = example.name;
+  ui.examples.appendChild(option);
+}
+ui.examples.addEventListener('change', () => {
+  const example = window.RDGEN_EXAMPLES.find((e) => e.name === ui.examples.value);
+  if (!example) return;
+  Object.assign(state, { grammar: example.grammar, sample: example.sample, start: '', hosts: example.hosts || '', words: false });
+  showState();
+  changed();
+});
+
+ui.open.addEventListener('change', async () => {
+  const file = ui.open.files[0];
+  if (!file) return;
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  ui.open.value = '';
+  let text;
+  try {
+    if (bytes.includes(0)) throw new Error('binary');
+    text = new TextDecoder('utf-8', { fatal: true }).decode(bytes);
+  } catch (error) {
+    say(`${file.name} is not a text file in UTF-8: it was not opened`, true);
+    return;
+  }
+  state.grammar = text;
+  showState();
+  changed();
+  say(`opened ${file.name}`);
+});
+
+function download(text, name, type) {
+  if (!text) { say(`nothing to download: the grammar has errors`, true); return; }
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([text], { type }));
+  link.download = name;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+}
+const baseName = () => (ui.examples.value || 'grammar');
+$('download-bas').onclick = () => download(results.basic, `${baseName()}.bas`, 'text/plain');
+$('download-bi').onclick = () => download(results.declares, `${baseName()}.bi`, 'text/plain');
+$('download-html').onclick = () => download(results.diagram, `${baseName()}.html`, 'text/html');
+
+// --- start ------------------------------------------------------------------------
+
+if (location.hash.length > 1) {
+  readFragment();
+} else {
+  const first = window.RDGEN_EXAMPLES.find((e) => e.name === 'expr') || window.RDGEN_EXAMPLES[0];
+  state.grammar = first.grammar;
+  state.sample = first.sample;
+  ui.examples.value = first.name;
+}
+showState();
+changed();
