@@ -349,6 +349,8 @@ TEST_F(EndToEndTest, ReplaysRunInTheShellAsPrinted) {
        "b ;\n",
        ""},
       {"g.txt", "r = \xFFh \"a\" | \xFFh ;\n", ""},
+      // Called on a UTF-8 input, which no such host's word is.
+      {"g.txt", "r = \xFFh \"a\" | \"b\" \"c\" | \"b\" ;\n", ""},
 #endif
       // File names.
       {"g\tx.txt", "r = \"a\" \"b\" | \"a\" ;\n", ""},

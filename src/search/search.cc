@@ -529,9 +529,12 @@ std::string ReplayCommand(const Finding& finding, const Model& model,
   if (options.back_track) command += " /BackTrack";
   if (finding.start != 0)
     command += " --start " + ShellWord(model.functions[finding.start].symbol());
+  // --try matches the patterns by characters when the sample is UTF-8.
+  const bool utf8 = IsValidUtf8(WordsPerLine(finding.words));
   for (const std::string& host : finding.hosts)
-    command += " --host " + ShellWord(trial::HostDefinition(
-                                host, trial::LiteralPattern(ClassWord(host))));
+    command +=
+        " --host " + ShellWord(trial::HostDefinition(
+                         host, trial::LiteralPattern(ClassWord(host), utf8)));
   return command;
 }
 

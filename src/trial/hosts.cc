@@ -62,8 +62,10 @@ class Re2Pattern final : public WordPattern {
 
 }  // namespace
 
-std::string LiteralPattern(std::string_view text) {
+std::string LiteralPattern(std::string_view text, bool utf8_sample) {
   static constexpr std::string_view kSpecial = "\\.+*?()|[]{}^$";
+  // Read as UTF-8, the bytes of such a text would be no pattern at all.
+  if (utf8_sample && !IsValidUtf8(text)) return "[^\\x00-\\x{10FFFF}]";
   std::string pattern;
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);

@@ -27,9 +27,10 @@ class WordPattern {
 std::unique_ptr<WordPattern> CompilePattern(std::string_view pattern, bool utf8,
                                             std::string& error);
 
-// A pattern that matches `text` and nothing else, whether the sample is
-// matched by characters or by bytes.
-std::string LiteralPattern(std::string_view text);
+// A pattern that matches `text` and nothing else in a sample that is
+// UTF-8 (`utf8_sample`, matched by characters) or not (by bytes). A UTF-8
+// sample never holds a text that is no UTF-8: its pattern matches nothing.
+std::string LiteralPattern(std::string_view text, bool utf8_sample);
 
 // The definition "NAME=PATTERN" that Hosts::Define reads as `name` and
 // `pattern`: a name that holds "=" is written between double quotes,

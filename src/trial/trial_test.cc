@@ -349,8 +349,7 @@ TEST(HostTest, DefinitionsNameHostsThatHoldEquals) {
 }
 
 // The pattern made for a text matches that text and nothing else, read by
-// bytes, and by characters where the text is UTF-8 (a sample holding an
-// invalid text is read by bytes).
+// bytes or by characters.
 TEST(HostTest, LiteralPatternsMatchTheirTextAlone) {
   std::mt19937 rng(7);
   static constexpr std::string_view kPieces[] = {
@@ -370,13 +369,17 @@ TEST(HostTest, LiteralPatternsMatchTheirTextAlone) {
     else
       other.insert(rng() % (other.size() + 1), kPieces[rng() % 5]);
     for (bool utf8 : {false, true}) {
-      if (utf8 && !IsValidUtf8(text)) continue;
+      const std::string literal = LiteralPattern(text, utf8);
       std::string error;
-      const auto pattern = CompilePattern(LiteralPattern(text), utf8, error);
+      const auto pattern = CompilePattern(literal, utf8, error);
       ASSERT_NE(pattern, nullptr) << error;
-      EXPECT_TRUE(pattern->Matches(text)) << LiteralPattern(text);
-      EXPECT_EQ(pattern->Matches(other), other == text)
-          << LiteralPattern(text) << " on " << other;
+      // A UTF-8 sample holds only UTF-8 words.
+      const bool occurs = !utf8 || IsValidUtf8(text);
+      EXPECT_EQ(pattern->Matches(text), occurs) << literal;
+      if (!utf8 || IsValidUtf8(other)) {
+        EXPECT_EQ(pattern->Matches(other), occurs && other == text)
+            << literal << " on " << other;
+      }
     }
   }
 }
