@@ -20,7 +20,7 @@ struct Statement {
     kIfGetWord,  // IF cond THEN GetWord
     kWhile,      // WHILE cond ... WEND
     kGetWord,
-    kSucceed,     // FUNCTION = 1
+    kSucceed,     // FUNCTION = 1, or Name% = 1 in the QuickBASIC form
     kExit,        // EXIT FUNCTION
     kFoundReset,  // Found% = 0
     kFoundSet,    // Found% = 1
@@ -218,6 +218,7 @@ class Parser {
       if (!line.starts_with("FUNCTION ")) continue;
       std::string name(line.substr(9, line.size() - 11));
       if (!upper_names.insert(UpperCase(name)).second) return std::nullopt;
+      assigned_result_ = name + " = 1";
       functions[std::move(name)] = Block("END FUNCTION");
     }
     return functions;
@@ -263,6 +264,9 @@ class Parser {
                         : std::string();
   }
 
+  // The QuickBASIC form of the success line of the FUNCTION being read.
+  std::string assigned_result_;
+
   Body Block(std::string_view closing) {
     using Kind = Statement::Kind;
     Body body;
@@ -284,7 +288,7 @@ class Parser {
         body.push_back(std::move(s));
       } else if (line == "GetWord") {
         body.push_back({Kind::kGetWord, {}, {}});
-      } else if (line == "FUNCTION = 1") {
+      } else if (line == "FUNCTION = 1" || line == assigned_result_) {
         body.push_back({Kind::kSucceed, {}, {}});
       } else if (line == "EXIT FUNCTION") {
         body.push_back({Kind::kExit, {}, {}});

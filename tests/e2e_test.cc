@@ -726,8 +726,59 @@ TEST_F(EndToEndTest, IgnoredOptionWordsAreWarnedOf) {
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.err,
             "rdgen: warning: option '/Backtrak' ignored: the translation's "
-            "options are /BackTrack, -o FILE and -j N\n");
+            "options are /BackTrack, -o FILE, -j N and --dialect NAME\n");
   EXPECT_EQ(ReadFile(dir_ / "g.bas").find("StoreBeginning"), std::string::npos);
+}
+
+// The QuickBASIC form differs from the default in the success lines alone,
+// each assigning the FUNCTION's own name; /BackTrack still counts as the one
+// word after the grammar.
+TEST_F(EndToEndTest, DialectQbAssignsTheResultToTheFunctionName) {
+  WriteFile(dir_ / "g.txt", "sum = term ( \"+\" term )* ;\nterm = \"x\" ;\n");
+  for (const char* back_track : {"", " /BackTrack"}) {
+    const std::string fb = Run(std::string("g.txt -o -") + back_track).out;
+    for (const char* option : {" --dialect=qb", " --dialect qb"}) {
+      const Result qb = Run(std::string("g.txt -o -") + option + back_track);
+      EXPECT_EQ(qb.exit_code, 0) << qb.err;
+      std::string expected = fb;
+      for (const char* name : {"Sum%", "Sum2%", "Term%"}) {
+        const std::string head = std::string("FUNCTION ") + name + "()";
+        const std::size_t at =
+            expected.find("FUNCTION = 1", expected.find(head));
+        ASSERT_NE(at, std::string::npos) << name;
+        expected.replace(at, 8, name);
+      }
+      EXPECT_EQ(qb.out, expected) << option << back_track;
+    }
+    EXPECT_EQ(Run(std::string("g.txt -o - --dialect=fb") + back_track).out, fb);
+  }
+}
+
+TEST_F(EndToEndTest, BadDialectsAndBackTrackSpeltAsOtherToolsDo) {
+  WriteFile(dir_ / "g.txt", kGrammar);
+  struct Case {
+    const char* arguments;
+    int exit_code;
+    const char* message;
+  };
+  for (const Case& c : {
+           Case{"g.txt --dialect=qbasic", 2,
+                "rdgen: error: --dialect needs qb (QuickBASIC, QBasic, QB64) "
+                "or fb (FreeBASIC, PowerBASIC), not 'qbasic'\n"},
+           Case{"g.txt --dialect", 2,
+                "rdgen: error: --dialect needs a dialect, qb or fb\n"},
+           Case{"g.txt --backtrack", 2,
+                "rdgen: error: unknown option '--backtrack'; did you mean "
+                "/BackTrack?\n"},
+           Case{"g.txt -backtrack", 0,
+                "rdgen: warning: option '-backtrack' ignored: did you mean "
+                "/BackTrack?\n"},
+       }) {
+    const Result result = Run(c.arguments);
+    EXPECT_EQ(result.exit_code, c.exit_code) << c.arguments;
+    EXPECT_EQ(result.err.substr(0, result.err.find("usage:")), c.message)
+        << c.arguments;
+  }
 }
 
 TEST_F(EndToEndTest, OutputOptionAndStandardStreams) {

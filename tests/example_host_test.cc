@@ -128,12 +128,17 @@ void ExpectSameAnswer(const fs::path& dir, const Program& program,
       << sample << "\nhost: " << run.printed << tried.err;
 }
 
+// In both dialects' forms: the host runs the FUNCTIONs alike whether they
+// give their result to FUNCTION or to their own names.
 TEST_P(ExampleHostTest, AnswersAsTryDoes) {
   const HostCase& c = GetParam();
   const std::string option = c.back_track ? " /BackTrack" : "";
-  const Program program = ProgramOfExample(dir_, c.grammar, option);
-  ExpectSameAnswer(dir_, program, c.grammar, option, c.sample_name,
-                   c.sample ? c.sample : ReadFile(kExamples / c.sample_name));
+  for (const char* dialect : {"", " --dialect=qb"}) {
+    SCOPED_TRACE(dialect);
+    const Program program = ProgramOfExample(dir_, c.grammar, option + dialect);
+    ExpectSameAnswer(dir_, program, c.grammar, option, c.sample_name,
+                     c.sample ? c.sample : ReadFile(kExamples / c.sample_name));
+  }
 }
 
 // The README's samples, and samples that reach the corners of the word

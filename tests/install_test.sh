@@ -58,6 +58,24 @@ cmp "$project/build/expr.bas" "$examples/expr.bas"
 cmp "$project/build/stmt.bas" "$examples/stmt.bas"
 "$prefix/bin/rdgen" --declares "$examples/stmt.txt" /BackTrack |
   cmp - "$project/build/stmt.bi"
+# DIALECT reaches the translation and CHECK_OPTIONS the check alone: a
+# warning that -Werror makes an error fails the build.
+cp "$examples/expr.txt" "$project/qb.txt"
+echo 'rdgen_add_recogniser(qb_recogniser qb.txt DIALECT qb CHECK_OPTIONS -Wno-basic-name)' \
+  >>"$project/CMakeLists.txt"
+PATH=$clean_path cmake -S "$project" -B "$project/build" >"$work/cmake.log" 2>&1 ||
+  { cat "$work/cmake.log"; exit 1; }
+PATH=$clean_path cmake --build "$project/build" >"$work/build.log" 2>&1 ||
+  { cat "$work/build.log"; exit 1; }
+"$prefix/bin/rdgen" "$examples/expr.txt" --dialect=qb -o - |
+  cmp - "$project/build/qb.bas"
+printf 'q = "a" | "a" "b" ;\n' >"$project/qb.txt"
+sed -i 's/CHECK_OPTIONS -Wno-basic-name/CHECK_OPTIONS -Werror/' \
+  "$project/CMakeLists.txt"
+if PATH=$clean_path cmake --build "$project/build" >"$work/build.log" 2>&1; then
+  echo "CHECK_OPTIONS -Werror did not fail the build on a warning"; exit 1
+fi
+sed -i '/qb_recogniser/d' "$project/CMakeLists.txt"
 printf 'e = e "+" t | t ;\nt = number ;\n' >"$project/expr.txt"
 if PATH=$clean_path cmake --build "$project/build" >"$work/build.log" 2>&1; then
   echo "a left-recursive grammar built"; exit 1

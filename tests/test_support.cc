@@ -9,11 +9,13 @@
 
 namespace rdgen::testing {
 
-Translated TranslateText(std::string_view grammar, bool back_track) {
+Translated TranslateText(std::string_view grammar, bool back_track,
+                         host::Dialect dialect) {
   StringSource source(grammar);
   StringSink sink;
   Translated result;
-  result.outcome = Translate(source, sink, back_track);
+  CarriedFaults faults;
+  result.outcome = Translate(source, sink, back_track, faults, dialect);
   result.output = std::move(sink.text);
   return result;
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/byte_io.h"
+#include "base/host_names.h"
 #include "driver/serial_run.h"
 #include "walk/model.h"
 
@@ -17,7 +18,8 @@ struct Translated {
   std::string output;
 };
 
-Translated TranslateText(std::string_view grammar, bool back_track = false);
+Translated TranslateText(std::string_view grammar, bool back_track = false,
+                         host::Dialect dialect = host::Dialect::kFreeBasic);
 
 // One emitted line: its leading blanks and the text after them.
 using Line = std::pair<int, std::string_view>;

@@ -15,8 +15,15 @@ inline constexpr std::string_view kFunctionHeadEnd = "()";
 inline constexpr std::string_view kFunctionEnd = "END FUNCTION";
 inline constexpr std::string_view kIntegerSuffix = "%";
 
-// Success lines at the innermost level of an alternative.
+// The compilers' two ways of giving a FUNCTION's result: FreeBASIC and
+// PowerBASIC assign it to FUNCTION, QuickBASIC, QBasic and QB64 to the
+// FUNCTION's own name (`Sum% = 1`).
+enum class Dialect { kFreeBasic, kQuickBasic };
+
+// Success lines at the innermost level of an alternative; in the
+// QuickBASIC form the FUNCTION's name comes before kSucceedAssigned.
 inline constexpr std::string_view kSucceed = "FUNCTION = 1";
+inline constexpr std::string_view kSucceedAssigned = " = 1";
 inline constexpr std::string_view kExitFunction = "EXIT FUNCTION";
 
 // Item tests.

@@ -38,9 +38,11 @@ std::vector<std::string_view> Words(std::string_view text) {
 // Why a word that is no option of the translation does nothing: a -W word
 // is most likely meant for --check or --try, where the warnings are chosen.
 std::string NotAnOption(std::string_view word) {
+  if (IsBackTrackMisspelt(word)) return ": did you mean /BackTrack?";
   if (word.starts_with("-W"))
     return ": only rdgen --check and rdgen --try take -W options";
-  return ": the translation's options are /BackTrack, -o FILE and -j N";
+  return ": the translation's options are /BackTrack, -o FILE, -j N and "
+         "--dialect NAME";
 }
 
 // What the run says about option words that do not take effect.
@@ -60,6 +62,13 @@ std::vector<std::string> OptionWarnings(std::string_view Options) {
 }
 
 }  // namespace
+
+// `-backtrack` and `--backtrack`, in any letter case: the option as other
+// tools spell theirs.
+bool IsBackTrackMisspelt(std::string_view word) {
+  const std::string upper = UpperCase(word);
+  return upper == "-BACKTRACK" || upper == "--BACKTRACK";
+}
 
 bool OptionValue(const std::vector<std::string>& arguments, std::size_t& i,
                  std::string_view name, std::string_view what,
@@ -96,6 +105,36 @@ std::optional<std::string> TakeOutputOption(std::vector<std::string>& arguments,
     }
   }
   return output;
+}
+
+host::Dialect TakeDialectOption(std::vector<std::string>& arguments,
+                                std::string& error) {
+  host::Dialect dialect = host::Dialect::kFreeBasic;
+  for (std::size_t i = 0; i < arguments.size() && error.empty();) {
+    const std::size_t at = i;
+    std::string value;
+    if (!OptionValue(arguments, i, "--dialect", "a dialect, qb or fb", value,
+                     error)) {
+      ++i;
+      continue;
+    }
+    if (!error.empty()) break;
+    if (value == "qb") {
+      dialect = host::Dialect::kQuickBasic;
+    } else if (value == "fb") {
+      dialect = host::Dialect::kFreeBasic;
+    } else {
+      error =
+          "--dialect needs qb (QuickBASIC, QBasic, QB64) or fb "
+          "(FreeBASIC, PowerBASIC), not '" +
+          value + "'";
+      break;
+    }
+    arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(at),
+                    arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    i = at;
+  }
+  return dialect;
 }
 
 int TakeJobsOption(std::vector<std::string>& arguments, std::string& error) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/host_names.h"
+
 namespace rdgen {
 
 inline constexpr std::string_view kUsageLine = "Syntax: InFile [/BackTrack]";
@@ -25,6 +27,9 @@ bool OptionValue(const std::vector<std::string>& arguments, std::size_t& i,
                  std::string_view name, std::string_view what,
                  std::string& value, std::string& error);
 
+// `-backtrack` or `--backtrack` in any letter case, which mean /BackTrack.
+bool IsBackTrackMisspelt(std::string_view word);
+
 // Takes `-o FILE`, `--output FILE` and `--output=FILE` out of `arguments`.
 // Returns the file, or sets `error` when the word lacks its file.
 std::optional<std::string> TakeOutputOption(std::vector<std::string>& arguments,
@@ -33,6 +38,12 @@ std::optional<std::string> TakeOutputOption(std::vector<std::string>& arguments,
 // Takes `-j N` (also `-jN`) out of `arguments`: the number of threads that
 // translate. Returns 0 when it is not given; sets `error` for a bad number.
 int TakeJobsOption(std::vector<std::string>& arguments, std::string& error);
+
+// Takes `--dialect=NAME` (also `--dialect NAME`) out of `arguments`: `fb`,
+// the FreeBASIC and PowerBASIC form and the default, or `qb`, the form of
+// QuickBASIC, QBasic and QB64. Sets `error` for any other name.
+host::Dialect TakeDialectOption(std::vector<std::string>& arguments,
+                                std::string& error);
 
 struct Invocation {
   bool usage = false;  // print the usage line and nothing else

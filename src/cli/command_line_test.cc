@@ -62,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLineTest, WarnsOfEveryIgnoredOptionWord) {
   EXPECT_EQ(ParseTranslation({"g.txt", "/Backtrak"}).warnings,
             Words{"option '/Backtrak' ignored: the translation's options are "
-                  "/BackTrack, -o FILE and -j N"});
+                  "/BackTrack, -o FILE, -j N and --dialect NAME"});
+  EXPECT_EQ(ParseTranslation({"g.txt", "-BackTrack"}).warnings,
+            Words{"option '-BackTrack' ignored: did you mean /BackTrack?"});
   // A -W word belongs to --check or --try, which a newcomer may not know
   // yet.
   EXPECT_EQ(ParseTranslation({"g.txt", "-Wno-left-recursion"}).warnings,

@@ -86,6 +86,9 @@ ExitCode RunDeclares(std::vector<std::string>& arguments,
   const Mode& mode = FindMode("--declares");
   std::string error;
   const std::optional<std::string> output = TakeOutputOption(arguments, error);
+  // The declarations are the same in both dialects; a build passes its
+  // translation's options here too.
+  if (error.empty()) TakeDialectOption(arguments, error);
   if (!error.empty()) return ReportBadCommand(console, mode, error);
   std::vector<std::string> files;
   bool back_track = false;

@@ -8,7 +8,7 @@ namespace rdgen {
 namespace {
 
 const Mode kModes[] = {
-    {"", "rdgen InFile [/BackTrack] [-o FILE] [-j N]",
+    {"", "rdgen InFile [/BackTrack] [-o FILE] [-j N] [--dialect qb|fb]",
      "      Translates InFile. The output is InFile's name up to the first\n"
      "      \".\" of its file name, followed by \".bas\"; \"-\" as InFile "
      "reads\n"
@@ -23,7 +23,11 @@ const Mode kModes[] = {
      "                   standard output\n"
      "      -j N         translate on N threads; the output is the same\n"
      "                   (default: one per core, at most 8, and 1 on two\n"
-     "                   cores or fewer)\n",
+     "                   cores or fewer)\n"
+     "      --dialect qb write each FUNCTION's result as QuickBASIC, QBasic\n"
+     "                   and QB64 take it, assigned to the FUNCTION's name\n"
+     "                   (Sum% = 1); fb, the default, assigns it to FUNCTION\n"
+     "                   as FreeBASIC and PowerBASIC take it\n",
      RunTranslation},
     {"--check",
      "rdgen --check InFile [/BackTrack] [-Werror] [-Werror=NAME]... "
@@ -92,7 +96,8 @@ const Mode kModes[] = {
      "                   ambiguous grammar, a note says it was not worked\n"
      "                   out\n",
      RunTry},
-    {"--declares", "rdgen --declares InFile [/BackTrack] [-o FILE]",
+    {"--declares",
+     "rdgen --declares InFile [/BackTrack] [-o FILE] [--dialect qb|fb]",
      "      Writes to standard output what the host framework needs: a\n"
      "      DECLARE SUB line for GetWord and Errormsg, a DECLARE FUNCTION\n"
      "      line for every FUNCTION the translation emits and every host\n"
@@ -100,7 +105,9 @@ const Mode kModes[] = {
      "      first, as DATA lines after their count.\n"
      "      /BackTrack   as translated with /BackTrack: StoreBeginning and\n"
      "                   BackTrack are declared too\n"
-     "      -o FILE      write FILE instead, whole or not at all\n",
+     "      -o FILE      write FILE instead, whole or not at all\n"
+     "      --dialect qb the same declarations serve both dialects; taken so\n"
+     "                   that a build passes the translation's options\n",
      RunDeclares},
     {"--lsp", "rdgen --lsp [--stdio]",
      "      Serves the Language Server Protocol on standard input and\n"

@@ -108,20 +108,22 @@ bool FitsFewPieces(const FileSource& grammar) {
 }
 
 ExitCode Translate(const Invocation& run, const std::string& output_name,
-                   int jobs, const Console& console) {
+                   int jobs, host::Dialect dialect, const Console& console) {
   const auto grammar = OpenGrammar(run.InputName);
   const std::string label = GrammarLabel(run.InputName);
   // The threads come before the output is opened.
   std::optional<ParallelTranslation> parallel;
   if (jobs > 1 && !FitsFewPieces(*grammar)) {
     const HeldSignals held;
-    parallel.emplace(run.BackTrackMode, PipelineOptions{jobs});
+    PipelineOptions options{jobs};
+    options.dialect = dialect;
+    parallel.emplace(run.BackTrackMode, options);
   }
   const auto output = OpenOutput(*grammar, output_name, "output");
   CarriedFaults faults;
-  Outcome outcome =
-      parallel ? parallel->Run(*grammar, *output, faults)
-               : Translate(*grammar, *output, run.BackTrackMode, faults);
+  Outcome outcome = parallel ? parallel->Run(*grammar, *output, faults)
+                             : Translate(*grammar, *output, run.BackTrackMode,
+                                         faults, dialect);
   HangSearch hangs;
   if (outcome.kind == Outcome::Kind::kDone)
     hangs = SearchForHangs(*grammar, run);
@@ -155,14 +157,19 @@ ExitCode RunTranslation(std::vector<std::string>& arguments,
   std::string error;
   const std::optional<std::string> output = TakeOutputOption(arguments, error);
   int jobs = error.empty() ? TakeJobsOption(arguments, error) : 0;
+  const host::Dialect dialect = error.empty()
+                                    ? TakeDialectOption(arguments, error)
+                                    : host::Dialect::kFreeBasic;
   if (!error.empty())
     return ReportBadCommand(console, TranslationMode(), error);
   if (jobs == 0) jobs = DefaultJobs();
   jobs = JobsWithinAddressSpace(jobs);
   for (const std::string& word : arguments)
     if (IsUnknownLongOption(word))
-      return ReportBadCommand(console, TranslationMode(),
-                              "unknown option '" + word + "'");
+      return ReportBadCommand(
+          console, TranslationMode(),
+          "unknown option '" + word + "'" +
+              (IsBackTrackMisspelt(word) ? "; did you mean /BackTrack?" : ""));
   if (arguments.empty() && output)
     return ReportBadCommand(console, TranslationMode(),
                             "no grammar file given");
@@ -179,7 +186,7 @@ ExitCode RunTranslation(std::vector<std::string>& arguments,
   for (const std::string& warning : run.warnings)
     console.err << "rdgen: warning: " << Shown(warning) << '\n';
   console.err.flush();
-  return Translate(run, output_name, jobs, console);
+  return Translate(run, output_name, jobs, dialect, console);
 }
 
 }  // namespace rdgen

@@ -51,15 +51,22 @@ struct BuiltPiece : PieceResult {
   Model model;  // names unresolved
 };
 
+// How a worker's emitter writes: with the /BackTrack frame or without, and
+// in which dialect's form.
+struct EmitForm {
+  bool BackTrackMode = false;
+  host::Dialect dialect = host::Dialect::kFreeBasic;
+};
+
 // A worker's means of translation, kept from piece to piece so that the
 // buffers of the token list and the FUNCTIONs are made once.
 class PieceTranslator {
  public:
   using Result = Translated;
-  explicit PieceTranslator(bool BackTrackMode)
+  explicit PieceTranslator(const EmitForm& form)
       : source_(std::string_view()),
         reader_(source_),
-        emitter_(reader_.TokenList, sink_, BackTrackMode),
+        emitter_(reader_.TokenList, sink_, form.BackTrackMode, form.dialect),
         recorder_(reader_.TokenList, faults_.texts, faults_.findings),
         both_(emitter_, recorder_) {}
 
@@ -100,10 +107,10 @@ class PieceTranslator {
 class PieceModelBuilder {
  public:
   using Result = BuiltPiece;
-  explicit PieceModelBuilder(bool BackTrackMode)
+  explicit PieceModelBuilder(const EmitForm& form)
       : source_(std::string_view()),
         reader_(source_),
-        emitter_(reader_.TokenList, nothing_, BackTrackMode) {}
+        emitter_(reader_.TokenList, nothing_, form.BackTrackMode) {}
 
   // Walks one piece into a model of its own, as the serial run builds
   // those rules.
@@ -222,7 +229,7 @@ Outcome OutOfMemoryAt(SourcePos pos) {
 // A worker: a `PieceWorker` (a PieceTranslator, say) runs each piece it
 // takes.
 template <typename PieceWorker>
-void WorkerLoop(Work<typename PieceWorker::Result>& work, bool BackTrackMode) {
+void WorkerLoop(Work<typename PieceWorker::Result>& work, EmitForm form) {
   // Made at the first piece, so that running out of memory for it is that
   // piece's failure rather than the end of the process.
   std::optional<PieceWorker> worker;
@@ -231,7 +238,7 @@ void WorkerLoop(Work<typename PieceWorker::Result>& work, bool BackTrackMode) {
     discarded.clear();
     typename PieceWorker::Result result;
     try {
-      if (!worker) worker.emplace(BackTrackMode);
+      if (!worker) worker.emplace(form);
       result = worker->Run(*piece);
     } catch (const std::bad_alloc&) {
       result.outcome = OutOfMemoryAt({piece->line, piece->column});
@@ -280,11 +287,10 @@ template <typename PieceWorker>
 class Workers {
  public:
   using Result = typename PieceWorker::Result;
-  Workers(Work<Result>& work, int count, bool BackTrackMode) : work_(work) {
+  Workers(Work<Result>& work, int count, const EmitForm& form) : work_(work) {
     try {
       for (int i = 0; i < count; ++i)
-        threads_.emplace_back(WorkerLoop<PieceWorker>, std::ref(work),
-                              BackTrackMode);
+        threads_.emplace_back(WorkerLoop<PieceWorker>, std::ref(work), form);
     } catch (const std::system_error&) {
       // The threads started so far do the work.
     }
@@ -309,11 +315,11 @@ std::size_t PiecesInFlight(int workers) {
 // may be in flight.
 template <typename PieceWorker>
 struct PieceThreads {
-  PieceThreads(bool BackTrackMode, int asked)
+  PieceThreads(const EmitForm& form, int asked)
       : work(PiecesInFlight(asked)),
         workers(work,
                 std::min(std::max(asked, 0), static_cast<int>(work.limit())),
-                BackTrackMode) {}
+                form) {}
   Work<typename PieceWorker::Result> work;
   Workers<PieceWorker> workers;
 };
@@ -391,7 +397,8 @@ ParallelTranslation::ParallelTranslation(bool BackTrackMode,
                                          const PipelineOptions& options)
     : BackTrackMode_(BackTrackMode),
       options_(options),
-      threads_(std::make_unique<Threads>(BackTrackMode, options.workers)) {}
+      threads_(std::make_unique<Threads>(
+          EmitForm{BackTrackMode, options.dialect}, options.workers)) {}
 
 ParallelTranslation::~ParallelTranslation() = default;
 
@@ -399,7 +406,8 @@ int ParallelTranslation::workers() const { return threads_->workers.count(); }
 
 Outcome ParallelTranslation::Run(ByteSource& grammar, Sink& output,
                                  CarriedFaults& faults) {
-  if (workers() == 0) return Translate(grammar, output, BackTrackMode_, faults);
+  if (workers() == 0)
+    return Translate(grammar, output, BackTrackMode_, faults, options_.dialect);
   GrammarReader header(grammar);
   const Outcome outcome = ReadHeader(header, BackTrackMode_);
   if (outcome.kind != Outcome::Kind::kDone) return outcome;
@@ -418,7 +426,8 @@ ParallelModelBuild::ParallelModelBuild(bool BackTrackMode,
                                        const PipelineOptions& options)
     : BackTrackMode_(BackTrackMode),
       options_(options),
-      threads_(std::make_unique<Threads>(BackTrackMode, options.workers)) {}
+      threads_(std::make_unique<Threads>(EmitForm{BackTrackMode},
+                                         options.workers)) {}
 
 ParallelModelBuild::~ParallelModelBuild() = default;
 

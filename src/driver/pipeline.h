@@ -12,6 +12,7 @@
 
 #include "base/byte_io.h"
 #include "base/diagnostics.h"
+#include "base/host_names.h"
 #include "driver/serial_run.h"
 
 namespace rdgen {
@@ -20,6 +21,7 @@ struct PipelineOptions {
   int workers = 1;  // threads that translate pieces
   // A piece ends at the first rule end after this many bytes.
   std::size_t piece_bytes = std::size_t{1} << 16;
+  host::Dialect dialect = host::Dialect::kFreeBasic;  // of the translation
 };
 
 // The threads of a parallel translation, started before the run opens its

@@ -23,9 +23,9 @@ Outcome Translate(ByteSource& grammar, Sink& output, bool BackTrackMode) {
 }
 
 Outcome Translate(ByteSource& grammar, Sink& output, bool BackTrackMode,
-                  CarriedFaults& faults) {
+                  CarriedFaults& faults, host::Dialect dialect) {
   GrammarReader reader(grammar);
-  Emitter emitter(reader.TokenList, output, BackTrackMode);
+  Emitter emitter(reader.TokenList, output, BackTrackMode, dialect);
   FindingRecorder recorder(reader.TokenList, faults.texts, faults.findings);
   BothListeners both(emitter, recorder);
   return WalkCarryingFaults(

@@ -8,6 +8,7 @@
 
 #include "base/byte_io.h"
 #include "base/diagnostics.h"
+#include "base/host_names.h"
 #include "walk/model.h"
 
 namespace rdgen {
@@ -22,9 +23,10 @@ struct CarriedFaults {
   std::vector<SyntaxFinding> findings;
 };
 
-// The same, recording those faults too.
+// The same, recording those faults too, in the dialect's form.
 Outcome Translate(ByteSource& grammar, Sink& output, bool BackTrackMode,
-                  CarriedFaults& faults);
+                  CarriedFaults& faults,
+                  host::Dialect dialect = host::Dialect::kFreeBasic);
 
 struct ModelOutcome {
   Outcome outcome;  // kDone, or the fatal stop or run-time error met

@@ -44,6 +44,8 @@ void Emitter::BeginRuleFunction() {
   saved_indents_.clear();
   Emit(1, 0, host::kFunctionHead, RuleName, host::kIntegerSuffix,
        host::kFunctionHeadEnd);
+  if (dialect_ == host::Dialect::kQuickBasic)
+    rule_test_.assign(RuleName).append(host::kIntegerSuffix);
   if (BackTrackMode) Emit(1, 0, host::kRuleStoreBeginning);
   IndentLevel = 2;
 }
@@ -141,8 +143,14 @@ void Emitter::EndFunction(int function) {
 }
 
 void Emitter::EmitSuccess(int BufferIndex) {
-  OutputBuffers.EmitPair(BufferIndex, IndentLevel, host::kSucceed,
-                         host::kExitFunction);
+  if (dialect_ == host::Dialect::kFreeBasic)
+    return OutputBuffers.EmitPair(BufferIndex, IndentLevel, host::kSucceed,
+                                  host::kExitFunction);
+  const std::string_view name =
+      BufferIndex == 1 ? std::string_view(rule_test_)
+                       : std::string_view(group_tests_[BufferIndex]);
+  Emit(BufferIndex, IndentLevel, name, host::kSucceedAssigned);
+  Emit(BufferIndex, IndentLevel, host::kExitFunction);
 }
 
 void Emitter::TranslateOptional(int BufferIndex, bool IsTerminal) {

@@ -9,6 +9,7 @@
 
 #include "base/byte_io.h"
 #include "base/diagnostics.h"
+#include "base/host_names.h"
 #include "generator/output_buffers.h"
 #include "grammar/token_store.h"
 #include "walk/walk.h"
@@ -21,8 +22,12 @@ bool NeedsWordAdvance(std::string_view Condition, bool IsTerminal);
 
 class Emitter {
  public:
-  Emitter(const TokenStore& tokens, Sink& output, bool back_track_mode)
-      : TokenList(tokens), output_(output), BackTrackMode(back_track_mode) {}
+  Emitter(const TokenStore& tokens, Sink& output, bool back_track_mode,
+          host::Dialect dialect = host::Dialect::kFreeBasic)
+      : TokenList(tokens),
+        output_(output),
+        BackTrackMode(back_track_mode),
+        dialect_(dialect) {}
 
   // The next walk is of the rule whose FUNCTION name is `name`, which stays
   // unchanged until the walk ends.
@@ -57,6 +62,7 @@ class Emitter {
   const TokenStore& TokenList;
   Sink& output_;
   const bool BackTrackMode;
+  const host::Dialect dialect_;
 
   std::string_view RuleName;
   FunctionBuffers OutputBuffers;
@@ -66,6 +72,8 @@ class Emitter {
   std::vector<int> saved_indents_;
   std::string Condition;
   std::string group_tests_[kLastFunction + 1];
+  // The rule FUNCTION's name with "%", which the QuickBASIC form assigns.
+  std::string rule_test_;
   std::string ActionLine;
 };
 

@@ -149,10 +149,12 @@ std::optional<RuleRewrite> MovedBefore(const Analysis& analysis,
       search::MovedBefore(analysis.model(), text, rule, earlier, later));
 }
 
-std::string Translation(std::string_view text, bool back_track) {
+std::string Translation(std::string_view text, bool back_track,
+                        host::Dialect dialect) {
   StringSource source(text);
   StringSink sink;
-  Translate(source, sink, back_track);
+  CarriedFaults faults;
+  Translate(source, sink, back_track, faults, dialect);
   return std::move(sink.text);
 }
 

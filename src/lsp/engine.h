@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/diagnostics.h"
+#include "base/host_names.h"
 #include "report/check_registry.h"
 #include "walk/model.h"
 
@@ -29,6 +30,8 @@ struct Settings {
   // runs through both recognisers; empty: as many as --check runs, 0: no
   // search.
   std::optional<std::size_t> search_budget;
+  // The form of the BASIC that hover and rdgen.translate show.
+  host::Dialect dialect = host::Dialect::kFreeBasic;
   bool operator==(const Settings&) const = default;
 };
 
@@ -108,7 +111,8 @@ std::optional<RuleRewrite> MovedBefore(const Analysis& analysis,
 
 // The translation of the grammar as the output file would hold it (its CR
 // LF line ends included).
-std::string Translation(std::string_view text, bool back_track);
+std::string Translation(std::string_view text, bool back_track,
+                        host::Dialect dialect);
 // The lines of FUNCTION `name`% in a translation, from its FUNCTION line to
 // its END FUNCTION line, with LF line ends; empty when it has none.
 std::string FunctionText(std::string_view translation, std::string_view name);

@@ -171,8 +171,10 @@ std::string FunctionHover(Document& document, int target) {
   const std::string_view rule_text =
       std::string_view(document.text().text())
           .substr(rule_begin, RuleEnd(document, rule_begin) - rule_begin);
-  const std::string basic = FunctionText(
-      Translation(rule_text, document.settings().back_track), f.name());
+  const std::string basic =
+      FunctionText(Translation(rule_text, document.settings().back_track,
+                               document.settings().dialect),
+                   f.name());
   if (!basic.empty())
     text += std::string("```basic\n") +
             (IsValidUtf8(basic) ? basic : Shown(basic)) + "```\n";

@@ -87,7 +87,8 @@ bool AsksForSettings(const Json& params) {
 }
 
 // The settings in the shape the README documents:
-// { "backTrack": true, "startRules": ["program"], "searchBudget": 3000 };
+// { "backTrack": true, "startRules": ["program"], "searchBudget": 10000,
+//   "dialect": "qb" };
 // what is missing or
 // mistyped keeps its value from `base`.
 Settings SettingsFrom(const Json& value, Settings base) {
@@ -104,6 +105,9 @@ Settings SettingsFrom(const Json& value, Settings base) {
   if (const auto b = value.find("searchBudget");
       b != value.end() && b->is_number_unsigned())
     base.search_budget = b->get<std::size_t>();
+  if (const auto d = value.find("dialect"); d != value.end() && d->is_string())
+    base.dialect =
+        *d == "qb" ? host::Dialect::kQuickBasic : host::Dialect::kFreeBasic;
   return base;
 }
 
@@ -568,6 +572,8 @@ Json Server::DiagramCommand(Document& document, const Json& arguments) {
 Json Server::TranslateCommand(Document& document) {
   ModeRun run{"", PathOf(document.uri()), document.text().text(), {}, ""};
   if (document.settings().back_track) run.options.push_back("/BackTrack");
+  if (document.settings().dialect == host::Dialect::kQuickBasic)
+    run.options.push_back("--dialect=qb");
   run.read_output = true;
   return ResultOf(runner_(run));
 }

@@ -711,6 +711,13 @@ bool ExpectAgreement(const std::string& grammar, std::string_view sample,
       << grammar << "sample: " << sample << " /BackTrack " << back_track;
   EXPECT_EQ(executed.position, trial.result.consumed)
       << grammar << "sample: " << sample << " /BackTrack " << back_track;
+  // The QuickBASIC form differs only in how a FUNCTION gives its result.
+  const auto quick =
+      testing::TranslateText(grammar, back_track, host::Dialect::kQuickBasic);
+  const auto quick_run = testing::Execute(quick.output, start, words, keywords);
+  EXPECT_EQ(quick_run.ran, executed.ran) << grammar << sample;
+  EXPECT_EQ(quick_run.value, executed.value) << grammar << sample;
+  EXPECT_EQ(quick_run.position, executed.position) << grammar << sample;
   return true;
 }
 

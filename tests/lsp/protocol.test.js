@@ -480,3 +480,19 @@ test('a message nested too deep or of too many values is refused', async () => {
   assert.strictEqual(await server.exited, 0);
   server.reader.dispose();
 });
+
+test('the dialect setting reaches hover and the translation', async () => {
+  const server = start();
+  server.setSettings({ dialect: 'qb' });
+  await initialize(server, { workspace: { configuration: true } });
+  const uri = 'file:///grammars/sum.txt';
+  await open(server, uri, 'sum = term ( "+" term )* ;\nterm = "x" ;\n');
+  const hover = await server.connection.sendRequest(
+    lsp.HoverRequest.type, { ...doc(uri), position: at(0, 1) });
+  assert.match(hover.contents.value, /\n {8}Sum% = 1\n {8}EXIT FUNCTION\n/);
+  assert.doesNotMatch(hover.contents.value, /FUNCTION = 1/);
+  const translated = await server.connection.sendRequest(
+    lsp.ExecuteCommandRequest.type, { command: 'rdgen.translate', arguments: [{ uri }] });
+  assert.match(translated.output, /\r\n {14}Sum2% = 1\r\n/);
+  assert.strictEqual(await stop(server), 0);
+});
