@@ -53,6 +53,15 @@ TEST(RegistryTest, ListsEveryCheckInTheOrderOfItsId) {
   EXPECT_EQ(&Info(CheckId::kBasicName), &kChecks[std::size(kChecks) - 1]);
 }
 
+// An entry rule the grammar lacks is named as every message shows names,
+// whatever the editor's settings held.
+TEST(EntryRuleTest, AMissingStartRuleIsShownByTheDisplayRule) {
+  bool told = false;
+  for (const Diagnostic& d : Diagnose("r = \"a\" ;", false, {"x\x1B[2J"}))
+    told |= d.message == "--start x\\x1B[2J: no rule of that name";
+  EXPECT_TRUE(told);
+}
+
 // r = a0? "t" ; where a0 reaches "t" through ten rules of ten alternatives.
 constexpr std::string_view kTenWideCallsDown =
     "r = a0? \"t\" ;\n"

@@ -16,7 +16,7 @@ std::vector<int> EntryRules(const Model& model,
     const int found = model.FindRule(start);
     if (found == kHost)
       out.AddUnnamed(Severity::kError, {0, 0},
-                     "--start " + start + ": no rule of that name");
+                     "--start " + Shown(start) + ": no rule of that name");
     else
       entries.push_back(found);
   }
