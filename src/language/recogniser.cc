@@ -4,9 +4,74 @@
 #include <unordered_set>
 
 namespace rdgen::language {
+namespace {
 
-Recogniser::Recogniser(const Grammar& grammar, bool leo)
-    : g_(grammar), use_leo_(leo) {
+// The non-terminals on a cycle of "ends with": A ends with B where a
+// production of A has B as its last symbol. Only a completion of one of
+// them can start a chain of Leo's items longer than the grammar: elsewhere
+// the plain completion costs no more. Tarjan's components, without
+// recursion, so that a chain of many rules costs its length.
+std::vector<bool> RightRecursive(const Grammar& g) {
+  const auto& productions = g.Productions();
+  const int nts = static_cast<int>(g.NonTerminals().size());
+  const auto last = [&](int p) -> Symbol {
+    const Production& production = productions[p];
+    return production.size == 0 ? kFirstTest
+                                : g.SymbolsOf(production)[production.size - 1];
+  };
+  std::vector<bool> on_cycle(nts, false);
+  std::vector<int> index(nts, -1), low(nts, 0), stack;
+  std::vector<bool> on_stack(nts, false);
+  struct Frame {
+    int nt;
+    std::size_t next;  // the next of its productions to follow
+  };
+  std::vector<Frame> frames;
+  int counter = 0;
+  for (int root = 0; root < nts; ++root) {
+    if (index[root] >= 0) continue;
+    frames.push_back({root, 0});
+    index[root] = low[root] = counter++;
+    stack.push_back(root);
+    on_stack[root] = true;
+    while (!frames.empty()) {
+      Frame& f = frames.back();
+      const auto& own = g.ProductionsOf(f.nt);
+      if (f.next < own.size()) {
+        const Symbol to = last(own[f.next++]);
+        if (IsTest(to)) continue;
+        if (to == f.nt) on_cycle[to] = true;
+        if (index[to] < 0) {
+          index[to] = low[to] = counter++;
+          stack.push_back(to);
+          on_stack[to] = true;
+          frames.push_back({to, 0});
+        } else if (on_stack[to]) {
+          low[f.nt] = std::min(low[f.nt], index[to]);
+        }
+        continue;
+      }
+      const int nt = f.nt;
+      frames.pop_back();
+      if (!frames.empty())
+        low[frames.back().nt] = std::min(low[frames.back().nt], low[nt]);
+      if (low[nt] != index[nt]) continue;
+      // The root of a component: more than one member is a cycle.
+      const bool cycle = stack.back() != nt;
+      for (int member = -1; member != nt;) {
+        member = stack.back();
+        stack.pop_back();
+        on_stack[member] = false;
+        if (cycle) on_cycle[member] = true;
+      }
+    }
+  }
+  return on_cycle;
+}
+
+}  // namespace
+
+Recogniser::Recogniser(const Grammar& grammar, bool leo) : g_(grammar) {
   const auto& productions = g_.Productions();
   for (int p = 0; p < static_cast<int>(productions.size()); ++p) {
     dotted_of_.push_back(static_cast<uint32_t>(next_.size()));
@@ -18,6 +83,10 @@ Recogniser::Recogniser(const Grammar& grammar, bool leo)
   }
   const int nts = static_cast<int>(g_.NonTerminals().size());
   empty_production_ = EmptyProductions(-1);
+  const std::vector<bool> right_recursive = RightRecursive(g_);
+  for (int nt = 0; nt < nts; ++nt)
+    leo_from_.push_back(leo && right_recursive[nt]);
+  for (const int p : production_of_) lhs_of_.push_back(productions[p].lhs);
   end_empty_production_ = EmptyProductions(g_.EndTest());
   predicted_at_.assign(nts, 0);
   // An empty production would be complete at once; the nullable treatment
@@ -153,7 +222,6 @@ bool Recogniser::InSet(uint64_t item) {
 }
 
 void Recogniser::Add(uint32_t dotted, uint32_t origin) {
-  ++steps_;
   if (!InSet(uint64_t{dotted} << 32 | origin))
     items_.push_back({dotted, origin});
 }
@@ -162,16 +230,18 @@ void Recogniser::AdvanceAll(std::span<const Item> items) {
   // Adding may move the items, so they are read by their index.
   const std::size_t first =
       static_cast<std::size_t>(items.data() - items_.data());
-  for (std::size_t i = first; i < first + items.size() && !OverLimit(); ++i)
+  // Where a grammar is ambiguous, the items moved on (most of them there
+  // already) outgrow the sets: past the limit none is.
+  steps_ += items.size();
+  if (OverLimit()) return;
+  for (std::size_t i = first; i < first + items.size(); ++i)
     Add(items_[i].dotted + 1, items_[i].origin);
 }
 
 void Recogniser::Predict(int nt, uint32_t set) {
   if (predicted_at_[nt] == stamp_) return;
   predicted_at_[nt] = stamp_;
-  const std::size_t before = items_.size();
   PredictItems(nt, set);
-  steps_ += items_.size() - before + 1;
 }
 
 void Recogniser::PredictItems(int nt, uint32_t set) {
@@ -214,9 +284,9 @@ void Recogniser::CloseWhole(uint32_t set) {
 void Recogniser::Complete(const Item& item, uint32_t set) {
   // An empty completion was taken when its item was predicted.
   if (item.origin == set) return;
-  const int lhs = g_.Productions()[production_of_[item.dotted]].lhs;
+  const int lhs = lhs_of_[item.dotted];
   const auto waiting = Waiting(item.origin, lhs);
-  if (use_leo_ && waiting.size() == 1 &&
+  if (waiting.size() == 1 && leo_from_[lhs] &&
       Next(waiting.front().dotted + 1) == kComplete) {
     // Only the top of the chain goes on: the items below it would each
     // complete the next and nothing else.
@@ -243,7 +313,9 @@ Recogniser::Item Recogniser::LeoTop(const Item* waiting, std::size_t set) {
   std::size_t in_set = 0;
   for (;;) {
     const auto index = static_cast<std::size_t>(waiting - items_.data());
-    if (const auto it = leo_tops_.find(index); it != leo_tops_.end()) {
+    if (const auto it =
+            leo_tops_.empty() ? leo_tops_.end() : leo_tops_.find(index);
+        it != leo_tops_.end()) {
       top = it->second;
       break;
     }
@@ -259,14 +331,16 @@ Recogniser::Item Recogniser::LeoTop(const Item* waiting, std::size_t set) {
         LeoWaiting(set, g_.Productions()[production_of_[waiting->dotted]].lhs);
     if (!waiting) break;
   }
-  // A chain of one item is found again at once, and most are.
-  if (climb_.size() > 1)
+  // Only a chain of two items or more hides one.
+  chains_hide_ = chains_hide_ || climb_.size() > 1;
+  // A short chain is climbed again at little cost, and most are short.
+  if (climb_.size() > 7)
     for (const std::size_t index : climb_) leo_tops_.emplace(index, top);
   return top;
 }
 
 void Recogniser::CloseSet(uint32_t set) {
-  for (std::size_t i = begins_[set]; i < items_.size() && !OverLimit(); ++i) {
+  for (std::size_t i = begins_[set]; i < items_.size(); ++i) {
     const Item item = items_[i];
     const Symbol next = Next(item.dotted);
     if (next == kComplete) {
@@ -278,6 +352,8 @@ void Recogniser::CloseSet(uint32_t set) {
       Add(item.dotted + 1, item.origin);
     }
   }
+  // Each item of the set was made and looked at once.
+  steps_ += items_.size() - begins_[set];
   SortSet(set);
 }
 
@@ -320,8 +396,7 @@ bool Recogniser::HasComplete(std::size_t set, int production,
       DottedStart(production) +
       static_cast<uint32_t>(g_.Productions()[production].size);
   if (Has(set, dotted, static_cast<uint32_t>(origin))) return true;
-  // Only a chain of two items or more hides one.
-  if (leo_tops_.empty()) return false;
+  if (!chains_hide_) return false;
   const auto& hidden = HiddenIn(set);
   return std::binary_search(hidden.begin(), hidden.end(),
                             uint64_t{dotted} << 32 | origin);
@@ -337,8 +412,9 @@ const std::vector<uint64_t>& Recogniser::HiddenIn(std::size_t set) const {
   for (const Item& item : Waiting(set, kComplete)) {
     if (item.origin == set) continue;
     std::size_t from = item.origin;
-    const Item* w =
-        LeoWaiting(from, g_.Productions()[production_of_[item.dotted]].lhs);
+    const int lhs = lhs_of_[item.dotted];
+    if (!leo_from_[lhs]) continue;
+    const Item* w = LeoWaiting(from, lhs);
     while (w) {
       const uint64_t key = uint64_t{w->dotted + 1} << 32 | w->origin;
       if (!seen.insert(key).second) break;
@@ -388,9 +464,15 @@ Answer Recogniser::Recognise(const Input& input, std::size_t step_limit) {
   step_limit_ = step_limit;
   items_.clear();
   leo_tops_.clear();
+  chains_hide_ = false;
   hidden_.clear();
   begins_.assign(1, 0);
   begins_.reserve(input.size() + 1);
+  // Each item takes a step: room for as many as the limit allows is taken
+  // at once, and only what the run fills is touched, where growing by
+  // doubling would hold the old room and the new at once.
+  constexpr std::size_t kMostReserved = std::size_t{1} << 25;
+  if (step_limit < kMostReserved) items_.reserve(step_limit + 1);
   kernel_.clear();
   BeginSet();
   Predict(g_.StartSymbol(), 0);

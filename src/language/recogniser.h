@@ -99,12 +99,12 @@ class Recogniser {
 
   // The room the last run held, in items.
   std::size_t ItemCount() const { return items_.size(); }
-  // The steps the last run took: each item it put in a set or found there
-  // already, each prediction and each item it moved past a completed
-  // non-terminal. The plain algorithm takes a number of steps linear in
-  // the input on an unambiguous grammar without right recursion, and
-  // Leo's items make it linear on right recursion; an ambiguous grammar
-  // may take a number that grows with the cube of the input.
+  // The steps the last run took: each item of its sets, each item it
+  // moved past a completed non-terminal (whether the set held it already
+  // or not), and each link of a chain of Leo's items it climbed. On an
+  // unambiguous grammar that a parser with bounded look-ahead reads they
+  // grow in proportion to the input; an ambiguous grammar may take a
+  // number that grows with the cube of the input.
   std::size_t Steps() const { return steps_; }
 
  private:
@@ -164,13 +164,13 @@ class Recogniser {
                  std::vector<Child>& found) const;
 
   const Grammar& g_;
-  const bool use_leo_;
   const Input* input_ = nullptr;
   std::size_t steps_ = 0, step_limit_ = 0;
   bool OverLimit() const { return steps_ > step_limit_; }
   // The tops of the chains climbed so far, by the index of the item
   // waiting at their foot.
   std::unordered_map<std::size_t, Item> leo_tops_;
+  bool chains_hide_ = false;  // whether a chain of two or more was climbed
   std::vector<std::size_t> climb_;
   // The completed items Leo's items hide in a set, (dotted << 32 | origin)
   // sorted: worked out from the set's completions when a query needs
@@ -189,6 +189,11 @@ class Recogniser {
   // The nullable non-terminals' shortest empty derivation.
   std::vector<int> empty_production_;
   std::vector<int> end_empty_production_;  // with `""` as nothing
+  // The non-terminals whose completion may start a chain of Leo's items
+  // (those on a cycle of right recursion, unless the plain algorithm was
+  // asked for), and each dotted production's left-hand side.
+  std::vector<char> leo_from_;
+  std::vector<int> lhs_of_;
 
   std::vector<Item> items_;
   std::vector<std::size_t> begins_;

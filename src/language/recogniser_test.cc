@@ -616,7 +616,7 @@ TEST(LeoItems, AnAmbiguousGrammarGivesUpPastItsSteps) {
   const Answer cut = r.Recognise(input, steps / 2);
   EXPECT_TRUE(cut.gave_up);
   EXPECT_FALSE(cut.derives);
-  EXPECT_LE(r.Steps(), steps / 2 + 400);
+  EXPECT_LE(r.Steps(), steps / 2 + steps / 20);
   // The same limit again gives the same answer: steps, not time.
   EXPECT_TRUE(r.Recognise(input, steps).derives);
   EXPECT_FALSE(r.Recognise(input, steps).gave_up);

@@ -45,7 +45,10 @@ ReferenceInput::ReferenceInput(const language::Grammar& grammar,
   words.ForEach([&](const Word& w) {
     passed.clear();
     const std::string_view text = words.Text(w);
-    if (const int t = grammar.FindTerminal(text); t >= 0) passed.push_back(t);
+    // A word the scanner found no terminal in is none (the scanner knows
+    // every terminal of the grammar), and needs no look-up.
+    if (const int t = w.terminal ? grammar.FindTerminal(text) : -1; t >= 0)
+      passed.push_back(t);
     if (grammar.IdentifierClass() >= 0 && w.kind == Word::Kind::kIdentifier &&
         !w.terminal)
       passed.push_back(grammar.IdentifierClass());
