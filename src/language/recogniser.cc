@@ -313,10 +313,8 @@ Recogniser::Item Recogniser::LeoTop(const Item* waiting, std::size_t set) {
   std::size_t in_set = 0;
   for (;;) {
     const auto index = static_cast<std::size_t>(waiting - items_.data());
-    if (const auto it =
-            leo_tops_.empty() ? leo_tops_.end() : leo_tops_.find(index);
-        it != leo_tops_.end()) {
-      top = it->second;
+    if (const Item* known = KnownTop(index)) {
+      top = *known;
       break;
     }
     if (std::find(climb_.begin() + static_cast<std::ptrdiff_t>(in_set),
@@ -334,9 +332,35 @@ Recogniser::Item Recogniser::LeoTop(const Item* waiting, std::size_t set) {
   // Only a chain of two items or more hides one.
   chains_hide_ = chains_hide_ || climb_.size() > 1;
   // A short chain is climbed again at little cost, and most are short.
-  if (climb_.size() > 7)
-    for (const std::size_t index : climb_) leo_tops_.emplace(index, top);
+  // The foot of a long climb is where the next climbs from later sets
+  // pass: kept there, it bounds each climb at a few links.
+  if (climb_.size() >= kLongClimb) KeepTop(climb_.front(), top);
   return top;
+}
+
+const Recogniser::Item* Recogniser::KnownTop(std::size_t index) const {
+  if (tops_used_ == 0) return nullptr;
+  const std::size_t mask = tops_.size() - 1;
+  for (std::size_t at = (index * 0x9E3779B97F4A7C15ull) >> 40 & mask;;
+       at = (at + 1) & mask) {
+    if (tops_[at].foot == 0) return nullptr;
+    if (tops_[at].foot == index + 1) return &tops_[at].top;
+  }
+}
+
+void Recogniser::KeepTop(std::size_t index, Item top) {
+  if (2 * (tops_used_ + 1) > tops_.size()) {
+    std::vector<TopSlot> old = std::move(tops_);
+    tops_.assign(std::max<std::size_t>(64, old.size() * 2), TopSlot{});
+    tops_used_ = 0;
+    for (const TopSlot& slot : old)
+      if (slot.foot != 0) KeepTop(slot.foot - 1, slot.top);
+  }
+  const std::size_t mask = tops_.size() - 1;
+  std::size_t at = (index * 0x9E3779B97F4A7C15ull) >> 40 & mask;
+  while (tops_[at].foot != 0) at = (at + 1) & mask;
+  tops_[at] = {index + 1, top};
+  ++tops_used_;
 }
 
 void Recogniser::CloseSet(uint32_t set) {
@@ -463,7 +487,8 @@ Answer Recogniser::Recognise(const Input& input, std::size_t step_limit) {
   steps_ = 0;
   step_limit_ = step_limit;
   items_.clear();
-  leo_tops_.clear();
+  if (tops_used_ > 0) std::fill(tops_.begin(), tops_.end(), TopSlot{});
+  tops_used_ = 0;
   chains_hide_ = false;
   hidden_.clear();
   begins_.assign(1, 0);

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "language/grammar.h"
@@ -167,9 +166,17 @@ class Recogniser {
   const Input* input_ = nullptr;
   std::size_t steps_ = 0, step_limit_ = 0;
   bool OverLimit() const { return steps_ > step_limit_; }
-  // The tops of the chains climbed so far, by the index of the item
-  // waiting at their foot.
-  std::unordered_map<std::size_t, Item> leo_tops_;
+  // The tops of chains climbed, by the index of the item waiting at the
+  // foot of the climb (plus one; 0: a free slot), in open addressing.
+  struct TopSlot {
+    std::size_t foot = 0;
+    Item top{};
+  };
+  std::vector<TopSlot> tops_;
+  std::size_t tops_used_ = 0;
+  static constexpr std::size_t kLongClimb = 8;
+  const Item* KnownTop(std::size_t index) const;
+  void KeepTop(std::size_t index, Item top);
   bool chains_hide_ = false;  // whether a chain of two or more was climbed
   std::vector<std::size_t> climb_;
   // The completed items Leo's items hide in a set, (dotted << 32 | origin)
