@@ -250,6 +250,7 @@ def compare_try(rdgen, work, quick, runs):
     print()
     hard_cases(rdgen, work, runs)
     grammar_answer_rows(rdgen, work, quick, runs)
+    grammar_shape_rows(rdgen, work, quick, runs)
 
 
 def hard_cases(rdgen, work, runs):
@@ -314,4 +315,63 @@ def grammar_answer_rows(rdgen, work, quick, runs):
             label, size, run, both - run, (both - run) / run, peak / 1024,
             peak / 1024 / (size / 1.048576)))
         os.remove(path)
+    print()
+
+
+# Grammars whose chart outgrows its sample without Leo's items (right
+# recursion) or whatever the algorithm (ambiguity), each with the sample
+# it is tried on: the lists of the first in lines of 1,500 items, so that
+# the recogniser's calls stay within their depth.
+def list_lines(size):
+    line = " , ".join(["a"] * 1500) + " ;\n"
+    return line * max(1, size // len(line))
+
+
+def words_of_a(size):
+    return "a " * (size // 2) + "\n"
+
+
+SHAPES = [
+    ("right recursion", 's = ( l ";" )* ;\nl = "a" ( "," l )? ;\n',
+     list_lines, [16_000, 64_000, 260_000]),
+    ("right rec. in a loop", 's = v* ;\nv = "a" | "a" v ;\n', words_of_a,
+     [16_000, 64_000, 260_000]),
+    ("ambiguous", 's = "a" s s | ;\n', words_of_a, [4_000, 8_000]),
+]
+
+
+def grammar_shape_rows(rdgen, work, quick, runs):
+    """The grammar's answer on the shapes that once took the square or the
+    cube of the sample: the run alone, and the run with the grammar's
+    answer at the default settings (the samples stay within the default
+    limit of 256 KiB)."""
+    print("The grammar's answer on right recursion and ambiguity (goal: at")
+    print("most 3 times the recogniser's run, peak at most the sample + 16")
+    print("MiB; `s = v* ; v = \"a\" | \"a\" v ;` and `s = \"a\" s s | ;` are")
+    print("ambiguous, and their answer stops at its steps).")
+    print()
+    print("| grammar              | words   | KB    | run s   | added s | added / run | peak MiB | over MiB | answer         |")
+    print("|----------------------|---------|-------|---------|---------|-------------|----------|----------|----------------|")
+    for label, text, sample, sizes in SHAPES:
+        with open(os.path.join(work, "shape.txt"), "w") as f:
+            f.write(text)
+        for size in sizes:
+            path = os.path.join(work, "sample.txt")
+            with open(path, "w") as f:
+                f.write(sample(size))
+            size = os.path.getsize(path)
+            with open(path) as f:
+                words = len(f.read().split())
+            base = [rdgen, "--try", "shape.txt", "sample.txt"]
+            run, _, _ = median(base + ["--grammar-limit", "0"], work, runs)
+            both, peak, out = median(base, work, runs)
+            answer = ("derives" if "the grammar derives" in out else
+                      "not worked out" if "not worked out" in out else
+                      "does not" if "does not derive" in out else
+                      "no answer")
+            print("| %-20s | %7d | %5.0f | %7.3f | %7.3f | %11.2f | %8.1f | %8.1f | %-14s |" % (
+                label, words, size / 1000, run, both - run,
+                (both - run) / run, peak / 1024, peak / 1024 - size / 1048576,
+                answer))
+            os.remove(path)
     print()
