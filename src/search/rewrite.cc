@@ -124,10 +124,14 @@ const Element* FirstItem(const Alternative& a) {
   return nullptr;
 }
 
+// An empty alternative stays one, between its bars: `u = | "c"`.
 std::string Alternatives(const std::vector<std::string>& alternatives) {
   std::string text;
-  for (const std::string& a : alternatives)
-    text += (text.empty() ? "" : " | ") + a;
+  for (std::size_t a = 0; a < alternatives.size(); ++a) {
+    if (a > 0) text += text.empty() ? "|" : " |";
+    if (!alternatives[a].empty())
+      text += (text.empty() ? "" : " ") + alternatives[a];
+  }
   return text;
 }
 
