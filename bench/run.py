@@ -143,11 +143,37 @@ def analysis_row(label, grammar, work, start=None, back_track=False):
     sys.stdout.flush()
 
 
+def search_shapes(work):
+    """Grammars whose search once cost far more than their check: 825 rules
+    of 120 terminals each, all distinct (1 MB), a chain of 22,500 rules, and
+    5,000 entry rules of a 5,000-rule grammar. Each as a file and the
+    options of its check."""
+    terminals = ["r%d = %s ;" % (r, " | ".join('"w%d"' % (r * 120 + t)
+                                                for t in range(120)))
+                 for r in range(825)]
+    chain = ['r1 = "t1" ;'] + ['r%d = r%d | "t%d" ;' % (k, k - 1, k)
+                               for k in range(2, 22501)]
+    entries = (['r%d = "a%d" r%d | "b" ;' % (k, k, k + 1) for k in range(5000)]
+               + ['r5000 = "z" ;'])
+    shapes = []
+    for name, lines, options in [
+            ("825 rules, 99,000 terminals", terminals, []),
+            ("chain of 22,500 rules", chain, []),
+            ("5,000 --start options", entries,
+             sum((["--start", "r%d" % k] for k in range(5000)), []))]:
+        path = os.path.join(work, "shape%d.txt" % len(shapes))
+        with open(path, "w", newline="") as f:
+            f.write("".join(line + "\r\n" for line in lines))
+        shapes.append((path, name, options))
+    return shapes
+
+
 def search_rows(work):
     """What the search of --check adds, at its default budget, on the
-    published grammars of tests/grammars/ in both modes and on the mixed
-    1 and 10 MB grammars: seconds with the search less seconds without it, the peak
-    memory with it, and the findings."""
+    published grammars of tests/grammars/ in both modes, on the mixed
+    1 and 10 MB grammars and on the shapes of search_shapes: seconds with
+    the search less seconds without it, the peak memory with it, and the
+    findings."""
     print("The search of --check for disagreements (default budget): seconds")
     print("added to --check, peak memory with it, findings (goal: at most")
     print("0.2 s added on each published grammar).")
@@ -155,16 +181,17 @@ def search_rows(work):
     print("| grammar                   | mode       | added s | peak MiB | findings |")
     print("|---------------------------|------------|---------|----------|----------|")
     published = os.path.join(HERE, "..", "tests", "grammars")
-    grammars = [(os.path.join(published, name), name)
+    grammars = [(os.path.join(published, name), name, [])
                 for name in sorted(os.listdir(published)) if name.endswith(".txt")]
     mixed = []
     for megabytes in (1, 10):
         mixed.append(os.path.join(work, "mixed%d.txt" % megabytes))
         make("mixed", megabytes, mixed[-1])
-        grammars.append((mixed[-1], "mixed %d MB" % megabytes))
-    for path, label in grammars:
+        grammars.append((mixed[-1], "mixed %d MB" % megabytes, []))
+    shapes = search_shapes(work)
+    for path, label, options in grammars + shapes:
         for mode in ([], ["/BackTrack"]):
-            command = [RDGEN, "--check", os.path.abspath(path)] + mode
+            command = [RDGEN, "--check", os.path.abspath(path)] + mode + options
             with_search, peak = median_run_any(command, work)
             without, _ = median_run_any(command + ["--search-budget", "0"], work)
             report = subprocess.run(command, cwd=work, stdout=subprocess.DEVNULL,
@@ -174,7 +201,7 @@ def search_rows(work):
                 label, "/BackTrack" if mode else "plain",
                 max(0.0, with_search - without), peak / 1024, findings))
             sys.stdout.flush()
-    for path in mixed:
+    for path in mixed + [shape[0] for shape in shapes]:
         os.remove(path)
 
 
