@@ -52,6 +52,8 @@ class ModelPasses {
     CheckTerminalLineEnds(model, syntax_and_names);
     // Names the emitted code defines: a clash there stops it compiling.
     CheckRuleNames(model, syntax_and_names, not_basic);
+    // A name may call a rule its author spelt otherwise.
+    CheckLetterCase(model, swallowed, syntax_and_names);
     // Names without a rule are host FUNCTIONs, or misspellings of rules.
     CheckUndefined(model, swallowed, undefined, not_basic);
     // What the entry rules reach; the rest is dead code, often a

@@ -2,6 +2,7 @@
 // calls without a rule.
 #include <algorithm>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include "base/display_text.h"
@@ -150,6 +151,36 @@ void CheckUndefined(const Model& model, const SwallowedRules& swallowed,
     }
     CheckBasicName(name, use->pos, out, not_basic);
   }
+}
+
+void CheckLetterCase(const Model& model, const SwallowedRules& swallowed,
+                     DiagnosticList& out) {
+  if (!out.Enabled(CheckId::kLetterCase)) return;
+  // Each spelling once, at its first call; a spelling that is a rule's own
+  // is that rule's (a duplicate, reported as such).
+  std::set<std::pair<std::string_view, int>> told;
+  std::set<std::string_view> rule_spellings;
+  bool rules_listed = false;
+  model.ForEachElement([&](const Element& e) {
+    if (e.kind() != Element::Kind::kNonTerminal || e.function == kHost) return;
+    const Function& rule = model.functions[e.function];
+    if (e.text() == rule.symbol()) return;
+    if (!rules_listed) {
+      for (const Function& f : model.functions)
+        if (!f.is_group()) rule_spellings.insert(f.symbol());
+      rules_listed = true;
+    }
+    if (rule_spellings.count(e.text()) ||
+        swallowed.names.count(UpperCase(FunctionName(e.text()))) ||
+        !told.insert({e.text(), e.function}).second)
+      return;
+    out.AddNote(CheckId::kLetterCase, e.pos,
+                Quote(e.text()) + " calls rule " + Quote(rule.symbol()) +
+                    ", spelt in another letter case: BASIC names ignore it, "
+                    "so both are FUNCTION " +
+                    Shown(rule.name()) + "%")
+        .notes.push_back({rule.pos, Quote(rule.symbol()) + " is defined here"});
+  });
 }
 
 // Names that are no BASIC identifiers come in runs where a grammar writes

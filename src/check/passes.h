@@ -57,6 +57,13 @@ void CheckNullableLoops(const GrammarFacts& facts, DiagnosticList& out);
 void CheckUndefined(const Model& model, const SwallowedRules& swallowed,
                     DiagnosticList& out, NamesNotBasic& not_basic);
 
+// Names that call a rule spelt in another letter case: BASIC names ignore
+// it, so a grammar converted from a tool that does not (TYPE_NAME a token,
+// type_name a rule) calls the rule where its author meant another symbol.
+// A name whose own rule a missing ";" swallowed is told of there.
+void CheckLetterCase(const Model& model, const SwallowedRules& swallowed,
+                     DiagnosticList& out);
+
 // Rules that can never succeed on finite input.
 void CheckNoBaseCase(const GrammarFacts& facts, DiagnosticList& out);
 

@@ -29,6 +29,9 @@ enum class Severity { kError, kWarning, kNote };
     "a \"=\" inside a rule body, usually after a missing \";\"")               \
   X(Undefined, "undefined", kWarning,                                          \
     "a non-terminal with no rule (a note names the host FUNCTION it needs)")   \
+  X(LetterCase, "letter-case", kWarning,                                       \
+    "a name that calls a rule spelt in another letter case, which BASIC "      \
+    "names ignore")                                                            \
   X(NoBaseCase, "no-base-case", kWarning,                                      \
     "a rule that can never succeed on finite input")                           \
   X(UnreachableRule, "unreachable-rule", kWarning,                             \
