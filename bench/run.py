@@ -18,6 +18,7 @@ MAKE = os.path.join(HERE, "make_grammar.py")
 QUICK = "--quick" in sys.argv
 ONLY_TRY = "--try" in sys.argv
 ONLY_LSP = "--lsp" in sys.argv
+ONLY_WEB = "--web" in sys.argv
 RUNS = 3 if QUICK else 7
 
 
@@ -220,6 +221,29 @@ def median_run_any(command, cwd):
     return statistics.median(t for t, _ in runs), max(m for _, m in runs)
 
 
+def web_figures():
+    """The page's figures in headless Chromium, as tests/web/run measures
+    them: the load, each published grammar's outputs after a key typed, a
+    pasted 10 MB grammar. Needs emscripten and chromium (tools/install_deps
+    web); left out with a note without them."""
+    root = os.path.join(HERE, "..")
+    if not shutil.which("emcc") or not shutil.which("chromium"):
+        print("page: left out: emscripten or chromium is not installed "
+              "(tools/install_deps web installs them)")
+        return
+    env = dict(os.environ, NODE_PATH="/usr/share/nodejs")
+    for step in (["cmake", "--preset", "web"], ["cmake", "--build", "--preset", "web"]):
+        subprocess.run(step, cwd=root, env=env, check=True, stdout=subprocess.DEVNULL)
+    run = subprocess.run([os.path.join(root, "tests", "web", "run"), RDGEN,
+                          os.path.join(root, "build-web")],
+                         cwd=root, capture_output=True, text=True)
+    for line in run.stdout.splitlines():
+        if line.startswith("page: ") and "passed" not in line:
+            print(line)
+    if run.returncode not in (0, 77):
+        print("page: its test failed:\n" + run.stdout[-2000:] + run.stderr[-2000:])
+
+
 def main():
     work = tempfile.mkdtemp(prefix="rdgen-bench-")
     try:
@@ -232,6 +256,9 @@ def main():
         if ONLY_LSP:
             lsp_bench.lsp_figures(RDGEN, lambda mb, path: make("mixed", mb, path),
                                   work, QUICK)
+            return
+        if ONLY_WEB:
+            web_figures()
             return
         print("| grammar                   | in MB   | out MB   | -j 1 s  | rdgen s | cp s    | out MB/s | ratio -j 1 | ratio | peak MiB -j 1 | peak MiB |")
         print("|---------------------------|---------|----------|---------|---------|---------|----------|---------|---------|----------|----------|")
@@ -283,6 +310,8 @@ def main():
         print()
         lsp_bench.lsp_figures(RDGEN, lambda mb, path: make("mixed", mb, path),
                               work, QUICK)
+        print()
+        web_figures()
     finally:
         shutil.rmtree(work)
 

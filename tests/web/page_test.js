@@ -1,0 +1,267 @@
+// The page in headless Chromium, opened from its file with no network,
+// against the native program: for every example, golden and published
+// grammar in both modes the BASIC on the page equals the translation's
+// bytes; for the examples and the published grammars the diagnostics equal
+// --check's report, the diagram --diagram's page and the verdict --try's;
+// typing into the editor updates the outputs and the link; a 10 MB grammar,
+// a binary file and a long search leave the page responsive. Prints the
+// timings of the page and, given a path, makes a screenshot.
+// Usage: node tests/web/page_test.js PAGE_FOLDER RDGEN CHROMIUM [SCREENSHOT.png]
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { spawnSync } = require('child_process');
+const puppeteer = require('puppeteer-core');
+
+const [pageFolder, nativeArg, chromium, screenshot] = process.argv.slice(2);
+const nativeBinary = path.resolve(nativeArg);
+const root = path.resolve(__dirname, '../..');
+const pageUrl = 'file://' + path.resolve(pageFolder, 'index.html');
+const top = fs.mkdtempSync(path.join(os.tmpdir(), 'rdgen-page-'));
+const work = path.join(top, 'run');
+fs.mkdirSync(work);
+
+let passed = 0;
+let failed = 0;
+function expect(ok, what, detail) {
+  if (ok) { passed++; return; }
+  failed++;
+  console.log(`FAILED: ${what}${detail ? `\n  ${detail}` : ''}`);
+}
+function expectSame(native, page, what) {
+  if (native === page) { passed++; return; }
+  const a = native.split('\n');
+  const b = page.split('\n');
+  let line = 0;
+  while (line < a.length && a[line] === b[line]) line++;
+  expect(false, what, `first at line ${line + 1}: native ${JSON.stringify(a[line])}, page ${JSON.stringify(b[line])}`);
+}
+
+const base64url = (text) => Buffer.from(text, 'utf8').toString('base64url');
+
+function fragmentOf(grammar, sample, backTrack) {
+  return `#g=${base64url(grammar)}&s=${base64url(sample)}` + (backTrack ? '&bt=1' : '');
+}
+
+// The native run on g.txt (and s.txt) in a folder of its own.
+function native(args, grammar, sample) {
+  for (const name of fs.readdirSync(work)) fs.rmSync(path.join(work, name));
+  fs.writeFileSync(path.join(work, 'g.txt'), grammar);
+  fs.writeFileSync(path.join(work, 's.txt'), sample);
+  const run = spawnSync(nativeBinary, args, { cwd: work, maxBuffer: 1 << 30 });
+  const file = (name) => {
+    const p = path.join(work, name);
+    return fs.existsSync(p) ? fs.readFileSync(p, 'utf8') : '';
+  };
+  return { status: run.status, out: run.stdout.toString(), err: run.stderr.toString(), file };
+}
+
+function grammarsIn(folder) {
+  return fs.readdirSync(path.join(root, folder)).filter((n) => n.endsWith('.txt')).sort()
+    .map((n) => ({ label: `${folder}/${n}`, text: fs.readFileSync(path.join(root, folder, n), 'utf8') }));
+}
+
+// Waits until the page shows `tasks` for its latest change.
+async function shown(page, tasks, timeout = 30000) {
+  await page.waitForFunction((wanted) => {
+    const done = new Set(window.rdgenTimings.filter((t) => t.generation === window.rdgenGeneration)
+      .map((t) => t.task));
+    return wanted.every((t) => done.has(t));
+  }, { timeout, polling: 5 }, tasks);
+}
+
+async function open(page, fragment, tasks) {
+  const before = await page.evaluate(() => window.rdgenGeneration);
+  await page.evaluate((f) => { location.hash = f; }, fragment);
+  await page.waitForFunction((g) => window.rdgenGeneration > g, { polling: 5 }, before);
+  await shown(page, tasks);
+}
+
+const text = (page, selector) => page.$eval(selector, (e) => e.textContent);
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+async function main() {
+  const args = ['--headless', '--disable-gpu', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-default-apps'];
+  // Chromium refuses to start as root without this; users are not root.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args,
+    userDataDir: path.join(top, 'profile') });
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1400, height: 1100 });
+  const requests = [];
+  page.on('request', (r) => {
+    if (!/^(file|data|blob|about):/.test(r.url())) requests.push(r.url());
+  });
+  page.on('pageerror', (e) => expect(false, 'the page throws no error', e.message));
+
+  // Loading: from the start of the navigation to the translation shown.
+  const expr = fs.readFileSync(path.join(root, 'examples/expr.txt'), 'utf8');
+  const exprSample = fs.readFileSync(path.join(root, 'examples/expr.sample'), 'utf8');
+  const loadBegan = Date.now();
+  await page.goto(pageUrl + fragmentOf(expr, exprSample, false));
+  await shown(page, ['translate', 'check']);
+  const loadMs = Date.now() - loadBegan;
+  expect(loadMs < 1000, 'the page loads and translates within a second', `${loadMs} ms`);
+  const version = await text(page, '#version');
+  const nativeVersion = native(['--version'], '', '').out.trim().replace(/^rdgen /, '');
+  expect(version === nativeVersion, 'the page states the version it was built from', version);
+
+  // Every grammar's translation in both modes.
+  const examples = grammarsIn('examples');
+  const published = grammarsIn('tests/grammars');
+  const golden = grammarsIn('tests/golden/cases');
+  for (const grammar of [...examples, ...published, ...golden]) {
+    for (const backTrack of [false, true]) {
+      const mode = backTrack ? ['/BackTrack'] : [];
+      await open(page, fragmentOf(grammar.text, '', backTrack), ['translate']);
+      const run = native(['g.txt', ...mode], grammar.text, '');
+      expectSame(run.file('g.bas'), await text(page, '#basic'),
+                 `${grammar.label}${backTrack ? ' /BackTrack' : ''}: the translation`);
+    }
+  }
+
+  // Diagnostics, diagram and verdict of the examples and published grammars.
+  const samples = { 'examples/expr.txt': exprSample,
+    'examples/stmt.txt': fs.readFileSync(path.join(root, 'examples/stmt-broken.sample'), 'utf8') };
+  const typing = [];
+  for (const grammar of [...examples, ...published]) {
+    for (const backTrack of [false, true]) {
+      const mode = backTrack ? ['/BackTrack'] : [];
+      const label = `${grammar.label}${backTrack ? ' /BackTrack' : ''}`;
+      const sample = samples[grammar.label] || '';
+      await open(page, fragmentOf(grammar.text, sample, backTrack),
+                 ['translate', 'check', 'try', 'diagram', 'search']);
+      const check = native(['--check', 'g.txt', ...mode], grammar.text, sample);
+      expectSame(check.err, await text(page, '#check-report'), `${label}: the diagnostics`);
+      const primaries = check.err.split('\n').filter((l) =>
+        /^g\.txt:\d+:\d+: (error|warning): /.test(l) || /^g\.txt:\d+:\d+: note: .*\[-W[\w-]+\]$/.test(l));
+      const listed = await page.$$eval('#diagnostics .diagnostic[data-line]', (d) => d.length);
+      expect(listed === primaries.length, `${label}: every diagnostic is listed`, `${listed} of ${primaries.length}`);
+      if (!backTrack) {
+        const diagram = native(['--diagram', 'g.txt'], grammar.text, sample);
+        const frame = await page.$eval('#diagram', (d) => (d.querySelector('iframe') || {}).srcdoc || '');
+        expectSame(diagram.file('g.html'), frame, `${label}: the diagram`);
+      }
+      if (sample) {
+        const trial = native(['--try', 'g.txt', ...mode, '--tree', 's.txt'], grammar.text, sample);
+        const report = await page.$eval('#verdict', (v) => v.dataset.report);
+        expectSame(trial.out + trial.err, report, `${label}: the verdict`);
+        const verdict = await text(page, '#verdict');
+        const word = trial.status === 0 ? 'accepted' : 'rejected';
+        expect(verdict.startsWith(word), `${label}: the verdict says ${word}`, verdict.split('\n')[0]);
+      }
+      // One key typed at the end: how soon each output follows it.
+      if (grammar.label.startsWith('tests/grammars') && !backTrack) {
+        await page.focus('#grammar');
+        await page.$eval('#grammar', (g) => g.setSelectionRange(g.value.length, g.value.length));
+        await page.keyboard.type(' ');
+        await shown(page, ['translate', 'check']);
+        const timings = await page.evaluate(() =>
+          window.rdgenTimings.filter((t) => t.generation === window.rdgenGeneration));
+        const of = (task) => timings.find((t) => t.task === task).sinceChange;
+        typing.push({ grammar: grammar.label, translate: of('translate'), check: of('check') });
+      }
+    }
+  }
+
+  // Typing a rule into the editor: the BASIC, the diagnostics and the link follow.
+  await open(page, fragmentOf(expr, exprSample, false), ['translate', 'check']);
+  await page.focus('#grammar');
+  await page.$eval('#grammar', (g) => g.setSelectionRange(g.value.length, g.value.length));
+  await page.keyboard.type('\nextra = undefinedname ;');
+  await shown(page, ['translate', 'check']);
+  expect((await text(page, '#basic')).includes('FUNCTION Extra%()'), 'a typed rule shows its FUNCTION');
+  expect((await text(page, '#check-report')).includes("'undefinedname' has no rule"),
+         'a typed fault shows its diagnostic');
+  await new Promise((r) => setTimeout(r, 400));
+  const link = await page.evaluate(() => new URLSearchParams(location.hash.slice(1)).get('g'));
+  expect(Buffer.from(link || '', 'base64url').toString('utf8').endsWith('extra = undefinedname ;'),
+         'the link holds the typed grammar');
+  // The rule under the cursor is the highlighted FUNCTION, and back.
+  const current = await page.$$eval('#basic .function.current', (s) => s.map((e) => e.dataset.function));
+  expect(current.includes('Extra'), 'the FUNCTION of the rule under the cursor is highlighted', current.join());
+  await page.$eval('#basic .function[data-function="Term"]', (s) => s.click());
+  const selected = await page.$eval('#grammar', (g) => g.value.slice(g.selectionStart, g.selectionEnd));
+  expect(selected === 'term', 'clicking a FUNCTION selects its rule', selected);
+  // A finding's input goes into the sample pane.
+  await shown(page, ['search']);
+  const tryButton = await page.$('#diagnostics button');
+  if (tryButton) {
+    await tryButton.click();
+    await shown(page, ['try']);
+    expect((await page.$eval('#sample', (s) => s.value)).length > 0, "a finding's input fills the sample");
+  }
+
+  // Bad input: the page answers while it works, and says what happened.
+  const responsive = async (what) => {
+    const began = Date.now();
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+    const ms = Date.now() - began;
+    expect(ms < 500, `${what}: the page stays responsive`, `${ms} ms for a frame`);
+    return ms;
+  };
+  const huge = [];
+  for (let i = 0, size = 0; size < 10 * 1024 * 1024; i++) {
+    const rule = `r${i} = "a" r${i + 1} | "b" ( "c" | d${i} )* ;\n`;
+    huge.push(rule);
+    size += rule.length;
+  }
+  const pasteBegan = Date.now();
+  await page.$eval('#grammar', (g, t) => {
+    g.value = t;
+    g.dispatchEvent(new Event('input'));
+  }, huge.join(''));
+  const pasteMs = Date.now() - pasteBegan;
+  const frameMs = await responsive('a 10 MB grammar pasted');
+  await shown(page, ['translate', 'check'], 60000);
+  const status = await text(page, '#status');
+  expect(/large/.test(status), 'a 10 MB grammar: the page says what it leaves out', status);
+  const searching = await text(page, '#search-state');
+  expect(/searching/.test(searching), 'a 10 MB grammar: the page says the search goes on', searching);
+  await responsive('a 10 MB grammar searched');
+  await shown(page, ['search'], 120000);
+  const binary = path.join(top, 'binary.txt');
+  fs.writeFileSync(binary, Buffer.from([0x7f, 0x45, 0x4c, 0x46, 0, 1, 2, 0xff, 0xfe]));
+  await (await page.$('#open')).uploadFile(binary);
+  await page.waitForFunction(() => /not a text file/.test(document.getElementById('status').textContent));
+  passed++;
+
+  if (screenshot) {
+    const before = await page.evaluate(() => window.rdgenGeneration);
+    await page.select('#examples', 'expr');
+    await page.waitForFunction((g) => window.rdgenGeneration > g, { polling: 5 }, before);
+    await shown(page, ['translate', 'check', 'try', 'diagram', 'search']);
+    await page.focus('#grammar');
+    await page.$eval('#grammar', (g) => g.setSelectionRange(g.value.indexOf('primary '), g.value.indexOf('primary ')));
+    await page.keyboard.press('ArrowRight');
+    await page.screenshot({ path: screenshot });
+    console.log(`screenshot: ${screenshot}`);
+  }
+  expect(requests.length === 0, 'the page asks the network for nothing', requests.join(' '));
+  await browser.close();
+
+  const pageBytes = fs.readdirSync(pageFolder).reduce(
+    (sum, n) => sum + fs.statSync(path.join(pageFolder, n)).size, 0);
+  expect(pageBytes <= 3 * 1024 * 1024, "the page's files stay within 3 MiB", `${pageBytes} bytes`);
+  const most = (key) => Math.max(...typing.map((t) => t[key]));
+  console.log(`page: loaded and translated in ${loadMs} ms; files ${(pageBytes / 1048576).toFixed(2)} MiB`);
+  for (const t of typing)
+    console.log(`page: a key typed in ${t.grammar}: translation ${t.translate.toFixed(1)} ms, diagnostics ${t.check.toFixed(1)} ms`);
+  console.log(`page: a key typed: translation at most ${most('translate').toFixed(1)} ms ` +
+              `(median ${median(typing.map((t) => t.translate)).toFixed(1)}), diagnostics at most ` +
+              `${most('check').toFixed(1)} ms (median ${median(typing.map((t) => t.check)).toFixed(1)})`);
+  console.log(`page: a 10 MB grammar pasted: ${pasteMs} ms to hand over, the next frame ${frameMs} ms later`);
+  expect(most('translate') < 20, 'a key typed: the translation within 20 ms');
+  expect(most('check') < 50, 'a key typed: the diagnostics within 50 ms');
+  fs.rmSync(top, { recursive: true, force: true });
+  console.log(`page: ${passed} passed, ${failed} failed`);
+  process.exit(failed === 0 ? 0 : 1);
+}
+
+main().catch((error) => { console.error(error); process.exit(1); });
