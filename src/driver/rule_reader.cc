@@ -12,8 +12,29 @@
 namespace rdgen {
 namespace {
 
+// A header line longer than a text may be, `line` its first bytes. The
+// skip reads each line whole before it knows whether it is a "%token"
+// line, the first line of every grammar and each line after a "%token"
+// line alike, so a line that is none says why it was read.
+RunTimeError HeaderLineTooLong(std::string_view line, bool first) {
+  const std::string limit = std::to_string(kTextLimit);
+  std::string first_word;
+  if (InHeader(TrimBlanks(line), first_word))
+    return {kStringTooLong,
+            "string too long: the \"%token\" line exceeds " + limit + " bytes"};
+  return {kStringTooLong,
+          first ? "string too long: the first line exceeds " + limit +
+                      " bytes, and it is read whole to see whether it is a "
+                      "\"%token\" line; below a shorter first line it would "
+                      "fit"
+                : "string too long: the line exceeds " + limit +
+                      " bytes, and a line after a \"%token\" line is read "
+                      "whole to see whether it is one too; below a shorter "
+                      "line it would fit"};
+}
+
 // One header line: the bytes up to a line end, or up to the end of input.
-void ReadHeaderLine(ByteSource& grammar, std::string& line) {
+void ReadHeaderLine(ByteSource& grammar, std::string& line, bool first) {
   if (grammar.AtEnd())
     throw RunTimeError{kInputPastEnd,
                        "input past end of file: the grammar holds no rule "
@@ -23,8 +44,7 @@ void ReadHeaderLine(ByteSource& grammar, std::string& line) {
     const int c = grammar.Read();
     if (c == ByteSource::kEnd) return;
     if (IsLineEnd(c)) return FinishLineEnd(grammar, c);
-    if (line.size() >= kTextLimit)
-      CheckTextLength(line.size() + 1, "a header line");
+    if (line.size() >= kTextLimit) throw HeaderLineTooLong(line, first);
     line.push_back(static_cast<char>(c));
   }
 }
@@ -188,14 +208,15 @@ void SkipHeader(GrammarReader& reader) {
   std::string FirstWord;
   for (int64_t skipped = 0;; ++skipped) {
     const int64_t CharPosition = reader.grammar.Position();
-    // The line that ends the skip is read again from its start.
+    // The line that ends the skip is read again from its start; a failure
+    // while it is read names its place.
     reader.grammar.KeepFrom(CharPosition);
-    ReadHeaderLine(reader.grammar, line);
+    reader.place = {skipped + 1, CharPosition, 0};
+    ReadHeaderLine(reader.grammar, line, skipped == 0);
     const std::string_view LineText = TrimBlanks(line);
     if (!InHeader(LineText, FirstWord)) {
       reader.grammar.SetPosition(CharPosition);
       reader.grammar.KeepFrom(0);
-      reader.place = {skipped + 1, CharPosition, 0};
       return;
     }
     NoteDeclaredTokens(LineText, reader.declared_tokens);

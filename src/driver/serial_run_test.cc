@@ -296,6 +296,35 @@ TEST(HeaderTest, OverlongHeaderLineIsError15) {
   EXPECT_EQ(TranslateText(fits).output, kRuleA);
 }
 
+// The skip reads the first line and each line after a "%token" line whole,
+// whatever it holds: such a line past the limit is error 15 at its own
+// line, saying why it was read; the same line further down is a comment.
+TEST(HeaderTest, OverlongLineTheSkipReadsNamesItsLineAndWhy) {
+  const std::string comment = "' " + std::string(40000, 'x') + "\r\n";
+  struct Case {
+    std::string grammar;
+    int64_t line;
+    std::string_view why;
+  };
+  const Case cases[] = {
+      {comment + "a = x ;\r\n", 1, "the first line exceeds"},
+      {"%token A\r\n" + comment + "a = x ;\r\n", 2, "after a \"%token\" line"},
+      {"%token A\r\n\r\n%token B\r\n" + comment + "a = x ;\r\n", 4,
+       "after a \"%token\" line"},
+      {"%token A\r\n%token " + std::string(40000, 'B') + "\r\na = x ;\r\n", 2,
+       "the \"%token\" line exceeds"},
+  };
+  for (const Case& c : cases) {
+    const auto result = TranslateText(c.grammar);
+    EXPECT_EQ(ErrorNumber(result), 15) << c.line;
+    EXPECT_EQ(result.outcome.pos.line, c.line);
+    EXPECT_NE(result.outcome.error.reason.find(c.why), std::string::npos)
+        << result.outcome.error.reason;
+    EXPECT_EQ(result.output, "");
+  }
+  EXPECT_EQ(TranslateText("a = x ;\r\n" + comment).output, kRuleA);
+}
+
 // An editor's UTF-8 byte-order mark is not part of the grammar; the same
 // bytes anywhere else are.
 TEST(HeaderTest, SkipsAByteOrderMarkAtTheStartOnly) {
