@@ -2,6 +2,7 @@
 
 #include "base/function_name.h"
 #include "base/text.h"
+#include "cli/files.h"
 
 namespace rdgen {
 namespace {
@@ -171,7 +172,7 @@ int TakeJobsOption(std::vector<std::string>& arguments, std::string& error) {
 }
 
 std::string DeriveBaseName(std::string_view InputName) {
-  const std::size_t slash = InputName.rfind('/');
+  const std::size_t slash = InputName.find_last_of(kDirectorySeparators);
   const std::size_t own_name = slash == std::string_view::npos ? 0 : slash + 1;
   return std::string(InputName.substr(0, InputName.find('.', own_name)));
 }

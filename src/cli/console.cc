@@ -1,10 +1,8 @@
 #include "cli/console.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 
 namespace rdgen {
 
@@ -39,25 +37,6 @@ int DescriptorBuffer::sync() { return Drain() ? 0 : -1; }
 int WriteErrorOf(const std::ostream& stream) {
   const auto* buffer = dynamic_cast<const DescriptorBuffer*>(stream.rdbuf());
   return buffer != nullptr && buffer->error() != 0 ? buffer->error() : ENOSPC;
-}
-
-void KeepStandardStreamsTaken() {
-  for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-    // The lowest free number is `fd`, the streams below it being open.
-    const int opened =
-        open("/dev/null", (fd == STDIN_FILENO ? O_WRONLY : O_RDONLY));
-    if (opened >= 0 && opened != fd) close(opened);
-  }
-}
-
-bool StandardInputIsTerminal() { return isatty(STDIN_FILENO) == 1; }
-
-bool StandardOutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
-
-void ClearConsole() {
-  std::fputs("\033[H\033[2J", stdout);
-  std::fflush(stdout);
 }
 
 }  // namespace rdgen

@@ -4,6 +4,8 @@
 
 #include <ostream>
 #include <streambuf>
+#include <string>
+#include <vector>
 
 namespace rdgen {
 
@@ -33,13 +35,24 @@ class DescriptorBuffer final : public std::streambuf {
 // kept, or ENOSPC for a stream that keeps none.
 int WriteErrorOf(const std::ostream& stream);
 
-// Opens /dev/null, for reading only, on standard output and error if they
-// are closed (and for writing only on standard input), so that writing to
-// them fails as it should and no file the run opens takes their numbers.
+// Opens the null device, for reading only, on standard output and error if
+// they are closed (and for writing only on standard input), so that
+// writing to them fails as it should and no file the run opens takes their
+// numbers. On Windows it also puts the three streams, and every file the
+// C runtime opens, in binary mode: no byte is translated.
 void KeepStandardStreamsTaken();
 
+// The command line's arguments after the program's name, in UTF-8: on
+// Windows read from the wide command line, whatever the code page.
+std::vector<std::string> CommandLineArguments(int argc, char** argv);
+
+// True for a console or a terminal (on Windows not the NUL device, which
+// the C runtime takes for one).
 bool StandardInputIsTerminal();
 bool StandardOutputIsTerminal();
+// Clears the screen and puts the cursor at its top left: by the escape
+// sequence on POSIX, by the console's own calls on Windows, so that no
+// escape shows on a console that does not take it.
 void ClearConsole();
 
 }  // namespace rdgen

@@ -2,6 +2,7 @@
 #include "check/checks.h"
 #include "cli/command_line.h"
 #include "cli/file_sink.h"
+#include "cli/files.h"
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
 #include "cli/thread_budget.h"
@@ -13,7 +14,7 @@ namespace {
 const Mode& DiagramMode() { return FindMode("--diagram"); }
 
 std::string FileNameOf(const std::string& label) {
-  const std::size_t slash = label.rfind('/');
+  const std::size_t slash = label.find_last_of(kDirectorySeparators);
   return slash == std::string::npos ? label : label.substr(slash + 1);
 }
 

@@ -1,71 +1,11 @@
 #include "cli/files.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <new>
 
 namespace rdgen {
-namespace {
-
-constexpr std::size_t kBufferSize = 1 << 18;
-
-bool DirectoryOfExists(const std::string& path) {
-  if (path.empty()) return false;
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return true;
-  const std::string directory = slash == 0 ? "/" : path.substr(0, slash);
-  struct stat info;
-  return stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-}  // namespace
-
-RunTimeError OpenError(int errno_value, const std::string& what,
-                       const std::string& path, const std::string& looked_up) {
-  RunTimeError error{ErrorNumberForOpen(errno_value, looked_up),
-                     std::strerror(errno_value),
-                     "opening " + what + " \"" + path + "\""};
-  // An output that cannot be created where its directory exists (a
-  // directory that takes no new files, such as /proc) is refused access.
-  if (what == "output file" && error.number == kNoSuchFile) {
-    error.number = kPathAccessError;
-    error.reason = "the directory does not take new files";
-  }
-  return error;
-}
-
-RunTimeError OpenError(int errno_value, const std::string& what,
-                       const std::string& path) {
-  return OpenError(errno_value, what, path, path);
-}
-
-void CheckFileName(const std::string& what, const std::string& path) {
-  if (path.find_first_of("*?") != std::string::npos)
-    throw RunTimeError{kBadFileName,
-                       "bad file name: \"*\" and \"?\" are wildcards",
-                       "opening " + what + " \"" + path + "\""};
-}
-
-std::string ReadAll(ByteSource& source) {
-  std::string text;
-  for (std::string_view window; !(window = source.Window()).empty();) {
-    const std::size_t mark =
-        window.find(static_cast<char>(ByteSource::kEndOfFileMark));
-    if (mark != std::string_view::npos) {
-      text.append(window.substr(0, mark));
-      return text;
-    }
-    text.append(window);
-    source.Skip(window.size());
-  }
-  return text;
-}
 
 int ErrorNumberForOpen(int errno_value, const std::string& path) {
   switch (errno_value) {
@@ -108,18 +48,45 @@ int ErrorNumberForTransfer(int errno_value) {
   }
 }
 
-FileSource::FileSource(const std::string& path) : path_(path) {
-  CheckFileName("grammar file", path);
-  fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) throw OpenError(errno, "grammar file", path);
-  struct stat info;
-  if (fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
-    close(fd_);
-    fd_ = -1;
-    throw OpenError(EISDIR, "grammar file", path);
+RunTimeError OpenError(int errno_value, const std::string& what,
+                       const std::string& path, const std::string& looked_up) {
+  RunTimeError error{ErrorNumberForOpen(errno_value, looked_up),
+                     std::strerror(errno_value),
+                     "opening " + what + " \"" + path + "\""};
+  // An output that cannot be created where its directory exists (a
+  // directory that takes no new files, such as /proc) is refused access.
+  if (what == "output file" && error.number == kNoSuchFile) {
+    error.number = kPathAccessError;
+    error.reason = "the directory does not take new files";
   }
-  buffer_.resize(kBufferSize);
-  window_ = next_ = end_ = buffer_.data();
+  return error;
+}
+
+RunTimeError OpenError(int errno_value, const std::string& what,
+                       const std::string& path) {
+  return OpenError(errno_value, what, path, path);
+}
+
+void CheckFileName(const std::string& what, const std::string& path) {
+  if (path.find_first_of("*?") != std::string::npos)
+    throw RunTimeError{kBadFileName,
+                       "bad file name: \"*\" and \"?\" are wildcards",
+                       "opening " + what + " \"" + path + "\""};
+}
+
+std::string ReadAll(ByteSource& source) {
+  std::string text;
+  for (std::string_view window; !(window = source.Window()).empty();) {
+    const std::size_t mark =
+        window.find(static_cast<char>(ByteSource::kEndOfFileMark));
+    if (mark != std::string_view::npos) {
+      text.append(window.substr(0, mark));
+      return text;
+    }
+    text.append(window);
+    source.Skip(window.size());
+  }
+  return text;
 }
 
 FileSource::FileSource(int fd, std::string name)
@@ -172,69 +139,6 @@ void FileSource::SetPosition(int64_t position) {
   }
   window_offset_ = offset;
   window_ = next_ = end_ = buffer_.data();
-}
-
-bool FileSource::IsSameFile(const std::string& path) const {
-  struct stat mine, other;
-  return fstat(fd_, &mine) == 0 && stat(path.c_str(), &other) == 0 &&
-         mine.st_dev == other.st_dev && mine.st_ino == other.st_ino;
-}
-
-bool FileSource::IsSameRegularFile(int fd) const {
-  struct stat mine, other;
-  return fstat(fd_, &mine) == 0 && fstat(fd, &other) == 0 &&
-         S_ISREG(mine.st_mode) && mine.st_dev == other.st_dev &&
-         mine.st_ino == other.st_ino;
-}
-
-bool FileSource::CanReadAgain() const {
-  struct stat info;
-  return owned_ && fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
-}
-
-int64_t FileSource::RegularSize() const {
-  struct stat info;
-  return fstat(fd_, &info) == 0 && S_ISREG(info.st_mode) ? info.st_size : 0;
-}
-
-WholeFile::WholeFile(const std::string& path, const std::string& what,
-                     const std::string& name)
-    : name_(name) {
-  int fd = STDIN_FILENO;
-  if (path != "-") {
-    CheckFileName(what, path);
-    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw OpenError(errno, what, path);
-  }
-  try {
-    struct stat info;
-    if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode))
-      throw OpenError(EISDIR, what, path);
-    const std::size_t expected = fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
-                                     ? static_cast<std::size_t>(info.st_size)
-                                     : 0;
-    Grow(std::max<std::size_t>(expected + 1, std::size_t{1} << 16));
-    ReadFrom(fd, what);
-  } catch (...) {
-    if (fd != STDIN_FILENO) close(fd);
-    throw;
-  }
-  if (fd != STDIN_FILENO) close(fd);
-}
-
-WholeFile::~WholeFile() {
-  if (data_) munmap(data_, capacity_);
-}
-
-// Anonymous memory grows by moving its pages, never by copying them, and
-// pages not yet read into cost nothing.
-void WholeFile::Grow(std::size_t capacity) {
-  void* grown = data_ ? mremap(data_, capacity_, capacity, MREMAP_MAYMOVE)
-                      : mmap(nullptr, capacity, PROT_READ | PROT_WRITE,
-                             MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (grown == MAP_FAILED) throw std::bad_alloc();
-  data_ = static_cast<char*>(grown);
-  capacity_ = capacity;
 }
 
 void WholeFile::ReadFrom(int fd, const std::string& what) {

@@ -12,11 +12,23 @@
 
 namespace rdgen {
 
+// The characters after which a path's file name starts: on Windows a
+// backslash and a drive's colon as well as a slash.
+#ifdef _WIN32
+inline constexpr std::string_view kDirectorySeparators = "/\\:";
+#else
+inline constexpr std::string_view kDirectorySeparators = "/";
+#endif
+
 // The tool's error number for an operating-system error `errno_value` met
 // while opening `path`.
 int ErrorNumberForOpen(int errno_value, const std::string& path);
 // The same for a read or a write.
 int ErrorNumberForTransfer(int errno_value);
+
+// True when the directory that `path` names a file in exists (a path
+// with no directory part is in the current one).
+bool DirectoryOfExists(const std::string& path);
 
 // The error of opening `path` as `what` ("grammar file", "output file").
 // `looked_up` is the path whose directory decides between a missing file
@@ -58,6 +70,8 @@ class FileSource final : public ByteSource {
   bool Refill() override;
 
  private:
+  static constexpr std::size_t kBufferSize = 1 << 18;
+
   std::string path_;
   int fd_ = -1;
   bool owned_ = true;

@@ -11,7 +11,8 @@
 int main(int argc, char** argv) {
   rdgen::KeepStandardStreamsTaken();
   rdgen::ShareArenasWithinAddressSpace();
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const std::vector<std::string> arguments =
+      rdgen::CommandLineArguments(argc, argv);
   // Standard output and error through buffers that keep the cause of a
   // failing write; the report stream writes each piece at once.
   rdgen::DescriptorBuffer out_buffer(STDOUT_FILENO);

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <filesystem>
 #include <iterator>
 #include <optional>
 
@@ -54,11 +53,11 @@ struct HangSearch {
 };
 
 HangSearch SearchForHangs(FileSource& grammar, const Invocation& run) {
-  std::error_code failed;
   if (!grammar.CanReadAgain()) return {{}, "it cannot be read again"};
-  if (std::filesystem::file_size(run.InputName, failed) >
-          kMostBytesSearchedForHangs ||
-      failed)
+  // The size of the file the run has open, not of whatever its name names
+  // by now.
+  if (static_cast<std::uintmax_t>(grammar.RegularSize()) >
+      kMostBytesSearchedForHangs)
     return {{}, "it is larger than 256 KiB"};
   try {
     grammar.SetPosition(1);
