@@ -3,16 +3,29 @@
 # the build's own that the first test makes. Without wine every test is
 # skipped (77) and says so.
 set(RDGEN_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine)
-set(RDGEN_UNDER_WINE ${PROJECT_BINARY_DIR}/rdgen-wine)
-if(CMAKE_CROSSCOMPILING_EMULATOR)
+set(RDGEN_NATIVE ${PROJECT_SOURCE_DIR}/build/rdgen CACHE FILEPATH
+    "A native rdgen whose answers the Windows build's must equal")
+
+# A helper of the tests: holds a file open as an editor that locks it does.
+add_executable(hold_open tests/windows/hold_open.cc)
+
+# Writes `wrapper`, which runs the Windows program `target` through wine.
+function(rdgen_wine_wrapper wrapper target)
   # No debugging chatter on standard error, and no offer to install Mono
   # or Gecko while the prefix is made.
-  file(GENERATE OUTPUT ${RDGEN_UNDER_WINE} CONTENT "#!/bin/sh
+  file(GENERATE OUTPUT ${wrapper} CONTENT "#!/bin/sh
 export WINEPREFIX=\"${RDGEN_WINE_PREFIX}\" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-exec \"${CMAKE_CROSSCOMPILING_EMULATOR}\" \"$<TARGET_FILE:rdgen>\" \"$@\"
+exec \"${CMAKE_CROSSCOMPILING_EMULATOR}\" \"$<TARGET_FILE:${target}>\" \"$@\"
 " FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
     GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-  add_test(NAME wine-prefix COMMAND ${RDGEN_UNDER_WINE} --version)
+endfunction()
+
+set(rdgen_under_wine ${PROJECT_BINARY_DIR}/rdgen-wine)
+set(hold_open_under_wine ${PROJECT_BINARY_DIR}/hold-open-wine)
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  rdgen_wine_wrapper(${rdgen_under_wine} rdgen)
+  rdgen_wine_wrapper(${hold_open_under_wine} hold_open)
+  add_test(NAME wine-prefix COMMAND ${rdgen_under_wine} --version)
 else()
   add_test(NAME wine-prefix COMMAND sh -c
     "echo 'wine is not installed: run tools/install_deps windows'; exit 77")
@@ -22,12 +35,20 @@ set_tests_properties(wine-prefix PROPERTIES FIXTURES_SETUP wine
 
 # Every golden translation in both modes; the published grammars' reports
 # of --check, their pages and the --try replays of their findings; the
-# language server with the protocol library of VS Code's client.
+# language server with the protocol library of VS Code's client; a table
+# of commands of every mode answered as by the native build; and the file
+# layer's own promises.
 add_test(NAME golden COMMAND ${PROJECT_SOURCE_DIR}/tests/golden/run
-         ${RDGEN_UNDER_WINE})
+         ${rdgen_under_wine})
 add_test(NAME published-grammars COMMAND
-         ${PROJECT_SOURCE_DIR}/tests/grammars/run ${RDGEN_UNDER_WINE})
+         ${PROJECT_SOURCE_DIR}/tests/grammars/run ${rdgen_under_wine})
 add_test(NAME lsp-protocol COMMAND ${PROJECT_SOURCE_DIR}/tests/lsp/run
-         protocol ${RDGEN_UNDER_WINE} ${PROJECT_BINARY_DIR})
-set_tests_properties(golden published-grammars lsp-protocol PROPERTIES
-                     FIXTURES_REQUIRED wine SKIP_RETURN_CODE 77)
+         protocol ${rdgen_under_wine} ${PROJECT_BINARY_DIR})
+add_test(NAME same-answers COMMAND
+         ${PROJECT_SOURCE_DIR}/tests/windows/same_answers ${rdgen_under_wine}
+         ${RDGEN_NATIVE})
+add_test(NAME file-layer COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/file_layer
+         ${rdgen_under_wine} ${hold_open_under_wine})
+set_tests_properties(golden published-grammars lsp-protocol same-answers
+                     file-layer PROPERTIES FIXTURES_REQUIRED wine
+                     SKIP_RETURN_CODE 77)
