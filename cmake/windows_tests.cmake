@@ -9,22 +9,26 @@ set(RDGEN_NATIVE ${PROJECT_SOURCE_DIR}/build/rdgen CACHE FILEPATH
 # A helper of the tests: holds a file open as an editor that locks it does.
 add_executable(hold_open tests/windows/hold_open.cc)
 
-# Writes `wrapper`, which runs the Windows program `target` through wine.
-function(rdgen_wine_wrapper wrapper target)
-  # No debugging chatter on standard error, and no offer to install Mono
-  # or Gecko while the prefix is made.
-  file(GENERATE OUTPUT ${wrapper} CONTENT "#!/bin/sh
-export WINEPREFIX=\"${RDGEN_WINE_PREFIX}\" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-exec \"${CMAKE_CROSSCOMPILING_EMULATOR}\" \"$<TARGET_FILE:${target}>\" \"$@\"
-" FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
-    GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# Writes the script `path`, which runs `command` and its arguments.
+function(rdgen_script path command)
+  file(GENERATE OUTPUT ${path} CONTENT "#!/bin/sh\n${command} \"$@\"\n"
+       FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+       GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 endfunction()
 
+# wine-run runs a Windows program, rdgen-wine rdgen.exe, hold-open-wine the
+# helper; with no debugging chatter on standard error, and no offer to
+# install Mono or Gecko while the prefix is made.
+set(wine_runner ${PROJECT_BINARY_DIR}/wine-run)
 set(rdgen_under_wine ${PROJECT_BINARY_DIR}/rdgen-wine)
 set(hold_open_under_wine ${PROJECT_BINARY_DIR}/hold-open-wine)
 if(CMAKE_CROSSCOMPILING_EMULATOR)
-  rdgen_wine_wrapper(${rdgen_under_wine} rdgen)
-  rdgen_wine_wrapper(${hold_open_under_wine} hold_open)
+  rdgen_script(${wine_runner} "export WINEPREFIX='${RDGEN_WINE_PREFIX}' \
+WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+exec '${CMAKE_CROSSCOMPILING_EMULATOR}'")
+  rdgen_script(${rdgen_under_wine} "exec '${wine_runner}' '$<TARGET_FILE:rdgen>'")
+  rdgen_script(${hold_open_under_wine}
+               "exec '${wine_runner}' '$<TARGET_FILE:hold_open>'")
   add_test(NAME wine-prefix COMMAND ${rdgen_under_wine} --version)
 else()
   add_test(NAME wine-prefix COMMAND sh -c
@@ -36,8 +40,8 @@ set_tests_properties(wine-prefix PROPERTIES FIXTURES_SETUP wine
 # Every golden translation in both modes; the published grammars' reports
 # of --check, their pages and the --try replays of their findings; the
 # language server with the protocol library of VS Code's client; a table
-# of commands of every mode answered as by the native build; and the file
-# layer's own promises.
+# of commands of every mode answered as by the native build; the file
+# layer's own promises; and the zip that ships rdgen.exe.
 add_test(NAME golden COMMAND ${PROJECT_SOURCE_DIR}/tests/golden/run
          ${rdgen_under_wine})
 add_test(NAME published-grammars COMMAND
@@ -49,6 +53,8 @@ add_test(NAME same-answers COMMAND
          ${RDGEN_NATIVE})
 add_test(NAME file-layer COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/file_layer
          ${rdgen_under_wine} ${hold_open_under_wine})
+add_test(NAME windows-zip COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/zip_test
+         ${RDGEN_ZIP} ${wine_runner} ${CMAKE_OBJDUMP})
 set_tests_properties(golden published-grammars lsp-protocol same-answers
-                     file-layer PROPERTIES FIXTURES_REQUIRED wine
+                     file-layer windows-zip PROPERTIES FIXTURES_REQUIRED wine
                      SKIP_RETURN_CODE 77)
