@@ -48,6 +48,7 @@ add_test(NAME published-grammars COMMAND
          ${PROJECT_SOURCE_DIR}/tests/grammars/run ${rdgen_under_wine})
 add_test(NAME lsp-protocol COMMAND ${PROJECT_SOURCE_DIR}/tests/lsp/run
          protocol ${rdgen_under_wine} ${PROJECT_BINARY_DIR})
+set_tests_properties(lsp-protocol PROPERTIES ENVIRONMENT RDGEN_TARGET=windows)
 add_test(NAME same-answers COMMAND
          ${PROJECT_SOURCE_DIR}/tests/windows/same_answers ${rdgen_under_wine}
          ${RDGEN_NATIVE})
@@ -55,6 +56,7 @@ add_test(NAME file-layer COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/file_layer
          ${rdgen_under_wine} ${hold_open_under_wine})
 add_test(NAME windows-zip COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/zip_test
          ${RDGEN_ZIP} ${wine_runner} ${CMAKE_OBJDUMP})
+# A run under wine that hangs fails in minutes, not at ctest's default.
 set_tests_properties(golden published-grammars lsp-protocol same-answers
                      file-layer windows-zip PROPERTIES FIXTURES_REQUIRED wine
-                     SKIP_RETURN_CODE 77)
+                     SKIP_RETURN_CODE 77 TIMEOUT 300)

@@ -230,7 +230,10 @@ test('the published replay runs in the shell as it stands', async () => {
   server.setSettings({ startRules: [injection] });
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'rdgen-replay-'));
   try {
-    const file = path.join(dir, "it's $x\t.txt");
+    // A Windows file name holds no control character: the Windows build
+    // (RDGEN_TARGET=windows) gets one without the tab.
+    const file = path.join(dir, process.env.RDGEN_TARGET === 'windows'
+      ? "it's $x .txt" : "it's $x\t.txt");
     const text = `first = "z" ;\n${injection} = "a" "b" | "a" ;\n`;
     fs.writeFileSync(file, text);
     const uri = url.pathToFileURL(file).href;
