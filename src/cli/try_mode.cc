@@ -31,7 +31,7 @@ constexpr std::size_t kGrammarLimit = std::size_t{256} << 10;
 // The steps of the reference recogniser for each byte of the sample, a
 // sample under kLeastCounted bytes counting as that many. An unambiguous
 // grammar takes a number of steps in proportion to the sample (the
-// statements of bench/try_bench.py about 6.5 a byte); an ambiguous one
+// statements of bench/try_bench.py about 6 a byte); an ambiguous one
 // may take the cube of the number of words, which the limit cuts short
 // at a cost in proportion to the sample.
 constexpr std::size_t kGrammarSteps = 16;

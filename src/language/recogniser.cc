@@ -1,6 +1,7 @@
 #include "language/recogniser.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_set>
 
 namespace rdgen::language {
@@ -83,6 +84,7 @@ Recogniser::Recogniser(const Grammar& grammar, bool leo) : g_(grammar) {
   }
   const int nts = static_cast<int>(g_.NonTerminals().size());
   empty_production_ = EmptyProductions(-1);
+  group_sizes_.assign(g_.Tests().size() + 1 + static_cast<std::size_t>(nts), 0);
   const std::vector<bool> right_recursive = RightRecursive(g_);
   for (int nt = 0; nt < nts; ++nt)
     leo_from_.push_back(leo && right_recursive[nt]);
@@ -285,6 +287,10 @@ void Recogniser::Complete(const Item& item, uint32_t set) {
   // An empty completion was taken when its item was predicted.
   if (item.origin == set) return;
   const int lhs = lhs_of_[item.dotted];
+  // The search of a large set (an ambiguous grammar's) costs its
+  // logarithm, which its steps count.
+  if (const std::size_t size = Set(item.origin).size(); size > kSortedWhole)
+    steps_ += static_cast<std::size_t>(std::bit_width(size));
   const auto waiting = Waiting(item.origin, lhs);
   if (waiting.size() == 1 && leo_from_[lhs] &&
       Next(waiting.front().dotted + 1) == kComplete) {
@@ -382,13 +388,56 @@ void Recogniser::CloseSet(uint32_t set) {
 }
 
 void Recogniser::SortSet(uint32_t set) {
-  std::sort(items_.begin() + static_cast<std::ptrdiff_t>(begins_[set]),
-            items_.end(), [&](const Item& a, const Item& b) {
-              const Symbol na = Next(a.dotted), nb = Next(b.dotted);
-              if (na != nb) return na < nb;
-              if (a.dotted != b.dotted) return a.dotted < b.dotted;
-              return a.origin < b.origin;
-            });
+  // A set made again (where the grammar stops) is made whole again.
+  if (!grouped_.empty() && grouped_.back() == set) grouped_.pop_back();
+  if (items_.size() - begins_[set] <= kSortedWhole) {
+    SortWhole(items_.begin() + static_cast<std::ptrdiff_t>(begins_[set]),
+              items_.end());
+    return;
+  }
+  GroupByNext(set);
+  grouped_.push_back(set);
+}
+
+void Recogniser::SortWhole(std::vector<Item>::iterator begin,
+                           std::vector<Item>::iterator end) const {
+  std::sort(begin, end, [&](const Item& a, const Item& b) {
+    const Symbol na = Next(a.dotted), nb = Next(b.dotted);
+    if (na != nb) return na < nb;
+    if (a.dotted != b.dotted) return a.dotted < b.dotted;
+    return a.origin < b.origin;
+  });
+}
+
+void Recogniser::GroupByNext(uint32_t set) {
+  // A count of the items of each symbol, the symbols in order, then each
+  // item to its group's place: the cost of the items and their few
+  // symbols, where sorting them would cost the items times their
+  // logarithm (an ambiguous grammar's sets of thousands of items).
+  const auto first = items_.begin() + static_cast<std::ptrdiff_t>(begins_[set]);
+  const auto slot = [&](const Item& item) {
+    return static_cast<std::size_t>(Next(item.dotted) - kComplete) +
+           g_.Tests().size();
+  };
+  symbols_.clear();
+  for (auto it = first; it != items_.end(); ++it)
+    if (group_sizes_[slot(*it)]++ == 0) symbols_.push_back(Next(it->dotted));
+  std::sort(symbols_.begin(), symbols_.end());
+  std::size_t at = 0;
+  for (const Symbol s : symbols_) {
+    const std::size_t k =
+        static_cast<std::size_t>(s - kComplete) + g_.Tests().size();
+    const std::size_t size = group_sizes_[k];
+    group_sizes_[k] = at;
+    at += size;
+  }
+  grouping_.resize(at);
+  for (auto it = first; it != items_.end(); ++it)
+    grouping_[group_sizes_[slot(*it)]++] = *it;
+  std::copy(grouping_.begin(), grouping_.end(), first);
+  for (const Symbol s : symbols_)
+    group_sizes_[static_cast<std::size_t>(s - kComplete) + g_.Tests().size()] =
+        0;
 }
 
 std::span<const Recogniser::Item> Recogniser::Waiting(std::size_t set,
@@ -405,6 +454,16 @@ std::span<const Recogniser::Item> Recogniser::Waiting(std::size_t set,
 }
 
 bool Recogniser::Has(std::size_t set, uint32_t dotted, uint32_t origin) const {
+  // A large set is put in its whole order when a derivation first asks.
+  if (!grouped_.empty()) {
+    if (const auto it = std::lower_bound(grouped_.begin(), grouped_.end(), set);
+        it != grouped_.end() && *it == set) {
+      const auto items = Set(set);
+      const auto begin = items_.begin() + (items.data() - items_.data());
+      SortWhole(begin, begin + static_cast<std::ptrdiff_t>(items.size()));
+      grouped_.erase(it);
+    }
+  }
   const auto items = Waiting(set, Next(dotted));
   const auto it = std::lower_bound(
       items.begin(), items.end(), Item{dotted, origin},
@@ -493,6 +552,7 @@ Answer Recogniser::Recognise(const Input& input, std::size_t step_limit) {
   hidden_.clear();
   begins_.assign(1, 0);
   begins_.reserve(input.size() + 1);
+  grouped_.clear();
   // Each item takes a step: room for as many as the limit allows is taken
   // at once, and only what the run fills is touched, where growing by
   // doubling would hold the old room and the new at once.

@@ -100,7 +100,9 @@ class Recogniser {
   std::size_t ItemCount() const { return items_.size(); }
   // The steps the last run took: each item of its sets, each item it
   // moved past a completed non-terminal (whether the set held it already
-  // or not), and each link of a chain of Leo's items it climbed. On an
+  // or not), each link of a chain of Leo's items it climbed, and for a
+  // completion from a set of more than 64 items the bits of its size (the
+  // steps of its search there). On an
   // unambiguous grammar that a parser with bounded look-ahead reads they
   // grow in proportion to the input; an ambiguous grammar may take a
   // number that grows with the cube of the input.
@@ -202,7 +204,18 @@ class Recogniser {
   std::vector<char> leo_from_;
   std::vector<int> lhs_of_;
 
-  std::vector<Item> items_;
+  // Mutable: a set of more than kSortedWhole items is only grouped by the
+  // symbol after the dot (all that recognising needs) and put in its whole
+  // order, which Has needs, when a derivation first asks.
+  mutable std::vector<Item> items_;
+  static constexpr std::size_t kSortedWhole = 64;
+  mutable std::vector<uint32_t> grouped_;  // the sets grouped only
+  std::vector<std::size_t> group_sizes_;   // by symbol, from the first test
+  std::vector<Symbol> symbols_;
+  std::vector<Item> grouping_;
+  void SortWhole(std::vector<Item>::iterator begin,
+                 std::vector<Item>::iterator end) const;
+  void GroupByNext(uint32_t set);
   std::vector<std::size_t> begins_;
   // The items of the set being made, for telling a new one from a repeat:
   // open addressing over slots stamped with the set they belong to, so

@@ -463,7 +463,7 @@ TEST(LanguageProperty, AgreesWithTheEnumerationOnRandomGrammars) {
 void ExpectSameDerivation(const Recogniser& leo, const Recogniser& plain,
                           const Grammar& g, const Node& node,
                           const std::vector<int>& avoid, int depth) {
-  ASSERT_LT(depth, 200) << "the derivation does not end";
+  ASSERT_LT(depth, 2000) << "the derivation does not end";
   const std::vector<Child> children = leo.Children(node, avoid);
   const std::vector<Child> expected = plain.Children(node, avoid);
   ASSERT_EQ(children.size(), expected.size());
@@ -530,6 +530,15 @@ std::vector<std::string> SamplesFor(std::mt19937& rng) {
     for (int n = 0; n < 12; ++n) text += w + " ";
     samples.push_back(text);
   }
+  // Sets of an ambiguous grammar past the size where they are grouped
+  // before they are sorted.
+  std::string longer, mixed;
+  for (int n = 0; n < 40; ++n) {
+    longer += "a ";
+    mixed += n % 7 == 6 ? ", " : "a ";
+  }
+  samples.push_back(longer);
+  samples.push_back(mixed);
   for (int k = 0; k < 30; ++k) {
     std::string text;
     for (int n = std::uniform_int_distribution<int>(4, 14)(rng); n > 0; --n)
