@@ -82,6 +82,60 @@ if PATH=$clean_path cmake --build "$project/build" >"$work/build.log" 2>&1; then
 fi
 grep -q 'error: left recursion' "$work/build.log"
 
+# The package names each output as rdgen itself does (the file name up to
+# its first "."), whatever the name holds; a name that CMake cannot carry
+# in a build rule stops the configuration with a message that says why.
+in_cmake() { # the text as a quoted CMake argument
+  printf '"%s"' "$(printf '%s' "$1" | sed 's/\\/\\\\/g; s/"/\\"/g; s/\$/\\$/g')"
+}
+names="$work/names"
+mkdir -p "$names/as-rdgen"
+printf 'cmake_minimum_required(VERSION 3.25)\nproject(names NONE)\n' \
+  >"$names/CMakeLists.txt"
+echo 'find_package(rdgen 1.0 REQUIRED)' >>"$names/CMakeLists.txt"
+n=0
+for name in .hidden.txt 'with blank.txt' 'dollar$x.txt' "quote'.txt" \
+    'double".txt' 'amp&.txt' 'pct%.txt' a.b.c.txt noext; do
+  printf 's = "a" ;\n' >"$names/$name"
+  cp "$names/$name" "$names/as-rdgen/"
+  (cd "$names/as-rdgen" && "$prefix/bin/rdgen" "$name")
+  n=$((n + 1))
+  echo "rdgen_add_recogniser(g$n $(in_cmake "$name"))" >>"$names/CMakeLists.txt"
+done
+PATH=$clean_path cmake -S "$names" -B "$names/build" \
+  -DCMAKE_PREFIX_PATH="$prefix" >"$work/cmake.log" 2>&1 ||
+  { cat "$work/cmake.log"; exit 1; }
+PATH=$clean_path cmake --build "$names/build" >"$work/build.log" 2>&1 ||
+  { cat "$work/build.log"; exit 1; }
+made=0
+shopt -s dotglob
+for bas in "$names/as-rdgen"/*.bas; do
+  cmp "$bas" "$names/build/$(basename "$bas")"
+  made=$((made + 1))
+done
+shopt -u dotglob
+test "$made" -eq "$n"
+for case in 'a;b.txt||holds a ";"; rename the grammar' \
+    'hash#.txt||"#"; name the file with OUTPUT' \
+    'x.txt|DECLARES "x#.bi"|"#"; name the file with DECLARES'; do
+  IFS='|' read -r name arguments message <<<"$case"
+  bad="$work/bad"
+  rm -rf "$bad"
+  mkdir -p "$bad"
+  printf 's = "a" ;\n' >"$bad/$name"
+  printf 'cmake_minimum_required(VERSION 3.25)\nproject(bad NONE)\n' \
+    >"$bad/CMakeLists.txt"
+  printf 'find_package(rdgen 1.0 REQUIRED)\nrdgen_add_recogniser(bad %s %s)\n' \
+    "$(in_cmake "$name")" "$arguments" >>"$bad/CMakeLists.txt"
+  if PATH=$clean_path cmake -S "$bad" -B "$bad/build" \
+      -DCMAKE_PREFIX_PATH="$prefix" >"$work/cmake.log" 2>&1; then
+    echo "rdgen_add_recogniser of $name $arguments configured"; exit 1
+  fi
+  # CMake wraps its messages.
+  tr -s ' \n' ' ' <"$work/cmake.log" | grep -qF "$message" ||
+    { cat "$work/cmake.log"; exit 1; }
+done
+
 page="$prefix/share/man/man1/rdgen.1"
 manual="$(MANWIDTH=80 man --warnings -P cat -l "$page" 2>"$work/man.err")"
 if [ -s "$work/man.err" ]; then
