@@ -88,6 +88,20 @@ def change_latencies(server, uri, text, changes):
     return latencies
 
 
+def tokens_latency(server, uri):
+    """Milliseconds for the semantic tokens right after a change, as an
+    editor asks for them: every name of the grammar is looked up again."""
+    start = time.perf_counter()
+    server.request("textDocument/semanticTokens/full", dict(textDocument=dict(uri=uri)))
+    return (time.perf_counter() - start) * 1000
+
+
+def chain_grammar(rules):
+    """Each rule calling the next: many FUNCTIONs, each named once more."""
+    return "".join("r%d = r%d ;\n" % (k, k + 1) for k in range(rules)) + \
+        'r%d = "z" ;\n' % rules
+
+
 def hover_latency(server, uri, changes):
     times = []
     for _ in range(changes):
@@ -108,17 +122,19 @@ def lsp_figures(rdgen, make_mixed, work, quick):
     """`make_mixed(megabytes, path)` writes the synthetic mixed grammar."""
     changes = 10 if quick else 40
     print("rdgen --lsp: milliseconds from a change to its diagnostics (median and")
-    print("slowest of %d changes, goal: at most 20 for a published grammar), hover" % changes)
-    print("in ms, and the server's resident memory once the document is open.")
+    print("slowest of %d changes, goal: at most 20 for a published grammar), the" % changes)
+    print("semantic tokens after a change and a hover in ms, and the server's")
+    print("resident memory once the document is open.")
     print()
-    print("| grammar              | KB     | change ms | slowest ms | hover ms | resident MiB |")
-    print("|----------------------|--------|-----------|------------|----------|--------------|")
+    print("| grammar              | KB     | change ms | slowest ms | tokens ms | hover ms | resident MiB |")
+    print("|----------------------|--------|-----------|------------|-----------|----------|--------------|")
     server = Server(rdgen)
     server.request("initialize", dict(capabilities={}))
     documents = []
     for path in published_grammars():
         with open(path, encoding="latin-1") as f:
             documents.append((os.path.basename(path), f.read()))
+    documents.append(("chain of 22,500", chain_grammar(22500)))
     sizes = [1] if quick else [1, 10]
     for megabytes in sizes:
         mixed = os.path.join(work, "lsp-mixed%d.txt" % megabytes)
@@ -131,10 +147,11 @@ def lsp_figures(rdgen, make_mixed, work, quick):
         open_document(server, uri, text)
         latencies = change_latencies(server, uri, text,
                                      changes if len(text) < 1 << 20 else 4)
+        tokens = tokens_latency(server, uri)
         hover = hover_latency(server, uri, 5)
-        print("| %-20s | %6.1f | %9.2f | %10.2f | %8.2f | %12.1f |" % (
+        print("| %-20s | %6.1f | %9.2f | %10.2f | %9.2f | %8.2f | %12.1f |" % (
             name, len(text.encode("latin-1")) / 1000, statistics.median(latencies),
-            max(latencies), hover, server.resident_kib() / 1024))
+            max(latencies), tokens, hover, server.resident_kib() / 1024))
     peak = server.resident_kib("VmHWM")
     for name, _ in documents:
         server.send(dict(method="textDocument/didClose", params=dict(

@@ -1,6 +1,10 @@
 // The run over a whole grammar: header skip, rule loop, file layout, the
 // fatal stops and how the end of the input is met.
+#include "driver/serial_run.h"
+
 #include <gtest/gtest.h>
+
+#include <random>
 
 #include "test_support.h"
 
@@ -383,6 +387,32 @@ TEST(TranslationTest, CarriesNoFaultsOfTheRuleThatStopsTheRun) {
       carried.push_back(std::to_string(f.pos.line) + ":" +
                         std::to_string(f.pos.column));
     EXPECT_EQ(carried, c.carried) << c.grammar;
+  }
+}
+
+// The index stands in for the pass over the FUNCTIONs wherever many names
+// are looked up: on names that differ in letter case, repeat a rule or
+// have none, both must find the same first rule.
+TEST(RuleIndexTest, FindsWhatTheModelFindsOnRandomGrammars) {
+  const std::string names[] = {"a",   "A",   "ab",  "aB", "a_b", "A_B",
+                               "a.b", "x",   "x1",  "X1", "q",   "b_",
+                               "B_",  "r.s", "R.s", "zz"};
+  std::mt19937 random(11);
+  for (int round = 0; round < 200; ++round) {
+    std::string grammar;
+    for (int rule = random() % 8 + 1; rule > 0; --rule) {
+      grammar += names[random() % std::size(names)] + " = ";
+      for (int call = random() % 3; call >= 0; --call)
+        grammar += names[random() % std::size(names)] +
+                   (random() % 3 == 0 ? "% " : " ");
+      grammar += random() % 4 == 0 ? "( \"t\" | x ) ;\n" : ";\n";
+    }
+    StringSource source(grammar);
+    const ModelOutcome built = BuildModel(source);
+    const RuleIndex index(built.model);
+    for (const std::string& name : names)
+      EXPECT_EQ(index.Find(name), built.model.FindRule(name)) << name << " in\n"
+                                                              << grammar;
   }
 }
 

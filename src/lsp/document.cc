@@ -49,7 +49,8 @@ const std::vector<Span>& Document::spans() {
 
 const std::vector<Occurrence>& Document::occurrences() {
   if (occurrences_) return *occurrences_;
-  const Model& model = analysis().model();
+  const Analysis& analysis = this->analysis();
+  const Model& model = analysis.model();
   const std::string& text = text_.text();
   std::vector<Occurrence> found;
   // A list shorthand's second call stands at its "%", where the text does
@@ -61,7 +62,8 @@ const std::vector<Occurrence>& Document::occurrences() {
     found.push_back({begin, begin + name.size(), target, definition, name});
   };
   for (const Function& f : model.functions) {
-    if (!f.is_group()) add(f.pos, f.symbol(), model.FindRule(f.symbol()), true);
+    if (!f.is_group())
+      add(f.pos, f.symbol(), analysis.FindRule(f.symbol()), true);
     for (const Alternative& a : f.alternatives())
       for (const Element& e : a.elements())
         if (e.kind() == Element::Kind::kNonTerminal)

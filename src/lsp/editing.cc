@@ -214,7 +214,7 @@ Json SemanticTokensLegend() {
 }
 
 Json SemanticTokens(Document& document, Encoding encoding) {
-  const Model& model = document.analysis().model();
+  const Analysis& analysis = document.analysis();
   const std::string& text = document.text().text();
   std::vector<int64_t> data;
   Position last;
@@ -245,7 +245,7 @@ Json SemanticTokens(Document& document, Encoding encoding) {
     const Occurrence* o = document.OccurrenceAt(span.begin);
     const bool known = o && o->begin == span.begin;
     const bool is_rule =
-        known ? o->target != kHost : model.FindRule(name) != kHost;
+        known ? o->target != kHost : analysis.FindRule(name) != kHost;
     add(span.begin, span.end, is_rule ? kRuleToken : kHostToken,
         known && o->definition ? kDeclarationModifier : 0);
   }

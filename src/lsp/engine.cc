@@ -53,6 +53,7 @@ struct Analysis::Built {
   std::vector<check::Diagnostic> diagnostics;
   // Worked out at the first hover.
   std::unique_ptr<check::GrammarFacts> facts;
+  std::unique_ptr<RuleIndex> rules;
 };
 
 Analysis::Analysis(std::string_view text, const Settings& settings)
@@ -119,6 +120,13 @@ FunctionFacts Analysis::Facts(int function) const {
   for (int word : facts.Sets().Words(facts.First(function)))
     answer.first.emplace_back(facts.WordText(word));
   return answer;
+}
+
+int Analysis::FindRule(std::string_view name) const {
+  Built& built = *built_;
+  if (!built.rules)
+    built.rules = std::make_unique<RuleIndex>(built.outcome.model);
+  return built.rules->Find(name);
 }
 
 namespace {

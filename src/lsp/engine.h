@@ -71,6 +71,9 @@ class Analysis {
   const std::vector<Finding>& findings() const { return findings_; }
   // Worked out at the first question, after the checks.
   FunctionFacts Facts(int function) const;
+  // As Model::FindRule, through an index made at the first question, for
+  // the features that look up every name of the grammar.
+  int FindRule(std::string_view name) const;
   // Adds the findings of the search for inputs on which the recogniser and
   // the grammar disagree, with the ways out where a rewrite mends them;
   // `label` names the grammar in the commands that replay them. The

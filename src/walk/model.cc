@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <unordered_map>
 
 #include "base/function_name.h"
 #include "base/ordered_work.h"
@@ -59,10 +58,7 @@ std::string Function::name() const {
 }
 
 void Model::ResolveNames(int workers) {
-  std::unordered_map<std::string, int> rules;
-  for (int i = 0; i < static_cast<int>(functions.size()); ++i)
-    if (!functions[i].is_group())
-      rules.emplace(UpperCase(functions[i].name()), i);
+  const RuleIndex rules(*this);
   // Each name's rule, looked up once, by the number of its text, past kHost
   // so that 0 is a name not yet looked up. Threads that meet one name at
   // once each find the same rule for it.
@@ -72,8 +68,7 @@ void Model::ResolveNames(int workers) {
     std::atomic<int>& known = resolved[element.text_id()];
     int past_host = known.load(std::memory_order_relaxed);
     if (past_host == 0) {
-      const auto rule = rules.find(UpperCase(FunctionName(element.text())));
-      past_host = (rule != rules.end() ? rule->second : kHost) - kHost + 1;
+      past_host = rules.Find(element.text()) - kHost + 1;
       known.store(past_host, std::memory_order_relaxed);
     }
     element.function = past_host + kHost - 1;
@@ -98,6 +93,17 @@ int Model::FindRule(std::string_view name) const {
     if (!functions[f].is_group() && UpperCase(functions[f].name()) == upper)
       return f;
   return kHost;
+}
+
+RuleIndex::RuleIndex(const Model& model) {
+  for (int f = 0; f < static_cast<int>(model.functions.size()); ++f)
+    if (!model.functions[f].is_group())
+      rules_.emplace(UpperCase(model.functions[f].name()), f);
+}
+
+int RuleIndex::Find(std::string_view name) const {
+  const auto rule = rules_.find(UpperCase(FunctionName(name)));
+  return rule != rules_.end() ? rule->second : kHost;
 }
 
 void ModelBuilder::BeginFunction(int function, int open_paren) {

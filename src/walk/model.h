@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/diagnostics.h"
@@ -260,8 +261,21 @@ struct Model {
   }
 
   // The FUNCTION of the first rule that `name` calls (letter case aside,
-  // as the emitted code's names), or kHost.
+  // as the emitted code's names), or kHost. It looks through every
+  // FUNCTION: a caller that looks up many names uses a RuleIndex.
   int FindRule(std::string_view name) const;
+};
+
+// The first rule of every FUNCTION name, made once, so that each lookup
+// costs one hash instead of a pass over the FUNCTIONs.
+class RuleIndex {
+ public:
+  explicit RuleIndex(const Model& model);
+  // As Model::FindRule.
+  int Find(std::string_view name) const;
+
+ private:
+  std::unordered_map<std::string, int> rules_;  // by upper-cased name
 };
 
 // The walk's listener that records the rules into a Model.
