@@ -6,8 +6,10 @@
 
 #include "base/display_text.h"
 #include "base/function_name.h"
+#include "base/text.h"
 #include "grammar/tokenizer.h"
 #include "lsp/features.h"
+#include "lsp/message_stream.h"
 
 namespace rdgen::lsp {
 namespace {
@@ -57,13 +59,6 @@ int TypeOfSpan(Span::Kind kind) {
 constexpr CheckId kClashChecks[] = {CheckId::kDuplicate, CheckId::kHostClash,
                                     CheckId::kBasicName};
 
-// A name in a message, in apostrophes as the checks quote it.
-std::string Quoted(std::string_view name) {
-  std::string text(1, '\'');
-  text.append(Shown(name)).push_back('\'');
-  return text;
-}
-
 bool IsName(std::string_view name) {
   if (name.empty() || name == "=") return false;
   return std::none_of(name.begin(), name.end(), [](char c) {
@@ -86,7 +81,7 @@ const Occurrence& RuleAt(Document& document, Position position,
       document.OccurrenceAt(document.text().Offset(position, encoding));
   if (!o) throw ResponseError{kRequestFailedCode, "no rule name here"};
   if (o->target == kHost)
-    throw ResponseError{kRequestFailedCode, Quoted(o->name) +
+    throw ResponseError{kRequestFailedCode, Quote(o->name) +
                                                 " has no rule to rename: " +
                                                 Shown(FunctionName(o->name)) +
                                                 "% is a host FUNCTION"};
@@ -140,23 +135,49 @@ RenameResult RenameEdits(Document& document, const Occurrence& o,
                          const std::string& name) {
   RenameResult result;
   if (!IsName(name)) {
-    result.refusal = Quoted(name) +
+    result.refusal = Quote(name) +
                      " is not a name: a name has no blank and none of "
                      "\" : | ; % ( ) ? + * ' { }";
     return result;
   }
+  if (name.size() > kTextLimit) {
+    result.refusal = Quote(name) + " is too long: a name holds at most " +
+                     std::to_string(kTextLimit) + " bytes";
+    return result;
+  }
+  std::size_t size = document.text().text().size();
   for (const Occurrence& other : document.occurrences())
-    if (other.target == o.target)
+    if (other.target == o.target) {
       result.edits.push_back({other.begin, other.end, name});
+      size += name.size() - (other.end - other.begin);
+    }
+  if (size > kMaxBody) {
+    result.refusal = "renaming to " + Quote(name) + " would make the grammar " +
+                     std::to_string(size) + " bytes, more than the " +
+                     std::to_string(kMaxBody >> 20) +
+                     " MiB a document may have";
+    result.edits.clear();
+    return result;
+  }
   const Analysis renamed(Apply(document.text().text(), result.edits),
                          document.settings());
+  // A name that makes a text too long stops the reading, and a grammar
+  // that stops runs no check that could refuse the name.
+  const Finding* stop = renamed.stop();
+  const Finding* stop_before = document.analysis().stop();
+  if (stop && (!stop_before || stop_before->message != stop->message)) {
+    result.refusal = "renaming to " + Quote(name) +
+                     " would stop every mode: " + stop->message;
+    result.edits.clear();
+    return result;
+  }
   std::multiset<std::string> before = ClashMessages(document.analysis());
   for (const std::string& message : ClashMessages(renamed)) {
     if (const auto old = before.find(message); old != before.end()) {
       before.erase(old);
       continue;
     }
-    result.refusal = "renaming to " + Quoted(name) + " would give " +
+    result.refusal = "renaming to " + Quote(name) + " would give " +
                      Shown(FunctionName(name)) + "%: " + message;
     result.edits.clear();
     return result;

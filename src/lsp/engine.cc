@@ -4,6 +4,7 @@
 #include "base/host_names.h"
 #include "check/checks.h"
 #include "check/facts.h"
+#include "check/wording.h"
 #include "driver/serial_run.h"
 #include "search/findings_merge.h"
 #include "search/rewrite.h"
@@ -156,6 +157,8 @@ std::optional<RuleRewrite> MovedBefore(const Analysis& analysis,
   return Adapted(
       search::MovedBefore(analysis.model(), text, rule, earlier, later));
 }
+
+std::string Quote(std::string_view text) { return check::Quote(text); }
 
 std::string Translation(std::string_view text, bool back_track,
                         host::Dialect dialect) {

@@ -69,6 +69,9 @@ class Analysis {
 
   const Model& model() const;
   const std::vector<Finding>& findings() const { return findings_; }
+  // The grammar error that stops the reading (the last finding), if one
+  // does: every mode refuses the grammar with it.
+  const Finding* stop() const { return stopped_ ? &findings_.back() : nullptr; }
   // Worked out at the first question, after the checks.
   FunctionFacts Facts(int function) const;
   // As Model::FindRule, through an index made at the first question, for
@@ -111,6 +114,10 @@ std::optional<RuleRewrite> ListShorthand(const Analysis& analysis,
 std::optional<RuleRewrite> MovedBefore(const Analysis& analysis,
                                        std::string_view text, int rule,
                                        int earlier, int later);
+
+// Grammar text in a message, as the checks quote it: in apostrophes, at
+// most a few dozen characters of it.
+std::string Quote(std::string_view text);
 
 // The translation of the grammar as the output file would hold it (its CR
 // LF line ends included).

@@ -270,14 +270,26 @@ test('rename, completion, semantic tokens and folding', async () => {
   assert.strictEqual(applyEdit(text, renamed, uri),
     text.replaceAll('term', 'addend'));
   // Each refusal says why the new FUNCTION name does not do.
+  // A name too long for a text of the emitted code would leave every mode
+  // refusing the grammar.
   for (const [name, why] of [['Sum', /duplicate|same name|Sum%/], ['print', /BASIC keyword PRINT/],
-    ['word', /Word%/], ['a b', /not a name/]])
+    ['word', /Word%/], ['a b', /not a name/],
+    ['t'.repeat(40000), /^'t{40}…' is too long: a name holds at most 32750 bytes$/],
+    ['t'.repeat(32740), /would stop every mode: Error 15: string too long/]])
     await assert.rejects(rename(at(2, 0), name), (e) => {
       assert.strictEqual(e.code, -32803);
       assert.match(e.message, why, name);
       return true;
     });
   await assert.rejects(rename(at(2, 8), 'digits'), /host FUNCTION/);
+  // Names of a text's length each, used often enough, would make a grammar
+  // larger than a document may be: refused before the text is made.
+  const calls = 'file:///grammars/calls.txt';
+  const callers = Array.from({ length: 30 }, (_, k) => `s${k} = ${'t '.repeat(70)};\n`);
+  await open(server, calls, `${callers.join('')}t = "x" ;\n`);
+  await assert.rejects(server.connection.sendRequest(lsp.RenameRequest.type, {
+    ...doc(calls), position: at(30, 0), newName: 't'.repeat(32000) }),
+  /would make the grammar 67234339 bytes, more than the 64 MiB a document may have/);
 
   const completion = await server.connection.sendRequest(
     lsp.CompletionRequest.type, { ...doc(uri), position: at(1, 6) });
