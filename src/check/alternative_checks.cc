@@ -397,9 +397,9 @@ class AlternativeChecks {
 }  // namespace
 
 const std::vector<CheckId>& ChecksThatDependOnBackTrack() {
-  static const std::vector<CheckId> checks = {CheckId::kFirstConflict,
-                                              CheckId::kGreedyItem,
-                                              CheckId::kSwallowedAlternative};
+  static const std::vector<CheckId> checks = {
+      CheckId::kFirstConflict, CheckId::kGreedyItem,
+      CheckId::kSwallowedAlternative, CheckId::kRepeatedCall};
   return checks;
 }
 

@@ -80,7 +80,8 @@ class CheckRun::Passes {
         facts_(model, Scope(options), options.threads - 1),
         back_track_(options.back_track),
         disabled_(options.disabled) {
-    DiagnosticList calls(disabled_), no_base(disabled_), shadowed(disabled_);
+    DiagnosticList calls(disabled_), no_base(disabled_), shadowed(disabled_),
+        repeated(disabled_);
     // A left-recursive FUNCTION calls itself until the stack runs out.
     if (calls.Enabled(CheckId::kLeftRecursion))
       CheckLeftRecursion(facts_, calls);
@@ -90,6 +91,8 @@ class CheckRun::Passes {
     CheckNoBaseCase(facts_, no_base);
     // Alternatives after one that always succeeds are never tried.
     tried_ = CheckShadowedAlternatives(facts_, shadowed);
+    // Repeated calls at one word multiply along their chains.
+    CheckRepeatedCalls(facts_, back_track_, tried_, repeated);
     model_passes_->Join();
     ModelPasses& by_model = *model_passes_;
     reach_ = std::move(by_model.reach);
@@ -97,7 +100,7 @@ class CheckRun::Passes {
     DiagnosticList early(disabled_), late(disabled_);
     for (DiagnosticList* pass :
          {&by_model.syntax_and_names, &calls, &by_model.undefined, &no_base,
-          &by_model.reach_errors, &shadowed})
+          &by_model.reach_errors, &shadowed, &repeated})
       early.TakeAllOf(*pass);
     // A run of names that are no BASIC identifiers ends at any other
     // warning or error but those of the alternatives' checks, which differ

@@ -50,7 +50,7 @@ std::vector<Diagnostic> Diagnose(std::string_view grammar, bool back_track,
 TEST(RegistryTest, ListsEveryCheckInTheOrderOfItsId) {
   for (std::size_t i = 0; i < std::size(kChecks); ++i)
     EXPECT_EQ(static_cast<std::size_t>(kChecks[i].id), i) << kChecks[i].name;
-  EXPECT_EQ(&Info(CheckId::kBasicName), &kChecks[std::size(kChecks) - 1]);
+  EXPECT_EQ(&Info(CheckId::kRepeatedCall), &kChecks[std::size(kChecks) - 1]);
 }
 
 // An entry rule the grammar lacks is named as every message shows names,
@@ -75,6 +75,17 @@ constexpr std::string_view kTenWideCallsDown =
     "a7 = a8 | a8 | a8 | a8 | a8 | a8 | a8 | a8 | a8 | a8 ;\n"
     "a8 = a9 | a9 | a9 | a9 | a9 | a9 | a9 | a9 | a9 | a9 ;\n"
     "a9 = \"t\" ;";
+
+// Each rule calls the next first in both alternatives.
+constexpr std::string_view kChainOfRepeats =
+    "r0 = r1 \"b0\" | r1 \"b1\" ;\n"
+    "r1 = r2 \"b0\" | r2 \"b1\" ;\n"
+    "r2 = \"z\" ;";
+constexpr std::string_view kRepeatsAfterAWord =
+    "r0 = m \"b0\" | m \"b1\" ;\nm = \"q\" r1 ;\n"
+    "r1 = r2 \"c\" | r2 \"d\" ;\nr2 = \"z\" ;";
+constexpr std::string_view kNaiveExpressions =
+    "e = t \"+\" e | t ;\nt = f \"*\" t | f ;\nf = \"(\" e \")\" | \"n\" ;";
 
 class CheckTest : public ::testing::TestWithParam<CheckCase> {};
 
@@ -378,7 +389,49 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"BasicNames",
                   "print = \"p\" ;\nmy-rule = \"x\" ;\nmy_rule.x = \"y\" ;",
                   CheckId::kBasicName,
-                  {{1, 1, W}, {2, 1, W}}}));
+                  {{1, 1, W}, {2, 1, W}}},
+        // Repeated calls: reported at the first repeat of a chain of two,
+        // not for one repeat alone, nor where an alternative is never
+        // tried or left recursion makes the alternatives start alike.
+        CheckCase{"RepeatedCallsThatChain",
+                  kChainOfRepeats,
+                  CheckId::kRepeatedCall,
+                  {{1, 16, W}}},
+        CheckCase{
+            "OneRepeatIsNoChain",
+            "s = a \"x\" | a \"y\" ;\na = b \"u\" | \"v\" b ;\nb = \"z\" ;",
+            CheckId::kRepeatedCall,
+            {}},
+        CheckCase{"RepeatsChainThroughACallAtTheSameWord",
+                  "r0 = m \"b0\" | m \"b1\" ;\nm = \"q\"? r1 ;\n"
+                  "r1 = r2 \"c\" | r2 \"d\" ;\nr2 = \"z\" ;",
+                  CheckId::kRepeatedCall,
+                  {{1, 15, W}}},
+        CheckCase{"RepeatsAfterAWordDoNotChainWithoutBackTrack",
+                  kRepeatsAfterAWord,
+                  CheckId::kRepeatedCall,
+                  {}},
+        CheckCase{"RepeatsAfterAWordChainWithBackTrack",
+                  kRepeatsAfterAWord,
+                  CheckId::kRepeatedCall,
+                  {{1, 15, W}},
+                  true},
+        CheckCase{
+            "AnAlternativeNeverTriedRepeatsNothing",
+            "r0 = r1 \"b0\" | | r1 \"b1\" ;\nr1 = r2 \"b0\" | r2 \"b1\" ;\n"
+            "r2 = \"z\" ;",
+            CheckId::kRepeatedCall,
+            {}},
+        CheckCase{"LeftRecursionIsNoRepeat",
+                  "e = e \"+\" t | e \"-\" t | t ;\nt = u \"*\" | u \"/\" ;\n"
+                  "u = \"n\" ;",
+                  CheckId::kRepeatedCall,
+                  {}},
+        CheckCase{"RepeatsRoundARecursionWithBackTrack",
+                  kNaiveExpressions,
+                  CheckId::kRepeatedCall,
+                  {{1, 15, W}},
+                  true}));
 
 // A suffix far from its item, lines below a group's "(" or far along a
 // long line, is told at its own place all the same.
@@ -442,6 +495,54 @@ TEST(CheckReportTest, StrayEqualsSaysWhereTheSemicolonBelongs) {
                                   d.message.starts_with("'x'");
                          }),
             diagnostics.end());
+}
+
+// A chain of repeated calls: how deep, how many calls it makes, a note at
+// each repeat after the first, and the left-factored rule; with /BackTrack
+// on a recursion, the way round it.
+TEST(CheckReportTest, RepeatedCallsShowTheChainAndTheWayOut) {
+  const auto only = [](std::string_view grammar, bool back_track) {
+    std::vector<Diagnostic> found;
+    for (Diagnostic& d : Diagnose(grammar, back_track))
+      if (d.check == CheckId::kRepeatedCall) found.push_back(std::move(d));
+    return found;
+  };
+  const auto chain = only(kChainOfRepeats, false);
+  ASSERT_EQ(chain.size(), 1u);
+  const Diagnostic& d = chain.front();
+  for (const std::string_view part :
+       {"alternatives 1 and 2 of rule 'r0' both call R1% first: when "
+        "alternative 1 fails without consuming a word, the emitted code calls "
+        "R1% again at the same word",
+        "chain 2 deep (R0% -> R1% -> R2%)", "calls R2% there 4 times",
+        "exponentially with the rule depth"})
+    EXPECT_NE(d.message.find(part), std::string::npos) << part << "\n"
+                                                       << d.message;
+  ASSERT_EQ(d.notes.size(), 2u);
+  EXPECT_EQ(d.notes[0].pos, (SourcePos{2, 16}));
+  EXPECT_NE(d.notes[1].message.find("`r0 = r1 ( \"b0\" | \"b1\" ) ;`"),
+            std::string::npos)
+      << d.notes[1].message;
+  // Alternatives that are the call alone factor to the call alone.
+  const auto wide = only(kTenWideCallsDown, false);
+  ASSERT_EQ(wide.size(), 1u);
+  EXPECT_NE(wide.front().message.find("calls A9% there 1000000000 times"),
+            std::string::npos)
+      << wide.front().message;
+  EXPECT_NE(wide.front().notes.back().message.find("`a0 = a1 ;`"),
+            std::string::npos)
+      << wide.front().notes.back().message;
+  const auto round = only(kNaiveExpressions, true);
+  ASSERT_EQ(round.size(), 1u);
+  EXPECT_NE(
+      round.front().message.find("go round the recursion e% -> t% -> f% -> e%"),
+      std::string::npos)
+      << round.front().message;
+  EXPECT_NE(round.front().message.find("exponentially with the input"),
+            std::string::npos);
+  EXPECT_NE(round.front().notes.back().message.find("`e = t ( \"+\" e | ) ;`"),
+            std::string::npos)
+      << round.front().notes.back().message;
 }
 
 TEST(CheckReportTest, CycleHasANoteForEveryStep) {

@@ -12,8 +12,31 @@ namespace {
 
 using Kind = Element::Kind;
 
-// Strongly connected components, iteratively (grammars can be deep). A
-// component is numbered after every component it calls.
+// The FUNCTIONs each FUNCTION calls.
+FunctionLists AllCalls(const Model& model) {
+  FunctionLists calls;
+  for (const Function& f : model.functions) {
+    for (const Alternative& a : f.alternatives())
+      for (const Element& e : a.elements())
+        if (Refers(e)) calls.Add(e.function);
+    calls.Close();
+  }
+  return calls;
+}
+
+// Runs `aside` on a thread of its own while `here` runs on this one, or
+// both here in turn where no thread may be had or started; what either
+// throws is thrown once both are done.
+template <typename Here>
+void AtOnce(bool may_start, std::function<void()> aside, Here here) {
+  Aside beside(may_start, std::move(aside));
+  here();
+  beside.Join();
+}
+
+}  // namespace
+
+// Iteratively: grammars can be deep.
 std::vector<int> Components(const FunctionLists& graph) {
   const int n = static_cast<int>(graph.size());
   std::vector<int> index(n, -1), low(n, 0), component(n, -1), stack;
@@ -57,30 +80,6 @@ std::vector<int> Components(const FunctionLists& graph) {
   }
   return component;
 }
-
-// The FUNCTIONs each FUNCTION calls.
-FunctionLists AllCalls(const Model& model) {
-  FunctionLists calls;
-  for (const Function& f : model.functions) {
-    for (const Alternative& a : f.alternatives())
-      for (const Element& e : a.elements())
-        if (Refers(e)) calls.Add(e.function);
-    calls.Close();
-  }
-  return calls;
-}
-
-// Runs `aside` on a thread of its own while `here` runs on this one, or
-// both here in turn where no thread may be had or started; what either
-// throws is thrown once both are done.
-template <typename Here>
-void AtOnce(bool may_start, std::function<void()> aside, Here here) {
-  Aside beside(may_start, std::move(aside));
-  here();
-  beside.Join();
-}
-
-}  // namespace
 
 FunctionLists::FunctionLists(const std::vector<int>& list_of) {
   int count = 0;
@@ -145,7 +144,8 @@ GrammarFacts::GrammarFacts(const Model& model, FactScope scope, int threads)
 // go over the FUNCTIONs of each component of all calls, a component after
 // every one it calls, so that each component settles once.
 GrammarFacts::CallFacts GrammarFacts::ComputeCallFacts() {
-  CallFacts calls{FunctionLists(Components(AllCalls(model_))), {}};
+  call_knots_ = Components(AllCalls(model_));
+  CallFacts calls{FunctionLists(call_knots_), {}};
   flags_.assign(Size(), 0);
   // Both at once, each FUNCTION's elements read twice while at hand.
   FixPoint(flags_, kNullable | kProductive, calls.groups,

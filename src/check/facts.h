@@ -88,6 +88,10 @@ class FunctionLists : public PackedLists<int> {
   void CloseAsSet();
 };
 
+// The strongly connected components of `graph`, a number for each
+// FUNCTION; a component is numbered after every component it calls.
+std::vector<int> Components(const FunctionLists& graph);
+
 // The element calls a FUNCTION of the grammar (a group, or a non-terminal
 // with a rule).
 inline bool Refers(const Element& e) {
@@ -122,6 +126,9 @@ class GrammarFacts {
   int Knot(int f) const;
   int KnotSize(int f) const;
   bool LeftRecursive(int f) const { return Has(f, kLeftRecursive); }
+  // The knot of all calls that `f` is in: FUNCTIONs that call one another,
+  // through any of their alternatives, share it.
+  int CallKnot(int f) const { return call_knots_[f]; }
   bool Nullable(const Element& e) const;
   // In this recogniser such an alternative always succeeds.
   bool AlwaysSucceeds(const Alternative& a) const;
@@ -214,6 +221,7 @@ class GrammarFacts {
   // time; where they are few, the table would cost more than they do.
   std::vector<int> recursive_at_;
   CallGraph recursive_calls_;
+  std::vector<int> call_knots_;  // by FUNCTION
   std::size_t left_call_count_ = 0;
   mutable WordSets sets_;
   std::vector<Words> first_, follow_, one_word_first_;

@@ -87,6 +87,13 @@ void CheckReachable(const Model& model, const Reach& reach, int first, int end,
 std::vector<int> CheckShadowedAlternatives(const GrammarFacts& facts,
                                            DiagnosticList& out);
 
+// FUNCTIONs called again at the same word after an alternative that
+// called them first failed, where such repeats chain: the calls whose time
+// grows exponentially with the rule depth, or with /BackTrack with the
+// input. `tried` is as CheckShadowedAlternatives returns it.
+void CheckRepeatedCalls(const GrammarFacts& facts, bool back_track,
+                        const std::vector<int>& tried, DiagnosticList& out);
+
 // First-conflict, greedy-item and swallowed-alternative of the FUNCTIONs
 // `first` to `end` - 1, whose alternatives up to `tried` are tried (as
 // CheckShadowedAlternatives found); the facts must be of FactScope::kWords,

@@ -62,7 +62,10 @@ enum class Severity { kError, kWarning, kNote };
     "a quoted terminal that runs over a line end, which no BASIC string "      \
     "holds")                                                                   \
   X(BasicName, "basic-name", kWarning,                                         \
-    "a FUNCTION name that is not a BASIC identifier or is a keyword")
+    "a FUNCTION name that is not a BASIC identifier or is a keyword")          \
+  X(RepeatedCall, "repeated-call", kWarning,                                   \
+    "a FUNCTION called again at the same word after an alternative that "     \
+    "called it failed, in chains that make the time grow exponentially")
 // clang-format on
 
 enum class CheckId : unsigned char {
