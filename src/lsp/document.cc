@@ -10,10 +10,18 @@ void Document::Forget() {
   occurrences_.reset();
 }
 
+void Document::KeepSearched() {
+  if (!analysis_ || !analysis_->Searched()) return;
+  searched_ = std::move(analysis_);
+  searched_text_ = text_.text();
+  searched_settings_ = settings_;
+}
+
 void Document::Edit(
     int64_t version,
     const std::vector<std::pair<std::optional<Range>, std::string>>& changes,
     Encoding encoding) {
+  KeepSearched();
   for (const auto& [range, text] : changes) {
     if (range)
       text_.Replace(*range, text, encoding);
@@ -26,11 +34,15 @@ void Document::Edit(
 
 void Document::SetSettings(const Settings& settings) {
   if (settings == settings_) return;
+  KeepSearched();
   settings_ = settings;
   Forget();
 }
 
 const Analysis& Document::analysis() {
+  if (!analysis_ && searched_ && searched_settings_ == settings_ &&
+      searched_text_ == text_.text())
+    analysis_ = std::move(searched_);
   if (!analysis_)
     analysis_ = std::make_unique<Analysis>(text_.text(), settings_);
   return *analysis_;

@@ -40,6 +40,9 @@ class Document {
       Encoding encoding);
   void SetSettings(const Settings& settings);
 
+  // The analysis of the text as it stands: the search's, when an edit
+  // brought back the text and settings it searched, so that an unchanged
+  // document is never searched again.
   const Analysis& analysis();
   // Takes an analysis made elsewhere of this very text and settings (the
   // search's).
@@ -51,12 +54,18 @@ class Document {
 
  private:
   void Forget();
+  // Before the text or the settings change: keeps a searched analysis
+  // for the text it was made of.
+  void KeepSearched();
 
   std::string uri_;
   TextDocument text_;
   int64_t version_;
   Settings settings_;
   std::unique_ptr<Analysis> analysis_;
+  std::unique_ptr<Analysis> searched_;
+  std::string searched_text_;
+  Settings searched_settings_;
   std::optional<std::vector<Span>> spans_;
   std::optional<std::vector<Occurrence>> occurrences_;
 };

@@ -83,6 +83,9 @@ class Analysis {
   // search takes many times as long as the checks, so the server runs it
   // on a thread of its own. True when it added any finding.
   bool AddSearchFindings(std::string_view text, const std::string& label);
+  // Whether the search's findings were added (or the search found the
+  // grammar not to be searched).
+  bool Searched() const { return searched_; }
 
  private:
   struct Built;

@@ -208,8 +208,20 @@ void Server::StartSearch() {
     if (document.text().text().size() > kLongestSearched ||
         document.settings().search_budget == 0)
       continue;
+    // A document whose text and settings were searched keeps the findings.
+    if (Searched(found->second)) continue;
     search_.Start({uri, document.version(), document.text().text(),
                    document.settings(), PathOf(uri)});
+  }
+}
+
+bool Server::Searched(Document& document) {
+  try {
+    return document.analysis().Searched();
+  } catch (const std::bad_alloc&) {
+    return true;  // no room to check it, nor to search it
+  } catch (const RunTimeError&) {
+    return true;
   }
 }
 

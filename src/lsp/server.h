@@ -71,6 +71,9 @@ class Server {
   int ExitStatus() const { return shut_down_ && exited_ ? 0 : 1; }
 
  private:
+  // Whether the document as it stands has its search's findings; a
+  // document whose analysis cannot be made is not searched either.
+  static bool Searched(Document& document);
   enum class State { kStarting, kRunning, kShutDown };
 
   void Handle(const ParsedMessage& parsed);

@@ -220,6 +220,50 @@ test("the search's disagreements follow the checks, with their fix", async () =>
   assert.strictEqual(await stop(server), 0);
 });
 
+// The CPU time the process has taken, in clock ticks.
+const cpuTicks = (pid) => {
+  const fields = fs.readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
+  return Number(fields[11]) + Number(fields[12]);
+};
+
+// A grammar whose recogniser calls each rule twice at one word: its search
+// ends within its steps and says so; an edit undone and an edit that
+// changes nothing keep its findings without searching again, and the open
+// document then costs no CPU.
+test('a searched document is not searched again while it stays the same', async () => {
+  const server = start();
+  await initialize(server);
+  const uri = 'file:///grammars/chain.txt';
+  let text = '';
+  for (let k = 0; k < 20; ++k) text += `r${k} = r${k + 1} "b0" | r${k + 1} "b1" ;\n`;
+  text += 'r20 = "z" ;\n';
+  // The search's one note of the inputs it cut short.
+  const cutShort = (p) => p.diagnostics.some(
+    (d) => /^the search cut \d+ inputs short at 100000 steps each/.test(d.message));
+  const searched = server.next('textDocument/publishDiagnostics', cutShort);
+  const first = await open(server, uri, text);
+  assert.ok(first.diagnostics.some((d) => d.code === 'repeated-call'));
+  assert.ok(!cutShort(first));
+  await searched;
+  const change = (version, range, newText) => server.connection.sendNotification(
+    lsp.DidChangeTextDocumentNotification.type,
+    { textDocument: { uri, version }, contentChanges: [{ range, text: newText }] });
+  const end = { start: at(21, 0), end: at(21, 0) };
+  // Past the size the editor searches, then back.
+  const comment = `' ${'x'.repeat(70000)}\n`;
+  const undone = server.next('textDocument/publishDiagnostics', (p) => p.version === 3);
+  change(2, end, comment);
+  change(3, { start: at(21, 0), end: at(22, 0) }, '');
+  assert.ok(cutShort(await undone));
+  const same = server.next('textDocument/publishDiagnostics', (p) => p.version === 4);
+  change(4, { start: at(0, 0), end: at(0, 2) }, 'r0');
+  assert.ok(cutShort(await same));
+  const before = cpuTicks(server.child.pid);
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  assert.ok(cpuTicks(server.child.pid) - before < 10, 'the idle server took CPU');
+  assert.strictEqual(await stop(server), 0);
+});
+
 // The replay it publishes is a shell command that, run as it stands,
 // shows the disagreement again and runs nothing else, whatever the entry
 // rule and the file are named.
