@@ -171,19 +171,32 @@ def search_shapes(work):
 
 def search_rows(work):
     """What the search of --check adds, at its default budget, on the
-    published grammars of tests/grammars/ in both modes, on the mixed
+    published grammars of tests/grammars/ in both modes, on chains of 20
+    and 24 rules that each call the next twice at one word, on the mixed
     1 and 10 MB grammars and on the shapes of search_shapes: seconds with
     the search less seconds without it, the peak memory with it, and the
     findings."""
     print("The search of --check for disagreements (default budget): seconds")
     print("added to --check, peak memory with it, findings (goal: at most")
-    print("0.2 s added on each published grammar).")
+    print("0.2 s added on each published grammar; within 2 s on the")
+    print("exponential chains, whose runs the step limits cut short).")
     print()
     print("| grammar                   | mode       | added s | peak MiB | findings |")
     print("|---------------------------|------------|---------|----------|----------|")
     published = os.path.join(HERE, "..", "tests", "grammars")
     grammars = [(os.path.join(published, name), name, [])
                 for name in sorted(os.listdir(published)) if name.endswith(".txt")]
+    # The recogniser's time doubles with each rule of this chain: the
+    # search ends within its steps instead of in minutes.
+    exponential = []
+    for rules in (20, 24):
+        path = os.path.join(work, "exponential%d.txt" % rules)
+        with open(path, "w") as f:
+            for k in range(rules - 1):
+                f.write('r%d = r%d "b0" | r%d "b1" ;\n' % (k, k + 1, k + 1))
+            f.write('r%d = "z" ;\n' % (rules - 1))
+        exponential.append(path)
+        grammars.append((path, "exponential, %d rules" % rules, []))
     mixed = []
     for megabytes in (1, 10):
         mixed.append(os.path.join(work, "mixed%d.txt" % megabytes))
@@ -202,7 +215,7 @@ def search_rows(work):
                 label, "/BackTrack" if mode else "plain",
                 max(0.0, with_search - without), peak / 1024, findings))
             sys.stdout.flush()
-    for path in mixed + [shape[0] for shape in shapes]:
+    for path in mixed + exponential + [shape[0] for shape in shapes]:
         os.remove(path)
 
 
