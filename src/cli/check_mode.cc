@@ -12,13 +12,25 @@ namespace {
 
 const Mode& CheckMode() { return FindMode("--check"); }
 
+// Where the JSON and SARIF reports go, in messages.
+constexpr const char* kReportOut = "the report to standard output";
+
 struct CheckCommand {
   std::string grammar;
   check::CheckOptions options;
   report::ReportOptions report_options;
   std::size_t search_budget = search::kDefaultBudget;
+  report::ReportFormat format = report::ReportFormat::kText;
   std::string error;  // a fault of the command line
 };
+
+// The fault of a --format value that names no form of the report.
+std::string UnknownFormat(const std::string& name) {
+  std::string known;
+  for (const report::ReportFormatName& format : report::kReportFormats)
+    known += (known.empty() ? "" : ", ") + std::string(format.name);
+  return "--format " + name + ": not a report format (" + known + ")";
+}
 
 CheckCommand ParseCheckCommand(const std::vector<std::string>& arguments) {
   CheckCommand command;
@@ -29,6 +41,15 @@ CheckCommand ParseCheckCommand(const std::vector<std::string>& arguments) {
     if (OptionValue(arguments, i, "--start", "a rule name", start,
                     command.error)) {
       command.options.start_rules.push_back(start);
+      continue;
+    }
+    std::string format;
+    if (OptionValue(arguments, i, "--format", "a report format", format,
+                    command.error)) {
+      if (const auto named = report::ReportFormatNamed(format))
+        command.format = *named;
+      else if (command.error.empty())
+        command.error = UnknownFormat(format);
       continue;
     }
     std::string budget;
@@ -110,9 +131,10 @@ report::ReportCounts PrintChecks(const Model& model,
                                  const CheckCommand& command,
                                  std::string_view label, ByteSource& grammar,
                                  search::FindingsMerge* merge,
-                                 std::ostream& err) {
+                                 std::ostream& out) {
   constexpr std::size_t kBatch = 4096;
-  report::BatchPrinter printer(err, label, grammar, command.report_options);
+  report::BatchPrinter printer(out, label, grammar, command.report_options,
+                               command.format);
   check::RunChecks(
       model, command.options,
       [&](std::vector<report::Diagnostic>& batch) {
@@ -121,6 +143,7 @@ report::ReportCounts PrintChecks(const Model& model,
       },
       kBatch);
   if (merge) printer.Print(merge->Rest());
+  printer.End();
   return printer.Counts();
 }
 
@@ -130,12 +153,18 @@ ExitCode RunCheck(std::vector<std::string>& arguments, const Console& console) {
   CheckCommand command = ParseCheckCommand(arguments);
   if (!command.error.empty())
     return ReportBadCommand(console, CheckMode(), command.error);
+  // The report that a reader reads goes to standard error, as compilers
+  // print; the forms that programs read are the output.
+  const bool for_reader = command.format == report::ReportFormat::kText;
+  std::ostream& out = for_reader ? console.err : console.out;
   const GrammarText grammar = ReadGrammar(command.grammar);
   ModelOutcome built;
   ExitCode exit_code = kExitSuccess;
   if (!BuildModelOf(grammar, command.options.back_track, built, console.err,
-                    exit_code))
+                    exit_code, {&out, command.format})) {
+    if (!for_reader) ThrowIfWriteFailed(out, kReportOut);
     return exit_code;
+  }
   for (const std::string& start : command.options.start_rules)
     if (built.model.FindRule(start) == kHost)
       return ReportBadCommand(console, CheckMode(),
@@ -146,7 +175,7 @@ ExitCode RunCheck(std::vector<std::string>& arguments, const Console& console) {
         if (!SearchRuns(command))
           return grammar.FromStart([&](ByteSource& source) {
             return PrintChecks(built.model, command, grammar.label, source,
-                               nullptr, console.err);
+                               nullptr, out);
           });
         const search::SearchOptions options = SearchOptionsOf(command, grammar);
         search::SearchCounts undecided;
@@ -157,11 +186,12 @@ ExitCode RunCheck(std::vector<std::string>& arguments, const Console& console) {
                                     undecided);
         return grammar.FromStart([&](ByteSource& source) {
           return PrintChecks(built.model, command, grammar.label, source,
-                             &merge, console.err);
+                             &merge, out);
         });
       });
   // The report is this mode's output: it must arrive whole.
-  ThrowIfWriteFailed(console.err, "the report to standard error");
+  ThrowIfWriteFailed(out,
+                     for_reader ? "the report to standard error" : kReportOut);
   return counts.errors > 0 ? kExitFault : kExitSuccess;
 }
 

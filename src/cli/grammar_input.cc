@@ -131,7 +131,8 @@ ModelOutcome BuildModelOf(const GrammarText& grammar, bool back_track) {
 }  // namespace
 
 bool BuildModelOf(const GrammarText& grammar, bool back_track,
-                  ModelOutcome& built, std::ostream& err, ExitCode& exit_code) {
+                  ModelOutcome& built, std::ostream& err, ExitCode& exit_code,
+                  const StopReport& stop_report) {
   built = BuildModelOf(grammar, back_track);
   const Outcome& outcome = built.outcome;
   if (outcome.kind == Outcome::Kind::kRunTimeError) {
@@ -142,9 +143,10 @@ bool BuildModelOf(const GrammarText& grammar, bool back_track,
     return false;
   }
   if (outcome.kind == Outcome::Kind::kFatalStop) {
-    report::PrintFatalStop(err, grammar.label, outcome.fatal,
-                           grammar.Lines(report::LinesOf(outcome.fatal)),
-                           report::StopForm::kWithSourceLines);
+    report::PrintFatalStop(
+        stop_report.out ? *stop_report.out : err, grammar.label, outcome.fatal,
+        grammar.Lines(report::LinesOf(outcome.fatal)),
+        report::StopForm::kWithSourceLines, stop_report.format);
     exit_code = kExitFault;
     return false;
   }

@@ -14,6 +14,7 @@
 #include "cli/exit_code.h"
 #include "cli/files.h"
 #include "driver/serial_run.h"
+#include "report/report.h"
 
 namespace rdgen {
 
@@ -80,10 +81,18 @@ auto ReportingOutOfMemory(const std::string& what, Step&& step) {
   }
 }
 
+// Where a fatal stop is reported: on `err` in the compiler form, unless the
+// mode's report goes elsewhere in another form (--check --format).
+struct StopReport {
+  std::ostream* out = nullptr;  // null: `err`
+  report::ReportFormat format = report::ReportFormat::kText;
+};
+
 // Builds the model, on threads where the grammar is large enough (as the
 // translation's threads are counted); on a fatal stop or run-time error reports
 // it and returns false with `exit_code` set.
 bool BuildModelOf(const GrammarText& grammar, bool back_track,
-                  ModelOutcome& built, std::ostream& err, ExitCode& exit_code);
+                  ModelOutcome& built, std::ostream& err, ExitCode& exit_code,
+                  const StopReport& stop_report = {});
 
 }  // namespace rdgen

@@ -31,7 +31,8 @@ const Mode kModes[] = {
      RunTranslation},
     {"--check",
      "rdgen --check InFile [/BackTrack] [-Werror] [-Werror=NAME]... "
-     "[-Wno-NAME]... [--start RULE]... [--search-budget N]",
+     "[-Wno-NAME]... [--start RULE]... [--search-budget N] "
+     "[--format=text|json|sarif]",
      "      Reports the faults of the grammar on standard error; writes no\n"
      "      file.\n"
      "      /BackTrack   check the grammar as translated with /BackTrack\n"
@@ -45,7 +46,12 @@ const Mode kModes[] = {
      "                   (recogniser-accepts, recogniser-rejects; default\n"
      "                   10000; 0 turns the search off), each run within\n"
      "                   100000 steps (calls of FUNCTIONs and tests of\n"
-     "                   words) and all runs within 6000000\n",
+     "                   words) and all runs within 6000000\n"
+     "      --format=FORMAT\n"
+     "                   text: the report above (the default); json: one\n"
+     "                   record per diagnostic; sarif: SARIF 2.1.0, for\n"
+     "                   code-scanning services; json and sarif go to\n"
+     "                   standard output\n",
      RunCheck},
     {"--diagram", "rdgen --diagram InFile [-o FILE]",
      "      Writes railroad diagrams of every rule to InFile's name up to the\n"

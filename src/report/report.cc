@@ -6,6 +6,7 @@
 #include "base/display_text.h"
 #include "base/text.h"
 #include "grammar/line_ends.h"
+#include "report/format_writer.h"
 
 namespace rdgen::report {
 namespace {
@@ -19,46 +20,6 @@ bool IsPlainAscii(std::string_view text) {
   }
   return true;
 }
-
-// The lines of a report and what printing them needs, worked out once per
-// line, so that a diagnostic on a long line costs the window it shows and
-// not the whole line.
-class ReportLines {
- public:
-  explicit ReportLines(const std::map<int64_t, std::string>& lines)
-      : lines_(lines) {}
-
-  // The text of `line`, or nullptr when it is not at hand.
-  const std::string* Text(int64_t line) const {
-    const auto found = lines_.find(line);
-    return found == lines_.end() ? nullptr : &found->second;
-  }
-
-  // The characters of `text` (line `line`) before its byte `at`.
-  std::size_t CharactersBefore(int64_t line, const std::string& text,
-                               std::size_t at) {
-    auto [plain, added] = plain_.try_emplace(line, false);
-    if (added) plain->second = IsPlainAscii(text);
-    if (plain->second) return at;
-    for (const Shown& shown : recent_)
-      if (shown.line == line) return shown.characters[at];
-    Shown& oldest = recent_[next_];
-    next_ = 1 - next_;
-    oldest = {line, Display(text).characters};
-    return oldest.characters[at];
-  }
-
- private:
-  struct Shown {
-    int64_t line = 0;
-    std::vector<std::size_t> characters;
-  };
-  const std::map<int64_t, std::string>& lines_;
-  std::map<int64_t, bool> plain_;
-  // The last two lines that needed converting: a diagnostic and its note.
-  Shown recent_[2];
-  int next_ = 0;
-};
 
 // The source line as a reader sees it, with a caret under the byte at
 // `pos`; the line is cut to a window around the caret when it is long.
@@ -104,19 +65,6 @@ void PrintSourceLine(std::ostream& err, SourcePos pos,
   err << shown.pad.substr(0, shown.pad_end[at]) << "^\n";
 }
 
-// The column of `pos` counted in characters of its line, as compilers
-// count, when the line is at hand.
-SourcePos CharacterPos(SourcePos pos, ReportLines& lines) {
-  const std::string* line = lines.Text(pos.line);
-  if (line == nullptr || pos.column < 1) return pos;
-  const std::size_t at = std::min<std::size_t>(
-      static_cast<std::size_t>(pos.column - 1), line->size());
-  pos.column =
-      static_cast<int64_t>(lines.CharactersBefore(pos.line, *line, at)) + 1 +
-      (pos.column - 1 - static_cast<int64_t>(at));
-  return pos;
-}
-
 void PrintDiagnosticOn(std::ostream& err, std::string_view file, SourcePos pos,
                        std::string_view severity, std::string_view message,
                        ReportLines& lines, bool with_source_line = true) {
@@ -128,6 +76,91 @@ void PrintDiagnosticOn(std::ostream& err, std::string_view file, SourcePos pos,
 bool IsLateHeaderLine(std::string_view line) {
   return TrimBlanks(line).starts_with("%token");
 }
+
+class CompilerFormWriter final : public FormatWriter {
+ public:
+  CompilerFormWriter(std::string_view file, bool with_source_lines)
+      : file_(file), with_source_lines_(with_source_lines) {}
+
+  void Write(const Told& told, ReportLines& lines, std::ostream& out) override {
+    const Diagnostic& d = told.diagnostic;
+    const std::string_view severity = SeverityName(told.severity);
+    if (d.check)
+      PrintDiagnosticOn(
+          out, file_, d.pos, severity,
+          WithCheckName(d.message, NameOf(d.check), told.promoted), lines,
+          with_source_lines_);
+    else
+      PrintDiagnosticOn(out, file_, d.pos, severity, d.message, lines,
+                        with_source_lines_);
+    for (const Note& note : d.notes)
+      PrintDiagnosticOn(out, file_, note.pos, "note", note.message, lines,
+                        with_source_lines_);
+  }
+
+  void End(std::ostream&) override {}
+
+ private:
+  std::string_view file_;
+  bool with_source_lines_;
+};
+
+std::unique_ptr<FormatWriter> WriterOf(ReportFormat format,
+                                       std::string_view file) {
+  switch (format) {
+    case ReportFormat::kText:
+      break;
+    case ReportFormat::kJson:
+      return JsonWriter(file);
+    case ReportFormat::kSarif:
+      return SarifWriter(file);
+  }
+  return TextWriter(file);
+}
+
+// Hands the diagnostics that are on to `writer` as the report tells them;
+// what it writes goes out in large pieces, as the console stream writes
+// through at once.
+ReportCounts Tell(FormatWriter& writer, std::ostream& out,
+                  const std::vector<Diagnostic>& diagnostics,
+                  ReportLines& lines, const ReportOptions& options) {
+  ReportCounts counts;
+  std::ostringstream pending;
+  for (const Diagnostic& d : diagnostics) {
+    if (d.check && options.disabled.count(*d.check)) continue;
+    const bool promoted =
+        d.check && d.severity == Severity::kWarning &&
+        (options.warnings_are_errors || options.errors.count(*d.check));
+    const Severity severity = promoted ? Severity::kError : d.severity;
+    if (severity == Severity::kError) ++counts.errors;
+    if (severity == Severity::kWarning) ++counts.warnings;
+    writer.Write({d, severity, promoted}, lines, pending);
+    if (pending.tellp() > (1 << 16)) {
+      out << pending.str();
+      pending.str({});
+    }
+  }
+  out << pending.str();
+  return counts;
+}
+
+// A fatal stop as a diagnostic of no check: its hint, and a note when the
+// line it stopped on is a "%token" line that the header no longer covered.
+Diagnostic StopDiagnostic(const FatalStop& stop, const ReportLines& lines) {
+  Diagnostic d{stop.pos, Severity::kError, stop.message, std::nullopt, {}};
+  if (!stop.hint.empty()) d.notes.push_back({stop.hint_pos, stop.hint});
+  const std::string* line = lines.Text(stop.pos.line);
+  if (stop.message == kMissingNonTerminal && line != nullptr &&
+      IsLateHeaderLine(*line))
+    d.notes.push_back(
+        {{stop.pos.line, 1},
+         "the \"%token\" header ends at the first line that is not a "
+         "\"%token\" line (a blank line or a comment before it ends it too), "
+         "so this line is read as a rule"});
+  return d;
+}
+
+}  // namespace
 
 std::string_view SeverityName(Severity severity) {
   switch (severity) {
@@ -141,7 +174,40 @@ std::string_view SeverityName(Severity severity) {
   return "note";
 }
 
-}  // namespace
+std::size_t ReportLines::CharactersBefore(int64_t line, const std::string& text,
+                                          std::size_t at) {
+  auto [plain, added] = plain_.try_emplace(line, false);
+  if (added) plain->second = IsPlainAscii(text);
+  if (plain->second) return at;
+  for (const Shown& shown : recent_)
+    if (shown.line == line) return shown.characters[at];
+  Shown& oldest = recent_[next_];
+  next_ = 1 - next_;
+  oldest = {line, Display(text).characters};
+  return oldest.characters[at];
+}
+
+SourcePos CharacterPos(SourcePos pos, ReportLines& lines) {
+  const std::string* line = lines.Text(pos.line);
+  if (line == nullptr || pos.column < 1) return pos;
+  const std::size_t at = std::min<std::size_t>(
+      static_cast<std::size_t>(pos.column - 1), line->size());
+  pos.column =
+      static_cast<int64_t>(lines.CharactersBefore(pos.line, *line, at)) + 1 +
+      (pos.column - 1 - static_cast<int64_t>(at));
+  return pos;
+}
+
+std::unique_ptr<FormatWriter> TextWriter(std::string_view file,
+                                         bool with_source_lines) {
+  return std::make_unique<CompilerFormWriter>(file, with_source_lines);
+}
+
+std::optional<ReportFormat> ReportFormatNamed(std::string_view name) {
+  for (const ReportFormatName& format : kReportFormats)
+    if (format.name == name) return format.format;
+  return std::nullopt;
+}
 
 namespace {
 
@@ -241,26 +307,17 @@ std::set<int64_t> LinesOf(const FatalStop& stop) {
   return {stop.pos.line, stop.hint_pos.line};
 }
 
-void PrintFatalStop(std::ostream& err, std::string_view file,
+void PrintFatalStop(std::ostream& out, std::string_view file,
                     const FatalStop& stop,
-                    const std::map<int64_t, std::string>& lines,
-                    StopForm form) {
+                    const std::map<int64_t, std::string>& lines, StopForm form,
+                    ReportFormat format) {
   ReportLines report_lines(lines);
-  const bool with_source = form == StopForm::kWithSourceLines;
-  PrintDiagnosticOn(err, file, stop.pos, "error", stop.message, report_lines,
-                    with_source);
-  if (!stop.hint.empty())
-    PrintDiagnosticOn(err, file, stop.hint_pos, "note", stop.hint, report_lines,
-                      with_source);
-  const std::string* line = report_lines.Text(stop.pos.line);
-  if (stop.message == kMissingNonTerminal && line != nullptr &&
-      IsLateHeaderLine(*line))
-    PrintDiagnosticOn(
-        err, file, {stop.pos.line, 1}, "note",
-        "the \"%token\" header ends at the first line that is not a "
-        "\"%token\" line (a blank line or a comment before it ends it too), "
-        "so this line is read as a rule",
-        report_lines, with_source);
+  const std::unique_ptr<FormatWriter> writer =
+      format == ReportFormat::kText
+          ? TextWriter(file, form == StopForm::kWithSourceLines)
+          : WriterOf(format, file);
+  Tell(*writer, out, {StopDiagnostic(stop, report_lines)}, report_lines, {});
+  writer->End(out);
 }
 
 void PrintDiagnostic(std::ostream& err, std::string_view file, SourcePos pos,
@@ -274,43 +331,28 @@ ReportCounts PrintDiagnostics(std::ostream& err, std::string_view file,
                               const std::vector<Diagnostic>& diagnostics,
                               const std::map<int64_t, std::string>& lines,
                               const ReportOptions& options) {
-  ReportCounts counts;
-  // The console stream writes through at once; a report of many
-  // diagnostics goes out in large pieces instead.
-  std::ostringstream pending;
   ReportLines report_lines(lines);
-  for (const Diagnostic& d : diagnostics) {
-    if (d.check && options.disabled.count(*d.check)) continue;
-    Severity severity = d.severity;
-    std::string message = d.message;
-    if (d.check) {
-      const bool promoted =
-          severity == Severity::kWarning &&
-          (options.warnings_are_errors || options.errors.count(*d.check));
-      if (promoted) severity = Severity::kError;
-      message = WithCheckName(message, NameOf(d.check), promoted);
-    }
-    if (severity == Severity::kError) ++counts.errors;
-    if (severity == Severity::kWarning) ++counts.warnings;
-    PrintDiagnosticOn(pending, file, d.pos, SeverityName(severity), message,
-                      report_lines);
-    for (const Note& note : d.notes)
-      PrintDiagnosticOn(pending, file, note.pos, "note", note.message,
-                        report_lines);
-    if (pending.tellp() > (1 << 16)) {
-      err << pending.str();
-      pending.str({});
-    }
-  }
-  err << pending.str();
-  return counts;
+  CompilerFormWriter writer(file, true);
+  return Tell(writer, err, diagnostics, report_lines, options);
 }
 
+BatchPrinter::BatchPrinter(std::ostream& out, std::string_view file,
+                           ByteSource& grammar, const ReportOptions& options,
+                           ReportFormat format)
+    : out_(out),
+      lines_(grammar),
+      options_(options),
+      writer_(WriterOf(format, file)) {}
+
+BatchPrinter::~BatchPrinter() = default;
+
 void BatchPrinter::Print(const std::vector<Diagnostic>& batch) {
-  const ReportCounts printed = PrintDiagnostics(
-      err_, file_, batch, lines_.Lines(LinesOf(batch)), options_);
+  ReportLines lines(lines_.Lines(LinesOf(batch)));
+  const ReportCounts printed = Tell(*writer_, out_, batch, lines, options_);
   counts_.errors += printed.errors;
   counts_.warnings += printed.warnings;
 }
+
+void BatchPrinter::End() { writer_->End(out_); }
 
 }  // namespace rdgen::report

@@ -1,8 +1,11 @@
 // Printing diagnostics the way compilers do: the place, the severity, the
-// message and the check's name, then the source line with a caret.
+// message and the check's name, then the source line with a caret; and the
+// same records as JSON or SARIF for the programs that read a report.
 #pragma once
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -46,6 +49,21 @@ class LinesAsTheyCome {
 // The lines that `diagnostics` point at, notes included.
 std::set<int64_t> LinesOf(const std::vector<Diagnostic>& diagnostics);
 
+// The forms of a report: the compiler form, for a reader; JSON, one record
+// per diagnostic; SARIF 2.1.0, which code-scanning services take.
+enum class ReportFormat { kText, kJson, kSarif };
+
+struct ReportFormatName {
+  std::string_view name;  // as --format takes it
+  ReportFormat format;
+};
+inline constexpr ReportFormatName kReportFormats[] = {
+    {"text", ReportFormat::kText},
+    {"json", ReportFormat::kJson},
+    {"sarif", ReportFormat::kSarif}};
+
+std::optional<ReportFormat> ReportFormatNamed(std::string_view name);
+
 struct ReportOptions {
   bool warnings_are_errors = false;
   std::set<CheckId> disabled;
@@ -63,23 +81,28 @@ ReportCounts PrintDiagnostics(std::ostream& err, std::string_view file,
                               const std::map<int64_t, std::string>& lines,
                               const ReportOptions& options);
 
+class FormatWriter;  // report/format_writer.h
+
 // Prints diagnostics that come a batch at a time in source order, as
-// PrintDiagnostics prints them all at once, reading their lines as they
-// come; the counts add up over the batches.
+// PrintDiagnostics prints them all at once (or as JSON or SARIF), reading
+// their lines as they come; the counts add up over the batches.
 class BatchPrinter {
  public:
   // `grammar` at its first byte.
-  BatchPrinter(std::ostream& err, std::string_view file, ByteSource& grammar,
-               const ReportOptions& options)
-      : err_(err), file_(file), lines_(grammar), options_(options) {}
+  BatchPrinter(std::ostream& out, std::string_view file, ByteSource& grammar,
+               const ReportOptions& options,
+               ReportFormat format = ReportFormat::kText);
+  ~BatchPrinter();
   void Print(const std::vector<Diagnostic>& batch);
+  // Ends the report after its last batch (JSON and SARIF close it).
+  void End();
   ReportCounts Counts() const { return counts_; }
 
  private:
-  std::ostream& err_;
-  std::string_view file_;
+  std::ostream& out_;
   LinesAsTheyCome lines_;
   const ReportOptions options_;
+  std::unique_ptr<FormatWriter> writer_;
   ReportCounts counts_;
 };
 
@@ -95,10 +118,12 @@ std::set<int64_t> LinesOf(const FatalStop& stop);
 // A fatal stop with its hint, and a note when the line it stopped on is a
 // "%token" line that the header no longer covered. With the stop's line
 // not at hand (a grammar that cannot be read again) the columns count
-// bytes and that note is left out.
-void PrintFatalStop(std::ostream& err, std::string_view file,
+// bytes and that note is left out. As JSON or SARIF it is a whole report
+// of one diagnostic of no check.
+void PrintFatalStop(std::ostream& out, std::string_view file,
                     const FatalStop& stop,
-                    const std::map<int64_t, std::string>& lines, StopForm form);
+                    const std::map<int64_t, std::string>& lines, StopForm form,
+                    ReportFormat format = ReportFormat::kText);
 
 // One diagnostic without a check name.
 void PrintDiagnostic(std::ostream& err, std::string_view file, SourcePos pos,

@@ -173,5 +173,52 @@ TEST(ReportTest, LinesAskedForAgainAcrossLineEndsAtTheStridesEdges) {
   }
 }
 
+// The report as JSON or SARIF of the diagnostics above, from a grammar
+// named `file`.
+std::string ReportAs(ReportFormat format, std::string_view file,
+                     const std::vector<Diagnostic>& diagnostics) {
+  StringSource source("a\tb c\r\n\tx y\nlast");
+  std::ostringstream out;
+  BatchPrinter printer(out, file, source, {}, format);
+  printer.Print(diagnostics);
+  printer.End();
+  return out.str();
+}
+
+// JSON holds UTF-8 alone: a message that is not is shown as the text
+// report shows grammar text; an empty report is an empty list.
+TEST(ReportTest, JsonShowsTextThatIsNoUtf8AsTheReportShowsIt) {
+  const std::string json =
+      ReportAs(ReportFormat::kJson, "g.txt",
+               {{{1, 1}, Severity::kError, "rule 'r\xE4'", std::nullopt, {}}});
+  EXPECT_EQ(json,
+            "[\n{\"check\":null,\"severity\":\"error\",\"file\":\"g.txt\","
+            "\"line\":1,\"column\":1,\"message\":\"rule 'r\xCE\xA3'\","
+            "\"notes\":[]}\n]\n");
+  EXPECT_EQ(ReportAs(ReportFormat::kJson, "g.txt", {}), "[]\n");
+}
+
+// The grammar's name as SARIF's URI reference: relative paths as they
+// are, with the bytes a URI cannot hold escaped; absolute ones as file
+// URIs, a Windows one with its drive.
+TEST(ReportTest, SarifNamesTheGrammarByAUri) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"g.txt", "g.txt"},
+      {"dir/my grammar.txt", "dir/my%20grammar.txt"},
+      {"dir\\g.txt", "dir/g.txt"},
+      {"/home/u/g.txt", "file:///home/u/g.txt"},
+      {"C:\\Users\\g.txt", "file:///C:/Users/g.txt"},
+      {"<stdin>", "%3Cstdin%3E"},
+      {"\xC3\xA4.txt", "%C3%A4.txt"},
+  };
+  for (const auto& [file, uri] : cases) {
+    const std::string sarif =
+        ReportAs(ReportFormat::kSarif, file, kDiagnostics);
+    EXPECT_NE(sarif.find("{\"uri\":\"" + std::string(uri) + "\"}"),
+              std::string::npos)
+        << file;
+  }
+}
+
 }  // namespace
 }  // namespace rdgen::report

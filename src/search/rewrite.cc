@@ -198,6 +198,14 @@ std::optional<std::string> Reordered(const Model& model, int rule,
          Alternatives(alternatives) + " ;";
 }
 
+std::string RewriteNote(const report::Rewrite& rewrite) {
+  return "rewritten as `" + Shown(rewrite.rule) +
+         "`, the rule reads the same language and " +
+         (rewrite.with_back_track ? "translated with /BackTrack the search "
+                                    "finds no disagreement in it"
+                                  : "the search finds no disagreement in it");
+}
+
 }  // namespace
 
 class WaysOut::Rewriter {
@@ -215,20 +223,16 @@ class WaysOut::Rewriter {
 
   bool Exhausted() const { return tried_ >= kMostRewrites; }
 
-  // The note for a rewrite of `rule`, if the rewritten grammar is clean in
-  // it.
-  std::optional<std::string> Try(int rule, const RuleText& written,
-                                 const std::optional<std::string>& rewritten) {
+  // The rewrite of `rule`, if the rewritten grammar is clean in it.
+  std::optional<report::Rewrite> Try(
+      int rule, const RuleText& written,
+      const std::optional<std::string>& rewritten) {
     if (!rewritten || tried_ >= kMostRewrites) return std::nullopt;
     ++tried_;
-    const std::string note = "rewritten as `" + Shown(*rewritten) +
-                             "`, the rule reads the same language and ";
     if (Clean(rule, written, *rewritten, o_.back_track))
-      return note + "the search finds no disagreement in it";
+      return report::Rewrite{*rewritten, false};
     if (!o_.back_track && Clean(rule, written, *rewritten, true))
-      return note +
-             "translated with /BackTrack the search finds no "
-             "disagreement in it";
+      return report::Rewrite{*rewritten, true};
     return std::nullopt;
   }
 
@@ -279,10 +283,10 @@ void WaysOut::Rewriter::AddTo(check::Diagnostic& d) {
   if (!written ||
       written->alternatives.size() != function.alternatives().size())
     return;
-  std::optional<std::string> note;
+  std::optional<report::Rewrite> rewrite;
   if (left) {
     if (d.pos != function.pos.Pos()) return;
-    note = Try(rule, *written, WithoutLeftRecursion(m_, rule, *written));
+    rewrite = Try(rule, *written, WithoutLeftRecursion(m_, rule, *written));
   } else {
     const auto finding =
         std::find_if(findings_.begin(), findings_.end(), [&](const Finding& f) {
@@ -290,13 +294,15 @@ void WaysOut::Rewriter::AddTo(check::Diagnostic& d) {
                  (d.check == CheckId::kRecogniserAccepts) == f.accepted;
         });
     if (finding == findings_.end()) return;
-    note = Try(rule, *written, AsList(m_, rule, *written));
-    if (!note && finding->function == rule)
-      note =
+    rewrite = Try(rule, *written, AsList(m_, rule, *written));
+    if (!rewrite && finding->function == rule)
+      rewrite =
           Try(rule, *written,
               Reordered(m_, rule, *written, finding->matched, finding->needed));
   }
-  if (note) d.notes.push_back({{0, 0}, *note});
+  if (!rewrite) return;
+  d.notes.push_back({{0, 0}, RewriteNote(*rewrite)});
+  d.search.Make().rewrites.push_back(std::move(*rewrite));
 }
 
 WaysOut::WaysOut(const Model& model, std::string_view text,

@@ -560,7 +560,9 @@ std::vector<check::Diagnostic> FindingDiagnostics(
       d.notes.push_back({{0, 0},
                          "with /BackTrack the recogniser answers as "
                          "the grammar does on this input"});
-    d.notes.push_back({{0, 0}, "replay: " + ReplayCommand(f, model, options)});
+    const report::SearchInput& input = d.search.Make().input.emplace(
+        report::SearchInput{f.words, ReplayCommand(f, model, options)});
+    d.notes.push_back({{0, 0}, "replay: " + input.replay});
     if (f.others > 0)
       d.notes.push_back({{0, 0},
                          std::to_string(f.others) +
