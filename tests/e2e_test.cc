@@ -1286,6 +1286,29 @@ TEST_F(EndToEndTest, TranslationWarnsOfTheFaultsItCarries) {
   EXPECT_TRUE(ReadFile(dir_ / "g.bas").starts_with("FUNCTION a%()\r\n"));
 }
 
+// Other notations' repetition, option and quotes: the output stays as the
+// grammar reads here, and the translation warns as --check does.
+TEST_F(EndToEndTest, TranslationWarnsOfOtherNotations) {
+  const std::string grammar =
+      "items = item { \",\" item } ;\r\nopt = \"a\" [ \"b\" ] ;\r\n"
+      "e = item ( '+' | '-' ) item ;\r\nitem = \"x\" ;\r\n";
+  WriteFile(dir_ / "g.txt", grammar);
+  const Result result = Run("g.txt");
+  EXPECT_EQ(result.exit_code, 0);
+  const Result checked = Run("--check g.txt --search-budget 0");
+  for (const char* name :
+       {"g.txt:1:14: warning: this action's text reads as "
+        "grammar",
+        "g.txt:2:11: warning: \"[\" is a name here",
+        "g.txt:3:12: warning: this \"'\" starts a comment"}) {
+    EXPECT_NE(result.err.find(name), std::string::npos) << name << result.err;
+    EXPECT_NE(checked.err.find(name), std::string::npos) << name;
+  }
+  WriteFile(dir_ / "h.txt", grammar);
+  Run("h.txt -o h.bas");
+  EXPECT_NE(ReadFile(dir_ / "g.bas").find("\",\" item"), std::string::npos);
+}
+
 }  // namespace
 
 namespace {

@@ -131,6 +131,28 @@ INSTANTIATE_TEST_SUITE_P(
                   "s = t T\nt = \"x\" ;\nT = \"y\" ;",
                   CheckId::kLetterCase,
                   {}},
+        // Other notations' marks; BASIC in braces and a lone "]" after a
+        // "[" are no such finding.
+        CheckCase{"RepetitionInBraces",
+                  "r = \"a\" { \",\" \"a\" } ;",
+                  CheckId::kActionAsGrammar,
+                  {{1, 9, W}}},
+        CheckCase{"BasicInBraces",
+                  "r = \"a\" {Count = Count + 1} {PRINT \"x\"} ;",
+                  CheckId::kActionAsGrammar,
+                  {}},
+        CheckCase{"OptionInBrackets",
+                  "r = \"a\" [ \"b\" ] ] ;",
+                  CheckId::kBracketAsName,
+                  {{1, 9, W}}},
+        CheckCase{"TerminalInApostrophes",
+                  "r = \"a\" ( '+' | '-' ) \"b\" ;\ns = \"c\" ;",
+                  CheckId::kApostropheComment,
+                  {{1, 11, W}}},
+        CheckCase{"CommentAfterARule",
+                  "r = \"a\" ; ' it's a comment\ns = \"c\" ; 'x' too\n",
+                  CheckId::kApostropheComment,
+                  {}},
         CheckCase{"RightRecursionIsFine",
                   "list = \"x\" list | \"y\" ;",
                   CheckId::kLeftRecursion,
@@ -873,3 +895,23 @@ TEST(CheckExamplesTest, ExamplesCheckCleanExceptHostNotes) {
 
 }  // namespace
 }  // namespace rdgen::check
+
+namespace rdgen {
+namespace {
+
+TEST(ReadsAsGrammarTest, TellsGrammarFromBasic) {
+  struct Case {
+    std::string_view action;
+    bool grammar;
+  };
+  for (const Case& c :
+       {Case{" \",\" item ", true}, Case{"a | b", true},
+        Case{"item \",\" item", true}, Case{"\"x\"", true},
+        Case{"Count = Count + 1", false}, Case{"PRINT \"x\"", false},
+        Case{"PRINT \"a\"; b$", false}, Case{"s$ = \"a\" + b$", false},
+        Case{"item", false}, Case{"", false}, Case{"\"unclosed", false}})
+    EXPECT_EQ(ReadsAsGrammar(c.action), c.grammar) << c.action;
+}
+
+}  // namespace
+}  // namespace rdgen

@@ -39,6 +39,28 @@ std::vector<Diagnostic> SyntaxDiagnostics(
                     suffix + "%");
         break;
       }
+      case SyntaxFinding::Kind::kActionAsGrammar:
+        out.Add(CheckId::kActionAsGrammar, finding.pos,
+                "this action's text reads as grammar, but braces copy their "
+                "text into the BASIC as it stands: a repetition is written "
+                "( ... )*");
+        break;
+      case SyntaxFinding::Kind::kBracketAsName: {
+        const std::string bracket(finding.text);
+        out.Add(CheckId::kBracketAsName, finding.pos,
+                "\"" + bracket +
+                    "\" is a name here, so it becomes a call of "
+                    "FUNCTION " +
+                    bracket +
+                    "%: an optional item is written "
+                    "( ... )?");
+        break;
+      }
+      case SyntaxFinding::Kind::kApostropheComment:
+        out.Add(CheckId::kApostropheComment, finding.pos,
+                "this \"'\" starts a comment that runs to the end of the "
+                "line; quoted terminals take double quotes");
+        break;
       case SyntaxFinding::Kind::kUnclosedGroup:
         out.Add(CheckId::kUnclosedGroup, finding.pos,
                 DescribeFunction(finding.in_group, finding.function_name,

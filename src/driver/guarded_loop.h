@@ -52,6 +52,10 @@ void WalkRules(GrammarReader& reader, Listener& listener,
   do {
     if (!ReadNextRule(reader, RuleName)) continue;
     listener.BeginRule(RuleName);
+    // Only the listeners that record findings hear of it.
+    if constexpr (requires { listener.ApostropheComment(SourcePos{}); })
+      if (reader.quote_like_comment)
+        listener.ApostropheComment(reader.quote_like_comment_pos);
     RuleWalk(reader.TokenList, listener).WalkRule();
     rule_end();
   } while (!reader.grammar.AtEnd());

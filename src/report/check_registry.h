@@ -58,6 +58,13 @@ enum class Severity { kError, kWarning, kNote };
     "a \")\" at rule level")                                                   \
   X(SuffixAsName, "suffix-as-name", kWarning,                                  \
     "\"?\", \"+\", \"*\" or \":\" that follows no item and becomes a name")    \
+  X(ActionAsGrammar, "action-as-grammar", kWarning,                            \
+    "an action whose text reads as grammar ({ \",\" item }): braces copy "    \
+    "their text into the BASIC")                                               \
+  X(BracketAsName, "bracket-as-name", kWarning,                                \
+    "a \"[\" or \"]\" taken as a name: an option is written ( ... )?")       \
+  X(ApostropheComment, "apostrophe-comment", kWarning,                         \
+    "a comment that begins like a terminal in apostrophes ('+')")              \
   X(TerminalLineEnd, "terminal-line-end", kWarning,                            \
     "a quoted terminal that runs over a line end, which no BASIC string "      \
     "holds")                                                                   \

@@ -1,5 +1,7 @@
 #include "walk/findings.h"
 
+#include <array>
+
 #include "grammar/line_ends.h"
 
 namespace rdgen {
@@ -13,7 +15,65 @@ SourcePos EndOf(std::string_view token, SourcePos start) {
   return end;
 }
 
+// The bytes that end a name in an action's text, for ReadsAsGrammar.
+constexpr std::array<bool, 256> kEndsName = [] {
+  std::array<bool, 256> ends{};
+  for (const char c : std::string_view(" \t\r\n\"|()*+?,;=:<>&-/\\^'"))
+    ends[static_cast<unsigned char>(c)] = true;
+  return ends;
+}();
+
+bool IsNameByte(char c) { return !kEndsName[static_cast<unsigned char>(c)]; }
+
 }  // namespace
+
+bool ReadsAsGrammar(std::string_view action) {
+  enum class Word { kNone, kName, kQuoted, kOther };
+  Word before_last = Word::kNone, last = Word::kNone;
+  bool first = true;
+  for (std::size_t i = 0; i < action.size();) {
+    const char c = action[i];
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      ++i;
+      continue;
+    }
+    Word word = Word::kOther;
+    if (c == '|') return true;
+    if (c == '"') {
+      const std::size_t close = action.find('"', i + 1);
+      if (close == std::string_view::npos) return false;
+      if (first) return true;
+      word = Word::kQuoted;
+      i = close + 1;
+    } else if (IsNameByte(c)) {
+      while (i < action.size() && IsNameByte(action[i])) ++i;
+      word = Word::kName;
+    } else {
+      ++i;
+    }
+    if (word == Word::kName && last == Word::kQuoted &&
+        before_last == Word::kName)
+      return true;
+    // A name and "=" first is a BASIC assignment.
+    if (word == Word::kOther && action[i - 1] == '=' && last == Word::kName &&
+        before_last == Word::kNone)
+      return false;
+    before_last = last;
+    last = word;
+    first = false;
+  }
+  return false;
+}
+
+void FindingRecorder::ApostropheComment(SourcePos apostrophe) {
+  SyntaxFinding finding;
+  finding.kind = SyntaxFinding::Kind::kApostropheComment;
+  finding.pos = apostrophe;
+  finding.text = texts_.Intern("'").view();
+  finding.function_name = std::string(rule_name_);
+  finding.symbol = texts_.Intern(TokenList[1]).view();
+  findings_.push_back(std::move(finding));
+}
 
 SyntaxFinding& FindingRecorder::Add(SyntaxFinding::Kind kind, int token,
                                     int function) {

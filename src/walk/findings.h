@@ -16,7 +16,18 @@
 namespace rdgen {
 
 struct SyntaxFinding {
-  enum class Kind { kStrayEquals, kStrayParen, kSuffixAsName, kUnclosedGroup };
+  enum class Kind {
+    kStrayEquals,
+    kStrayParen,
+    kSuffixAsName,
+    kUnclosedGroup,
+    // Other notations' marks, which this one reads otherwise: an action
+    // whose text reads as grammar ({ "," item }), a "[" or "]" taken as a
+    // name, a terminal in apostrophes taken as a comment.
+    kActionAsGrammar,
+    kBracketAsName,
+    kApostropheComment,
+  };
   Kind kind;
   SourcePos pos;
   std::string_view text;  // the token concerned, or the rule head for "="
@@ -38,6 +49,11 @@ inline SyntaxFinding InPool(SyntaxFinding finding, TextPool& texts) {
   return finding;
 }
 
+// Whether an action's text reads as grammar rather than BASIC: it holds a
+// "|", begins with a quoted terminal, or has one between two names, none of
+// which a BASIC statement does ({ "," item }, { a | b }, { a "," b }).
+bool ReadsAsGrammar(std::string_view action);
+
 // A punctuation token that the walk takes as a name when it follows no
 // item: "?", "+", "*" or ":".
 inline bool IsPunctuationName(std::string_view token) {
@@ -51,19 +67,32 @@ class FindingRecorder {
                   std::vector<SyntaxFinding>& findings)
       : TokenList(tokens), texts_(texts), findings_(findings) {}
 
-  void BeginRule(std::string_view name) { rule_name_ = name; }
+  void BeginRule(std::string_view name) {
+    rule_name_ = name;
+    bracket_open_ = false;
+  }
+  // The rule just read holds a comment that begins like a terminal in
+  // apostrophes ('+'), at `apostrophe`.
+  void ApostropheComment(SourcePos apostrophe);
   void BeginFunction(int function, int open_paren) {
     open_parens_[function] = open_paren;
   }
   void BeginAlternative(int, int) {}
   void Item(int function, ItemKind kind, int token, std::string_view text, int,
             char, int) {
-    if (kind == ItemKind::kNonTerminal && IsPunctuationName(text))
+    if (kind != ItemKind::kNonTerminal) return;
+    if (IsPunctuationName(text))
       Add(SyntaxFinding::Kind::kSuffixAsName, token, function);
+    else if (text == "[" || (text == "]" && !bracket_open_))
+      Add(SyntaxFinding::Kind::kBracketAsName, token, function);
+    if (text == "[") bracket_open_ = true;
   }
   void CloseItem(int, char) {}
-  void BeginAction(int, int) {}
-  void ActionToken(int, int) {}
+  void BeginAction(int, int brace) { brace_ = brace; }
+  void ActionToken(int function, int token) {
+    if (TokenList[token] != "}" && ReadsAsGrammar(TokenList[token]))
+      Add(SyntaxFinding::Kind::kActionAsGrammar, brace_, function);
+  }
   void EndAlternative(int function, AlternativeEnd why, int token) {
     if (why == AlternativeEnd::kEquals)
       AddStrayEquals(token, function);
@@ -84,6 +113,8 @@ class FindingRecorder {
   std::vector<SyntaxFinding>& findings_;
   std::string_view rule_name_;
   int open_parens_[kLastFunction + 1] = {};
+  int brace_ = 0;              // of the action being walked
+  bool bracket_open_ = false;  // a "[" came before in the rule
 };
 
 }  // namespace rdgen

@@ -164,12 +164,14 @@ void ModelBuilder::Item(int function, ItemKind kind, int token,
 }
 
 void ModelBuilder::BeginAction(int function, int brace) {
+  findings_.BeginAction(function, brace);
   Place(function, brace);
   action_.clear();
   action_pos_ = TokenList.Pos(brace);
 }
 
 void ModelBuilder::ActionToken(int function, int token) {
+  findings_.ActionToken(function, token);
   const std::string_view text = TokenList[token];
   if (text != "}") {
     action_.append(text);

@@ -288,6 +288,9 @@ class ModelBuilder {
 
   // The next walk is of the rule whose FUNCTION name is `name`.
   void BeginRule(std::string_view name) { findings_.BeginRule(name); }
+  void ApostropheComment(SourcePos apostrophe) {
+    findings_.ApostropheComment(apostrophe);
+  }
 
   void BeginFunction(int function, int open_paren);
   void BeginAlternative(int function, int alternative);

@@ -210,6 +210,12 @@ class BothListeners {
     a_.EndFunction(f);
     b_.EndFunction(f);
   }
+  void ApostropheComment(SourcePos apostrophe) {
+    if constexpr (requires { a_.ApostropheComment(apostrophe); })
+      a_.ApostropheComment(apostrophe);
+    if constexpr (requires { b_.ApostropheComment(apostrophe); })
+      b_.ApostropheComment(apostrophe);
+  }
 
  private:
   First& a_;
