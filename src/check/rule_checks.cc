@@ -12,8 +12,9 @@ std::vector<int> EntryRules(const Model& model,
                             const std::vector<std::string>& start_rules,
                             DiagnosticList& out) {
   std::vector<int> entries;
+  const RuleIndex rules(model);
   for (const std::string& start : start_rules) {
-    const int found = model.FindRule(start);
+    const int found = rules.Find(start);
     if (found == kHost)
       out.AddUnnamed(Severity::kError, {0, 0},
                      "--start " + Shown(start) + ": no rule of that name");

@@ -165,8 +165,9 @@ ExitCode RunCheck(std::vector<std::string>& arguments, const Console& console) {
     if (!for_reader) ThrowIfWriteFailed(out, kReportOut);
     return exit_code;
   }
+  const RuleIndex rules(built.model);
   for (const std::string& start : command.options.start_rules)
-    if (built.model.FindRule(start) == kHost)
+    if (rules.Find(start) == kHost)
       return ReportBadCommand(console, CheckMode(),
                               "--start " + start + ": no rule of that name");
   command.options.threads = BatchThreads();

@@ -498,8 +498,9 @@ std::vector<Finding> Search(const Model& model, const SearchOptions& options,
   for (const Function& function : model.functions)
     if (host::ClashingHost(function.name())) return findings;
   std::vector<int> starts;
+  const RuleIndex rules(model);
   for (const std::string& name : options.start_rules)
-    if (const int f = model.FindRule(name); f != kHost) starts.push_back(f);
+    if (const int f = rules.Find(name); f != kHost) starts.push_back(f);
   if (starts.empty()) starts.push_back(0);
   trial::OnRunnerStack([&] {
     Shared shared(model, starts);
