@@ -136,10 +136,9 @@ int FileNumberOf(HANDLE handle, const std::string& path) {
 DWORD Replace(const std::string& temporary, const std::string& target) {
   const std::wstring from = WideName(temporary);
   const std::wstring to = WideName(target);
-  if (ReplaceFileW(
-          to.c_str(), from.c_str(), nullptr,
-          REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS,
-          nullptr, nullptr))
+  // REPLACEFILE_IGNORE_ACL_ERRORS would be refused before Windows 8.
+  if (ReplaceFileW(to.c_str(), from.c_str(), nullptr,
+                   REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
     return ERROR_SUCCESS;
   const DWORD code = GetLastError();
   // No old file (a new output, or one moved away since), or the old one
