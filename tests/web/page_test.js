@@ -179,6 +179,8 @@ async function main() {
   expect((await text(page, '#basic')).includes('FUNCTION Extra%()'), 'a typed rule shows its FUNCTION');
   expect((await text(page, '#check-report')).includes("'undefinedname' has no rule"),
          'a typed fault shows its diagnostic');
+  expect((await text(page, '#cursor-message')).includes("'undefinedname' has no rule"),
+         "the cursor's line shows its diagnostic's message");
   await new Promise((r) => setTimeout(r, 400));
   const link = await page.evaluate(() => new URLSearchParams(location.hash.slice(1)).get('g'));
   expect(Buffer.from(link || '', 'base64url').toString('utf8').endsWith('extra = undefinedname ;'),

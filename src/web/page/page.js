@@ -506,6 +506,7 @@ function markEditor() {
     }
   }
   gutter.appendChild(fragment);
+  if (!large) showCursorMessage();
   if (large && text.length > 0) say('the grammar is large: its squiggles and line numbers are left out');
   syncScroll();
 }
@@ -643,9 +644,19 @@ function ruleAtCursor() {
   return current;
 }
 
+// The messages of the diagnostics on the cursor's line, below the editor:
+// what a squiggle there says.
+function showCursorMessage() {
+  const text = ui.grammar.value;
+  const line = text.slice(0, ui.grammar.selectionStart).split('\n').length;
+  const here = diagnosticsShown.found.filter((d) => d.line === line);
+  $('cursor-message').textContent = here.map((d) => `${d.severity}: ${d.message}`).join(' · ');
+}
+
 let shownRule = null;
 function showCurrentRule() {
   if (ui.grammar.value.length > kMostMarkedGrammar) return;
+  showCursorMessage();
   const rule = ruleAtCursor();
   const spans = ui.basic.querySelectorAll('.function');
   let first = null;
