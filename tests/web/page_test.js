@@ -170,6 +170,12 @@ async function main() {
     }
   }
 
+  // A squiggle stands under its name, past characters of two and four
+  // bytes in UTF-8 (and two units of a JS string).
+  await open(page, fragmentOf('a = "\u00e9\u{1d11e}" b ;\n', '', false), ['check']);
+  const marked = await page.$$eval('#backdrop mark', (m) => m.map((e) => e.textContent));
+  expect(marked.join() === 'b', 'a squiggle past non-ASCII characters marks its name', marked.join());
+
   // Typing a rule into the editor: the BASIC, the diagnostics and the link follow.
   await open(page, fragmentOf(expr, exprSample, false), ['translate', 'check']);
   await page.focus('#grammar');

@@ -438,14 +438,14 @@ function lineStarts(text) {
 }
 
 // The offset in the editor's text of a report's LINE:COL, whose column
-// counts bytes of UTF-8.
+// counts characters (code points, not the UTF-16 units of a JS string).
 function offsetOf(text, starts, line, column) {
   const start = starts[Math.min(line, starts.length) - 1] || 0;
   let end = text.indexOf('\n', start);
   if (end < 0) end = text.length;
-  const bytes = new TextEncoder().encode(text.slice(start, end));
-  const before = new TextDecoder().decode(bytes.subarray(0, Math.max(0, column - 1)));
-  return start + Math.min(before.length, end - start);
+  let at = start;
+  for (let k = 1; k < column && at < end; k++) at += text.codePointAt(at) > 0xffff ? 2 : 1;
+  return at;
 }
 
 // How far a squiggle runs from `at`: the name, the quoted terminal or the
