@@ -67,6 +67,10 @@ class ModelPasses {
 
 }  // namespace
 
+// A grammar of this many FUNCTIONs or more looks for repeated calls on a
+// thread of its own: a smaller one's search costs less than the thread.
+constexpr int kFunctionsAside = 1 << 14;
+
 // The passes over one model. The checks of the rules' reach and of the
 // alternatives, which find the most, run a batch of whole rules at a time,
 // so that their findings can go out as they come instead of all waiting for
@@ -82,6 +86,14 @@ class CheckRun::Passes {
         disabled_(options.disabled) {
     DiagnosticList calls(disabled_), no_base(disabled_), shadowed(disabled_),
         repeated(disabled_);
+    // Alternatives after one that always succeeds are never tried.
+    tried_ = CheckShadowedAlternatives(facts_, shadowed);
+    // Repeated calls at one word multiply along their chains; a large
+    // grammar's are looked for beside the passes below.
+    Aside repeats(options.threads > 2 && facts_.Size() >= kFunctionsAside,
+                  [this, &repeated] {
+                    CheckRepeatedCalls(facts_, back_track_, tried_, repeated);
+                  });
     // A left-recursive FUNCTION calls itself until the stack runs out.
     if (calls.Enabled(CheckId::kLeftRecursion))
       CheckLeftRecursion(facts_, calls);
@@ -89,10 +101,7 @@ class CheckRun::Passes {
     CheckNullableLoops(facts_, calls);
     // A rule that never succeeds makes its callers fail on every input.
     CheckNoBaseCase(facts_, no_base);
-    // Alternatives after one that always succeeds are never tried.
-    tried_ = CheckShadowedAlternatives(facts_, shadowed);
-    // Repeated calls at one word multiply along their chains.
-    CheckRepeatedCalls(facts_, back_track_, tried_, repeated);
+    repeats.Join();
     model_passes_->Join();
     ModelPasses& by_model = *model_passes_;
     reach_ = std::move(by_model.reach);

@@ -101,21 +101,24 @@ class RepeatedCalls {
   void FindRepeats() {
     std::vector<std::pair<int, int>> leads;  // callee, alternative
     for (int f = 0; f < facts_.Size(); ++f) {
+      if (tried_[f] < 2) continue;
       const auto& alternatives = F(f).alternatives();
       leads.clear();
-      for (int i = 0; i < tried_[f]; ++i) {
-        const Element* e = Leading(alternatives[i]);
-        if (e && Refers(*e) && facts_.Knot(e->function) != facts_.Knot(f))
+      for (int i = 0; i < tried_[f]; ++i)
+        if (const Element* e = Leading(alternatives[i]); e && Refers(*e))
           leads.emplace_back(e->function, i);
-      }
-      if (leads.size() < 2) continue;
+      // Most FUNCTIONs call no FUNCTION first twice.
+      if (leads.size() < 2 ||
+          (leads.size() == 2 && leads[0].first != leads[1].first))
+        continue;
       std::sort(leads.begin(), leads.end());
       for (std::size_t k = 0; k < leads.size();) {
         std::size_t end = k + 1;
         while (end < leads.size() && leads[end].first == leads[k].first) ++end;
-        if (end - k >= 2) {
+        const int callee = leads[k].first;
+        if (end - k >= 2 && facts_.Knot(callee) != facts_.Knot(f)) {
           const int again = leads[k + 1].second;
-          repeats_.push_back({f, leads[k].first, leads[k].second, again,
+          repeats_.push_back({f, callee, leads[k].second, again,
                               static_cast<int>(end - k),
                               Leading(alternatives[again])});
         }
