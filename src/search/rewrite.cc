@@ -1,7 +1,9 @@
 #include "search/rewrite.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "base/byte_io.h"
@@ -182,6 +184,33 @@ std::optional<std::string> AsList(const Model& model, int rule,
   return std::nullopt;
 }
 
+// `c = x "<" x | x "=" x` as `c = x ( "<" x | "=" x )`: every alternative
+// begins with the same item, which the recogniser then reads once.
+std::optional<std::string> LeftFactored(const Model& model, int rule,
+                                        const RuleText& text) {
+  const Function& f = model.functions[rule];
+  if (f.alternatives().size() < 2) return std::nullopt;
+  const Element* shared = nullptr;
+  std::vector<std::string> rests;
+  for (std::size_t a = 0; a < f.alternatives().size(); ++a) {
+    const auto& elements = f.alternatives()[a].elements();
+    if (elements.empty()) return std::nullopt;
+    const Element& first = elements[0];
+    if ((first.kind() != Kind::kNonTerminal &&
+         first.kind() != Kind::kTerminal) ||
+        first.suffix() != 0 ||
+        (shared &&
+         (first.kind() != shared->kind() || first.text() != shared->text())))
+      return std::nullopt;
+    shared = &first;
+    const std::string& written = text.alternatives[a];
+    if (!written.starts_with(first.text())) return std::nullopt;
+    rests.push_back(Normalised(written.substr(first.text().size())));
+  }
+  return std::string(f.symbol()) + " = " + std::string(shared->text()) + " ( " +
+         Alternatives(rests) + " ) ;";
+}
+
 // The alternative the grammar's parse takes moved before the one that hid
 // it.
 std::optional<std::string> Reordered(const Model& model, int rule,
@@ -223,15 +252,27 @@ class WaysOut::Rewriter {
 
   bool Exhausted() const { return tried_ >= kMostRewrites; }
 
+  // The loop for a left-recursive rule, where the grammar with every such
+  // rule made a loop at once is clean in it: a rule's loop alone leaves the
+  // others' recursion, which stops the search short in every rule.
+  std::optional<report::Rewrite> Loop(int rule) {
+    if (!loops_) loops_ = AllLoops();
+    const auto it = loops_->find(rule);
+    if (it == loops_->end()) return std::nullopt;
+    return it->second;
+  }
+
   // The rewrite of `rule`, if the rewritten grammar is clean in it.
+  // With `in_mode_only`, only a rewrite clean in the mode checked counts.
   std::optional<report::Rewrite> Try(
       int rule, const RuleText& written,
-      const std::optional<std::string>& rewritten) {
+      const std::optional<std::string>& rewritten, bool in_mode_only = false) {
     if (!rewritten || tried_ >= kMostRewrites) return std::nullopt;
     ++tried_;
     if (Clean(rule, written, *rewritten, o_.back_track))
       return report::Rewrite{*rewritten, false};
-    if (!o_.back_track && Clean(rule, written, *rewritten, true))
+    if (!o_.back_track && !in_mode_only &&
+        Clean(rule, written, *rewritten, true))
       return report::Rewrite{*rewritten, true};
     return std::nullopt;
   }
@@ -260,6 +301,72 @@ class WaysOut::Rewriter {
     return undecided.cut_short == 0 && !undecided.steps_ran_out;
   }
 
+  // Every rule's loop, in the grammar with all of them, by rule: clean in
+  // the mode checked, or else with /BackTrack.
+  std::map<int, report::Rewrite> AllLoops() const {
+    struct Loop {
+      int rule;
+      RuleText written;
+      std::string text;
+    };
+    std::vector<Loop> loops;
+    for (int f = 0; f < static_cast<int>(m_.functions.size()); ++f) {
+      const Function& function = m_.functions[f];
+      if (function.is_group()) continue;
+      const auto written = ReadRule(text_, lines_, function);
+      if (!written ||
+          written->alternatives.size() != function.alternatives().size())
+        continue;
+      if (auto loop = WithoutLeftRecursion(m_, f, *written))
+        loops.push_back({f, *written, std::move(*loop)});
+    }
+    std::map<int, report::Rewrite> clean;
+    if (loops.empty()) return clean;
+    std::string grammar;
+    std::size_t at = 0;
+    for (const Loop& loop : loops) {
+      grammar.append(text_.substr(at, loop.written.begin - at));
+      grammar += loop.text;
+      at = loop.written.end;
+    }
+    grammar.append(text_.substr(at));
+    for (const bool back_track : {o_.back_track, true}) {
+      const std::set<std::string> unclean = RulesNotClean(grammar, back_track);
+      for (const Loop& loop : loops)
+        if (!clean.count(loop.rule) &&
+            !unclean.count(std::string(m_.functions[loop.rule].symbol())))
+          clean.emplace(loop.rule, report::Rewrite{
+                                       loop.text, back_track != o_.back_track});
+      if (o_.back_track) break;
+    }
+    return clean;
+  }
+
+  // The rules of `grammar` that are not clean in the mode: all of them
+  // when it cannot be read, can hang or could not be searched whole.
+  std::set<std::string> RulesNotClean(const std::string& grammar,
+                                      bool back_track) const {
+    std::set<std::string> all;
+    for (const Function& f : m_.functions)
+      if (!f.is_group()) all.insert(std::string(f.symbol()));
+    StringSource source(grammar);
+    const ModelOutcome built = BuildModel(source, back_track);
+    if (built.outcome.kind != Outcome::Kind::kDone ||
+        !check::HangDiagnostics(built.model).empty())
+      return all;
+    SearchOptions options = o_;
+    options.back_track = back_track;
+    options.budget = o_.budget / 2;
+    SearchCounts undecided;
+    std::set<std::string> unclean;
+    for (const Finding& f : Search(built.model, options, &undecided))
+      unclean.insert(std::string(
+          built.model.functions[built.model.functions[f.function].rule]
+              .symbol()));
+    if (undecided.cut_short != 0 || undecided.steps_ran_out) return all;
+    return unclean;
+  }
+
   const Model& m_;
   std::string_view text_;
   const SearchOptions& o_;
@@ -267,15 +374,16 @@ class WaysOut::Rewriter {
   const LineStarts lines_;
   const RulePlaces rules_;
   int tried_ = 0;
+  std::optional<std::map<int, report::Rewrite>> loops_;
 };
 
 void WaysOut::Rewriter::AddTo(check::Diagnostic& d) {
-  if (Exhausted()) return;
   using check::CheckId;
   const bool left = d.check == CheckId::kLeftRecursion;
   const bool disagrees = d.check == CheckId::kRecogniserAccepts ||
                          d.check == CheckId::kRecogniserRejects;
   if (!left && !disagrees) return;
+  if (!left && Exhausted()) return;
   const int rule = rules_.RuleAt(d.pos);
   if (rule < 0) return;
   const Function& function = m_.functions[rule];
@@ -286,7 +394,7 @@ void WaysOut::Rewriter::AddTo(check::Diagnostic& d) {
   std::optional<report::Rewrite> rewrite;
   if (left) {
     if (d.pos != function.pos.Pos()) return;
-    rewrite = Try(rule, *written, WithoutLeftRecursion(m_, rule, *written));
+    rewrite = Loop(rule);
   } else {
     const auto finding =
         std::find_if(findings_.begin(), findings_.end(), [&](const Finding& f) {
@@ -299,6 +407,10 @@ void WaysOut::Rewriter::AddTo(check::Diagnostic& d) {
       rewrite =
           Try(rule, *written,
               Reordered(m_, rule, *written, finding->matched, finding->needed));
+    // Left factoring helps only where the shared item read once is what
+    // the mode needs.
+    if (!rewrite)
+      rewrite = Try(rule, *written, LeftFactored(m_, rule, *written), true);
   }
   if (!rewrite) return;
   d.notes.push_back({{0, 0}, RewriteNote(*rewrite)});
@@ -309,8 +421,15 @@ WaysOut::WaysOut(const Model& model, std::string_view text,
                  const SearchOptions& options,
                  const std::vector<Finding>& findings) {
   // A rewrite is shown only where a search has found it clean; a grammar
-  // without its text has no rule to rewrite.
-  if (!text.empty() && text.size() <= kLongestRewritten && options.budget >= 2)
+  // without its text has no rule to rewrite. A "=" inside a rule body (a
+  // ";" missing) changes what the rules around it are, which a rewrite's
+  // check of the grammar as it stands cannot see: none is offered there.
+  const bool misread = std::any_of(
+      model.findings.begin(), model.findings.end(), [](const SyntaxFinding& f) {
+        return f.kind == SyntaxFinding::Kind::kStrayEquals;
+      });
+  if (!text.empty() && text.size() <= kLongestRewritten &&
+      options.budget >= 2 && !misread)
     rewriter_ = std::make_unique<Rewriter>(model, text, options, findings);
 }
 
@@ -347,6 +466,13 @@ std::optional<Rewrite> ListShorthand(const Model& model, std::string_view text,
                                      int rule) {
   return RewriteOf(model, text, rule, [&](const RuleText& written) {
     return AsList(model, rule, written);
+  });
+}
+
+std::optional<Rewrite> LeftFactoring(const Model& model, std::string_view text,
+                                     int rule) {
+  return RewriteOf(model, text, rule, [&](const RuleText& written) {
+    return LeftFactored(model, rule, written);
   });
 }
 

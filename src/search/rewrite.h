@@ -2,8 +2,9 @@
 // remove the usual causes, each tried on the grammar and kept only where
 // the search then finds the rule clean. Direct left recursion becomes a
 // loop (`e = e "+" t | t` is `e = t ( "+" t )*`), `x | x "," xs` the list
-// `x%`, and under /BackTrack the alternative the grammar's parse needs goes
-// before the one that hid it.
+// `x%`, alternatives that begin with the same item read it once, and under
+// /BackTrack the alternative the grammar's parse needs goes before the one
+// that hid it.
 #pragma once
 
 #include <memory>
@@ -53,6 +54,10 @@ struct Rewrite {
 std::optional<Rewrite> LoopForLeftRecursion(const Model& model,
                                             std::string_view text, int rule);
 std::optional<Rewrite> ListShorthand(const Model& model, std::string_view text,
+                                     int rule);
+// The item that every alternative begins with read once before a group of
+// the rest (`s = a "x" | a "y"` as `s = a ( "x" | "y" )`).
+std::optional<Rewrite> LeftFactoring(const Model& model, std::string_view text,
                                      int rule);
 // Alternative `needed` (0-based) moved before alternative `matched`.
 std::optional<Rewrite> MovedBefore(const Model& model, std::string_view text,

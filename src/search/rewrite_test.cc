@@ -86,7 +86,7 @@ std::string Difference(const Model& written, const Model& rewritten,
 }
 
 TEST(RewriteProperty, EveryRewriteKeepsTheLanguage) {
-  enum { kLoop, kList, kMove, kKinds };
+  enum { kLoop, kList, kFactor, kMove, kKinds };
   int rewrites[kKinds] = {};
   // A few that the random grammars seldom are, then the random ones.
   std::vector<std::string> grammars = {
@@ -94,7 +94,8 @@ TEST(RewriteProperty, EveryRewriteKeepsTheLanguage) {
       "xs = x | x \",\" xs ;\nx = \"n\" | ;\n",
       "s = xs \";\" ;\nxs = x \",\" xs | x ;\nx = \"n\" ;\n",
       "e = e \"+\" t | t | e \"-\" t ;\nt = \"n\" | ;\n",
-      "e = e \"+\" | \"n\" | ;\n"};
+      "e = e \"+\" | \"n\" | ;\n",
+      "s = a \"x\" | a | a \"y\" a ;\na = \"p\" | ;\n"};
   for (unsigned seed = 1; seed <= 300; ++seed)
     grammars.push_back(testing::RandomGrammarText(seed));
   for (const std::string& text : grammars) {
@@ -107,7 +108,8 @@ TEST(RewriteProperty, EveryRewriteKeepsTheLanguage) {
       if (f.is_group()) continue;
       std::vector<std::pair<int, std::optional<Rewrite>>> all = {
           {kLoop, LoopForLeftRecursion(model, text, rule)},
-          {kList, ListShorthand(model, text, rule)}};
+          {kList, ListShorthand(model, text, rule)},
+          {kFactor, LeftFactoring(model, text, rule)}};
       const int alternatives = static_cast<int>(f.alternatives().size());
       for (int needed = 1; needed < alternatives; ++needed)
         for (int matched = 0; matched < needed; ++matched)

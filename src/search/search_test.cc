@@ -168,7 +168,8 @@ struct WayOutCase {
   std::string_view name;
   std::string_view grammar;
   bool back_track;
-  std::string note;  // empty for none
+  std::string note;              // empty for none
+  std::string second_note = {};  // of a second rule
 };
 
 std::ostream& operator<<(std::ostream& out, const WayOutCase& c) {
@@ -195,8 +196,10 @@ TEST_P(WayOutTest, ShowsTheRewriteTheSearchFindsClean) {
     EXPECT_TRUE(notes.empty()) << notes[0];
     return;
   }
-  ASSERT_EQ(notes.size(), 1u);
-  EXPECT_EQ(notes[0], c.note);
+  std::vector<std::string> expected = {c.note};
+  if (!c.second_note.empty()) expected.push_back(c.second_note);
+  notes.erase(std::unique(notes.begin(), notes.end()), notes.end());
+  EXPECT_EQ(notes, expected);
 }
 
 constexpr std::string_view kClean =
@@ -223,7 +226,26 @@ INSTANTIATE_TEST_SUITE_P(
                    "t = \"c\" | r ;\nr = \"c\" \"-\" | \"+\" ;\n", true,
                    "rewritten as `t = r | \"c\" ;`, " + std::string(kClean)},
         WayOutCase{"NothingToRewrite", "s = \"a\" ( \"b\" \"c\" )? \";\" ;\n",
-                   false, ""}),
+                   false, ""},
+        // Each rule's loop alone leaves the other's recursion: both are
+        // found clean in the grammar with both made loops.
+        WayOutCase{
+            "LeftRecursionOfTwoRules",
+            "e = e \"+\" t | t ;\nt = t \"*\" f | f ;\nf = \"n\" ;\n", true,
+            "rewritten as `e = t ( \"+\" t )* ;`, " + std::string(kClean),
+            "rewritten as `t = f ( \"*\" f )* ;`, " + std::string(kClean)},
+        WayOutCase{
+            "LeftFactoring", "s = a \"x\" | a \"y\" ;\na = \"p\" \"q\" ;\n",
+            false,
+            "rewritten as `s = a ( \"x\" | \"y\" ) ;`, " + std::string(kClean)},
+        // Factoring out `a` leaves a group that consumes and fails: only
+        // /BackTrack would make it clean, and no rewrite is offered so.
+        WayOutCase{"LeftFactoringOnlyInTheModeChecked",
+                   "s = a \"<\" a | a \"=\" a ;\na = \"x\" | \"y\" ;\n", false,
+                   ""},
+        // A missing ";" makes the rules around it other than they read.
+        WayOutCase{"NoneWhileARuleRunsIntoAnother",
+                   "e = e \"+\" t | t ;\nt = \"n\"\nu = \"m\" ;\n", false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What --try --words says of an input: whether the recogniser accepts it
