@@ -554,6 +554,15 @@ TEST(CheckReportTest, RepeatedCallsShowTheChainAndTheWayOut) {
   EXPECT_NE(wide.front().notes.back().message.find("`a0 = a1 ;`"),
             std::string::npos)
       << wide.front().notes.back().message;
+  // An action before the call is not dropped from a rule written out.
+  const auto acting = only(
+      "r0 = {a} r1 \"b0\" | r1 \"b1\" ;\nr1 = r2 \"b0\" | r2 \"b1\" ;\n"
+      "r2 = \"z\" ;",
+      false);
+  ASSERT_EQ(acting.size(), 1u);
+  EXPECT_EQ(acting.front().notes.back().message,
+            "left factoring calls R1% once, followed by a group of the "
+            "alternatives' rests");
   const auto round = only(kNaiveExpressions, true);
   ASSERT_EQ(round.size(), 1u);
   EXPECT_NE(

@@ -393,6 +393,14 @@ class RepeatedCalls {
     const Model& model = facts_.model();
     const Function& f = F(r.caller);
     const auto& alternatives = f.alternatives();
+    // An action before the call would have to move: the way out is told,
+    // not written.
+    for (std::size_t i = 0; i < alternatives.size(); ++i)
+      if (const Element* lead = Leading(alternatives[i]);
+          Factored(r, static_cast<int>(i), lead) &&
+          lead != &alternatives[i].elements().front())
+        return "left factoring calls " + Name(r.callee) +
+               " once, followed by a group of the alternatives' rests";
     std::string body;
     bool grouped = false;
     for (std::size_t i = 0; i < alternatives.size(); ++i) {
