@@ -79,7 +79,8 @@ void Analysis::TakeFindings() {
 }
 
 bool Analysis::AddSearchFindings(std::string_view text,
-                                 const std::string& label) {
+                                 const std::string& label,
+                                 const std::atomic<bool>* stop) {
   if (searched_) return false;
   searched_ = true;
   const Model& model = built_->outcome.model;
@@ -93,6 +94,8 @@ bool Analysis::AddSearchFindings(std::string_view text,
   options.start_rules = settings_.start_rules;
   options.budget = settings_.search_budget.value_or(search::kDefaultBudget);
   options.grammar_label = label;
+  options.stop = stop;
+  const auto stopped = [stop] { return stop && stop->load(); };
   std::vector<check::Diagnostic>& diagnostics = built_->diagnostics;
   const auto size = [&] {
     std::size_t notes = diagnostics.size();
@@ -102,8 +105,12 @@ bool Analysis::AddSearchFindings(std::string_view text,
   const std::size_t before = size();
   search::SearchCounts undecided;
   const auto findings = search::Search(model, options, &undecided);
-  search::AddSearchFindings(model, text, options, findings, diagnostics,
+  if (stopped()) return false;
+  std::vector<check::Diagnostic> searched = diagnostics;
+  search::AddSearchFindings(model, text, options, findings, searched,
                             undecided);
+  if (stopped()) return false;
+  diagnostics = std::move(searched);
   if (size() == before) return false;
   TakeFindings();
   return true;

@@ -5,6 +5,7 @@
 // modes themselves, through the runner that the command line hands over.)
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -81,8 +82,10 @@ class Analysis {
   // the grammar disagree, with the ways out where a rewrite mends them;
   // `label` names the grammar in the commands that replay them. The
   // search takes many times as long as the checks, so the server runs it
-  // on a thread of its own. True when it added any finding.
-  bool AddSearchFindings(std::string_view text, const std::string& label);
+  // on a thread of its own, which ends it early through `stop`: a search
+  // stopped adds nothing. True when it added any finding.
+  bool AddSearchFindings(std::string_view text, const std::string& label,
+                         const std::atomic<bool>* stop = nullptr);
   // Whether the search's findings were added (or the search found the
   // grammar not to be searched).
   bool Searched() const { return searched_; }

@@ -14,6 +14,7 @@ SearchWorker::SearchWorker() {
 }
 
 SearchWorker::~SearchWorker() {
+  stop_ = true;
   if (thread_.joinable()) thread_.join();
   for (int fd : pipe_)
     if (fd >= 0) ::close(fd);
@@ -28,8 +29,8 @@ void SearchWorker::Start(Job job) {
       try {
         result_.analysis =
             std::make_unique<Analysis>(result_.job.text, result_.job.settings);
-        result_.added = result_.analysis->AddSearchFindings(result_.job.text,
-                                                            result_.job.label);
+        result_.added = result_.analysis->AddSearchFindings(
+            result_.job.text, result_.job.label, &stop_);
       } catch (...) {
         // A search that fails (out of memory, a limit) adds nothing: the
         // checks' diagnostics stand.

@@ -35,7 +35,7 @@ class SearchWorker {
   };
 
   SearchWorker();
-  // Waits for a search still running.
+  // Ends a search still running, at its next input, and waits for it.
   ~SearchWorker();
   SearchWorker(const SearchWorker&) = delete;
   SearchWorker& operator=(const SearchWorker&) = delete;
@@ -52,6 +52,7 @@ class SearchWorker {
   std::thread thread_;
   bool running_ = false;
   std::atomic<bool> done_{false};
+  std::atomic<bool> stop_{false};
   Result result_;
   int pipe_[2] = {-1, -1};
 };

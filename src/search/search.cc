@@ -296,6 +296,7 @@ class Searcher {
 
   // False for an input tried before or past the budget.
   bool Consider(const Words& input) {
+    if (Stopped()) budget_ = 0;
     if (budget_ == 0 || !seen_.insert(input).second) return false;
     --budget_;
     const Verdict verdict =
@@ -323,6 +324,9 @@ class Searcher {
     if (tried_ >= kLeastBudget && work_left_ == 0) budget_ = 0;
   }
   bool AimingLeft() const { return budget_ > 0 && work_left_ > 0; }
+  bool Stopped() const {
+    return o_.stop && o_.stop->load(std::memory_order_relaxed);
+  }
 
   // Past kSearchWork, the search ends once it has tried kLeastBudget
   // inputs; it ends at once where its steps run out.
@@ -379,7 +383,8 @@ class Searcher {
   // Leaves words out while the input still disagrees at the same step.
   void Minimise(Words& words, const StepKey& key) {
     std::size_t tries = kMinimiseTriesPerWord * words.size();
-    for (std::size_t i = 0; i < words.size() && tries > 0 && steps_left_ > 0;) {
+    for (std::size_t i = 0;
+         i < words.size() && tries > 0 && steps_left_ > 0 && !Stopped();) {
       --tries;
       Words shorter = words;
       shorter.erase(shorter.begin() + static_cast<std::ptrdiff_t>(i));

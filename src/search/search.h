@@ -5,6 +5,7 @@
 // same on every run and machine.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -38,6 +39,9 @@ struct SearchOptions {
   // The grammar as the user named it, for the command that replays a
   // finding.
   std::string grammar_label;
+  // Set from another thread, it ends the search at its next input, with
+  // what it has found so far: for a caller that no longer wants it.
+  const std::atomic<bool>* stop = nullptr;
 };
 
 // One disagreement, at its decisive step.

@@ -503,6 +503,19 @@ TEST(SearchSteps, BoundTheRunsAndAreToldOf) {
   EXPECT_FALSE(UndecidedNote(counts));
 }
 
+// A caller that no longer wants the search's answer ends it through the
+// stop flag, at the next input: set from the start, it leaves every input
+// untried.
+TEST(SearchStop, EndsTheSearchAtTheNextInput) {
+  const Model model = ModelOf(ExpressionGrammar(), false);
+  std::atomic<bool> stop{false};
+  SearchOptions options;
+  options.stop = &stop;
+  EXPECT_FALSE(Search(model, options).empty());
+  stop = true;
+  EXPECT_TRUE(Search(model, options).empty());
+}
+
 // What a report shows of its diagnostics, in order.
 std::string Shown(const std::vector<check::Diagnostic>& diagnostics) {
   std::string text;

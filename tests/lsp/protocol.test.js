@@ -555,3 +555,22 @@ test('the dialect setting reaches hover and the translation', async () => {
   assert.match(translated.output, /\r\n {14}Sum2% = 1\r\n/);
   assert.strictEqual(await stop(server), 0);
 });
+
+test('exit during a search ends the server with its status', async () => {
+  // A budget this large keeps the search of lua51.txt busy for seconds;
+  // the server ends it instead of waiting for it.
+  const lua = fs.readFileSync(path.join(process.env.RDGEN_SOURCE_DIR,
+    'tests', 'grammars', 'lua51.txt'), 'utf8');
+  for (const shutDown of [true, false]) {
+    const server = start();
+    await server.connection.sendRequest(lsp.InitializeRequest.type, {
+      processId: process.pid, rootUri: null, capabilities: {},
+      initializationOptions: { searchBudget: 100000000 },
+    });
+    await open(server, 'file:///grammars/lua51.txt', lua);
+    if (shutDown) await server.connection.sendRequest(lsp.ShutdownRequest.type);
+    server.connection.sendNotification(lsp.ExitNotification.type);
+    assert.strictEqual(await server.exited, shutDown ? 0 : 1);
+    server.connection.dispose();
+  }
+});
