@@ -76,8 +76,10 @@ def pathological_grammars():
     rules that call round a ring first, a knot of 3,000 rules each calling
     the next ten first; checked with /BackTrack, rules of 120
     alternatives, and an optional item that reaches its one word through 100
-    rules of 100 alternatives; and two rules with 10 MB of blank and comment
-    lines between them, which no mode may hold."""
+    rules of 100 alternatives; 2,000 rules that each call the head of a
+    chain of 20,000 rules twice at one word (2,000 repeated-call warnings);
+    and two rules with 10 MB of blank and comment lines between them, which
+    no mode may hold."""
     def chain(rules):
         return ['r1 = "t1" ;'] + ['r%d = r%d | "t%d" ;' % (k, k - 1, k)
                                   for k in range(2, rules + 1)]
@@ -99,6 +101,9 @@ def pathological_grammars():
                      for k in range(100)]
                   + ['a100 = "t" ;'])
     blank = ["a = x ;"] + [""] * 4000000 + ["' a comment"] * 200000 + ["b = a ;"]
+    repeats = (['h%d = r0 "x" | r0 "y" ;' % j for j in range(2000)]
+               + ['r%d = r%d "a" | r%d "b" ;' % (k, k + 1, k + 1)
+                  for k in range(20000)] + ['r20000 = "z" ;'])
     return [("left-call chain of 30,000", chain(30000), "r30000", False),
             ("left-call chain of 100,000", chain(100000), "r100000", False),
             ("chain of 100,000 empty", empty, None, False),
@@ -109,6 +114,7 @@ def pathological_grammars():
             ("knot of 3,000 rules", knot, None, False),
             ("120 alternatives, /BT", alternatives, None, True),
             ("one word 100 calls, /BT", calls_down, None, True),
+            ("2,000 heads, 20,000 repeats", repeats, None, False),
             ("2 rules, 10 MB blank between", blank, "b", False)]
 
 

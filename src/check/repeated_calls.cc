@@ -171,6 +171,8 @@ class RepeatedCalls {
     int repeats = -1;  // -1: not worked out
     int calls = 0;
     int next = -1;
+    double count = 1;  // the calls of the chain's last FUNCTION it makes
+    int last = -1;     // the chain's last FUNCTION, if not this one
   };
 
   void FindDepths() {
@@ -194,11 +196,14 @@ class RepeatedCalls {
         Depth best{0, 0, -1};
         ForEachChainCall(f, [&](int g) {
           const Depth& below = depth_[g];
-          const int repeats = below.repeats + (RepeatOf(f, g) ? 1 : 0);
+          const Repeat* repeat = RepeatOf(f, g);
+          const int repeats = below.repeats + (repeat ? 1 : 0);
           if (repeats > best.repeats ||
               (repeats == best.repeats && repeats > 0 &&
                below.calls + 1 < best.calls))
-            best = {repeats, below.calls + 1, g};
+            best = {repeats, below.calls + 1, g,
+                    below.count * (repeat ? repeat->count : 1),
+                    below.next == -1 ? g : below.last};
         });
         depth_[f] = best;
       }
@@ -227,40 +232,55 @@ class RepeatedCalls {
     }
   }
 
-  // The chain from the repeat `first`: its repeats in order, each with the
-  // calls that lead to the next.
-  std::vector<const Repeat*> ChainFrom(const Repeat& first,
-                                       std::vector<int>& path) const {
-    std::vector<const Repeat*> chain = {&first};
-    path = {first.caller, first.callee};
-    for (int f = first.callee; depth_[f].next != -1;) {
+  // The chain from the repeat `first`: its length in calls and repeats,
+  // its last FUNCTION and how often a call of the first calls it, and the
+  // first kWalked calls of it with the repeats among them.
+  struct Chain {
+    int calls, repeats, last;
+    double count;
+    std::vector<int> path;
+    std::vector<const Repeat*> shown;
+  };
+  static constexpr std::size_t kWalked = 64;
+
+  Chain ChainFrom(const Repeat& first) const {
+    const Depth& below = depth_[first.callee];
+    Chain chain{below.calls + 1,
+                below.repeats + 1,
+                below.next == -1 ? first.callee : below.last,
+                below.count * first.count,
+                {first.caller, first.callee},
+                {&first}};
+    for (int f = first.callee;
+         depth_[f].next != -1 && chain.path.size() < kWalked;) {
       const int g = depth_[f].next;
-      if (const Repeat* r = RepeatOf(f, g)) chain.push_back(r);
-      path.push_back(g);
+      if (const Repeat* r = RepeatOf(f, g)) chain.shown.push_back(r);
+      chain.path.push_back(g);
       f = g;
     }
     return chain;
   }
 
-  std::string CallCount(const std::vector<const Repeat*>& chain) const {
-    double count = 1;
-    for (const Repeat* r : chain) count *= r->count;
+  static std::string CallCount(double count) {
     if (count > kMostCountTold) return "more than 10^15 times";
     return std::to_string(static_cast<long long>(count)) + " times";
   }
 
+  // The calls of `path`, which may be the start of a longer one of
+  // `calls` calls that ends at `last`: its first calls and its last.
+  std::string PathText(const std::vector<int>& path, std::size_t calls,
+                       int last) const {
+    std::string text = Name(path[0]);
+    const bool whole = calls + 1 <= kShownRepeats && path.size() == calls + 1;
+    const std::size_t shown =
+        whole ? path.size() : std::min(path.size(), kShownRepeats - 1);
+    for (std::size_t i = 1; i < shown; ++i) text += " -> " + Name(path[i]);
+    if (whole) return text;
+    text += " -> " + std::string(kEllipsis) + " -> " + Name(last);
+    return text + ", " + std::to_string(calls) + " calls";
+  }
   std::string PathText(const std::vector<int>& path) const {
-    std::string text;
-    for (std::size_t i = 0; i < path.size(); ++i) {
-      if (path.size() > kShownRepeats && i + 1 == kShownRepeats) {
-        text += " -> " + std::string(kEllipsis);
-        i = path.size() - 1;
-      }
-      text += (i == 0 ? "" : " -> ") + Name(path[i]);
-    }
-    if (path.size() > kShownRepeats)
-      text += ", " + std::to_string(path.size() - 1) + " calls";
-    return text;
+    return PathText(path, path.size() - 1, path.back());
   }
 
   std::string RepeatText(const Repeat& r) const {
@@ -278,10 +298,7 @@ class RepeatedCalls {
     Diagnostic& d = out_.Add(CheckId::kRepeatedCall, head.again_call->pos,
                              "repeated call: " + RepeatText(head) + how);
     // The head's repeat is the report's own place.
-    for (std::size_t i = 1; i < chain.size(); ++i) {
-      if (chain.size() > kShownRepeats && i + 1 < chain.size() &&
-          i + 1 >= kShownRepeats)
-        continue;
+    for (std::size_t i = 1; i < chain.size() && i < kShownRepeats; ++i) {
       const Repeat& r = *chain[i];
       d.notes.push_back({r.again_call->pos,
                          Name(r.caller) + " calls " + Name(r.callee) +
@@ -293,19 +310,20 @@ class RepeatedCalls {
   }
 
   void ReportChain(const Repeat& head) {
-    std::vector<int> path;
-    const std::vector<const Repeat*> chain = ChainFrom(head, path);
+    const Chain chain = ChainFrom(head);
     AddReport(head,
-              ", and such repeats chain " + std::to_string(chain.size()) +
-                  " deep (" + PathText(path) + "): a call of " +
-                  Name(head.caller) +
+              ", and such repeats chain " + std::to_string(chain.repeats) +
+                  " deep (" +
+                  PathText(chain.path, static_cast<std::size_t>(chain.calls),
+                           chain.last) +
+                  "): a call of " + Name(head.caller) +
                   (back_track_ ? " that fails calls "
                                : " at a word that none of them takes calls ") +
-                  Name(path.back()) + (back_track_ ? " " : " there ") +
-                  CallCount(chain) +
+                  Name(chain.last) + (back_track_ ? " " : " there ") +
+                  CallCount(chain.count) +
                   ", so the recogniser's time grows exponentially with the "
                   "rule depth",
-              chain);
+              chain.shown);
   }
 
   // With /BackTrack, a repeat whose callee calls its caller again, at any
