@@ -316,9 +316,10 @@ std::size_t PiecesInFlight(int workers) {
 template <typename PieceWorker>
 struct PieceThreads {
   PieceThreads(const EmitForm& form, int asked)
-      : work(PiecesInFlight(asked)),
+      : work(PiecesInFlight(std::min(asked, kMostWorkers))),
         workers(work,
-                std::min(std::max(asked, 0), static_cast<int>(work.limit())),
+                std::min({std::max(asked, 0), kMostWorkers,
+                          static_cast<int>(work.limit())}),
                 form) {}
   Work<typename PieceWorker::Result> work;
   Workers<PieceWorker> workers;

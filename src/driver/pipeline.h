@@ -77,6 +77,11 @@ inline constexpr int64_t kSmallestGrammarInPieces =
 // At most this many pieces are in flight, read but not yet written.
 inline constexpr std::size_t kMostPiecesInFlight = 32;
 
+// At most this many threads translate a grammar's pieces, however many are
+// asked for: past them writing the output bounds the run, and each more
+// only holds more pieces in memory.
+inline constexpr int kMostWorkers = 8;
+
 Outcome TranslateInParallel(ByteSource& grammar, Sink& output,
                             bool BackTrackMode, CarriedFaults& faults,
                             const PipelineOptions& options);

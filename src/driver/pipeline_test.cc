@@ -242,14 +242,13 @@ TEST(PipelineTest, HeaderFailuresComeFirst) {
   }
 }
 
-// However many threads are asked for, no more start than pieces may be in
-// flight, so that memory stays bounded; the result is the serial one.
+// However many threads are asked for, no more start than are of use, so
+// that memory stays bounded; the result is the serial one.
 TEST(PipelineTest, ManyWorkersAskedStartNoMoreThanUseful) {
   std::mt19937 rng(2412);
   ParallelTranslation translation(false, {10000, 1});
   EXPECT_GE(translation.workers(), 1);
-  EXPECT_LE(static_cast<std::size_t>(translation.workers()),
-            kMostPiecesInFlight);
+  EXPECT_LE(translation.workers(), kMostWorkers);
   const std::string grammar = RandomGrammar(rng) + RandomGrammar(rng);
   StringSource source(grammar);
   ExpectSame(Serial(grammar, false, std::string::npos),
