@@ -289,9 +289,10 @@ void Recogniser::Complete(const Item& item, uint32_t set) {
   const int lhs = lhs_of_[item.dotted];
   // The search of a large set (an ambiguous grammar's) costs its
   // logarithm, which its steps count.
-  if (const std::size_t size = Set(item.origin).size(); size > kSortedWhole)
-    steps_ += static_cast<std::size_t>(std::bit_width(size));
-  const auto waiting = Waiting(item.origin, lhs);
+  const auto origin = Set(item.origin);
+  if (origin.size() > kSortedWhole)
+    steps_ += static_cast<std::size_t>(std::bit_width(origin.size()));
+  const auto waiting = WaitingIn(origin, lhs);
   if (waiting.size() == 1 && leo_from_[lhs] &&
       Next(waiting.front().dotted + 1) == kComplete) {
     // Only the top of the chain goes on: the items below it would each
@@ -442,7 +443,11 @@ void Recogniser::GroupByNext(uint32_t set) {
 
 std::span<const Recogniser::Item> Recogniser::Waiting(std::size_t set,
                                                       Symbol next) const {
-  const auto items = Set(set);
+  return WaitingIn(Set(set), next);
+}
+
+std::span<const Recogniser::Item> Recogniser::WaitingIn(
+    std::span<const Item> items, Symbol next) const {
   const auto range = std::equal_range(
       items.begin(), items.end(), next, [&](const auto& a, const auto& b) {
         if constexpr (std::is_same_v<std::decay_t<decltype(a)>, Item>)

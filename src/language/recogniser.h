@@ -152,6 +152,7 @@ class Recogniser {
   }
   // Items of a finished set whose next symbol is `next`.
   std::span<const Item> Waiting(std::size_t set, Symbol next) const;
+  std::span<const Item> WaitingIn(std::span<const Item> set, Symbol next) const;
   bool Has(std::size_t set, uint32_t dotted, uint32_t origin) const;
   // A child over its parent's whole span: it must derive it without any of
   // `avoid`, else the derivation would go round.
@@ -176,7 +177,7 @@ class Recogniser {
   };
   std::vector<TopSlot> tops_;
   std::size_t tops_used_ = 0;
-  static constexpr std::size_t kLongClimb = 8;
+  static constexpr std::size_t kLongClimb = 4;
   const Item* KnownTop(std::size_t index) const;
   void KeepTop(std::size_t index, Item top);
   bool chains_hide_ = false;  // whether a chain of two or more was climbed
