@@ -67,6 +67,15 @@ RunTimeError OpenError(int errno_value, const std::string& what,
   return OpenError(errno_value, what, path, path);
 }
 
+std::filesystem::path PathOfUtf8(const std::string& name) {
+  return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
+std::string Utf8OfPath(const std::filesystem::path& path) {
+  const std::u8string name = path.u8string();
+  return std::string(name.begin(), name.end());
+}
+
 void CheckFileName(const std::string& what, const std::string& path) {
   if (path.find_first_of("*?") != std::string::npos)
     throw RunTimeError{kBadFileName,

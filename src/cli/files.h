@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,15 @@ inline constexpr std::string_view kDirectorySeparators = "/";
 int ErrorNumberForOpen(int errno_value, const std::string& path);
 // The same for a read or a write.
 int ErrorNumberForTransfer(int errno_value);
+
+// A path from the UTF-8 of the command line, and a path's UTF-8: the
+// narrow forms of std::filesystem are the system's code page on Windows.
+std::filesystem::path PathOfUtf8(const std::string& name);
+std::string Utf8OfPath(const std::filesystem::path& path);
+
+// The file that the path of a file: URI names, "/c:/g.txt" being
+// "c:/g.txt" on Windows.
+std::string FromUriPath(const std::string& path);
 
 // True when the directory that `path` names a file in exists (a path
 // with no directory part is in the current one).

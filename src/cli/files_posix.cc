@@ -12,6 +12,8 @@
 
 namespace rdgen {
 
+std::string FromUriPath(const std::string& path) { return path; }
+
 bool DirectoryOfExists(const std::string& path) {
   if (path.empty()) return false;
   const std::size_t slash = path.rfind('/');

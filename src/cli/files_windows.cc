@@ -142,6 +142,13 @@ std::string Utf8Name(const std::wstring& name) {
   return path;
 }
 
+std::string FromUriPath(const std::string& path) {
+  const bool drive = path.size() >= 3 && path[0] == '/' && path[2] == ':' &&
+                     ((path[1] >= 'a' && path[1] <= 'z') ||
+                      (path[1] >= 'A' && path[1] <= 'Z'));
+  return drive ? path.substr(1) : path;
+}
+
 bool DirectoryOfExists(const std::string& path) {
   if (path.empty()) return false;
   const std::size_t slash = path.find_last_of(kDirectorySeparators);

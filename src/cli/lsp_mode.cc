@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "cli/files.h"
 #include "cli/modes.h"
 #include "cli/run.h"
 #include "lsp/server.h"
@@ -34,8 +35,8 @@ class ModeRunnerInFolder {
  public:
   ModeRunnerInFolder() {
     std::string pattern =
-        (std::filesystem::temp_directory_path() / "rdgen-lsp-XXXXXX").string();
-    if (mkdtemp(pattern.data())) folder_ = pattern;
+        Utf8OfPath(std::filesystem::temp_directory_path() / "rdgen-lsp-XXXXXX");
+    if (mkdtemp(pattern.data())) folder_ = PathOfUtf8(pattern);
   }
   ~ModeRunnerInFolder() {
     std::error_code ignored;
@@ -47,12 +48,13 @@ class ModeRunnerInFolder {
   lsp::ModeResult operator()(const lsp::ModeRun& run) const {
     if (folder_.empty())
       return {2, "", "rdgen: error: no temporary folder for the run\n"};
-    const std::filesystem::path document(run.path);
-    const std::filesystem::path grammar = folder_ / document.filename();
+    const std::string document = FromUriPath(run.path);
+    const std::filesystem::path grammar =
+        folder_ / PathOfUtf8(document).filename();
     WriteFile(grammar, run.grammar);
     std::vector<std::string> arguments;
     if (!run.flag.empty()) arguments.push_back(run.flag);
-    arguments.push_back(grammar.string());
+    arguments.push_back(Utf8OfPath(grammar));
     arguments.insert(arguments.end(), run.options.begin(), run.options.end());
     lsp::ModeResult result;
     if (run.flag == "--diagram") {
@@ -60,19 +62,19 @@ class ModeRunnerInFolder {
       const auto o = std::find(run.options.begin(), run.options.end(), "-o");
       result.page = o != run.options.end() && o + 1 != run.options.end()
                         ? *(o + 1)
-                        : DefaultPagePath(run.path);
+                        : DefaultPagePath(document);
       if (o == run.options.end())
         arguments.insert(arguments.end(), {"-o", result.page});
     }
     const std::filesystem::path output = folder_ / "output";
     if (run.read_output)
-      arguments.insert(arguments.end(), {"-o", output.string()});
+      arguments.insert(arguments.end(), {"-o", Utf8OfPath(output)});
     if (run.flag == "--try" && !run.sample_path.empty()) {
-      arguments.push_back(run.sample_path);
+      arguments.push_back(FromUriPath(run.sample_path));
     } else if (run.flag == "--try") {
       const std::filesystem::path sample = folder_ / "sample";
       WriteFile(sample, run.sample);
-      arguments.push_back(sample.string());
+      arguments.push_back(Utf8OfPath(sample));
     }
     std::ostringstream out;
     std::ostringstream err;
@@ -87,8 +89,8 @@ class ModeRunnerInFolder {
     }
     std::filesystem::remove(grammar, ignored);
     for (std::string* text : {&result.out, &result.err}) {
-      ReplaceAll(*text, (folder_ / "sample").string(), "<sample>");
-      ReplaceAll(*text, grammar.string(), run.path);
+      ReplaceAll(*text, Utf8OfPath(folder_ / "sample"), "<sample>");
+      ReplaceAll(*text, Utf8OfPath(grammar), document);
     }
     return result;
   }

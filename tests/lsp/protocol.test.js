@@ -451,6 +451,27 @@ const frame = (o) => {
   return Buffer.concat([Buffer.from(`Content-Length: ${body.length}\r\n\r\n`), body]);
 };
 
+// VS Code on Windows names a document by its drive, as file:///c%3A/...:
+// the page goes beside it and the messages name it by its Windows path.
+// Under wine the drive Z: is the root of the Unix file system.
+test('a document named by its drive is written beside on Windows',
+  { skip: process.env.RDGEN_TARGET !== 'windows' && 'a Windows build only' }, async () => {
+  const server = start();
+  await initialize(server);
+  const folder = fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'rdgen-lsp-é-'));
+  const uri = `file:///z%3A${encodeURI(folder)}/expr%20copy.txt`;
+  await open(server, uri, fs.readFileSync(path.join(examples, 'expr.txt'), 'utf8'));
+  const run = (command, argument) => server.connection.sendRequest(
+    lsp.ExecuteCommandRequest.type, { command, arguments: [{ uri, ...argument }] });
+  const page = await run('rdgen.diagram', {});
+  assert.strictEqual(page.path, `z:${folder}/expr copy.html`);
+  assert.match(fs.readFileSync(`${folder}/expr copy.html`, 'utf8'), /<svg/);
+  const rejected = await run('rdgen.try', { sample: '( a', start: 'expression' });
+  assert.match(rejected.errors, new RegExp(`z:${folder}/expr copy\\.txt:\\d+:\\d+: note`));
+  fs.rmSync(folder, { recursive: true });
+  assert.strictEqual(await stop(server), 0);
+});
+
 test('bad messages, cancellation and requests out of turn', async () => {
   const server = startRaw();
   server.write(frame({ id: 1, method: 'textDocument/hover', params: {} }));
