@@ -183,6 +183,13 @@ void FileSink::WriteThrough(std::string_view bytes) {
 
 void FileSink::Close() { Finish(true); }
 
+void FileSink::WriteOutAndRelease() {
+  if (closed_) return;
+  if (std::optional<RunTimeError> failure = FlushAll()) failure_ = failure;
+  std::string().swap(filling_);
+  std::string().swap(writing_);
+}
+
 void FileSink::Finish(bool keep) {
   if (closed_) return;
   closed_ = true;

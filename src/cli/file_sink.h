@@ -50,6 +50,10 @@ class FileSink final : public Sink {
   // Closes and drops what was written, for outputs that are useless unless
   // complete (the page): a file replaced is left as it was.
   void Discard();
+  // Writes what is left and gives back the buffers and the writer thread,
+  // for a run that goes on with other work before it closes the file; a
+  // failure is reported by Close().
+  void WriteOutAndRelease();
 
  private:
   void Finish(bool keep);

@@ -27,4 +27,9 @@ int BatchThreads();
 // any thread starts.
 void ShareArenasWithinAddressSpace();
 
+// Gives the memory that the run has freed back to the system, before a
+// further step of a run that is measured by its peak (the translation's
+// search for hangs after its output); nothing where the allocator keeps it.
+void ReturnFreedMemory();
+
 }  // namespace rdgen

@@ -40,6 +40,8 @@ void ShareArenasWithinAddressSpace() {
 #endif
 }
 
+void ReturnFreedMemory() { malloc_trim(0); }
+
 int JobsWithinAddressSpace(int jobs) {
   const std::optional<uint64_t> limit = AddressSpaceLimit();
   if (!limit) return jobs;

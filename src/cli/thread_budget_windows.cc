@@ -9,4 +9,6 @@ int JobsWithinAddressSpace(int jobs) { return jobs; }
 
 void ShareArenasWithinAddressSpace() {}
 
+void ReturnFreedMemory() {}
+
 }  // namespace rdgen

@@ -124,8 +124,13 @@ ExitCode Translate(const Invocation& run, const std::string& output_name,
                              : Translate(*grammar, *output, run.BackTrackMode,
                                          faults, dialect);
   HangSearch hangs;
-  if (outcome.kind == Outcome::Kind::kDone)
+  if (outcome.kind == Outcome::Kind::kDone) {
+    // The search holds the grammar's model; the output's buffers are of no
+    // more use by then.
+    output->WriteOutAndRelease();
+    ReturnFreedMemory();
     hangs = SearchForHangs(*grammar, run);
+  }
   WarnOfFaults(*grammar, label, faults, std::move(hangs.found), console);
   NoteUnsearched(hangs, console.err);
   if (outcome.kind == Outcome::Kind::kRunTimeError) {
