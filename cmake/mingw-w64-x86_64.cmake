@@ -4,8 +4,13 @@
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(RDGEN_TARGET_TRIPLE x86_64-w64-mingw32)
-set(CMAKE_CXX_COMPILER ${RDGEN_TARGET_TRIPLE}-g++-posix)
-set(CMAKE_RC_COMPILER ${RDGEN_TARGET_TRIPLE}-windres)
+find_program(RDGEN_CROSS_COMPILER ${RDGEN_TARGET_TRIPLE}-g++-posix)
+if(NOT RDGEN_CROSS_COMPILER)
+  message(FATAL_ERROR "${RDGEN_TARGET_TRIPLE}-g++-posix not found: run "
+                      "tools/install_deps windows (Debian: "
+                      "g++-mingw-w64-x86-64-posix)")
+endif()
+set(CMAKE_CXX_COMPILER ${RDGEN_CROSS_COMPILER})
 set(CMAKE_FIND_ROOT_PATH /usr/${RDGEN_TARGET_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
