@@ -2,7 +2,8 @@
 // against the native program: for every example, golden and published
 // grammar in both modes the BASIC on the page equals the translation's
 // bytes; for the examples and the published grammars the diagnostics equal
-// --check's report, the diagram --diagram's page and the verdict --try's;
+// the records of --check --format=json, the diagram --diagram's page and
+// the verdict --try's;
 // typing into the editor updates the outputs and the link; a 10 MB grammar,
 // a binary file and a long search leave the page responsive. Prints the
 // timings of the page and, given a path, makes a screenshot.
@@ -137,12 +138,15 @@ async function main() {
       const sample = samples[grammar.label] || '';
       await open(page, fragmentOf(grammar.text, sample, backTrack),
                  ['translate', 'check', 'try', 'diagram', 'search']);
-      const check = native(['--check', 'g.txt', ...mode], grammar.text, sample);
-      expectSame(check.err, await text(page, '#check-report'), `${label}: the diagnostics`);
-      const primaries = check.err.split('\n').filter((l) =>
-        /^g\.txt:\d+:\d+: (error|warning): /.test(l) || /^g\.txt:\d+:\d+: note: .*\[-W[\w-]+\]$/.test(l));
-      const listed = await page.$$eval('#diagnostics .diagnostic[data-line]', (d) => d.length);
-      expect(listed === primaries.length, `${label}: every diagnostic is listed`, `${listed} of ${primaries.length}`);
+      const check = native(['--check', 'g.txt', ...mode, '--format=json'], grammar.text, sample);
+      expectSame(check.out, await text(page, '#check-report'), `${label}: the diagnostics`);
+      const records = JSON.parse(check.out);
+      const listed = await page.$$eval('#diagnostics .diagnostic', (all) => all.map((d) =>
+        ({ line: +d.dataset.line || undefined, column: +d.dataset.column || undefined,
+           severity: d.dataset.severity, check: d.dataset.check })));
+      const wanted = [...records.filter((r) => !r.line), ...records.filter((r) => r.line)]
+        .map((r) => ({ line: r.line, column: r.column, severity: r.severity, check: r.check || '' }));
+      expectSame(JSON.stringify(wanted), JSON.stringify(listed), `${label}: every diagnostic is listed at its place`);
       if (!backTrack) {
         const diagram = native(['--diagram', 'g.txt'], grammar.text, sample);
         const frame = await page.$eval('#diagram', (d) => (d.querySelector('iframe') || {}).srcdoc || '');

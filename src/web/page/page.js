@@ -279,43 +279,38 @@ function settle() {
 
 // --- diagnostics ----------------------------------------------------------
 
-// The report of --check, read back into diagnostics: a line
-// `g.txt:LINE:COL: SEVERITY: MESSAGE` opens one (as does a note that names
-// its check), the notes after it belong to it, and the source lines and
-// carets between are left out.
-function parseReport(report) {
+// The records of --check --format=json (one a line, in the report's
+// order): each with a place in the grammar is marked in the editor, the
+// others are listed first. A report too long to list is read up to a
+// record's end.
+function readRecords(message) {
   const found = [];
   const general = [];
-  const located = /^g\.txt:(\d+):(\d+): (error|warning|note): (.*)$/;
-  const unlocated = /^rdgen: (error|warning|note): (.*)$/;
-  for (const line of report.split('\n')) {
-    let match = located.exec(line);
-    if (match) {
-      const [, row, column, severity, text] = match;
-      const check = /\[-W([\w-]+)\]$/.exec(text);
-      const entry = { line: +row, column: +column, severity, message: text, check: check ? check[1] : '' };
-      if (severity !== 'note' || check || found.length === 0) found.push({ ...entry, notes: [] });
-      else found[found.length - 1].notes.push(entry);
-      continue;
-    }
-    match = unlocated.exec(line);
-    if (match) {
-      const entry = { severity: match[1], message: match[2] };
-      if (found.length > 0 && match[1] === 'note') found[found.length - 1].notes.push(entry);
-      else general.push(entry);
-    }
+  let text = message.out;
+  if (text.length > kMostParsedReport)
+    text = text.slice(0, text.lastIndexOf('\n{', kMostParsedReport)).replace(/,$/, '') + '\n]';
+  let records = [];
+  try {
+    records = text ? JSON.parse(text) : [];
+  } catch (error) {
+    general.push({ severity: 'error', message: `the report could not be read: ${error.message}` });
+  }
+  if (message.err) general.push({ severity: message.status === 2 ? 'error' : 'note', message: message.err.trim() });
+  for (const r of records) {
+    const d = { line: r.line, column: r.column, severity: r.severity, message: r.message,
+      check: r.check || '', notes: r.notes || [], input: r.input, replay: r.replay };
+    (r.line ? found : general).push(d);
   }
   return { found, general };
 }
 
-// The words and hosts of a finding's replay note, for the sample pane.
+// The words of a finding of the search, and the hosts and the start rule
+// of its replay command, for the sample pane.
 function replayOf(diagnostic) {
-  const note = diagnostic.notes.find((n) => n.message.startsWith('replay: '));
-  if (!note) return null;
-  const words = [];
-  let i = 0;
-  const command = note.message.slice('replay: '.length);
+  if (!diagnostic.input || !diagnostic.replay) return null;
+  const command = diagnostic.replay;
   const parts = [];
+  let i = 0;
   while (i < command.length) {
     if (command[i] === ' ') { i++; continue; }
     let word = '';
@@ -333,11 +328,8 @@ function replayOf(diagnostic) {
     }
     parts.push(word);
   }
-  const pipe = parts.indexOf('|');
-  if (parts[0] !== 'printf' || pipe < 0) return null;
-  if (parts[1] === '%s\\n') words.push(...parts.slice(2, pipe));
-  const replay = { words, hosts: [], start: '' };
-  for (let k = pipe + 1; k < parts.length; k++) {
+  const replay = { words: diagnostic.input, hosts: [], start: '' };
+  for (let k = parts.indexOf('|') + 1; k > 0 && k < parts.length; k++) {
     if (parts[k] === '--host') replay.hosts.push(parts[++k]);
     if (parts[k] === '--start') replay.start = parts[++k];
   }
@@ -347,9 +339,9 @@ function replayOf(diagnostic) {
 let diagnosticsShown = { found: [], general: [] };
 
 function showDiagnostics(message) {
-  const report = message.err;
-  const unchanged = results.check && results.check.err === report &&
-    results.check.status === message.status;
+  const report = message.out;
+  const unchanged = results.check && results.check.out === report &&
+    results.check.err === message.err && results.check.status === message.status;
   results.check = message;
   // The same findings again (a key that changed no rule): only the
   // squiggles move with the text.
@@ -357,8 +349,7 @@ function showDiagnostics(message) {
     markEditor();
     return;
   }
-  diagnosticsShown = parseReport(report.length > kMostParsedReport
-    ? report.slice(0, report.lastIndexOf('\ng.txt:', kMostParsedReport) + 1) : report);
+  diagnosticsShown = readRecords(message);
   const box = ui.diagnostics;
   box.textContent = '';
   box.dataset.status = message.status;
@@ -369,8 +360,14 @@ function showDiagnostics(message) {
   box.appendChild(raw);
   for (const g of diagnosticsShown.general) {
     const div = document.createElement('div');
-    div.className = `diagnostic ${g.severity}`;
-    div.textContent = `${g.severity}: ${g.message}`;
+    // A record of the report is a diagnostic; what the run printed besides
+    // (a run-time failure) is a message of the page.
+    div.className = `${g.check === undefined ? 'message' : 'diagnostic'} ${g.severity}`;
+    if (g.check !== undefined) {
+      div.dataset.severity = g.severity;
+      div.dataset.check = g.check;
+    }
+    div.textContent = `${g.severity}: ${g.message}` + (g.check ? ` [-W${g.check}]` : '');
     box.appendChild(div);
   }
   for (const d of diagnosticsShown.found.slice(0, kMostListedDiagnostics)) {
@@ -387,6 +384,12 @@ function showDiagnostics(message) {
     severity.className = 'severity';
     severity.textContent = `${d.severity}: `;
     div.append(where, severity, d.message);
+    if (d.check) {
+      const check = document.createElement('span');
+      check.className = 'check';
+      check.textContent = ` [-W${d.check}]`;
+      div.appendChild(check);
+    }
     const replay = replayOf(d);
     if (replay) {
       const button = document.createElement('button');

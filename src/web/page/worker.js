@@ -46,9 +46,9 @@ function argumentsOf(task, job) {
   const words = job.words ? ['--words'] : [];
   switch (task) {
     case 'check':
-      return ['--check', 'g.txt', ...backTrack, ...start, '--search-budget', '0'];
+      return ['--check', 'g.txt', ...backTrack, ...start, '--search-budget', '0', '--format=json'];
     case 'search':
-      return ['--check', 'g.txt', ...backTrack, ...start];
+      return ['--check', 'g.txt', ...backTrack, ...start, '--format=json'];
     case 'translate':
       return ['g.txt', ...backTrack];
     case 'declares':
