@@ -40,7 +40,12 @@ void ShareArenasWithinAddressSpace() {
 #endif
 }
 
-void ReturnFreedMemory() { malloc_trim(0); }
+// Only glibc's allocator has malloc_trim; others keep what they keep.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 int JobsWithinAddressSpace(int jobs) {
   const std::optional<uint64_t> limit = AddressSpaceLimit();
