@@ -19,6 +19,7 @@ QUICK = "--quick" in sys.argv
 ONLY_TRY = "--try" in sys.argv
 ONLY_LSP = "--lsp" in sys.argv
 ONLY_WEB = "--web" in sys.argv
+ONLY_SMALL = "--small" in sys.argv
 RUNS = 3 if QUICK else 7
 
 
@@ -65,6 +66,76 @@ def row(label, grammar, work):
         serial_peak / 1024, peak / 1024))
     sys.stdout.flush()
     return seconds / size_in
+
+
+def interleaved(commands, cwd, runs):
+    """Median wall time of each of `commands` (shell lines), the runs of all
+    of them taken in turn, so that a change in the machine's load falls on
+    each alike."""
+    times = [[] for _ in commands]
+    for _ in range(runs):
+        for i, command in enumerate(commands):
+            start = time.perf_counter()
+            subprocess.run(command, shell=True, cwd=cwd, check=True,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            times[i].append(time.perf_counter() - start)
+    return [statistics.median(t) for t in times]
+
+
+def small_rows(work):
+    """What a run costs beyond its work: the default translation against
+    writing the same bytes with head -c (goal: at most 1.5 x at 1 MB, 1.0 x
+    from 10 MB up) and, on a tiny grammar, against cp of its output (goal:
+    1.5 x); the peak of -j 1 on grammars just under 256 KiB, which are
+    searched for hangs after their translation (goal: 8 MiB); and the peak
+    of -j 1000 into a reader that takes its time (goal: 64 MiB)."""
+    print("Small runs: the default translation's time against writing the same")
+    print("bytes (interleaved medians), and the peaks of the bounded runs.")
+    print()
+    print("| grammar              | rdgen s | head -c s | cp s    | ratio  | goal |")
+    print("|----------------------|---------|-----------|---------|--------|------|")
+    runs = 15 if QUICK else 41
+    tiny = os.path.join(work, "tiny.txt")
+    with open(tiny, "w", newline="") as f:
+        f.write('sum = term ( "+" term )* ;\r\nterm = "x" ;\r\n')
+    cases = [("tiny", tiny, "cp", 1.5)]
+    for megabytes, goal in [(1, 1.5), (10, 1.0)]:
+        path = os.path.join(work, "small%d.txt" % megabytes)
+        make("mixed", megabytes, path)
+        cases.append(("mixed %d MB" % megabytes, path, "head", goal))
+    for label, path, against, goal in cases:
+        name = os.path.basename(path)
+        out = os.path.splitext(name)[0] + ".bas"
+        subprocess.run([RDGEN, name], cwd=work, check=True,
+                       stderr=subprocess.DEVNULL)
+        size = os.path.getsize(os.path.join(work, out))
+        rdgen, head, cp = interleaved(
+            ["%s %s" % (RDGEN, name),
+             "head -c %d %s > same.bas" % (size, out),
+             "cp %s copy.bas" % out], work, runs)
+        base = cp if against == "cp" else head
+        print("| %-20s | %7.4f | %9.4f | %7.4f | %6.2f | %4.1f |" % (
+            label, rdgen, head, cp, rdgen / base, goal))
+    print()
+    print("| peak of                                  | MiB   | goal |")
+    print("|------------------------------------------|-------|------|")
+    for kind in ["mixed", "long", "groups", "actions", "empty"]:
+        path = os.path.join(work, "under256-%s.txt" % kind)
+        make(kind, 0.25, path)
+        _, peak = median_run([RDGEN, os.path.basename(path), "-j", "1",
+                              "-o", "out.bas"], work)
+        print("| %-40s | %5.1f |    8 |" % ("-j 1, %s, 250 KB" % kind, peak / 1024))
+    reader = ("import sys, time\n"
+              "while sys.stdin.buffer.read(1 << 20):\n"
+              "    time.sleep(0.003)\n")
+    report = os.path.join(work, "time.txt")
+    subprocess.run("/usr/bin/time -f %%M -o %s %s small10.txt -j 1000 -o - "
+                   "| %s -c '%s'" % (report, RDGEN, sys.executable, reader),
+                   shell=True, cwd=work, check=True, stderr=subprocess.DEVNULL)
+    with open(report) as f:
+        peak = int(f.read().split()[-1])
+    print("| %-40s | %5.1f |   64 |" % ("-j 1000, mixed 10 MB, slow reader",
+                                         peak / 1024))
 
 
 def pathological_grammars():
@@ -279,6 +350,9 @@ def main():
         if ONLY_WEB:
             web_figures()
             return
+        if ONLY_SMALL:
+            small_rows(work)
+            return
         print("| grammar                   | in MB   | out MB   | -j 1 s  | rdgen s | cp s    | out MB/s | ratio -j 1 | ratio | peak MiB -j 1 | peak MiB |")
         print("|---------------------------|---------|----------|---------|---------|---------|----------|---------|---------|----------|----------|")
         per_mb = {}
@@ -298,6 +372,8 @@ def main():
         print()
         print("time per input MB relative to mixed 10 MB: " + ", ".join(
             "%s %.2f" % (key, value / per_mb[10]) for key, value in per_mb.items()))
+        print()
+        small_rows(work)
         print()
         print("Analyses: seconds, peak memory, peak per input byte; --check's time")
         print("divided by the one-thread translation's (goal: at most 10), and")
