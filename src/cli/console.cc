@@ -1,16 +1,16 @@
 #include "cli/console.h"
 
-#include <unistd.h>
-
 #include <cerrno>
+
+#include "cli/files.h"
 
 namespace rdgen {
 
 bool DescriptorBuffer::Drain() {
   const char* next = pbase();
   while (next < pptr()) {
-    const ssize_t put =
-        write(fd_, next, static_cast<std::size_t>(pptr() - next));
+    const long put =
+        WriteSome(fd_, next, static_cast<std::size_t>(pptr() - next));
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) {
       if (error_ == 0) error_ = put < 0 ? errno : ENOSPC;

@@ -169,7 +169,7 @@ void FileSink::WriterLoop() {
 
 void FileSink::WriteThrough(std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t put = write(file_->fd(), bytes.data(), bytes.size());
+    const long put = WriteSome(file_->fd(), bytes.data(), bytes.size());
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) {
       const int saved = put < 0 ? errno : ENOSPC;

@@ -21,6 +21,12 @@ inline constexpr std::string_view kDirectorySeparators = "/\\:";
 inline constexpr std::string_view kDirectorySeparators = "/";
 #endif
 
+// Writes what the system takes of `size` bytes to the open file `fd`:
+// the count, or -1 with errno set to the cause. On Windows the cause comes
+// from the system's own error, which the C runtime maps too coarsely (a
+// pipe whose reader went away reads as an invalid argument there).
+long WriteSome(int fd, const char* bytes, std::size_t size);
+
 // The tool's error number for an operating-system error `errno_value` met
 // while opening `path`.
 int ErrorNumberForOpen(int errno_value, const std::string& path);

@@ -14,6 +14,10 @@ namespace rdgen {
 
 std::string FromUriPath(const std::string& path) { return path; }
 
+long WriteSome(int fd, const char* bytes, std::size_t size) {
+  return write(fd, bytes, size);
+}
+
 bool DirectoryOfExists(const std::string& path) {
   if (path.empty()) return false;
   const std::size_t slash = path.rfind('/');

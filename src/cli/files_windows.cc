@@ -62,6 +62,7 @@ Cause CauseOf(unsigned long code) {
       return {kDeviceUnavailable, "Input/output error"};
     case ERROR_BROKEN_PIPE:
     case ERROR_NO_DATA:
+    case ERROR_PIPE_NOT_CONNECTED:
       return {kDeviceUnavailable, "Broken pipe"};
     default:  // ERROR_ACCESS_DENIED and whatever else refuses the file
       return {kPathAccessError, "Permission denied"};
@@ -147,6 +148,54 @@ std::string FromUriPath(const std::string& path) {
                      ((path[1] >= 'a' && path[1] <= 'z') ||
                       (path[1] >= 'A' && path[1] <= 'Z'));
   return drive ? path.substr(1) : path;
+}
+
+namespace {
+
+// The POSIX cause of the Win32 error of a write, for the tables that the
+// two builds share.
+int ErrnoOfWrite(DWORD code) {
+  switch (code) {
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA:             // Windows, when the reader has gone
+    case ERROR_PIPE_NOT_CONNECTED:  // wine, for a Unix pipe
+      return EPIPE;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ENOSPC;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+      return ENOMEM;
+    case ERROR_WRITE_PROTECT:
+      return EROFS;
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_SHARING_VIOLATION:
+      return EBUSY;
+    case ERROR_INVALID_HANDLE:
+      return EBADF;
+    case ERROR_ACCESS_DENIED:
+      return EACCES;
+    default:  // a device or a network that failed
+      return EIO;
+  }
+}
+
+}  // namespace
+
+long WriteSome(int fd, const char* bytes, std::size_t size) {
+  const HANDLE handle = HandleOf(fd);
+  if (handle == INVALID_HANDLE_VALUE) {
+    errno = EBADF;
+    return -1;
+  }
+  constexpr std::size_t kLargest = std::size_t{1} << 30;
+  DWORD put = 0;
+  if (!WriteFile(handle, bytes, static_cast<DWORD>(std::min(size, kLargest)),
+                 &put, nullptr)) {
+    errno = ErrnoOfWrite(GetLastError());
+    return -1;
+  }
+  return static_cast<long>(put);
 }
 
 bool DirectoryOfExists(const std::string& path) {
