@@ -1532,7 +1532,7 @@ TEST_F(EndToEndTest, ReadmeTrySessionIsTheRealOne) {
       sessions.back().shown += line + "\n";
     }
   }
-  ASSERT_EQ(sessions.size(), 3u);
+  ASSERT_EQ(sessions.size(), 4u);
   const fs::path examples = fs::path(RDGEN_SOURCE_DIR) / "examples";
   fs::create_directories(dir_ / "examples");
   for (const char* name :
