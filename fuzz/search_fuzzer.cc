@@ -37,17 +37,6 @@ void Fail(const char* what, std::string_view detail) {
   std::abort();
 }
 
-// A host word as the search makes it and its replay matches it: exactly
-// `<Name>`, whatever the name holds.
-class ExactWord final : public trial::WordPattern {
- public:
-  explicit ExactWord(std::string text) : text_(std::move(text)) {}
-  bool Matches(std::string_view word) const override { return word == text_; }
-
- private:
-  std::string text_;
-};
-
 // A finding's input run again as its replay runs it.
 void ExpectReplayShowsIt(const Model& model, const search::Finding& f,
                          bool back_track) {
@@ -56,7 +45,7 @@ void ExpectReplayShowsIt(const Model& model, const search::Finding& f,
                                  trial::Cut::kLines);
   trial::Hosts hosts;
   for (const std::string& host : f.hosts)
-    hosts.Define(host, std::make_unique<ExactWord>("<" + host + ">"));
+    hosts.Define(host, std::make_unique<trial::ExactWord>("<" + host + ">"));
   trial::TrialOptions options;
   options.back_track = back_track;
   options.start = f.start;

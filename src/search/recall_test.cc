@@ -34,15 +34,6 @@ std::string Read(const std::string& path) {
   return text.str();
 }
 
-class ExactWord final : public trial::WordPattern {
- public:
-  explicit ExactWord(std::string text) : text_(std::move(text)) {}
-  bool Matches(std::string_view word) const override { return word == text_; }
-
- private:
-  std::string text_;
-};
-
 using Place = std::tuple<bool, int64_t, int64_t>;  // accepts, line, column
 
 std::string Shown(const Place& p) {
@@ -88,8 +79,8 @@ void MakeAlphabet(const language::Grammar& grammar,
           std::string word = "<";
           word.append(test.text).append(">");
           alphabet.words.push_back(std::move(word));
-          alphabet.hosts.Define(
-              test.text, std::make_unique<ExactWord>(alphabet.words.back()));
+          alphabet.hosts.Define(test.text, std::make_unique<trial::ExactWord>(
+                                               alphabet.words.back()));
       }
     }
   }

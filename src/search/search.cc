@@ -33,16 +33,6 @@ constexpr std::size_t kMinimiseTriesPerWord = 4;
 // The derivation shown in a finding, in characters.
 constexpr std::size_t kDerivationShown = 200;
 
-// A host word of the search: exactly the text made for its class.
-class ExactWord final : public trial::WordPattern {
- public:
-  explicit ExactWord(std::string text) : text_(std::move(text)) {}
-  bool Matches(std::string_view word) const override { return word == text_; }
-
- private:
-  std::string text_;
-};
-
 std::string ClassWord(std::string_view name) {
   return "<" + std::string(name) + ">";
 }
@@ -129,7 +119,7 @@ class Shared {
             break;
           default:
             text = ClassWord(test.text);
-            hosts.Define(test.text, std::make_unique<ExactWord>(text));
+            hosts.Define(test.text, std::make_unique<trial::ExactWord>(text));
             needs_host.push_back(t);
         }
       }

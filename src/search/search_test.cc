@@ -261,10 +261,8 @@ Replayed Replay(const Model& model, const Finding& f, bool back_track) {
   const trial::WordScanner words(sample, trial::Terminals(model),
                                  trial::Cut::kLines);
   trial::Hosts hosts;
-  for (const std::string& host : f.hosts) {
-    std::string error;
-    EXPECT_TRUE(hosts.Define(host + "=<" + host + ">", false, error)) << error;
-  }
+  for (const std::string& host : f.hosts)
+    hosts.Define(host, std::make_unique<trial::ExactWord>("<" + host + ">"));
   trial::TrialOptions options;
   options.back_track = back_track;
   options.start = f.start;

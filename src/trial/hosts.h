@@ -22,6 +22,17 @@ class WordPattern {
   virtual bool Matches(std::string_view word) const = 0;
 };
 
+// A pattern that takes exactly one text, the word made for a class by a
+// caller that makes its inputs itself (the search, its tests).
+class ExactWord final : public WordPattern {
+ public:
+  explicit ExactWord(std::string text) : text_(std::move(text)) {}
+  bool Matches(std::string_view word) const override { return word == text_; }
+
+ private:
+  std::string text_;
+};
+
 // Compiles `pattern` to match bytes, or UTF-8 characters with `utf8`; on a
 // bad pattern returns null and sets `error`.
 std::unique_ptr<WordPattern> CompilePattern(std::string_view pattern, bool utf8,
