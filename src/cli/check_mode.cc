@@ -4,6 +4,7 @@
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
 #include "cli/thread_budget.h"
+#include "modes/modes.h"
 #include "report/report.h"
 #include "search/findings_merge.h"
 
@@ -99,8 +100,9 @@ bool SearchRuns(const CheckCommand& command) {
 }
 
 // The grammar's bytes, or nothing when it is longer than `limit`.
-std::string TextUpTo(const GrammarText& grammar, std::size_t limit) {
-  return grammar.FromStart([&](ByteSource& source) {
+std::string TextUpTo(modes::GrammarInput& grammar, std::size_t limit) {
+  ByteSource& source = grammar.FromStart();
+  {
     std::string text;
     for (std::string_view window = source.Window(); !window.empty();
          window = source.Window()) {
@@ -109,11 +111,11 @@ std::string TextUpTo(const GrammarText& grammar, std::size_t limit) {
       source.Skip(window.size());
     }
     return text;
-  });
+  }
 }
 
 search::SearchOptions SearchOptionsOf(const CheckCommand& command,
-                                      const GrammarText& grammar) {
+                                      const modes::GrammarInput& grammar) {
   search::SearchOptions options;
   options.back_track = command.options.back_track;
   options.start_rules = command.options.start_rules;
@@ -121,7 +123,7 @@ search::SearchOptions SearchOptionsOf(const CheckCommand& command,
   // The replay names the file as the shell passes it, not as a report
   // shows it.
   options.grammar_label =
-      command.grammar == kStandardStream ? grammar.label : command.grammar;
+      command.grammar == kStandardStream ? grammar.label() : command.grammar;
   return options;
 }
 
@@ -157,38 +159,35 @@ ExitCode RunCheck(std::vector<std::string>& arguments, const Console& console) {
   // print; the forms that programs read are the output.
   const bool for_reader = command.format == report::ReportFormat::kText;
   std::ostream& out = for_reader ? console.err : console.out;
-  const GrammarText grammar = ReadGrammar(command.grammar);
-  ModelOutcome built;
-  ExitCode exit_code = kExitSuccess;
-  if (!BuildModelOf(grammar, command.options.back_track, built, console.err,
-                    exit_code, {&out, command.format})) {
+  const auto grammar = ReadGrammar(command.grammar);
+  ExitCode stopped = kExitSuccess;
+  const std::optional<Model> model =
+      modes::BuildModelOf(*grammar, command.options.back_track, ModelThreads(),
+                          console.err, stopped, {&out, command.format});
+  if (!model) {
     if (!for_reader) ThrowIfWriteFailed(out, kReportOut);
-    return exit_code;
+    return stopped;
   }
-  const RuleIndex rules(built.model);
+  const RuleIndex rules(*model);
   for (const std::string& start : command.options.start_rules)
     if (rules.Find(start) == kHost)
       return ReportBadCommand(console, CheckMode(),
                               "--start " + start + ": no rule of that name");
   command.options.threads = BatchThreads();
   const report::ReportCounts counts = ReportingOutOfMemory(
-      "checking grammar file \"" + grammar.label + "\"", [&] {
+      "checking grammar file \"" + grammar->label() + "\"", [&] {
         if (!SearchRuns(command))
-          return grammar.FromStart([&](ByteSource& source) {
-            return PrintChecks(built.model, command, grammar.label, source,
-                               nullptr, out);
-          });
-        const search::SearchOptions options = SearchOptionsOf(command, grammar);
+          return PrintChecks(*model, command, grammar->label(),
+                             grammar->FromStart(), nullptr, out);
+        const search::SearchOptions options =
+            SearchOptionsOf(command, *grammar);
         search::SearchCounts undecided;
         const std::vector<search::Finding> findings =
-            search::Search(built.model, options, &undecided);
-        const std::string text = TextUpTo(grammar, search::kLongestRewritten);
-        search::FindingsMerge merge(built.model, text, options, findings,
-                                    undecided);
-        return grammar.FromStart([&](ByteSource& source) {
-          return PrintChecks(built.model, command, grammar.label, source,
-                             &merge, out);
-        });
+            search::Search(*model, options, &undecided);
+        const std::string text = TextUpTo(*grammar, search::kLongestRewritten);
+        search::FindingsMerge merge(*model, text, options, findings, undecided);
+        return PrintChecks(*model, command, grammar->label(),
+                           grammar->FromStart(), &merge, out);
       });
   // The report is this mode's output: it must arrive whole.
   ThrowIfWriteFailed(out,

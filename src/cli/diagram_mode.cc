@@ -1,12 +1,11 @@
 #include "base/function_name.h"
-#include "check/checks.h"
 #include "cli/command_line.h"
 #include "cli/file_sink.h"
 #include "cli/files.h"
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
 #include "cli/thread_budget.h"
-#include "diagram/page.h"
+#include "modes/modes.h"
 
 namespace rdgen {
 namespace {
@@ -48,31 +47,18 @@ ExitCode RunDiagram(std::vector<std::string>& arguments,
                                ? std::string(kStandardStream)
                                : DefaultPagePath(file);
   const std::shared_ptr<FileSource> source = OpenGrammar(file);
-  const GrammarText grammar = GrammarTextOf(source, GrammarLabel(file));
-  ModelOutcome built;
-  ExitCode exit_code = kExitSuccess;
-  if (!BuildModelOf(grammar, false, built, console.err, exit_code))
-    return exit_code;
-  // The passes over the whole grammar run first; each rule's own checks
-  // run as its batch is drawn, on the drawing threads, so that only the
-  // findings of the batches in flight are held.
-  const int threads = BatchThreads();
-  check::CheckOptions options;
-  options.threads = threads;
-  std::optional<check::CheckRun> checks;
-  ReportingOutOfMemory("drawing grammar file \"" + grammar.label + "\"",
-                       [&] { checks.emplace(built.model, options); });
+  const auto grammar = ReadGrammar(source, GrammarLabel(file));
+  modes::Threads threads = ModelThreads();
+  ExitCode stopped = kExitSuccess;
+  const std::optional<Model> model =
+      modes::BuildModelOf(*grammar, false, threads, console.err, stopped);
+  if (!model) return stopped;
+  threads.batch = BatchThreads();
   const auto out = OpenOutput(*source, page, "page");
   // A page cut short is of no use: a failure leaves the old page, if any.
   try {
-    ReportingOutOfMemory("writing page file \"" + page + "\"", [&] {
-      diagram::WritePage(
-          built.model,
-          [&](int first, int end) {
-            return checks->TakeFindingsOfRules(first, end);
-          },
-          FileNameOf(grammar.label), *out, threads);
-    });
+    modes::WriteDiagram(*model, {FileNameOf(grammar->label())}, threads,
+                        grammar->label(), page, *out);
     out->Close();
   } catch (const RunTimeError&) {
     out->Discard();

@@ -85,72 +85,39 @@ ExitCode ReportRunTimeError(std::ostream& err, const RunTimeError& error) {
   return kExitRunTimeFailure;
 }
 
-std::string TranslationPlace(const std::string& label, SourcePos pos) {
-  return "translating grammar file " + Quoted(label) + " at line " +
-         std::to_string(pos.line) + ", column " + std::to_string(pos.column);
+ByteSource& FileGrammar::FromStart() {
+  // The first read starts where the file was opened: standard input's
+  // place belongs to the caller, and a pipe has no other.
+  if (started_) file_->SetPosition(1);
+  started_ = true;
+  return *file_;
 }
 
-std::map<int64_t, std::string> GrammarText::Lines(
-    const std::set<int64_t>& wanted) const {
-  return FromStart(
-      [&](ByteSource& source) { return report::ReadLines(source, wanted); });
+std::unique_ptr<modes::GrammarInput> ReadGrammar(const std::string& name) {
+  return ReadGrammar(OpenGrammar(name), GrammarLabel(name));
 }
 
-GrammarText ReadGrammar(const std::string& name) {
-  return GrammarTextOf(OpenGrammar(name), GrammarLabel(name));
-}
-
-GrammarText GrammarTextOf(std::shared_ptr<FileSource> source,
-                          std::string label) {
-  if (source->CanReadAgain()) return {std::move(label), {}, source};
+std::unique_ptr<modes::GrammarInput> ReadGrammar(
+    std::shared_ptr<FileSource> source, std::string label) {
+  if (source->CanReadAgain())
+    return std::make_unique<FileGrammar>(std::move(source), std::move(label));
   std::string bytes = ReadAll(*source);
-  return {std::move(label), std::move(bytes), nullptr};
+  return std::make_unique<HeldGrammar>(std::move(bytes), std::move(label));
 }
 
-int64_t GrammarText::Size() const {
-  return file ? file->RegularSize() : static_cast<int64_t>(bytes.size());
-}
-
-namespace {
-
-ModelOutcome BuildModelOf(const GrammarText& grammar, bool back_track) {
-  const int jobs = grammar.Size() < kSmallestGrammarInPieces
-                       ? 1
-                       : JobsWithinAddressSpace(DefaultJobs());
-  std::optional<ParallelModelBuild> parallel;
-  if (jobs > 1) {
+modes::Threads ThreadsOfProcess(int jobs) {
+  modes::Threads threads;
+  threads.jobs = jobs;
+  threads.around_start = [](const std::function<void()>& start) {
     // Signals stay with the thread that acts on them.
     const HeldSignals held;
-    parallel.emplace(back_track, PipelineOptions{jobs});
-  }
-  return grammar.FromStart([&](ByteSource& source) {
-    return parallel ? parallel->Run(source) : BuildModel(source, back_track);
-  });
+    start();
+  };
+  return threads;
 }
 
-}  // namespace
-
-bool BuildModelOf(const GrammarText& grammar, bool back_track,
-                  ModelOutcome& built, std::ostream& err, ExitCode& exit_code,
-                  const StopReport& stop_report) {
-  built = BuildModelOf(grammar, back_track);
-  const Outcome& outcome = built.outcome;
-  if (outcome.kind == Outcome::Kind::kRunTimeError) {
-    RunTimeError error = outcome.error;
-    if (error.where.empty())
-      error.where = TranslationPlace(grammar.label, outcome.pos);
-    exit_code = ReportRunTimeError(err, error);
-    return false;
-  }
-  if (outcome.kind == Outcome::Kind::kFatalStop) {
-    report::PrintFatalStop(
-        stop_report.out ? *stop_report.out : err, grammar.label, outcome.fatal,
-        grammar.Lines(report::LinesOf(outcome.fatal)),
-        report::StopForm::kWithSourceLines, stop_report.format);
-    exit_code = kExitFault;
-    return false;
-  }
-  return true;
+modes::Threads ModelThreads() {
+  return ThreadsOfProcess(JobsWithinAddressSpace(DefaultJobs()));
 }
 
 }  // namespace rdgen

@@ -6,14 +6,17 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 
 #include "base/diagnostics.h"
-#include "cli/exit_code.h"
 #include "cli/files.h"
 #include "driver/serial_run.h"
+#include "modes/exit_code.h"
+#include "modes/grammar_input.h"
+#include "modes/modes.h"
 #include "report/report.h"
 
 namespace rdgen {
@@ -38,37 +41,49 @@ void ThrowIfWriteFailed(std::ostream& stream, const std::string& what);
 // Prints the run-time error report; returns its exit code.
 ExitCode ReportRunTimeError(std::ostream& err, const RunTimeError& error);
 
-// The place of a failure in the translation, for the run-time error report.
-std::string TranslationPlace(const std::string& label, SourcePos pos);
+// A grammar file as the modes read it, in pieces. A regular file is read
+// again from the file, so that none of it is held, however long; a grammar
+// that gives its bytes once (a pipe, a FIFO, standard input) is read once.
+class FileGrammar final : public modes::GrammarInput {
+ public:
+  FileGrammar(std::shared_ptr<FileSource> file, std::string label)
+      : GrammarInput(std::move(label)), file_(std::move(file)) {}
+  ByteSource& FromStart() override;
+  bool CanReadAgain() const override { return file_->CanReadAgain(); }
+  int64_t Size() const override { return file_->RegularSize(); }
+  const FileSource& file() const { return *file_; }
 
-// A grammar for the modes that read it more than once (for the model, then
-// for the lines of a report). A regular file is read again from the file,
-// so that none of it is held, however long; a grammar that gives its bytes
-// once (a pipe, a FIFO, standard input) is held in `bytes`.
-struct GrammarText {
-  std::string label;
-  std::string bytes;
-  std::shared_ptr<FileSource> file;  // when it is read again instead
-
-  // Runs `read` on a source of the grammar from its first byte.
-  template <typename Read>
-  auto FromStart(Read&& read) const {
-    if (file) {
-      file->SetPosition(1);
-      return read(static_cast<ByteSource&>(*file));
-    }
-    StringSource source(bytes);
-    return read(static_cast<ByteSource&>(source));
-  }
-  // Its size in bytes.
-  int64_t Size() const;
-  // The texts of the lines numbered in `wanted`, for a report.
-  std::map<int64_t, std::string> Lines(const std::set<int64_t>& wanted) const;
+ private:
+  std::shared_ptr<FileSource> file_;
+  bool started_ = false;
 };
-GrammarText ReadGrammar(const std::string& name);
-// The same for a grammar opened already.
-GrammarText GrammarTextOf(std::shared_ptr<FileSource> source,
-                          std::string label);
+
+// A grammar that gives its bytes once, held whole for a mode that reads it
+// more than once (for the model, then for the lines of a report).
+class HeldGrammar final : public modes::GrammarInput {
+ public:
+  HeldGrammar(std::string bytes, std::string label)
+      : GrammarInput(std::move(label)), bytes_(std::move(bytes)) {}
+  ByteSource& FromStart() override { return source_.emplace(bytes_); }
+  bool CanReadAgain() const override { return true; }
+  int64_t Size() const override { return static_cast<int64_t>(bytes_.size()); }
+
+ private:
+  std::string bytes_;
+  std::optional<StringSource> source_;
+};
+
+// The grammar file `name` for a mode that reads it more than once: a
+// regular file read again, anything else held whole.
+std::unique_ptr<modes::GrammarInput> ReadGrammar(const std::string& name);
+std::unique_ptr<modes::GrammarInput> ReadGrammar(
+    std::shared_ptr<FileSource> source, std::string label);
+
+// The threads of this process's limits, for the modes: `jobs` over the
+// grammar's pieces, started with the signals held back.
+modes::Threads ThreadsOfProcess(int jobs);
+// The same with as many as the process's cores and limits allow.
+modes::Threads ModelThreads();
 
 // Runs `step` of a mode; running out of memory in it is the run-time error
 // 7 at `what` (e.g. `checking grammar file "g.txt"`).
@@ -80,19 +95,5 @@ auto ReportingOutOfMemory(const std::string& what, Step&& step) {
     throw RunTimeError{kOutOfMemory, "out of memory", what};
   }
 }
-
-// Where a fatal stop is reported: on `err` in the compiler form, unless the
-// mode's report goes elsewhere in another form (--check --format).
-struct StopReport {
-  std::ostream* out = nullptr;  // null: `err`
-  report::ReportFormat format = report::ReportFormat::kText;
-};
-
-// Builds the model, on threads where the grammar is large enough (as the
-// translation's threads are counted); on a fatal stop or run-time error reports
-// it and returns false with `exit_code` set.
-bool BuildModelOf(const GrammarText& grammar, bool back_track,
-                  ModelOutcome& built, std::ostream& err, ExitCode& exit_code,
-                  const StopReport& stop_report = {});
 
 }  // namespace rdgen

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/exit_code.h"
+#include "modes/exit_code.h"
 
 namespace rdgen {
 

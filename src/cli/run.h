@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/exit_code.h"
+#include "modes/exit_code.h"
 
 namespace rdgen {
 
