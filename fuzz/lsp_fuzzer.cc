@@ -71,10 +71,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string stream = Stream(data, size);
   rdgen::lsp::StringInput input(stream);
   std::ostringstream out;
-  // The commands' runs would touch files: here they all fail alike.
-  rdgen::lsp::Serve(input, out, [](const rdgen::lsp::ModeRun&) {
-    return rdgen::lsp::ModeResult{2, "", "no runs while fuzzing\n"};
-  });
+  // The commands run in memory; the files they would touch all fail alike.
+  const auto refuse = [](auto&&...) -> std::string {
+    throw rdgen::RunTimeError{2, "no files while fuzzing", "fuzzing"};
+  };
+  const auto same = [](const std::string& path) { return path; };
+  rdgen::lsp::Serve(input, out,
+                    {refuse,
+                     refuse,
+                     [](std::string_view) { return std::string("usage\n"); },
+                     same,
+                     same,
+                     {}});
   CheckOutput(out.str());
   return 0;
 }

@@ -1,15 +1,15 @@
-#include <stdlib.h>
+#include <signal.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <system_error>
 
+#include "cli/command_line.h"
+#include "cli/file_sink.h"
 #include "cli/files.h"
+#include "cli/grammar_input.h"
 #include "cli/modes.h"
-#include "cli/run.h"
+#include "cli/thread_budget.h"
 #include "lsp/server.h"
 
 namespace rdgen {
@@ -17,87 +17,123 @@ namespace {
 
 const Mode& LspMode() { return FindMode("--lsp"); }
 
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << bytes;
+// The largest sample file rdgen.try reads: far more than a sample tried
+// by hand, and bounded, so that no file makes the server run out of
+// memory.
+constexpr int64_t kLargestSample = int64_t{64} << 20;
+
+RunTimeError Refused(const std::string& what, const std::string& path,
+                     const std::string& why) {
+  return {kPathAccessError, why, "opening " + what + " \"" + path + "\""};
 }
 
-void ReplaceAll(std::string& text, const std::string& from,
-                const std::string& to) {
-  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos;
-       at += to.size())
-    text.replace(at, from.size(), to);
+RunTimeError NoRegularFile(const std::string& path) {
+  return Refused("sample file", path,
+                 "not a regular file: the server reads a sample only from a "
+                 "regular file");
 }
 
-// The modes run on copies of the editor's texts in a folder of the
-// server's own, and their messages name the document instead of the copy.
-class ModeRunnerInFolder {
- public:
-  ModeRunnerInFolder() {
-    std::string pattern =
-        Utf8OfPath(std::filesystem::temp_directory_path() / "rdgen-lsp-XXXXXX");
-    if (mkdtemp(pattern.data())) folder_ = PathOfUtf8(pattern);
-  }
-  ~ModeRunnerInFolder() {
-    std::error_code ignored;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
-  }
-  ModeRunnerInFolder(const ModeRunnerInFolder&) = delete;
-  ModeRunnerInFolder& operator=(const ModeRunnerInFolder&) = delete;
+// What `path` names, without opening it: a FIFO opened would wait for a
+// writer, and a socket (the server's own input, through /dev/stdin)
+// cannot be opened at all.
+std::filesystem::file_type TypeOf(const std::string& path) {
+  std::error_code failed;
+  return std::filesystem::status(PathOfUtf8(path), failed).type();
+}
 
-  lsp::ModeResult operator()(const lsp::ModeRun& run) const {
-    if (folder_.empty())
-      return {2, "", "rdgen: error: no temporary folder for the run\n"};
-    const std::string document = FromUriPath(run.path);
-    const std::filesystem::path grammar =
-        folder_ / PathOfUtf8(document).filename();
-    WriteFile(grammar, run.grammar);
-    std::vector<std::string> arguments;
-    if (!run.flag.empty()) arguments.push_back(run.flag);
-    arguments.push_back(Utf8OfPath(grammar));
-    arguments.insert(arguments.end(), run.options.begin(), run.options.end());
-    lsp::ModeResult result;
-    if (run.flag == "--diagram") {
-      // Beside the document, not beside the copy.
-      const auto o = std::find(run.options.begin(), run.options.end(), "-o");
-      result.page = o != run.options.end() && o + 1 != run.options.end()
-                        ? *(o + 1)
-                        : DefaultPagePath(document);
-      if (o == run.options.end())
-        arguments.insert(arguments.end(), {"-o", result.page});
-    }
-    const std::filesystem::path output = folder_ / "output";
-    if (run.read_output)
-      arguments.insert(arguments.end(), {"-o", Utf8OfPath(output)});
-    if (run.flag == "--try" && !run.sample_path.empty()) {
-      arguments.push_back(FromUriPath(run.sample_path));
-    } else if (run.flag == "--try") {
-      const std::filesystem::path sample = folder_ / "sample";
-      WriteFile(sample, run.sample);
-      arguments.push_back(Utf8OfPath(sample));
-    }
-    std::ostringstream out;
-    std::ostringstream err;
-    result.status = Run(arguments, out, err, false);
-    result.out = out.str();
-    result.err = err.str();
-    std::error_code ignored;
-    if (run.read_output) {
-      std::ifstream file(output, std::ios::binary);
-      result.out.assign(std::istreambuf_iterator<char>(file), {});
-      std::filesystem::remove(output, ignored);
-    }
-    std::filesystem::remove(grammar, ignored);
-    for (std::string* text : {&result.out, &result.err}) {
-      ReplaceAll(*text, Utf8OfPath(folder_ / "sample"), "<sample>");
-      ReplaceAll(*text, Utf8OfPath(grammar), document);
-    }
-    return result;
-  }
+bool NamesNoRegularFile(const std::string& path) {
+  const std::filesystem::file_type type = TypeOf(path);
+  return type != std::filesystem::file_type::not_found &&
+         type != std::filesystem::file_type::regular &&
+         type != std::filesystem::file_type::directory &&
+         type != std::filesystem::file_type::none;
+}
 
- private:
-  std::filesystem::path folder_;
-};
+// The server reads its messages from standard input: a sample is read only
+// from a regular file of bounded size, never from a FIFO, a device or a
+// terminal, which could block the server or never end.
+std::string ReadSample(const std::string& path) {
+  const std::string what = "sample file";
+  if (path == kStandardStream)
+    throw Refused(what, path,
+                  "the server reads a sample only from a regular file, and "
+                  "its standard input holds its messages");
+  CheckFileName(what, path);
+  if (NamesNoRegularFile(path)) throw NoRegularFile(path);
+  std::error_code failed;
+  const auto size = std::filesystem::file_size(PathOfUtf8(path), failed);
+  if (!failed && size > static_cast<std::uintmax_t>(kLargestSample))
+    throw Refused(what, path, "larger than 64 MiB");
+  // Opening it reports a missing file or a folder as --try does.
+  const WholeFile sample(path, what, path);
+  if (static_cast<int64_t>(sample.bytes().size()) > kLargestSample)
+    throw Refused(what, path, "larger than 64 MiB");
+  return std::string(sample.bytes());
+}
+
+// True when `path` is the server's own standard output through a link
+// such as /dev/stdout or /dev/fd/1, the grammar file, or anything but a
+// regular file or a new one.
+bool IsOwnOutput(const std::string& path) {
+  if (path == kStandardStream || NamesNoRegularFile(path)) return true;
+  if (TypeOf(path) != std::filesystem::file_type::regular) return false;
+  try {
+    return FileSource(path).IsSameRegularFile(STDOUT_FILENO);
+  } catch (const RunTimeError&) {
+    return false;  // opening it for the page says why
+  }
+}
+
+bool IsSameFile(const std::string& one, const std::string& other) {
+  std::error_code failed;
+  return std::filesystem::equivalent(PathOfUtf8(one), PathOfUtf8(other),
+                                     failed) &&
+         !failed;
+}
+
+// The server writes nothing but messages to its standard output: a page
+// goes only to a regular file, whole or not at all.
+std::string WritePage(const std::string& grammar, const std::string& path,
+                      std::string_view page) {
+  const std::string where = path.empty() ? DefaultPagePath(grammar) : path;
+  if (IsOwnOutput(where))
+    throw Refused("page file", where,
+                  "not a regular file: the server writes a page only to a "
+                  "regular file, and its standard output holds its "
+                  "messages");
+  if (IsSameFile(where, grammar))
+    throw Refused("page file", where,
+                  "the page would overwrite the grammar file");
+#ifndef _WIN32
+  // The output layer holds the ending signals back once a file is in
+  // place; the server goes on serving, and must still end by them.
+  sigset_t before;
+  pthread_sigmask(SIG_SETMASK, nullptr, &before);
+  struct RestoredMask {
+    const sigset_t& mask;
+    ~RestoredMask() { pthread_sigmask(SIG_SETMASK, &mask, nullptr); }
+  } restored{before};
+#endif
+  FileSink sink(where, FileSink::Writer::kNone);
+  try {
+    sink.Write(page);
+    sink.Close();
+  } catch (const RunTimeError&) {
+    sink.Discard();
+    throw;
+  }
+  return where;
+}
+
+std::string FileNameOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of(kDirectorySeparators);
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string Usage(std::string_view flag) {
+  return "usage: " + std::string(FindMode(flag).synopsis) +
+         "  (see rdgen --help)\n";
+}
 
 }  // namespace
 
@@ -106,11 +142,13 @@ ExitCode RunLsp(std::vector<std::string>& arguments, const Console& console) {
     if (argument != "--stdio")
       return ReportBadCommand(console, LspMode(),
                               "unknown argument '" + argument + "'");
-  const ModeRunnerInFolder runner;
+  lsp::Files files{ReadSample, WritePage, Usage, FromUriPath, FileNameOf, {}};
+  // The server's threads take no part in the signals: none is held back
+  // for them.
+  files.threads.jobs = JobsWithinAddressSpace(DefaultJobs());
+  files.threads.batch = BatchThreads();
   lsp::FdInput input(STDIN_FILENO);
-  const int status =
-      lsp::Serve(input, console.out,
-                 [&runner](const lsp::ModeRun& run) { return runner(run); });
+  const int status = lsp::Serve(input, console.out, std::move(files));
   return status == 0 ? kExitSuccess : kExitFault;
 }
 

@@ -2,7 +2,7 @@
 // file: the model, the checks of --check and the emitted BASIC. When one of
 // those changes its interface, this adapter is what follows it; the server
 // itself reads only the model and the types below. (The commands run the
-// modes themselves, through the runner that the command line hands over.)
+// modes of src/modes/ on the documents' texts.)
 #pragma once
 
 #include <atomic>

@@ -1,13 +1,17 @@
 #include "lsp/server.h"
 
 #include <algorithm>
+#include <new>
+#include <sstream>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
+#include "base/display_text.h"
 #include "lsp/editing.h"
 #include "lsp/features.h"
+#include "modes/modes.h"
 
 #ifndef RDGEN_VERSION
 #define RDGEN_VERSION "0.0.0"
@@ -30,11 +34,14 @@ constexpr std::string_view kSettingsSection = "rdgen";
 constexpr const char* kCommands[] = {"rdgen.try", "rdgen.diagram",
                                      "rdgen.translate"};
 
+constexpr std::string_view kFileScheme = "file://";
+
+bool IsFile(std::string_view uri) { return uri.starts_with(kFileScheme); }
+
 // The file a document's URI names, with its %-escapes decoded; a document
 // that is no file is "grammar.txt".
 std::string PathOf(std::string_view uri) {
-  constexpr std::string_view kFileScheme = "file://";
-  if (!uri.starts_with(kFileScheme)) return "grammar.txt";
+  if (!IsFile(uri)) return "grammar.txt";
   uri.remove_prefix(kFileScheme.size());
   std::string path;
   for (std::size_t i = 0; i < uri.size(); ++i) {
@@ -55,10 +62,33 @@ std::string PathOf(std::string_view uri) {
   return path;
 }
 
-Json ResultOf(const ModeResult& result) {
+// What a mode's run printed and its exit status, as a command answers.
+struct ModeOutput {
+  int status = 0;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+Json ResultOf(const ModeOutput& result) {
   return {{"status", result.status},
-          {"output", result.out},
-          {"errors", result.err}};
+          {"output", result.out.str()},
+          {"errors", result.err.str()}};
+}
+
+// Runs `step`, which returns the exit status, reporting a run-time failure
+// as the command line does; `what` names the mode for running out of
+// memory.
+template <typename Step>
+void RunMode(ModeOutput& result, const std::string& what, Step&& step) {
+  try {
+    result.status = step();
+  } catch (const RunTimeError& error) {
+    result.err << FormatRunTimeError(error);
+    result.status = kExitRunTimeFailure;
+  } catch (const std::bad_alloc&) {
+    result.err << FormatRunTimeError({kOutOfMemory, "out of memory", what});
+    result.status = kExitRunTimeFailure;
+  }
 }
 
 std::string IdKey(const Json& id) { return id.dump(); }
@@ -538,65 +568,105 @@ Json Server::ExecuteCommand(const Json& params) {
   return TranslateCommand(document);
 }
 
+std::string Server::FileOf(const Document& document) const {
+  return files_.file_of_uri_path(PathOf(document.uri()));
+}
+
 // { "uri", "sample": text or "samplePath": file, "start": rule,
 //   "tree": bool, "words": bool, "hosts": ["NAME=PATTERN"] }: the answer
 // of --try on the sample.
 Json Server::TryCommand(Document& document, const Json& arguments) {
-  ModeRun run{"--try", PathOf(document.uri()), document.text().text(), {}, ""};
-  if (arguments.contains("samplePath"))
-    run.sample_path = StringMember(arguments, "samplePath");
-  else
-    run.sample = StringMember(arguments, "sample");
-  if (document.settings().back_track) run.options.push_back("/BackTrack");
+  modes::TryRequest request;
+  request.back_track = document.settings().back_track;
   if (const auto start = arguments.find("start");
       start != arguments.end() && start->is_string())
-    run.options.insert(run.options.end(),
-                       {"--start", start->get<std::string>()});
-  if (arguments.value("tree", false) == true) run.options.push_back("--tree");
-  if (arguments.value("words", false) == true) run.options.push_back("--words");
+    request.start = start->get<std::string>();
+  request.tree = arguments.value("tree", false) == true;
+  request.one_word_per_line = arguments.value("words", false) == true;
   if (const auto hosts = arguments.find("hosts");
       hosts != arguments.end() && hosts->is_array())
     for (const Json& host : *hosts)
       if (host.is_string())
-        run.options.insert(run.options.end(),
-                           {"--host", host.get<std::string>()});
-  const ModeResult result = runner_(run);
+        request.hosts.push_back({host.get<std::string>(), false});
+  std::string sample_path;
+  std::string sample;
+  if (arguments.contains("samplePath"))
+    sample_path = StringMember(arguments, "samplePath");
+  else
+    sample = StringMember(arguments, "sample");
+  const auto read_sample = [&] {
+    if (sample_path.empty()) return modes::Sample{sample, "<sample>"};
+    const std::string file = files_.file_of_uri_path(sample_path);
+    sample = files_.read_sample(file);
+    return modes::Sample{sample, Shown(file)};
+  };
+  modes::TextGrammar grammar(document.text().text(), Shown(FileOf(document)));
+  ModeOutput result;
+  modes::TryResult verdict;
+  RunMode(result, "--try", [&] {
+    verdict = modes::Try(request, grammar, read_sample, files_.threads,
+                         result.out, result.err);
+    if (verdict.refusal)
+      result.err << "rdgen: error: " << Shown(verdict.refusal->message) << "\n"
+                 << files_.usage("--try");
+    return verdict.status;
+  });
   Json answer = ResultOf(result);
-  answer["accepted"] = result.status == 0;
+  answer["accepted"] = verdict.accepted && result.status != kExitRunTimeFailure;
   return answer;
 }
 
 // { "uri", "path": where (default: beside the grammar) }: writes the page
 // of --diagram and answers with its path.
 Json Server::DiagramCommand(Document& document, const Json& arguments) {
-  ModeRun run{
-      "--diagram", PathOf(document.uri()), document.text().text(), {}, ""};
-  if (const std::string page = arguments.value("path", std::string());
-      !page.empty())
-    run.options = {"-o", page};
-  const ModeResult result = runner_(run);
+  const std::string page = arguments.value("path", std::string());
+  if (page.empty() && !IsFile(document.uri()))
+    throw ResponseError{kInvalidParams,
+                        "rdgen.diagram needs a \"path\" for the page of a "
+                        "document that is no file"};
+  const std::string path = FileOf(document);
+  modes::TextGrammar grammar(document.text().text(), Shown(path));
+  ModeOutput result;
+  std::string written = page;
+  RunMode(result, "--diagram", [&] {
+    ExitCode stopped = kExitSuccess;
+    const std::optional<Model> model = modes::BuildModelOf(
+        grammar, false, files_.threads, result.err, stopped);
+    if (!model) return stopped;
+    StringSink drawn;
+    modes::WriteDiagram(*model, {files_.file_name(grammar.label())},
+                        files_.threads, grammar.label(),
+                        page.empty() ? path : page, drawn);
+    written = files_.write_page(path, page, drawn.text);
+    return kExitSuccess;
+  });
   Json answer = ResultOf(result);
-  answer["path"] = result.page;
+  answer["path"] = written;
   return answer;
 }
 
 // { "uri" }: the translation's BASIC, as the output file would hold it.
 Json Server::TranslateCommand(Document& document) {
-  ModeRun run{"", PathOf(document.uri()), document.text().text(), {}, ""};
-  if (document.settings().back_track) run.options.push_back("/BackTrack");
-  if (document.settings().dialect == host::Dialect::kQuickBasic)
-    run.options.push_back("--dialect=qb");
-  run.read_output = true;
-  return ResultOf(runner_(run));
+  const modes::TranslateRequest request{document.settings().back_track,
+                                        document.settings().dialect};
+  modes::TextGrammar grammar(document.text().text(), Shown(FileOf(document)));
+  ModeOutput result;
+  RunMode(result, "translating", [&] {
+    modes::TranslationResult translated =
+        modes::TranslateText(request, grammar, files_.threads, result.err);
+    result.out << translated.output;
+    return translated.status;
+  });
+  return ResultOf(result);
 }
 
 void Server::Publish(Document& document) {
   Notify("textDocument/publishDiagnostics", DiagnosticsOf(document, encoding_));
 }
 
-int Serve(ByteInput& input, std::ostream& out, ModeRunner runner) {
+int Serve(ByteInput& input, std::ostream& out, Files files) {
   MessageReader reader(input);
-  Server server(out, std::move(runner));
+  Server server(out, std::move(files));
   std::string body;
   std::string problem;
   bool ended = false;

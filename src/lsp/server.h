@@ -1,7 +1,8 @@
 // The language server: the lifecycle of the protocol, the open documents,
 // and the dispatch of each message to its handler. It reads messages from
 // a ByteInput and writes to an ostream, and touches no file itself: the
-// commands that write files go through the runner it is given.
+// commands run the modes on the documents' texts, and read a sample file
+// or write a page through the Files it is given.
 #pragma once
 
 #include <deque>
@@ -16,37 +17,36 @@
 #include "lsp/message_stream.h"
 #include "lsp/protocol.h"
 #include "lsp/search_worker.h"
+#include "modes/modes.h"
 
 namespace rdgen::lsp {
 
-// Runs a mode of rdgen as its command line would, on a grammar text that
-// may be unsaved: `flag` picks the mode ("--try", "--diagram", "" for the
-// translation); `grammar` stands in for the grammar file named `path`.
-struct ModeRun {
-  std::string flag;
-  std::string path;
-  std::string grammar;
-  std::vector<std::string> options;  // after the grammar file
-  std::string sample;                // for --try: the sample's text
-  std::string sample_path = {};      // or the sample's file, when set
-  // The mode's output file, read back into ModeResult::out: the runner
-  // names a file of its own with -o.
-  bool read_output = false;
+// What the server's commands need beyond the text of their documents,
+// handed over by the command line: the server itself opens no file, and
+// runs every mode as a call on the document's text in memory.
+struct Files {
+  // The bytes of the sample file `path` for rdgen.try; throws the
+  // RunTimeError that the command reports.
+  std::function<std::string(const std::string& path)> read_sample;
+  // Writes the page of rdgen.diagram for the grammar file `grammar` to
+  // `path`, or beside the grammar when `path` is empty, whole or not at
+  // all; returns where. Throws the RunTimeError that the command reports.
+  std::function<std::string(const std::string& grammar, const std::string& path,
+                            std::string_view page)>
+      write_page;
+  // The usage line of the command line's mode `flag`, after a refusal.
+  std::function<std::string(std::string_view flag)> usage;
+  // The file that the path of a file: URI names ("/c:/g.txt" is "c:/g.txt"
+  // on Windows), and a path's file name after its last folder.
+  std::function<std::string(const std::string&)> file_of_uri_path;
+  std::function<std::string(const std::string&)> file_name;
+  modes::Threads threads;
 };
-struct ModeResult {
-  int status = 0;
-  std::string out;
-  std::string err;
-  // The page of --diagram: the -o given, or beside the document as the
-  // mode names it.
-  std::string page = {};
-};
-using ModeRunner = std::function<ModeResult(const ModeRun&)>;
 
 class Server {
  public:
-  Server(std::ostream& out, ModeRunner runner)
-      : out_(out), runner_(std::move(runner)) {}
+  Server(std::ostream& out, Files files)
+      : out_(out), files_(std::move(files)) {}
 
   // Takes one message body into the queue; a $/cancelRequest marks its
   // request at once, so that a request still in the queue is cancelled.
@@ -94,6 +94,8 @@ class Server {
   Json TryCommand(Document& document, const Json& arguments);
   Json DiagramCommand(Document& document, const Json& arguments);
   Json TranslateCommand(Document& document);
+  // The grammar file that a document stands for, in the commands' messages.
+  std::string FileOf(const Document& document) const;
 
   Document& DocumentOf(const Json& params);
   void Publish(Document& document);
@@ -104,7 +106,7 @@ class Server {
   void Log(int type, const std::string& message);
 
   std::ostream& out_;
-  ModeRunner runner_;
+  Files files_;
   State state_ = State::kStarting;
   bool shut_down_ = false;
   bool exited_ = false;
@@ -126,6 +128,6 @@ class Server {
 
 // Reads messages until the exit notification or the end of the input;
 // returns the exit status.
-int Serve(ByteInput& input, std::ostream& out, ModeRunner runner);
+int Serve(ByteInput& input, std::ostream& out, Files files);
 
 }  // namespace rdgen::lsp

@@ -8,9 +8,9 @@ const lsp = require('vscode-languageserver-protocol');
 const rdgen = process.env.RDGEN;
 
 // A server and the library's connection to it; `received` gathers the
-// server's notifications by method.
-function start() {
-  const child = spawn(rdgen, ['--lsp'], { stdio: ['pipe', 'pipe', 'inherit'] });
+// server's notifications by method. `options` go to spawn (cwd, env).
+function start(options = {}) {
+  const child = spawn(rdgen, ['--lsp'], { stdio: ['pipe', 'pipe', 'inherit'], ...options });
   const connection = lsp.createProtocolConnection(
     new rpc.StreamMessageReader(child.stdout),
     new rpc.StreamMessageWriter(child.stdin));
@@ -27,7 +27,10 @@ function start() {
   let settings = {};
   connection.listen();
   const exited = new Promise((resolve) => child.on('exit', (code) => resolve(code)));
+  // The signal that ended the server, if one did.
+  const signalled = new Promise((resolve) => child.on('exit', (_, signal) => resolve(signal)));
   return {
+    signalled,
     child, connection, received, exited,
     setSettings(value) { settings = value; },
     // The next notification of `method` that `accept` takes.

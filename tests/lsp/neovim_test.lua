@@ -103,6 +103,23 @@ local ok, err = pcall(function()
     lines[10]:find('^operand     = number') ~= nil and lines[10]:find('"-" operand ;$') ~= nil,
     lines)
 
+  -- A page or a sample that would be the server's own output or input is
+  -- refused, and the messages stay in step: the next request is answered.
+  local uri = vim.uri_from_bufnr(buffer)
+  for _, command in ipairs({
+    { command = 'rdgen.diagram', arguments = { { uri = uri, path = '/dev/stdout' } } },
+    { command = 'rdgen.try', arguments = { { uri = uri, samplePath = '/dev/stdin' } } },
+  }) do
+    answers = vim.lsp.buf_request_sync(buffer, 'workspace/executeCommand', command, 5000)
+    local result = answers and answers[client] and answers[client].result
+    check(command.command .. ' refused', result and result.status == 2 and
+      result.errors:find('regular file', 1, true) ~= nil, answers)
+  end
+  answers = vim.lsp.buf_request_sync(buffer, 'workspace/executeCommand',
+    { command = 'rdgen.try', arguments = { { uri = uri, sample = 'a' } } }, 5000)
+  local tried = answers and answers[client] and answers[client].result
+  check('rdgen.try after the refusals', tried and tried.status ~= nil, answers)
+
   vim.lsp.stop_client(client)
   vim.wait(5000, function() return vim.lsp.client_is_stopped(client) end, 20)
   check('client stopped', vim.lsp.client_is_stopped(client), client)

@@ -421,6 +421,75 @@ test('the commands run --try, --diagram and the translation', async () => {
   assert.strictEqual(await stop(server), 0);
 });
 
+test('the commands read and write only the files their arguments name', async (t) => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'rdgen-files-'));
+  const temporary = path.join(folder, 'tmp');
+  fs.mkdirSync(temporary);
+  // The server runs in a folder of its own: a command writes nothing there.
+  const cwd = path.join(folder, 'cwd');
+  fs.mkdirSync(cwd);
+  const server = start({ cwd, env: { ...process.env, TMPDIR: temporary } });
+  t.after(() => server.child.kill());
+  await initialize(server);
+  const expr = fs.readFileSync(path.join(examples, 'expr.txt'), 'utf8');
+  const run = (uri, command, argument) => server.connection.sendRequest(
+    lsp.ExecuteCommandRequest.type, { command, arguments: [{ uri, ...argument }] });
+
+  // Documents named like the files a run once kept beside its copy of the
+  // grammar run on their own text.
+  for (const name of ['sample', 'output']) {
+    const uri = `file://${folder}/${name}`;
+    await open(server, uri, expr);
+    const accepted = await run(uri, 'rdgen.try', { sample: 'a + 1' });
+    assert.strictEqual(accepted.accepted, true, name);
+    assert.match(accepted.output, /^<sample>: accepted 3 words as Expression%/);
+    const translated = await run(uri, 'rdgen.translate', {});
+    assert.strictEqual(translated.output,
+      fs.readFileSync(path.join(examples, 'expr.bas'), 'latin1'), name);
+  }
+
+  const uri = `file://${folder}/expr.txt`;
+  fs.writeFileSync(path.join(folder, 'expr.txt'), expr);
+  await open(server, uri, expr);
+  // The server's own input, a FIFO that no one writes, a device that never
+  // ends: each refused at once, and the server goes on.
+  const fifo = path.join(folder, 'fifo');
+  spawnSync('mkfifo', [fifo]);
+  for (const samplePath of ['-', '/dev/stdin', fifo, '/dev/zero', folder]) {
+    const refused = await run(uri, 'rdgen.try', { samplePath });
+    assert.strictEqual(refused.status, 2, samplePath);
+    assert.strictEqual(refused.accepted, false, samplePath);
+    assert.match(refused.errors, new RegExp(`opening sample file "${samplePath}"`));
+    assert.match(refused.errors, samplePath === folder ? /Is a directory/ : /regular file/);
+  }
+  // A page goes only to a regular file: never into the messages.
+  for (const page of ['-', '/dev/stdout', '/dev/fd/1', path.join(folder, 'expr.txt')]) {
+    const refused = await run(uri, 'rdgen.diagram', { path: page });
+    assert.strictEqual(refused.status, 2, page);
+    assert.match(refused.errors, new RegExp(`opening page file "${page}"`));
+  }
+  assert.strictEqual(fs.readFileSync(path.join(folder, 'expr.txt'), 'utf8'), expr);
+  // A document that is no file has no folder for its page.
+  await open(server, 'untitled:Untitled-1', expr);
+  await assert.rejects(run('untitled:Untitled-1', 'rdgen.diagram', {}), /needs a "path"/);
+  const page = await run('untitled:Untitled-1', 'rdgen.diagram',
+    { path: path.join(folder, 'untitled.html') });
+  assert.strictEqual(page.status, 0);
+  assert.match(fs.readFileSync(page.path, 'utf8'), /<svg/);
+  assert.strictEqual((await run(uri, 'rdgen.diagram', {})).path, path.join(folder, 'expr.html'));
+  assert.strictEqual((await run(uri, 'rdgen.translate', {})).status, 0);
+
+  // After the commands an ending signal still ends the server, and no
+  // copy of a document or sample is left behind.
+  await run(uri, 'rdgen.try', { sample: 'a' });
+  server.child.kill('SIGTERM');
+  assert.strictEqual(await server.signalled, 'SIGTERM');
+  server.connection.dispose();
+  assert.deepStrictEqual(fs.readdirSync(temporary), []);
+  assert.deepStrictEqual(fs.readdirSync(cwd), []);
+  fs.rmSync(folder, { recursive: true });
+});
+
 // A raw server: bytes that no client library would send are written to it
 // as they stand, and its answers are read with the library's own reader.
 function startRaw() {
