@@ -1,7 +1,8 @@
 ' An example host framework for rdgen's recognisers: a main program that
 ' reads a sample file, the word scanner, and the routines and host
-' FUNCTIONs that the emitted code calls. It serves expr.txt and stmt.txt;
-' expr-start.bas and stmt-start.bas name their start FUNCTIONs.
+' FUNCTIONs that the emitted code calls. It serves expr.txt, stmt.txt and
+' calc.txt; expr-start.bas, stmt-start.bas and calc-start.bas name their
+' start FUNCTIONs (calc-start.bas also holds the SUBs of its actions).
 '
 ' A program is the declarations, this file, the start file and the
 ' recogniser, in that order (stmt.txt is translated with /BackTrack):
@@ -33,6 +34,18 @@ DECLARE FUNCTION Place$ (At%)
 DIM SHARED Source$, WordPos%, Word$
 ' The furthest place a word was read at, and that word.
 DIM SHARED FurthestAt%, FurthestWord$
+' The text of the last number that Number% consumed, for the actions.
+DIM SHARED NumberText$
+
+' The variables that the grammars' actions use. An action is a line of the
+' FUNCTION it stands in, so a variable not declared DIM SHARED would be a
+' local of that FUNCTION, new on every call. DIM SHARED is module-level
+' code, which comes before the first SUB or FUNCTION: here, not in the
+' start file or the recogniser, which follow this file's procedures.
+' stmt.txt counts its declarations and PRINT statements:
+DIM SHARED Declared, Printed
+' calc.txt keeps the values it has computed on a stack (calc-start.bas):
+DIM SHARED Stack&(100), StackTop%
 ' The grammar's terminals, longest first, from the DATA lines.
 DIM SHARED TerminalCount%
 READ TerminalCount%
@@ -134,6 +147,7 @@ FUNCTION Number%
   Number% = 0
   IF Word$ <> "" THEN
     IF NumberLength%(Word$, 1) = LEN(Word$) THEN
+      NumberText$ = Word$
       GetWord
       Number% = 1
     END IF

@@ -27,7 +27,8 @@ struct Statement {
     kStore,       // StoreBeginning Word2$,WordPos2%,NextWord2$
     kBackTrack,   // BackTrack Word2$, WordPos2%,NextWord2$
     kErrormsg,
-    kCall,  // a FUNCTION called as a statement
+    kCall,    // a FUNCTION called as a statement
+    kAction,  // a line of the user's, run by the framework
   };
   Kind kind;
   std::string condition;
@@ -127,6 +128,7 @@ class Machine final : public EmittedCode {
     int found = 0;
     SavedState saved;
     bool exited = false;
+    std::unique_ptr<ActionScope> scope;
   };
 
   int Run(const Body& function) {
@@ -192,6 +194,9 @@ class Machine final : public EmittedCode {
           break;
         case Kind::kCall:
           Test(s.condition, locals);
+          break;
+        case Kind::kAction:
+          framework_.Action(s.condition, locals.scope);
           break;
       }
     }
@@ -304,8 +309,9 @@ class Parser {
         body.push_back({Kind::kErrormsg, ErrormsgText(line), {}});
       } else if (line.ends_with("%") && line.find(' ') == std::string::npos) {
         body.push_back({Kind::kCall, std::string(line), {}});
+      } else {
+        body.push_back({Kind::kAction, std::string(line), {}});
       }
-      // Anything else is an action line: text of the user's, skipped.
     }
     return body;
   }

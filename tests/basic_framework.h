@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace rdgen::testing {
@@ -19,6 +20,14 @@ struct SavedState {
   std::string next;
 };
 
+// The locals of one call of an emitted FUNCTION, as its action lines see
+// them: a variable the host does not share lives here, so each call starts
+// with its own, as in BASIC.
+class ActionScope {
+ public:
+  virtual ~ActionScope() = default;
+};
+
 class Framework {
  public:
   virtual ~Framework() = default;
@@ -29,6 +38,11 @@ class Framework {
   virtual void StoreBeginning(SavedState& state) = 0;
   virtual void BackTrack(SavedState& state) = 0;
   virtual void Errormsg(const std::string& message) = 0;
+  // An action line: the user's BASIC, copied into the FUNCTION. `scope` is
+  // the calling FUNCTION's, made on its first action. A framework without
+  // a program of its own skips the line.
+  virtual void Action(const std::string& /*line*/,
+                      std::unique_ptr<ActionScope>& /*scope*/) {}
 };
 
 // The emitted FUNCTIONs, as the host program sees them.

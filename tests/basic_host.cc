@@ -58,7 +58,9 @@ std::vector<Token> Tokens(std::string_view line) {
     } else if (IsNameStart(c)) {
       const std::size_t start = i;
       while (i < line.size() && IsNameChar(line[i])) ++i;
-      if (i < line.size() && (line[i] == '$' || line[i] == '%')) ++i;
+      if (i < line.size() &&
+          (line[i] == '$' || line[i] == '%' || line[i] == '&'))
+        ++i;
       const std::string text(line.substr(start, i - start));
       if (UpperCase(text) == "REM") break;
       tokens.push_back({Token::Kind::kName, text, UpperCase(text), 0});
@@ -145,7 +147,7 @@ class LineParser {
                              what);
   }
 
-  // OR < AND < NOT < comparison < + - < * < unary minus < primary.
+  // OR < AND < NOT < comparison < + - < \ < * < unary minus < primary.
   Expr Expression() { return Binary(0); }
 
   Expr Primary() {
@@ -198,8 +200,8 @@ class LineParser {
   // The operator at hand if it binds at `level`.
   bool OperatorAt(int level, std::string& op) const {
     static const std::vector<std::vector<std::string>> kLevels = {
-        {"OR"},     {"AND"}, {}, {"=", "<>", "<", ">", "<=", ">="},
-        {"+", "-"}, {"*"}};
+        {"OR"},     {"AND"}, {},   {"=", "<>", "<", ">", "<=", ">="},
+        {"+", "-"}, {"\\"},  {"*"}};
     const Token& t = Peek();
     if (t.kind != Token::Kind::kName && t.kind != Token::Kind::kSymbol)
       return false;
@@ -212,7 +214,7 @@ class LineParser {
   }
 
   Expr Binary(int level) {
-    if (level == 6) return Primary();
+    if (level == 7) return Primary();
     if (level == 2) {
       if (!IsWord("NOT")) return Binary(3);
       Take();
@@ -508,6 +510,11 @@ struct Frame {
   bool exited = false;
 };
 
+// The locals of an emitted FUNCTION's call, which its action lines use.
+struct ActionFrame final : ActionScope {
+  Frame frame;
+};
+
 class Host final : public HostProgram, public Framework {
  public:
   Host(std::string_view program, std::string_view command,
@@ -546,8 +553,38 @@ class Host final : public HostProgram, public Framework {
     Value text = Text(message);
     CallProcedure("ERRORMSG", {&text});
   }
+  // An action runs as a statement of the emitted FUNCTION would: shared
+  // variables are the program's, any other is the call's own.
+  void Action(const std::string& line,
+              std::unique_ptr<ActionScope>& scope) override {
+    if (!scope) scope = std::make_unique<ActionFrame>();
+    Frame* caller = frame_;
+    frame_ = &static_cast<ActionFrame&>(*scope).frame;
+    try {
+      Execute(ActionBody(line));
+    } catch (...) {
+      frame_ = caller;
+      throw;
+    }
+    frame_ = caller;
+  }
 
  private:
+  const Body& ActionBody(const std::string& line) {
+    auto found = actions_.find(line);
+    if (found == actions_.end()) {
+      Body body;
+      std::map<std::string, Procedure> procedures;
+      std::vector<std::string> data;
+      ProgramParser(line).Parse(body, procedures, data);
+      if (!procedures.empty() || !data.empty())
+        throw std::runtime_error(
+            "an action line defines a procedure or DATA: " + line);
+      found = actions_.emplace(line, std::move(body)).first;
+    }
+    return found->second;
+  }
+
   void Saving(const std::string& sub, SavedState& state) {
     Value word = Text(state.word);
     Value position = Number(state.position);
@@ -792,6 +829,10 @@ class Host final : public HostProgram, public Framework {
       return a.is_text ? Text(a.text + b.text) : Number(a.number + b.number);
     if (op == "-") return Number(a.number - b.number);
     if (op == "*") return Number(a.number * b.number);
+    if (op == "\\") {
+      if (b.number == 0) throw std::runtime_error("division by zero");
+      return Number(a.number / b.number);
+    }
     if (op == "AND") return Number(a.number & b.number);
     if (op == "OR") return Number(a.number | b.number);
     const int order = a.is_text ? a.text.compare(b.text) : 0;
@@ -834,6 +875,13 @@ class Host final : public HostProgram, public Framework {
       return a.at(i).text;
     };
     const auto number = [&](std::size_t i) { return a.at(i).number; };
+    if (f == "VAL") return Number(Val(text(0)));
+    if (f == "UCASE$") {
+      std::string upper = text(0);
+      for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      return Text(upper);
+    }
     if (f == "LEN") return Number(static_cast<int64_t>(text(0).size()));
     if (f == "CHR$") return Text(std::string(1, static_cast<char>(number(0))));
     if (f == "STR$") return Text(Signed(number(0)));
@@ -862,6 +910,18 @@ class Host final : public HostProgram, public Framework {
     return std::nullopt;
   }
 
+  // VAL of whole numbers: blanks, a sign and digits; it stops at the first
+  // other character, so a fraction is dropped where BASIC would keep it.
+  static int64_t Val(const std::string& s) {
+    std::size_t i = s.find_first_not_of(' ');
+    if (i == std::string::npos) return 0;
+    const bool negative = s[i] == '-';
+    if (s[i] == '-' || s[i] == '+') ++i;
+    int64_t n = 0;
+    for (; i < s.size() && IsDigitChar(s[i]); ++i) n = n * 10 + (s[i] - '0');
+    return negative ? -n : n;
+  }
+
   // MID$ as BASIC has it: 1-based, empty past the end; a start below 1 is
   // an error there.
   static Value Mid(const std::string& s, int64_t start, int64_t length) {
@@ -874,6 +934,7 @@ class Host final : public HostProgram, public Framework {
 
   Body main_;
   std::map<std::string, Procedure> procedures_;
+  std::map<std::string, Body> actions_;  // parsed once per text
   std::vector<std::string> data_;
   std::size_t next_data_ = 0;
   std::string command_;

@@ -123,7 +123,12 @@ void ExpectSameAnswer(const fs::path& dir, const Program& program,
   ASSERT_TRUE(run.ran);
   const std::string expected =
       tried.exit_code == 0 ? "accepted" : Answer(tried.err, name);
-  EXPECT_EQ(Answer(run.printed, name), expected)
+  // The host's answer is its last line: a start file may print before it.
+  const std::size_t last =
+      run.printed.size() < 2
+          ? 0
+          : run.printed.rfind('\n', run.printed.size() - 2) + 1;
+  EXPECT_EQ(Answer(run.printed.substr(last), name), expected)
       << "sample:\n"
       << sample << "\nhost: " << run.printed << tried.err;
 }
@@ -167,7 +172,78 @@ INSTANTIATE_TEST_SUITE_P(
         HostCase{"stmt.txt", true, "string.sample",
                  "program p ;\nprint \"a\nb\", 1 ;\nend\n"},
         HostCase{"stmt.txt", true, "assign.sample",
-                 "program p ; a[1] := (2 ; end"}));
+                 "program p ; a[1] := (2 ; end"},
+        HostCase{"calc.txt", true, "calc.sample", nullptr},
+        HostCase{"calc.txt", true, "unclosed.sample", "(1 + 2"},
+        HostCase{"calc.txt", true, "operators.sample", "1 * / 2"}));
+
+// The calculator's actions compute on the stack that the host shares: the
+// value it prints follows precedence, associativity, parentheses and
+// unary minus, in both dialects' forms. A rejected sample prints no value.
+TEST_F(ExampleHostTest, CalculatorPrintsTheValue) {
+  struct Case {
+    const char* sample;
+    const char* value;  // nullptr: rejected
+  };
+  const Case cases[] = {
+      {"1 + 2 * 3", " 7"},
+      {"2 * 3 + 1", " 7"},
+      {"(1 + 2) * 3", " 9"},
+      {"10 - 4 - 3", " 3"},
+      {"100 / 10 / 5", " 2"},
+      {"7 / 2", " 3"},
+      {"-7 / 2", "-3"},
+      {"-2 * -3", " 6"},
+      {"- - 4", " 4"},
+      {"-(1 + 2) * 3 - 8 / 2", "-13"},
+      {"2 * (3 + 4) * 5 - 1", " 69"},
+      {"((((5))))", " 5"},
+      {"12345 * 1000", " 12345000"},
+      {"1 +", nullptr},
+      {"(1 + 2", nullptr},
+      {"1 2", nullptr},
+      {"", nullptr},
+  };
+  fs::copy_file(kExamples / "calc.txt", dir_ / "calc.txt");
+  for (const char* dialect : {"", " --dialect=qb"}) {
+    SCOPED_TRACE(dialect);
+    const Program program = ProgramOfExample(
+        dir_, "calc.txt", std::string(" /BackTrack") + dialect);
+    for (const Case& c : cases) {
+      const auto run = testing::RunProgram(
+          program.host, program.emitted, "c.sample", {{"c.sample", c.sample}});
+      ASSERT_TRUE(run.ran) << c.sample;
+      if (c.value)
+        EXPECT_EQ(run.printed,
+                  std::string("value:") + c.value + "\nc.sample: accepted\n")
+            << c.sample;
+      else
+        EXPECT_TRUE(run.printed.starts_with("c.sample:1:") &&
+                    run.printed.find("value") == std::string::npos)
+            << c.sample << ": " << run.printed;
+    }
+  }
+}
+
+// An action is a line of the FUNCTION it stands in: its variable is the
+// program's only when the host declares it DIM SHARED; otherwise each call
+// has its own, and the count is lost.
+TEST_F(ExampleHostTest, ActionsShareOnlyWhatTheHostShares) {
+  std::ofstream(dir_ / "g.txt")
+      << "r = ( \"a\" {Count = Count + 1} )* \"b\" {PRINT Count} ;\n";
+  const Program program =
+      ProgramOf(dir_, "g.txt", "",
+                "FUNCTION StartRule%\r\n  StartRule% = R%\r\nEND FUNCTION\r\n");
+  for (const bool shared : {false, true}) {
+    const std::string host =
+        shared ? "DIM SHARED Count\r\n" + program.host : program.host;
+    const auto run = testing::RunProgram(host, program.emitted, "g.sample",
+                                         {{"g.sample", "a a a b"}});
+    ASSERT_TRUE(run.ran);
+    EXPECT_EQ(run.printed,
+              std::string(shared ? " 3 " : " 0 ") + "\ng.sample: accepted\n");
+  }
+}
 
 // Alternatives that start alike: only a BackTrack that puts the whole
 // reading state back lets the second one match.
@@ -179,6 +255,40 @@ TEST_F(ExampleHostTest, BacktracksAsTryDoes) {
                 "FUNCTION StartRule%\r\n  StartRule% = R%\r\nEND FUNCTION\r\n");
   for (const char* sample : {"a b", "a c", "a c e d", "a\nc x", "a d"})
     ExpectSameAnswer(dir_, program, "g.txt", " /BackTrack", "g.sample", sample);
+}
+
+// The README's way to take keywords in any letter case: terminals in upper
+// case, and a host whose scanner upper-cases the word and the text it
+// compares with the terminals.
+TEST_F(ExampleHostTest, KeywordsMatchInAnyCaseWithAnUpperCaseScanner) {
+  std::ofstream(dir_ / "g.txt") << "r = \"IF\" identifier \"THEN\" \"<=\" ;\n";
+  Program program =
+      ProgramOf(dir_, "g.txt", "",
+                "FUNCTION StartRule%\r\n  StartRule% = R%\r\nEND FUNCTION\r\n");
+  const auto upper_case = [&](const std::string& from, const std::string& to) {
+    const std::size_t at = program.host.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    program.host.replace(at, from.size(), to);
+  };
+  upper_case("Word$ = MID$(Source$, At%, Length%)",
+             "Word$ = UCASE$(MID$(Source$, At%, Length%))");
+  upper_case("IF MID$(T$, At%, LEN(Terminal$(I%))) = Terminal$(I%) THEN",
+             "IF UCASE$(MID$(T$, At%, LEN(Terminal$(I%)))) = Terminal$(I%) "
+             "THEN");
+  const struct {
+    const char* sample;
+    bool accepted;
+  } cases[] = {{"IF x THEN <=", true},
+               {"if x then <=", true},
+               {"If Then_1 tHeN<=", true},
+               {"if then then <=", false}};
+  for (const auto& c : cases) {
+    const auto run = testing::RunProgram(program.host, program.emitted,
+                                         "g.sample", {{"g.sample", c.sample}});
+    ASSERT_TRUE(run.ran);
+    EXPECT_EQ(run.printed == "g.sample: accepted\n", c.accepted)
+        << c.sample << ": " << run.printed;
+  }
 }
 
 // The README's samples edited at random (a word dropped, doubled, swapped
@@ -238,7 +348,8 @@ TEST_F(EditedSampleTest, AnswersAsTryDoes) {
   };
   std::mt19937 random(21);
   for (const Base& base : {Base{"stmt.txt", " /BackTrack", "stmt.sample"},
-                           Base{"expr.txt", "", "expr.sample"}}) {
+                           Base{"expr.txt", "", "expr.sample"},
+                           Base{"calc.txt", " /BackTrack", "calc.sample"}}) {
     const Program program = ProgramOfExample(dir_, base.grammar, base.option);
     const std::string sample = ReadFile(kExamples / base.sample);
     for (int i = 0; i < 40; ++i)

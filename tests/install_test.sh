@@ -10,8 +10,9 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 "$prefix/bin/rdgen" --version | grep -q '^rdgen [0-9]'
 "$prefix/bin/rdgen" --help | head -1 | grep -qx 'Syntax: InFile \[/BackTrack\]'
-for example in expr.txt stmt.txt broken.txt expr.bas stmt.bas stmt.sample \
-    stmt-broken.sample expr.sample host.bas expr-start.bas stmt-start.bas; do
+for example in expr.txt stmt.txt calc.txt broken.txt expr.bas stmt.bas \
+    calc.bas stmt.sample stmt-broken.sample expr.sample calc.sample host.bas \
+    expr-start.bas stmt-start.bas calc-start.bas; do
   test -f "$prefix/share/doc/rdgen/examples/$example"
 done
 test -f "$prefix/share/doc/rdgen/README.md"
@@ -58,6 +59,8 @@ cmp "$project/build/expr.bas" "$examples/expr.bas"
 cmp "$project/build/stmt.bas" "$examples/stmt.bas"
 "$prefix/bin/rdgen" --declares "$examples/stmt.txt" /BackTrack |
   cmp - "$project/build/stmt.bi"
+"$prefix/bin/rdgen" "$examples/calc.txt" /BackTrack -o - |
+  cmp - "$examples/calc.bas"
 # DIALECT reaches the translation and CHECK_OPTIONS the check alone: a
 # warning that -Werror makes an error fails the build.
 cp "$examples/expr.txt" "$project/qb.txt"
