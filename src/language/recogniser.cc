@@ -72,7 +72,8 @@ std::vector<bool> RightRecursive(const Grammar& g) {
 
 }  // namespace
 
-Recogniser::Recogniser(const Grammar& grammar, bool leo) : g_(grammar) {
+Recogniser::Recogniser(const Grammar& grammar, bool leo)
+    : g_(grammar), optimised_(leo) {
   const auto& productions = g_.Productions();
   for (int p = 0; p < static_cast<int>(productions.size()); ++p) {
     dotted_of_.push_back(static_cast<uint32_t>(next_.size()));
@@ -80,6 +81,19 @@ Recogniser::Recogniser(const Grammar& grammar, bool leo) : g_(grammar) {
     for (int i = 0; i <= productions[p].size; ++i) {
       next_.push_back(i < productions[p].size ? symbols[i] : kComplete);
       production_of_.push_back(p);
+    }
+  }
+  // How many words the symbols before each dot take where all of them are
+  // tests that take one, else -1.
+  for (int p = 0; p < static_cast<int>(productions.size()); ++p) {
+    const Symbol* symbols = g_.SymbolsOf(productions[p]);
+    int words = 0;
+    for (int i = 0; i <= productions[p].size; ++i) {
+      prefix_words_.push_back(words);
+      if (i == productions[p].size) break;
+      const bool word = words >= 0 && IsTest(symbols[i]) &&
+                        TestOf(symbols[i]) != g_.EndTest();
+      words = word ? words + 1 : -1;
     }
   }
   const int nts = static_cast<int>(g_.NonTerminals().size());
@@ -640,8 +654,15 @@ bool Recogniser::SplitFrom(int production, std::size_t begin, std::size_t end,
     return SplitFrom(production, begin, end, at - 1, k - 1, avoid, found);
   }
   // The latest start first, so the earlier items take the longer spans,
-  // as a recogniser reading from the left would.
-  for (std::size_t m = at + 1; m-- > begin;) {
+  // as a recogniser reading from the left would. Symbols before that are
+  // all words leave one start, where a chain of right recursion would
+  // otherwise cost its length at each link.
+  std::size_t lowest = begin, highest = at;
+  if (const int words = prefix_words_[before]; words >= 0 && optimised_) {
+    if (begin + static_cast<std::size_t>(words) > at) return false;
+    lowest = highest = begin + static_cast<std::size_t>(words);
+  }
+  for (std::size_t m = highest + 1; m-- > lowest;) {
     if (!prefix(m) || !Derives(s, m, at)) continue;
     if (m == begin && at == end && !EndsBelow(s, begin, end, avoid)) continue;
     found[k - 1] = {s, m, at};

@@ -76,8 +76,9 @@ struct Child {
 
 class Recogniser {
  public:
-  // Without `leo`, every completed item stays in the chart (the plain
-  // algorithm, which the optimised one is tested against).
+  // Without `leo`, every completed item stays in the chart and a
+  // derivation tries every split of a span (the plain algorithm, which the
+  // optimised one is tested against).
   explicit Recogniser(const Grammar& grammar, bool leo = true);
 
   // Runs on `input` and keeps the chart for Expand; `input` must outlive
@@ -166,6 +167,7 @@ class Recogniser {
                  std::vector<Child>& found) const;
 
   const Grammar& g_;
+  const bool optimised_;
   const Input* input_ = nullptr;
   std::size_t steps_ = 0, step_limit_ = 0;
   bool OverLimit() const { return steps_ > step_limit_; }
@@ -196,6 +198,9 @@ class Recogniser {
   std::vector<Symbol> next_;
   std::vector<int> production_of_;
   std::vector<uint32_t> dotted_of_;
+  // Of each dotted production, the words its symbols before the dot take
+  // where all of them are tests, else -1.
+  std::vector<int> prefix_words_;
   // The nullable non-terminals' shortest empty derivation.
   std::vector<int> empty_production_;
   std::vector<int> end_empty_production_;  // with `""` as nothing
