@@ -118,12 +118,16 @@ async function main() {
   const published = grammarsIn('tests/grammars');
   const golden = grammarsIn('tests/golden/cases');
   for (const grammar of [...examples, ...published, ...golden]) {
+    const dialects = golden.includes(grammar) ? ['fb'] : ['fb', 'qb'];
     for (const backTrack of [false, true]) {
-      const mode = backTrack ? ['/BackTrack'] : [];
-      await open(page, fragmentOf(grammar.text, '', backTrack), ['translate']);
-      const run = native(['g.txt', ...mode], grammar.text, '');
-      expectSame(run.file('g.bas'), await text(page, '#basic'),
-                 `${grammar.label}${backTrack ? ' /BackTrack' : ''}: the translation`);
+      for (const dialect of dialects) {
+        const mode = [...(backTrack ? ['/BackTrack'] : []), ...(dialect === 'qb' ? ['--dialect', 'qb'] : [])];
+        await open(page, fragmentOf(grammar.text, '', backTrack) + (dialect === 'qb' ? '&dialect=qb' : ''),
+                   ['translate']);
+        const run = native(['g.txt', ...mode], grammar.text, '');
+        expectSame(run.file('g.bas'), await text(page, '#basic'),
+                   `${grammar.label} ${mode.join(' ')}: the translation`);
+      }
     }
   }
 

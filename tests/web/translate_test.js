@@ -63,6 +63,7 @@ async function main() {
   const runs = [
     { name: 'translation', args: ['g.txt'], output: 'g.bas' },
     { name: 'translation /BackTrack', args: ['g.txt', '/BackTrack'], output: 'g.bas' },
+    { name: 'translation --dialect qb', args: ['g.txt', '--dialect', 'qb'], output: 'g.bas' },
     { name: 'check', args: ['--check', 'g.txt'] },
     { name: 'check /BackTrack', args: ['--check', 'g.txt', '/BackTrack'] },
     { name: 'diagram', args: ['--diagram', 'g.txt'], output: 'g.html' },

@@ -10,7 +10,7 @@ const ui = {
   diagnostics: $('diagnostics'), searchState: $('search-state'),
   basic: $('basic'), sample: $('sample'), words: $('words'), hosts: $('hosts'),
   verdict: $('verdict'), tree: $('tree'), trace: $('trace'),
-  diagram: $('diagram'), backTrack: $('backtrack'), start: $('start'),
+  diagram: $('diagram'), backTrack: $('backtrack'), start: $('start'), dialect: $('dialect'),
   examples: $('examples'), status: $('status'), open: $('open'),
 };
 
@@ -37,7 +37,7 @@ const kSearchDelayMs = 300;
 
 // The state; `grammar` holds the text exactly as given (a fragment or a
 // file may hold CR LF line ends, which a textarea would change).
-const state = { grammar: '', sample: '', backTrack: false, start: '', hosts: '', words: false };
+const state = { grammar: '', sample: '', backTrack: false, start: '', hosts: '', words: false, dialect: 'fb' };
 const results = { basic: '', declares: '', diagram: '', check: null, search: null };
 let generation = 0;
 let changedAt = 0;
@@ -75,6 +75,7 @@ function readFragment() {
   state.start = fields.get('start') || '';
   state.hosts = fields.get('hosts') || '';
   state.words = fields.get('words') === '1';
+  state.dialect = fields.get('dialect') === 'qb' ? 'qb' : 'fb';
 }
 
 let fragmentTimer = 0;
@@ -91,6 +92,7 @@ function writeFragmentSoon() {
     if (state.start) fragment += `&start=${encodeURIComponent(state.start)}`;
     if (state.hosts) fragment += `&hosts=${encodeURIComponent(state.hosts)}`;
     if (state.words) fragment += '&words=1';
+    if (state.dialect === 'qb') fragment += '&dialect=qb';
     writingFragment = '#' + fragment;
     history.replaceState(null, '', writingFragment);
   }, 250);
@@ -200,6 +202,7 @@ function jobOf(tasks) {
   return {
     id: generation, tasks, grammar: state.grammar, sample: state.sample,
     backTrack: state.backTrack, start: state.start, hosts: hostList(), words: state.words,
+    dialect: state.dialect,
   };
 }
 
@@ -766,6 +769,7 @@ function showState() {
   else if (ui.grammar.value !== state.grammar.replace(/\r\n?/g, '\n')) ui.grammar.value = state.grammar;
   if (ui.sample.value !== state.sample.replace(/\r\n?/g, '\n')) ui.sample.value = state.sample;
   ui.backTrack.checked = state.backTrack;
+  ui.dialect.value = state.dialect;
   ui.words.checked = state.words;
   ui.hosts.value = state.hosts;
   showStartRules();
@@ -784,6 +788,7 @@ for (const event of ['keyup', 'click', 'select']) ui.grammar.addEventListener(ev
 ui.sample.addEventListener('input', () => { state.sample = ui.sample.value; changed(); });
 ui.backTrack.addEventListener('change', () => { state.backTrack = ui.backTrack.checked; changed(); });
 ui.words.addEventListener('change', () => { state.words = ui.words.checked; changed(); });
+ui.dialect.addEventListener('change', () => { state.dialect = ui.dialect.value; changed(); });
 ui.hosts.addEventListener('change', () => { state.hosts = ui.hosts.value.trim(); changed(); });
 ui.start.addEventListener('change', () => { state.start = ui.start.value; changed(); });
 ui.trace.parentElement.addEventListener('toggle', () => { if (ui.trace.parentElement.open) changed(); });

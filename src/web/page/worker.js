@@ -44,15 +44,16 @@ function argumentsOf(task, job) {
   const hosts = [];
   for (const host of job.hosts) hosts.push('--host', host);
   const words = job.words ? ['--words'] : [];
+  const dialect = job.dialect === 'qb' ? ['--dialect', 'qb'] : [];
   switch (task) {
     case 'check':
       return ['--check', 'g.txt', ...backTrack, ...start, '--search-budget', '0', '--format=json'];
     case 'search':
       return ['--check', 'g.txt', ...backTrack, ...start, '--format=json'];
     case 'translate':
-      return ['g.txt', ...backTrack];
+      return ['g.txt', ...backTrack, ...dialect];
     case 'declares':
-      return ['--declares', 'g.txt', ...backTrack];
+      return ['--declares', 'g.txt', ...backTrack, ...dialect];
     case 'diagram':
       return ['--diagram', 'g.txt'];
     case 'try':
