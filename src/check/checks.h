@@ -69,7 +69,7 @@ class CheckRun {
   // Each range is taken once; ranges taken at once must not overlap.
   std::vector<Diagnostic> TakeFindingsOfRules(int first, int end);
 
-  class Passes;  // checks.cc
+  class Passes;  // scheduler.cc
 
  private:
   std::unique_ptr<Passes> passes_;
@@ -80,7 +80,8 @@ class CheckRun {
 std::vector<int> WholeRuleBatches(const Model& model, std::size_t elements);
 
 // The diagnostics of all checks on `model`, in source order (the pass list
-// is in checks.cc; the passes one by one are in passes.h). A --start name
+// is in pass_list.cc, its scheduler in scheduler.cc; the passes one by one
+// are in passes.h). A --start name
 // that names no rule gives an error without a position (line 0).
 std::vector<Diagnostic> RunChecks(const Model& model,
                                   const CheckOptions& options);
@@ -90,6 +91,31 @@ std::vector<Diagnostic> RunChecks(const Model& model,
 // findings of the alternatives, the most numerous, are held a rule at a
 // time instead of all until the end.
 void RunChecks(const Model& model, const CheckOptions& options,
+               const std::function<void(std::vector<Diagnostic>&)>& take,
+               std::size_t batch);
+
+// The findings of a pass that lives above the checks, the search for the
+// recogniser's disagreements (which checks its rewrites with these
+// passes), made before the checks run and merged in by place.
+class MergedFindings {
+ public:
+  virtual ~MergedFindings() = default;
+  // `batch`, in source order and after every batch before it, with the
+  // findings that stand before its diagnostics; at one place the checks'
+  // diagnostics come first.
+  virtual void Merge(std::vector<Diagnostic>& batch) = 0;
+  // The findings after the last batch's.
+  virtual std::vector<Diagnostic> Rest() = 0;
+};
+
+// Whether the search for the recogniser's disagreements, the pass after
+// every row of the pass list, runs at `budget` with the checks `disabled`
+// turned off.
+bool SearchRuns(const std::set<CheckId>& disabled, std::size_t budget);
+
+// The same, with `merged`'s findings merged in (none when it is null).
+void RunChecks(const Model& model, const CheckOptions& options,
+               MergedFindings* merged,
                const std::function<void(std::vector<Diagnostic>&)>& take,
                std::size_t batch);
 

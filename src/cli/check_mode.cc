@@ -91,14 +91,6 @@ CheckCommand ParseCheckCommand(const std::vector<std::string>& arguments) {
   return command;
 }
 
-// The search runs unless its budget is 0 or both its checks are off.
-bool SearchRuns(const CheckCommand& command) {
-  const auto& off = command.options.disabled;
-  return command.search_budget != 0 &&
-         !(off.count(check::CheckId::kRecogniserAccepts) &&
-           off.count(check::CheckId::kRecogniserRejects));
-}
-
 // The grammar's bytes, or nothing when it is longer than `limit`.
 std::string TextUpTo(modes::GrammarInput& grammar, std::size_t limit) {
   ByteSource& source = grammar.FromStart();
@@ -138,13 +130,9 @@ report::ReportCounts PrintChecks(const Model& model,
   report::BatchPrinter printer(out, label, grammar, command.report_options,
                                command.format);
   check::RunChecks(
-      model, command.options,
-      [&](std::vector<report::Diagnostic>& batch) {
-        if (merge) merge->Merge(batch);
-        printer.Print(batch);
-      },
+      model, command.options, merge,
+      [&](std::vector<report::Diagnostic>& batch) { printer.Print(batch); },
       kBatch);
-  if (merge) printer.Print(merge->Rest());
   printer.End();
   return printer.Counts();
 }
@@ -176,7 +164,7 @@ ExitCode RunCheck(std::vector<std::string>& arguments, const Console& console) {
   command.options.threads = BatchThreads();
   const report::ReportCounts counts = ReportingOutOfMemory(
       "checking grammar file \"" + grammar->label() + "\"", [&] {
-        if (!SearchRuns(command))
+        if (!check::SearchRuns(command.options.disabled, command.search_budget))
           return PrintChecks(*model, command, grammar->label(),
                              grammar->FromStart(), nullptr, out);
         const search::SearchOptions options =

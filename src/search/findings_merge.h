@@ -15,7 +15,7 @@
 
 namespace rdgen::search {
 
-class FindingsMerge {
+class FindingsMerge : public check::MergedFindings {
  public:
   // `text` as WaysOut takes it; `options` and `findings` outlive this.
   // What the search could not decide, in `counts`, is a note after all.
@@ -28,9 +28,9 @@ class FindingsMerge {
   // notes of the search and, before each of its diagnostics, the search's
   // findings that stand before it; at one place the checks' diagnostics
   // come first.
-  void Merge(std::vector<check::Diagnostic>& batch);
+  void Merge(std::vector<check::Diagnostic>& batch) override;
   // The search's findings after the last batch's, and its note.
-  std::vector<check::Diagnostic> Rest();
+  std::vector<check::Diagnostic> Rest() override;
 
  private:
   void Emit(check::Diagnostic&& diagnostic,

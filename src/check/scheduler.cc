@@ -1,14 +1,14 @@
-// The pass list of `rdgen --check`: the grammar's facts once, then one pass
-// per concern, each reading the facts and adding to a list.
-#include "check/checks.h"
-
+// The scheduler of `rdgen --check`: runs the rows of the pass list
+// (pass_list.cc) on the threads at hand and merges their findings into one
+// report in source order, a batch of whole rules at a time.
 #include <algorithm>
 #include <iterator>
 #include <utility>
 
 #include "base/ordered_work.h"
 #include "check/aside.h"
-#include "check/passes.h"
+#include "check/checks.h"
+#include "check/pass_list.h"
 
 namespace rdgen::check {
 namespace {
@@ -17,106 +17,66 @@ bool BySourcePlace(const Diagnostic& a, const Diagnostic& b) {
   return a.pos < b.pos;
 }
 
-// The passes that read only the model, not the facts: run on a thread of
-// their own while the facts are worked out, or where no thread may be had
-// or started, at once.
-class ModelPasses {
- public:
-  ModelPasses(const Model& model, const CheckOptions& options)
-      : syntax_and_names(options.disabled),
-        undefined(options.disabled),
-        reach_errors(options.disabled),
-        aside_(options.threads > 1,
-               [this, &model, &options] { Run(model, options); }) {}
-  ModelPasses(const ModelPasses&) = delete;
-  ModelPasses& operator=(const ModelPasses&) = delete;
-
-  // Waits for the passes; throws what stopped them.
-  void Join() { aside_.Join(); }
-
-  // The findings of what the walk met while reading the rules, of the
-  // terminals over a line end and of the names the grammar defines.
-  DiagnosticList syntax_and_names;
-  DiagnosticList undefined;     // of the names without a rule
-  DiagnosticList reach_errors;  // of --start names without a rule
-  NamesNotBasic not_basic;
-  Reach reach;
-
- private:
-  void Run(const Model& model, const CheckOptions& options) {
-    // What the walk met while reading the rules comes first, as it stands;
-    // a rule that a missing ";" swallowed is no undefined name of its own.
-    const SwallowedRules swallowed = FindSwallowedRules(model);
-    AddSyntaxFindings(model, swallowed, syntax_and_names);
-    // A terminal over a line end becomes a string no compiler takes.
-    CheckTerminalLineEnds(model, syntax_and_names);
-    // Names the emitted code defines: a clash there stops it compiling.
-    CheckRuleNames(model, syntax_and_names, not_basic);
-    // A name may call a rule its author spelt otherwise.
-    CheckLetterCase(model, swallowed, syntax_and_names);
-    // Names without a rule are host FUNCTIONs, or misspellings of rules.
-    CheckUndefined(model, swallowed, undefined, not_basic);
-    // What the entry rules reach; the rest is dead code, often a
-    // misspelling, told of a rule at a time below.
-    reach = FindReach(model, options.start_rules, reach_errors);
-  }
-
-  // Last, so that the lists it fills are made before it starts.
-  Aside aside_;
-};
+// Runs the rows of `reads` of the pass list, each into its list of
+// `found`: first those that hand on what the others read, then those that
+// may run beside (on a thread of their own where `beside`), then the rest.
+void RunStage(Reads reads, PassState& state, bool beside,
+              std::vector<DiagnosticList>& found) {
+  const std::span<const Pass> passes = PassList();
+  const auto run = [&](std::size_t k) { passes[k].run(state, {}, found[k]); };
+  for (std::size_t k = 0; k < passes.size(); ++k)
+    if (passes[k].reads == reads && passes[k].Has(kHandsOn)) run(k);
+  std::vector<std::unique_ptr<Aside>> aside;
+  for (std::size_t k = 0; k < passes.size(); ++k)
+    if (passes[k].reads == reads && passes[k].Has(kMayRunBeside))
+      aside.push_back(std::make_unique<Aside>(beside, [&run, k] { run(k); }));
+  for (std::size_t k = 0; k < passes.size(); ++k)
+    if (passes[k].reads == reads && !passes[k].Has(kHandsOn) &&
+        !passes[k].Has(kMayRunBeside))
+      run(k);
+  for (const std::unique_ptr<Aside>& pass : aside) pass->Join();
+}
 
 }  // namespace
 
-// A grammar of this many FUNCTIONs or more looks for repeated calls on a
-// thread of its own: a smaller one's search costs less than the thread.
+// A grammar of this many FUNCTIONs or more runs a pass that may run beside
+// its stage on a thread of its own: a smaller one's pass costs less than
+// the thread.
 constexpr int kFunctionsAside = 1 << 14;
 
-// The passes over one model. The checks of the rules' reach and of the
-// alternatives, which find the most, run a batch of whole rules at a time,
-// so that their findings can go out as they come instead of all waiting for
-// one sort, and so that several threads can check rules at once; every other
-// pass runs at once, and its findings wait.
+// The passes over one model. The passes of the rules, which find the most,
+// run a batch of whole rules at a time, so that their findings can go out
+// as they come instead of all waiting for one sort, and so that several
+// threads can check rules at once; every other pass runs at once, and its
+// findings wait.
 class CheckRun::Passes {
  public:
   Passes(const Model& model, const CheckOptions& options)
-      : model_passes_(std::make_unique<ModelPasses>(model, options)),
+      : state_(model, options),
+        found_(PassList().size(), DiagnosticList(options.disabled)),
+        // The passes that read only the model run while the facts are
+        // worked out.
+        model_stage_(std::make_unique<Aside>(
+            options.threads > 1,
+            [this] { RunStage(Reads::kModel, state_, false, found_); })),
         // One thread goes to the passes that read only the model.
         facts_(model, Scope(options), options.threads - 1),
-        back_track_(options.back_track),
         disabled_(options.disabled) {
-    DiagnosticList calls(disabled_), no_base(disabled_), shadowed(disabled_),
-        repeated(disabled_);
-    // Alternatives after one that always succeeds are never tried.
-    tried_ = CheckShadowedAlternatives(facts_, shadowed);
-    // Repeated calls at one word multiply along their chains; a large
-    // grammar's are looked for beside the passes below.
-    Aside repeats(options.threads > 2 && facts_.Size() >= kFunctionsAside,
-                  [this, &repeated] {
-                    CheckRepeatedCalls(facts_, back_track_, tried_, repeated);
-                  });
-    // A left-recursive FUNCTION calls itself until the stack runs out.
-    if (calls.Enabled(CheckId::kLeftRecursion))
-      CheckLeftRecursion(facts_, calls);
-    // A WHILE over an item that succeeds on nothing never ends.
-    CheckNullableLoops(facts_, calls);
-    // A rule that never succeeds makes its callers fail on every input.
-    CheckNoBaseCase(facts_, no_base);
-    repeats.Join();
-    model_passes_->Join();
-    ModelPasses& by_model = *model_passes_;
-    reach_ = std::move(by_model.reach);
-    // At one place, the findings come in the order of these passes.
+    state_.facts = &facts_;
+    RunStage(Reads::kFacts, state_,
+             options.threads > 2 && facts_.Size() >= kFunctionsAside, found_);
+    model_stage_->Join();
+    model_stage_.reset();
+    // At one place, the findings come in the order of the pass list.
     DiagnosticList early(disabled_), late(disabled_);
-    for (DiagnosticList* pass :
-         {&by_model.syntax_and_names, &calls, &by_model.undefined, &no_base,
-          &by_model.reach_errors, &shadowed, &repeated})
-      early.TakeAllOf(*pass);
-    // A run of names that are no BASIC identifiers ends at any other
-    // warning or error but those of the alternatives' checks, which differ
-    // with /BackTrack; at one place its finding comes last.
-    ReportNamesNotBasic(by_model.not_basic, PlacesThatEndRuns(model, early),
-                        late);
-    model_passes_.reset();
+    const std::span<const Pass> passes = PassList();
+    for (std::size_t k = 0; k < passes.size(); ++k)
+      if (passes[k].reads == Reads::kModel || passes[k].reads == Reads::kFacts)
+        early.TakeAllOf(found_[k]);
+    for (const Pass& pass : passes)
+      if (pass.reads == Reads::kFindings)
+        pass.run(state_, {.before = &early}, late);
+    found_.clear();
     early_found_ = early.TakeInSourceOrder();
     late_found_ = late.TakeInSourceOrder();
   }
@@ -204,23 +164,6 @@ class CheckRun::Passes {
             end >= facts_.Size() ? waiting.end() : at(end)};
   }
 
-  // The places of the warnings and errors that end a run of names that are
-  // no BASIC identifiers, in source order: those found so far, and the
-  // rules not reached, which are told of later.
-  std::vector<SourcePos> PlacesThatEndRuns(const Model& model,
-                                           const DiagnosticList& early) const {
-    std::vector<SourcePos> places =
-        early.PlacesOfWarningsAndErrors(ChecksThatDependOnBackTrack());
-    if (early.Enabled(CheckId::kUnreachableRule) &&
-        Info(CheckId::kUnreachableRule).severity != Severity::kNote) {
-      const std::vector<SourcePos> unreached = UnreachedPlaces(model, reach_);
-      const std::size_t middle = places.size();
-      places.insert(places.end(), unreached.begin(), unreached.end());
-      std::inplace_merge(places.begin(), places.begin() + middle, places.end());
-    }
-    return places;
-  }
-
   static FactScope Scope(const CheckOptions& options) {
     // The words cost the most; only two checks read them.
     const DiagnosticList enabled(options.disabled);
@@ -230,24 +173,25 @@ class CheckRun::Passes {
                               : FactScope::kWords;
   }
 
-  // The findings of the rules that are not reached and of the alternatives
-  // among the FUNCTIONs first to end - 1, in source order, gathered in
-  // `rule`, which is left empty.
+  // The findings of the rule passes among the FUNCTIONs first to end - 1,
+  // in source order, gathered in `rule`, which is left empty.
+  // Several threads may run them at once: the rule passes only read the
+  // state.
   std::vector<Diagnostic> RuleFindings(int first, int end, WordSets& scratch,
-                                       DiagnosticList& rule) const {
-    CheckReachable(facts_.model(), reach_, first, end, rule);
-    CheckAlternatives(facts_, scratch, back_track_, tried_, first, end, rule);
+                                       DiagnosticList& rule) {
+    for (const Pass& pass : PassList())
+      if (pass.reads == Reads::kRules)
+        pass.run(state_, {first, end, &scratch}, rule);
     return rule.TakeInSourceOrder();
   }
 
+  PassState state_;
+  std::vector<DiagnosticList> found_;  // by row of the pass list
   // Declared before the facts, so that the passes run while they are
   // worked out.
-  std::unique_ptr<ModelPasses> model_passes_;
+  std::unique_ptr<Aside> model_stage_;
   const GrammarFacts facts_;
-  const bool back_track_;
   const std::set<CheckId> disabled_;
-  Reach reach_;
-  std::vector<int> tried_;
   std::vector<Diagnostic> early_found_, late_found_;
 };
 
@@ -311,29 +255,34 @@ std::vector<Diagnostic> RunChecks(const Model& model,
 void RunChecks(const Model& model, const CheckOptions& options,
                const std::function<void(std::vector<Diagnostic>&)>& take,
                std::size_t batch) {
+  RunChecks(model, options, nullptr, take, batch);
+}
+
+void RunChecks(const Model& model, const CheckOptions& options,
+               MergedFindings* merged,
+               const std::function<void(std::vector<Diagnostic>&)>& take,
+               std::size_t batch) {
   std::vector<Diagnostic> pending;
+  const auto hand_on = [&] {
+    if (merged) merged->Merge(pending);
+    take(pending);
+    pending.clear();
+  };
   TakeInSourceOrder(model, options, [&](std::vector<Diagnostic>&& found) {
     for (Diagnostic& d : found) {
       pending.push_back(std::move(d));
-      if (pending.size() < batch) continue;
-      take(pending);
-      pending.clear();
+      if (pending.size() >= batch) hand_on();
     }
   });
-  if (!pending.empty()) take(pending);
+  if (!pending.empty()) hand_on();
+  if (!merged) return;
+  std::vector<Diagnostic> rest = merged->Rest();
+  take(rest);
 }
 
 std::vector<Diagnostic> RunChecksBySort(const Model& model,
                                         const CheckOptions& options) {
   return CheckRun::Passes(model, options).AllBySort();
-}
-
-std::vector<Diagnostic> HangDiagnostics(const Model& model) {
-  const GrammarFacts facts(model, FactScope::kCalls);
-  DiagnosticList out;
-  CheckLeftRecursion(facts, out);
-  CheckNullableLoops(facts, out);
-  return out.TakeInSourceOrder();
 }
 
 }  // namespace rdgen::check
