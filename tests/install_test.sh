@@ -59,8 +59,6 @@ cmp "$project/build/expr.bas" "$examples/expr.bas"
 cmp "$project/build/stmt.bas" "$examples/stmt.bas"
 "$prefix/bin/rdgen" --declares "$examples/stmt.txt" /BackTrack |
   cmp - "$project/build/stmt.bi"
-"$prefix/bin/rdgen" "$examples/calc.txt" /BackTrack -o - |
-  cmp - "$examples/calc.bas"
 # DIALECT reaches the translation and CHECK_OPTIONS the check alone: a
 # warning that -Werror makes an error fails the build.
 cp "$examples/expr.txt" "$project/qb.txt"
