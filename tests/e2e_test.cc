@@ -208,10 +208,16 @@ TEST_F(EndToEndTest, GrammarErrorExitsWithOneInCompilerForm) {
   WriteFile(dir_ / "g.txt", "a = x ;\r\nexpr : a ;\r\n");
   const Result result = Run("g.txt");
   EXPECT_EQ(result.exit_code, 1);
+  // Each place with its source line and caret, as --check shows them; the
+  // output file ends with the message alone.
   EXPECT_EQ(result.err,
             "g.txt:2:6: error: Missing \"=\"\n"
+            "expr : a ;\n"
+            "     ^\n"
             "g.txt:2:6: note: a rule's name is followed by '=', not ':' (nor "
-            "':=' or '::=')\n");
+            "':=' or '::=')\n"
+            "expr : a ;\n"
+            "     ^\n");
   EXPECT_TRUE(ReadFile(dir_ / "g.bas").ends_with("\r\n\r\nMissing \"=\"\r\n"));
 }
 

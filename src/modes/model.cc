@@ -37,10 +37,10 @@ std::optional<Model> BuildModelOf(GrammarInput& grammar, bool back_track,
     return std::nullopt;
   }
   if (outcome.kind == Outcome::Kind::kFatalStop) {
-    report::PrintFatalStop(
-        stop_report.out ? *stop_report.out : report, grammar.label(),
-        outcome.fatal, grammar.Lines(report::LinesOf(outcome.fatal)),
-        report::StopForm::kWithSourceLines, stop_report.format);
+    report::PrintFatalStop(stop_report.out ? *stop_report.out : report,
+                           grammar.label(), outcome.fatal,
+                           grammar.Lines(report::LinesOf(outcome.fatal)),
+                           stop_report.format);
     stopped = kExitFault;
     return std::nullopt;
   }

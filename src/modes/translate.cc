@@ -130,8 +130,7 @@ bool Translation::ReportFatalStop(GrammarInput& grammar, const Outcome& outcome,
   if (outcome.kind != Outcome::Kind::kFatalStop) return false;
   report::PrintFatalStop(
       report, grammar.label(), outcome.fatal,
-      LinesReadAgain(grammar, report::LinesOf(outcome.fatal)),
-      report::StopForm::kPlacesOnly);
+      LinesReadAgain(grammar, report::LinesOf(outcome.fatal)));
   return true;
 }
 

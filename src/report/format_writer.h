@@ -68,10 +68,8 @@ class FormatWriter {
   virtual void End(std::ostream& out) = 0;
 };
 
-// The compiler form; `with_source_lines`: the source line and a caret
-// under each place.
-std::unique_ptr<FormatWriter> TextWriter(std::string_view file,
-                                         bool with_source_lines = true);
+// The compiler form: each place with its source line and a caret under it.
+std::unique_ptr<FormatWriter> TextWriter(std::string_view file);
 std::unique_ptr<FormatWriter> JsonWriter(std::string_view file);
 std::unique_ptr<FormatWriter> SarifWriter(std::string_view file);
 

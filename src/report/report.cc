@@ -67,9 +67,9 @@ void PrintSourceLine(std::ostream& err, SourcePos pos,
 
 void PrintDiagnosticOn(std::ostream& err, std::string_view file, SourcePos pos,
                        std::string_view severity, std::string_view message,
-                       ReportLines& lines, bool with_source_line = true) {
+                       ReportLines& lines) {
   err << FormatDiagnostic(file, CharacterPos(pos, lines), severity, message);
-  if (with_source_line && pos.line != 0) PrintSourceLine(err, pos, lines);
+  if (pos.line != 0) PrintSourceLine(err, pos, lines);
 }
 
 // A "%token" line after a blank line or a comment is read as a rule.
@@ -79,8 +79,7 @@ bool IsLateHeaderLine(std::string_view line) {
 
 class CompilerFormWriter final : public FormatWriter {
  public:
-  CompilerFormWriter(std::string_view file, bool with_source_lines)
-      : file_(file), with_source_lines_(with_source_lines) {}
+  explicit CompilerFormWriter(std::string_view file) : file_(file) {}
 
   void Write(const Told& told, ReportLines& lines, std::ostream& out) override {
     const Diagnostic& d = told.diagnostic;
@@ -88,21 +87,17 @@ class CompilerFormWriter final : public FormatWriter {
     if (d.check)
       PrintDiagnosticOn(
           out, file_, d.pos, severity,
-          WithCheckName(d.message, NameOf(d.check), told.promoted), lines,
-          with_source_lines_);
+          WithCheckName(d.message, NameOf(d.check), told.promoted), lines);
     else
-      PrintDiagnosticOn(out, file_, d.pos, severity, d.message, lines,
-                        with_source_lines_);
+      PrintDiagnosticOn(out, file_, d.pos, severity, d.message, lines);
     for (const Note& note : d.notes)
-      PrintDiagnosticOn(out, file_, note.pos, "note", note.message, lines,
-                        with_source_lines_);
+      PrintDiagnosticOn(out, file_, note.pos, "note", note.message, lines);
   }
 
   void End(std::ostream&) override {}
 
  private:
   std::string_view file_;
-  bool with_source_lines_;
 };
 
 std::unique_ptr<FormatWriter> WriterOf(ReportFormat format,
@@ -198,9 +193,8 @@ SourcePos CharacterPos(SourcePos pos, ReportLines& lines) {
   return pos;
 }
 
-std::unique_ptr<FormatWriter> TextWriter(std::string_view file,
-                                         bool with_source_lines) {
-  return std::make_unique<CompilerFormWriter>(file, with_source_lines);
+std::unique_ptr<FormatWriter> TextWriter(std::string_view file) {
+  return std::make_unique<CompilerFormWriter>(file);
 }
 
 std::optional<ReportFormat> ReportFormatNamed(std::string_view name) {
@@ -309,13 +303,10 @@ std::set<int64_t> LinesOf(const FatalStop& stop) {
 
 void PrintFatalStop(std::ostream& out, std::string_view file,
                     const FatalStop& stop,
-                    const std::map<int64_t, std::string>& lines, StopForm form,
+                    const std::map<int64_t, std::string>& lines,
                     ReportFormat format) {
   ReportLines report_lines(lines);
-  const std::unique_ptr<FormatWriter> writer =
-      format == ReportFormat::kText
-          ? TextWriter(file, form == StopForm::kWithSourceLines)
-          : WriterOf(format, file);
+  const std::unique_ptr<FormatWriter> writer = WriterOf(format, file);
   Tell(*writer, out, {StopDiagnostic(stop, report_lines)}, report_lines, {});
   writer->End(out);
 }
@@ -332,7 +323,7 @@ ReportCounts PrintDiagnostics(std::ostream& err, std::string_view file,
                               const std::map<int64_t, std::string>& lines,
                               const ReportOptions& options) {
   ReportLines report_lines(lines);
-  CompilerFormWriter writer(file, true);
+  CompilerFormWriter writer(file);
   return Tell(writer, err, diagnostics, report_lines, options);
 }
 

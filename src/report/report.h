@@ -106,23 +106,18 @@ class BatchPrinter {
   ReportCounts counts_;
 };
 
-// How a mode shows a fatal stop. The translation, which runs inside builds,
-// shows each place line alone, as a build log keeps it; the other modes,
-// which a reader runs to look at the grammar, show the source line and a
-// caret under each.
-enum class StopForm { kPlacesOnly, kWithSourceLines };
-
 // The lines that a report of `stop` reads.
 std::set<int64_t> LinesOf(const FatalStop& stop);
 
 // A fatal stop with its hint, and a note when the line it stopped on is a
-// "%token" line that the header no longer covered. With the stop's line
-// not at hand (a grammar that cannot be read again) the columns count
-// bytes and that note is left out. As JSON or SARIF it is a whole report
+// "%token" line that the header no longer covered; as text, each place
+// with its source line and a caret, as every mode shows a diagnostic. With the
+// stop's line not at hand (a grammar that cannot be read again) the columns
+// count bytes and that note is left out. As JSON or SARIF it is a whole report
 // of one diagnostic of no check.
 void PrintFatalStop(std::ostream& out, std::string_view file,
                     const FatalStop& stop,
-                    const std::map<int64_t, std::string>& lines, StopForm form,
+                    const std::map<int64_t, std::string>& lines,
                     ReportFormat format = ReportFormat::kText);
 
 // One diagnostic without a check name.
