@@ -197,14 +197,19 @@ def analysis_row(label, grammar, work, start=None, back_track=False):
     size_in = os.path.getsize(grammar) / 1e6
     serial, _ = median_run_any([RDGEN, name, "-j", "1", "-o", "out.bas"], work)
     os.remove(os.path.join(work, "out.bas"))
-    # The --check goals are measured without the search, whose own cost
-    # has a table of its own.
+    # The --check and --diagram goals are measured without the search,
+    # whose own cost has a table of its own.
     check = [RDGEN, "--check", name, "--search-budget", "0"]
     if back_track:
         check.append("/BackTrack")
     if start:
         check += ["--start", start]
-    diagram = [RDGEN, "--diagram", name, "-o", "page.html"]
+    diagram = [RDGEN, "--diagram", name, "-o", "page.html",
+               "--search-budget", "0"]
+    if back_track:
+        diagram.append("/BackTrack")
+    if start:
+        diagram += ["--start", start]
     cells = []
     for command in [check, diagram]:
         seconds, peak = median_run_any(command, work)

@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -596,17 +598,67 @@ TEST_F(EndToEndTest, DiagramWritesOnePageBesideTheGrammar) {
   EXPECT_EQ(Run("--diagram nothere.txt").exit_code, 2);
   EXPECT_EQ(Run("--diagram src.old/g.txt extra").exit_code, 2);
   // Another mode's option is named in the message, not taken for a file.
-  for (const char* option : {"-Wno-basic-name", "/BackTrack"}) {
+  for (const char* option :
+       {"-Wno-basic-name", "--backtrack", "--start nothere",
+        "--search-budget many", "--start"}) {
     const Result other = Run(std::string("--diagram src.old/g.txt ") + option);
     EXPECT_EQ(other.exit_code, 2) << option;
-    EXPECT_NE(other.err.find(option), std::string::npos) << other.err;
-    EXPECT_EQ(other.err.find("exactly one grammar file"), std::string::npos)
+    EXPECT_NE(other.err.find(std::string(option).substr(0, 7)),
+              std::string::npos)
         << other.err;
+    EXPECT_EQ(other.err.find("grammar file"), std::string::npos) << other.err;
   }
+  EXPECT_NE(Run("--diagram src.old/g.txt --backtrack")
+                .err.find("did you mean /BackTrack?"),
+            std::string::npos);
   WriteFile(dir_ / "self.html", "r = ;\n");
   const Result self = Run("--diagram self.html");
   EXPECT_EQ(self.exit_code, 2);
   EXPECT_EQ(ReadFile(dir_ / "self.html"), "r = ;\n");
+}
+
+// The page marks what --check finds in the same mode, the search's
+// findings included, each with its input and the command that replays it:
+// the checks' names and lines on the page are those of the report.
+TEST_F(EndToEndTest, DiagramMarksWhatCheckFindsInTheSameMode) {
+  WriteFile(dir_ / "g.txt",
+            "s = x \"c\" | x \"d\" ;\r\nx = \"a\" | \"a\" \"b\" ;\r\n"
+            "t = \"q\" s ;\r\n");
+  // Each diagnostic as "name line", from the report and from the page.
+  const auto reported = [](const std::string& report) {
+    std::multiset<std::string> found;
+    const std::regex line("g\\.txt:(\\d+):\\d+: \\w+: .*\\[-W([a-z-]+)\\]");
+    for (auto m = std::sregex_iterator(report.begin(), report.end(), line);
+         m != std::sregex_iterator(); ++m)
+      found.insert((*m)[2].str() + " " + (*m)[1].str());
+    return found;
+  };
+  const auto marked = [](const std::string& page) {
+    std::multiset<std::string> found;
+    const std::regex mark("\\[-W([a-z-]+)\\] \\(line (\\d+)\\)");
+    for (auto m = std::sregex_iterator(page.begin(), page.end(), mark);
+         m != std::sregex_iterator(); ++m)
+      found.insert((*m)[1].str() + " " + (*m)[2].str());
+    return found;
+  };
+  for (const std::string options :
+       {"", " /BackTrack", " /backtrack --start t", " --start t --start s",
+        " --search-budget 0", " --search-budget=3 /BackTrack"}) {
+    const Result check = Run("--check g.txt" + options);
+    ASSERT_EQ(check.exit_code, 0) << options << check.err;
+    const Result page = Run("--diagram g.txt -o p.html" + options);
+    ASSERT_EQ(page.exit_code, 0) << options << page.err;
+    EXPECT_EQ(page.err, "");
+    const std::string html = ReadFile(dir_ / "p.html");
+    EXPECT_EQ(marked(html), reported(check.err)) << options;
+    // Every replay of the report is on the page as it is printed.
+    const std::regex replay("note: replay: ([^\n]*)");
+    for (auto m =
+             std::sregex_iterator(check.err.begin(), check.err.end(), replay);
+         m != std::sregex_iterator(); ++m)
+      EXPECT_NE(html.find((*m)[0].str()), std::string::npos)
+          << options << ": " << (*m)[1];
+  }
 }
 
 struct FaultCase {

@@ -38,12 +38,10 @@ CheckCommand ParseCheckCommand(const std::vector<std::string>& arguments) {
   bool have_grammar = false;
   for (std::size_t i = 0; i < arguments.size() && command.error.empty(); ++i) {
     const std::string& argument = arguments[i];
-    std::string start;
-    if (OptionValue(arguments, i, "--start", "a rule name", start,
-                    command.error)) {
-      command.options.start_rules.push_back(start);
+    if (TakeCheckedModeOption(arguments, i, command.options.back_track,
+                              command.options.start_rules,
+                              command.search_budget, command.error))
       continue;
-    }
     std::string format;
     if (OptionValue(arguments, i, "--format", "a report format", format,
                     command.error)) {
@@ -53,17 +51,7 @@ CheckCommand ParseCheckCommand(const std::vector<std::string>& arguments) {
         command.error = UnknownFormat(format);
       continue;
     }
-    std::string budget;
-    if (OptionValue(arguments, i, "--search-budget", "a number of inputs",
-                    budget, command.error)) {
-      if (!ParseCount(budget, command.search_budget))
-        command.error =
-            "--search-budget " + budget + ": not a number of inputs";
-      continue;
-    }
-    if (UpperCase(argument) == "/BACKTRACK") {
-      command.options.back_track = true;
-    } else if (argument == "-Werror") {
+    if (argument == "-Werror") {
       command.report_options.warnings_are_errors = true;
     } else if (argument.starts_with("-Werror=")) {
       const std::string name = argument.substr(8);

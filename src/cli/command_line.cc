@@ -88,6 +88,27 @@ bool OptionValue(const std::vector<std::string>& arguments, std::size_t& i,
   return true;
 }
 
+bool TakeCheckedModeOption(const std::vector<std::string>& arguments,
+                           std::size_t& i, bool& back_track,
+                           std::vector<std::string>& start_rules,
+                           std::size_t& search_budget, std::string& error) {
+  std::string start;
+  if (OptionValue(arguments, i, "--start", "a rule name", start, error)) {
+    start_rules.push_back(start);
+    return true;
+  }
+  std::string budget;
+  if (OptionValue(arguments, i, "--search-budget", "a number of inputs", budget,
+                  error)) {
+    if (error.empty() && !ParseCount(budget, search_budget))
+      error = "--search-budget " + budget + ": not a number of inputs";
+    return true;
+  }
+  if (UpperCase(arguments[i]) != "/BACKTRACK") return false;
+  back_track = true;
+  return true;
+}
+
 std::optional<std::string> TakeOutputOption(std::vector<std::string>& arguments,
                                             std::string& error) {
   std::optional<std::string> output;

@@ -30,6 +30,15 @@ bool OptionValue(const std::vector<std::string>& arguments, std::size_t& i,
 // `-backtrack` or `--backtrack` in any letter case, which mean /BackTrack.
 bool IsBackTrackMisspelt(std::string_view word);
 
+// When `arguments[i]` is one of the options of the mode that --check
+// checks in and --diagram draws the findings of, /BackTrack (any letter
+// case), `--start RULE` or `--search-budget N`: sets it (moving `i` past a
+// separate value) and returns true; a missing or bad value sets `error`.
+bool TakeCheckedModeOption(const std::vector<std::string>& arguments,
+                           std::size_t& i, bool& back_track,
+                           std::vector<std::string>& start_rules,
+                           std::size_t& search_budget, std::string& error);
+
 // Takes `-o FILE`, `--output FILE` and `--output=FILE` out of `arguments`.
 // Returns the file, or sets `error` when the word lacks its file.
 std::optional<std::string> TakeOutputOption(std::vector<std::string>& arguments,

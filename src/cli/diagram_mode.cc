@@ -6,6 +6,7 @@
 #include "cli/modes.h"
 #include "cli/thread_budget.h"
 #include "modes/modes.h"
+#include "search/search.h"
 
 namespace rdgen {
 namespace {
@@ -15,6 +16,41 @@ const Mode& DiagramMode() { return FindMode("--diagram"); }
 std::string FileNameOf(const std::string& label) {
   const std::size_t slash = label.find_last_of(kDirectorySeparators);
   return slash == std::string::npos ? label : label.substr(slash + 1);
+}
+
+// The page's command line: the grammar, the page's title and the mode
+// checked as --check takes it.
+struct DiagramCommand {
+  std::string grammar;
+  modes::DiagramRequest request;
+  std::string error;  // a fault of the command line
+};
+
+DiagramCommand ParseDiagramCommand(const std::vector<std::string>& arguments) {
+  DiagramCommand command;
+  std::size_t search_budget = search::kDefaultBudget;
+  bool have_grammar = false;
+  for (std::size_t i = 0; i < arguments.size() && command.error.empty(); ++i) {
+    const std::string& argument = arguments[i];
+    if (TakeCheckedModeOption(arguments, i, command.request.back_track,
+                              command.request.start_rules, search_budget,
+                              command.error))
+      continue;
+    if (argument.starts_with("-") && argument != "-") {
+      command.error =
+          "unknown option '" + argument + "'" +
+          (IsBackTrackMisspelt(argument) ? ": did you mean /BackTrack?" : "");
+    } else if (!have_grammar) {
+      command.grammar = argument;
+      have_grammar = true;
+    } else {
+      command.error = "more than one grammar file: '" + argument + "'";
+    }
+  }
+  command.request.search_budget = search_budget;
+  if (command.error.empty() && !have_grammar)
+    command.error = "--diagram needs a grammar file";
+  return command;
 }
 
 }  // namespace
@@ -28,20 +64,10 @@ ExitCode RunDiagram(std::vector<std::string>& arguments,
   std::string error;
   const std::optional<std::string> output = TakeOutputOption(arguments, error);
   if (!error.empty()) return ReportBadCommand(console, DiagramMode(), error);
-  // An option of another mode is named as such, not counted as a file.
-  for (const std::string& argument : arguments) {
-    if (UpperCase(argument) == "/BACKTRACK")
-      return ReportBadCommand(console, DiagramMode(),
-                              "--diagram takes no /BackTrack: the page marks "
-                              "what --check finds without it");
-    if (argument.starts_with("-") && argument != "-")
-      return ReportBadCommand(console, DiagramMode(),
-                              "unknown option '" + argument + "'");
-  }
-  if (arguments.size() != 1)
-    return ReportBadCommand(console, DiagramMode(),
-                            "--diagram needs exactly one grammar file");
-  const std::string& file = arguments[0];
+  DiagramCommand command = ParseDiagramCommand(arguments);
+  if (!command.error.empty())
+    return ReportBadCommand(console, DiagramMode(), command.error);
+  const std::string& file = command.grammar;
   const std::string page = output ? *output
                            : file == kStandardStream
                                ? std::string(kStandardStream)
@@ -50,15 +76,25 @@ ExitCode RunDiagram(std::vector<std::string>& arguments,
   const auto grammar = ReadGrammar(source, GrammarLabel(file));
   modes::Threads threads = ModelThreads();
   ExitCode stopped = kExitSuccess;
-  const std::optional<Model> model =
-      modes::BuildModelOf(*grammar, false, threads, console.err, stopped);
+  const std::optional<Model> model = modes::BuildModelOf(
+      *grammar, command.request.back_track, threads, console.err, stopped);
   if (!model) return stopped;
+  const RuleIndex rules(*model);
+  for (const std::string& start : command.request.start_rules)
+    if (rules.Find(start) == kHost)
+      return ReportBadCommand(console, DiagramMode(),
+                              "--start " + start + ": no rule of that name");
+  command.request.title = FileNameOf(grammar->label());
+  // The replay names the file as the shell passes it, not as a page shows
+  // it.
+  command.request.replay_label =
+      file == kStandardStream ? grammar->label() : file;
   threads.batch = BatchThreads();
   const auto out = OpenOutput(*source, page, "page");
   // A page cut short is of no use: a failure leaves the old page, if any.
   try {
-    modes::WriteDiagram(*model, {FileNameOf(grammar->label())}, threads,
-                        grammar->label(), page, *out);
+    modes::WriteDiagram(*model, command.request, threads, grammar->label(),
+                        page, *out);
     out->Close();
   } catch (const RunTimeError&) {
     out->Discard();

@@ -53,10 +53,15 @@ const Mode kModes[] = {
      "                   code-scanning services; json and sarif go to\n"
      "                   standard output\n",
      RunCheck},
-    {"--diagram", "rdgen --diagram InFile [-o FILE]",
+    {"--diagram",
+     "rdgen --diagram InFile [/BackTrack] [--start RULE]... "
+     "[--search-budget N] [-o FILE]",
      "      Writes railroad diagrams of every rule to InFile's name up to the\n"
      "      first \".\" of its file name, followed by \".html\": one page\n"
-     "      that needs nothing else. -o FILE writes FILE instead.\n",
+     "      that needs nothing else, with what --check finds in the same\n"
+     "      mode marked, the search's findings with their input and replay.\n"
+     "      /BackTrack, --start RULE and --search-budget N as for --check\n"
+     "      -o FILE      write FILE instead\n",
      RunDiagram},
     {"--try",
      "rdgen --try InFile [/BackTrack] [--start RULE] [--tree[=words]] "

@@ -282,9 +282,12 @@ void Gather(const RulePlaces& rules,
       return;
     }
     std::string text = Described(d, "warning");
+    // A note without a place (the search's input and replay) has no line.
     for (const check::Note& note : d.notes)
-      text += "\nnote: " + note.message + " (line " +
-              std::to_string(note.pos.line) + ")";
+      text += "\nnote: " + note.message +
+              (note.pos.line == 0
+                   ? std::string()
+                   : " (line " + std::to_string(note.pos.line) + ")");
     rule.warnings.emplace(d.pos,
                           Warning{std::move(text), report::NameOf(d.check)});
   };

@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 
+#include "diagram/checked_mode.h"
 #include "test_support.h"
 
 namespace rdgen::diagram {
@@ -471,6 +472,63 @@ TEST(PageTest, ThreadsDrawTheSerialPage) {
         },
         "g.txt", streamed, threads);
     EXPECT_TRUE(streamed.text == serial.text) << threads << " threads";
+  }
+}
+
+// The findings of a mode handed out by batch, from several threads, make
+// the page that all of that mode's findings at once make: the search's
+// among the checks' in every batch, at one place after them.
+TEST(PageTest, TheModesFindingsByBatchDrawThePageOfAllOfThem) {
+  std::string grammar;
+  for (int k = 0; k < 2000; ++k) {
+    const std::string n = std::to_string(k);
+    grammar += "s" + n + " = x" + n + " \"c" + n + "\" | x" + n + " \"d" + n +
+               "\" ;\nx" + n + " = \"a" + n + "\" | \"a" + n + "\" \"b" + n +
+               "\" ;\n";
+  }
+  const Model model = ModelOf(grammar);
+  for (const bool back_track : {false, true}) {
+    CheckedMode mode;
+    mode.back_track = back_track;
+    mode.start_rules = {"s0", "s700", "s1400", "s1999"};
+    mode.search_budget = 400;
+    mode.grammar_label = "g.txt";
+    check::CheckOptions options;
+    options.back_track = back_track;
+    options.start_rules = mode.start_rules;
+    std::vector<check::Diagnostic> all = check::RunChecks(model, options);
+    search::SearchOptions searched;
+    searched.back_track = back_track;
+    searched.start_rules = mode.start_rules;
+    searched.budget = mode.search_budget;
+    searched.grammar_label = mode.grammar_label;
+    const std::vector<check::Diagnostic> found = search::FindingDiagnostics(
+        model, searched, search::Search(model, searched));
+    // Findings in the last start's rule, which the last batch draws.
+    EXPECT_TRUE(std::any_of(
+        found.begin(), found.end(),
+        [](const check::Diagnostic& d) { return d.pos.line > 3990; }))
+        << back_track;
+    all.insert(all.end(), found.begin(), found.end());
+    std::stable_sort(all.begin(), all.end(),
+                     [](const check::Diagnostic& a,
+                        const check::Diagnostic& b) { return a.pos < b.pos; });
+    StringSink at_once;
+    WritePage(model, all, "g.txt", at_once);
+    EXPECT_NE(at_once.text.find("note: replay: printf"), std::string::npos);
+    for (const int threads : {1, 4}) {
+      mode.threads = threads;
+      CheckedFindings findings(model, mode);
+      StringSink by_batch;
+      WritePage(
+          model,
+          [&](int first, int end) {
+            return findings.TakeFindingsOfRules(first, end);
+          },
+          "g.txt", by_batch, threads);
+      EXPECT_TRUE(by_batch.text == at_once.text)
+          << back_track << ", " << threads << " threads";
+    }
   }
 }
 

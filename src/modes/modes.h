@@ -133,9 +133,19 @@ void WriteDeclarations(const Model& model, const DeclaresRequest& request,
 struct DiagramRequest {
   // The grammar's file name as the page's title shows it.
   std::string title;
+  // The mode whose findings the page marks, as --check takes it: the
+  // model must be built in it.
+  bool back_track = false;
+  std::vector<std::string> start_rules = {};  // empty: the first rule
+  // The inputs the search runs (0: no search; empty: its default).
+  std::optional<std::size_t> search_budget = {};
+  // The grammar as the user named it, in the command that replays a
+  // finding of the search (empty: the title).
+  std::string replay_label = {};
 };
 // Writes the page of railroad diagrams of `model` to `page`, each rule's
-// findings marked; the batches of rules are drawn on `threads.batch`.
+// findings in the request's mode marked, the search's among them; the
+// batches of rules are drawn on `threads.batch`.
 // `grammar_label` and `page_name` name the two in the run-time error of a
 // run out of memory.
 void WriteDiagram(const Model& model, const DiagramRequest& request,

@@ -16,6 +16,18 @@
     if (!href || !href.startsWith('#') || !document.getElementById(href.slice(1)))
       failures.push(`link ${href} leads nowhere`);
   });
+  // A finding of the search shows on hover the input it found and the
+  // command that replays it.
+  const hovers = [...document.querySelectorAll('g.mark title')].map((t) => t.textContent)
+      .concat([...document.querySelectorAll('.flag')].map((f) => f.getAttribute('title')));
+  const searched = hovers.filter((text) => /\[-Wrecogniser-(accepts|rejects)\]/.test(text));
+  const count = (text, pattern) => (text.match(pattern) || []).length;
+  searched.forEach((text) => {
+    const found = count(text, /\[-Wrecogniser-(accepts|rejects)\]/g);
+    if (count(text, /the recogniser (accepts|rejects) `[^`]*`/g) !== found ||
+        count(text, /\nnote: replay: printf /g) !== found)
+      failures.push(`a finding of the search shows no input or replay: ${text}`);
+  });
   const pageWidth = document.documentElement.clientWidth;
   document.querySelectorAll('svg.diagram').forEach((svg, n) => {
     const boxes = [...svg.querySelectorAll('rect')].map((r) => r.getBoundingClientRect());
@@ -99,6 +111,6 @@
   const result = document.createElement('pre');
   result.textContent = ['RDGEN', 'RESULT'].join('-') + ': ' + (failures.length
       ? 'FAILED ' + failures.join('; ')
-      : `ok, ${sections.length} diagrams`);
+      : `ok, ${sections.length} diagrams, ${searched.length} findings of the search`);
   document.body.appendChild(result);
 })();
