@@ -1,6 +1,7 @@
 #include "lsp/editing.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -73,6 +74,22 @@ std::multiset<std::string> ClashMessages(const Analysis& analysis) {
         std::end(kClashChecks))
       messages.insert(f.message);
   return messages;
+}
+
+bool IsNameByte(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' ||
+         c == '-' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// Whether `message` names `function` whole, in any letter case, as BASIC
+// compares names.
+bool NamesFunction(std::string_view message, std::string_view function) {
+  const std::string text = UpperCase(message);
+  const std::string wanted = UpperCase(function);
+  for (std::size_t at = text.find(wanted); at != std::string::npos;
+       at = text.find(wanted, at + 1))
+    if (at == 0 || !IsNameByte(text[at - 1])) return true;
+  return false;
 }
 
 const Occurrence& RuleAt(Document& document, Position position,
@@ -172,11 +189,16 @@ RenameResult RenameEdits(Document& document, const Occurrence& o,
     return result;
   }
   std::multiset<std::string> before = ClashMessages(document.analysis());
+  const std::string function = FunctionName(name) + "%";
   for (const std::string& message : ClashMessages(renamed)) {
     if (const auto old = before.find(message); old != before.end()) {
       before.erase(old);
       continue;
     }
+    // A finding that lists other rules' names as well changes its text
+    // with any rename; only one that names the new FUNCTION is the
+    // rename's own.
+    if (!NamesFunction(message, function)) continue;
     result.refusal = "renaming to " + Quote(name) + " would give " +
                      Shown(FunctionName(name)) + "%: " + message;
     result.edits.clear();
@@ -200,32 +222,100 @@ Json Rename(Document& document, Position position, const std::string& name,
   return WorkspaceEditOf(document, result.edits, encoding);
 }
 
+namespace {
+
+// What the cursor stands in for completion: nothing to offer, a terminal
+// being typed, or a name (perhaps empty) being typed; `begin` and `end`
+// are the bytes the chosen item replaces.
+struct CompletionPlace {
+  enum class Kind { kNone, kTerminal, kName } kind;
+  std::size_t begin;
+  std::size_t end;
+};
+
+CompletionPlace PlaceOf(Document& document, std::size_t offset) {
+  const std::string& text = document.text().text();
+  const auto has_line_end = [&](std::size_t from, std::size_t to) {
+    return text.find_first_of("\r\n", from) < to;
+  };
+  const Span* span = SpanAt(document.spans(), offset);
+  // A span that ends at the cursor holds it when it is being typed: a
+  // comment or header to its line end, a name, an unclosed terminal or
+  // action at the end of the text.
+  if (!span && offset > 0)
+    if (const Span* before = SpanAt(document.spans(), offset - 1);
+        before && before->end == offset)
+      span = before;
+  if (!span || span->begin == offset || span->kind == Span::Kind::kPunctuation)
+    return {CompletionPlace::Kind::kName, offset, offset};
+  switch (span->kind) {
+    case Span::Kind::kName:
+      if (text.compare(span->begin, span->end - span->begin, "=") == 0)
+        return {CompletionPlace::Kind::kName, offset, offset};
+      return {CompletionPlace::Kind::kName, span->begin, offset};
+    case Span::Kind::kTerminal: {
+      if (has_line_end(span->begin, offset)) break;
+      const bool closed = span->end - span->begin >= 2 &&
+                          text[span->end - 1] == text[span->begin];
+      if (closed && span->end == offset)
+        return {CompletionPlace::Kind::kName, offset, offset};
+      const bool whole = closed && !has_line_end(offset, span->end);
+      return {CompletionPlace::Kind::kTerminal, span->begin,
+              whole ? span->end : offset};
+    }
+    case Span::Kind::kAction:
+      if (span->end == offset && text[offset - 1] == '}')
+        return {CompletionPlace::Kind::kName, offset, offset};
+      break;
+    default:
+      break;
+  }
+  return {CompletionPlace::Kind::kNone, offset, offset};
+}
+
+}  // namespace
+
 Json Completion(Document& document, Position position, Encoding encoding) {
   const std::size_t offset = document.text().Offset(position, encoding);
-  Json items = Json::array();
-  // Inside a comment, a terminal or an action a name means nothing.
-  if (const Span* span = SpanAt(document.spans(), offset);
-      span && span->begin < offset && span->kind != Span::Kind::kName &&
-      span->kind != Span::Kind::kPunctuation)
-    return items;
+  const CompletionPlace place = PlaceOf(document, offset);
+  // Inside a comment, a header or an action a name means nothing.
+  if (place.kind == CompletionPlace::Kind::kNone) return Json::array();
+  const Json range =
+      ToJson(OffsetRange(document, place.begin, place.end, encoding));
   const Model& model = document.analysis().model();
+  Json items = Json::array();
   std::set<std::string, std::less<>> seen;
   auto add = [&](std::string label, int kind, std::string detail) {
     if (!seen.insert(label).second) return;
-    items.push_back({{"label", label}, {"kind", kind}, {"detail", detail}});
+    // The edit says which bytes the item replaces, so that a client whose
+    // words stop at "-" does not keep the name's first part twice.
+    items.push_back({{"label", label},
+                     {"kind", kind},
+                     {"detail", detail},
+                     {"textEdit", {{"range", range}, {"newText", label}}}});
   };
-  for (const Function& f : model.functions)
-    if (!f.is_group())
-      add(Shown(f.symbol()), kCompletionFunction,
-          "rule, FUNCTION " + Shown(f.name()) + "%");
-  model.ForEachHostCall([&](const Element& e) {
-    add(Shown(e.text()), kCompletionInterface,
-        "host FUNCTION " + Shown(FunctionName(e.text())) + "%");
-  });
-  model.ForEachElement([&](const Element& e) {
-    if (e.kind() == Element::Kind::kTerminal)
-      add(Shown(e.text()), kCompletionKeyword, "terminal");
-  });
+  const bool names = place.kind == CompletionPlace::Kind::kName;
+  if (names) {
+    for (const Function& f : model.functions)
+      if (!f.is_group())
+        add(Shown(f.symbol()), kCompletionFunction,
+            "rule, FUNCTION " + Shown(f.name()) + "%");
+    model.ForEachHostCall([&](const Element& e) {
+      add(Shown(e.text()), kCompletionInterface,
+          "host FUNCTION " + Shown(FunctionName(e.text())) + "%");
+    });
+  }
+  // The terminals as the text spells them, so that a quote left open,
+  // which stops the reading, still finds those before and after it.
+  const std::string& text = document.text().text();
+  for (const Span& span : document.spans()) {
+    const std::string_view terminal(text.data() + span.begin,
+                                    span.end - span.begin);
+    if (span.kind == Span::Kind::kTerminal && span.begin != place.begin &&
+        terminal.size() >= 2 && terminal.back() == terminal.front() &&
+        terminal.find_first_of("\r\n") == std::string_view::npos)
+      add(Shown(terminal), kCompletionKeyword, "terminal");
+  }
   return {{"isIncomplete", false}, {"items", items}};
 }
 

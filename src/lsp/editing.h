@@ -30,8 +30,10 @@ Json Completion(Document& document, Position position, Encoding encoding);
 Json SemanticTokensLegend();
 Json SemanticTokens(Document& document, Encoding encoding);
 Json FoldingRanges(Document& document);
-// The quick fixes for the diagnostics in `range`.
-Json CodeActions(Document& document, Range range, Encoding encoding);
+// The quick fixes for the diagnostics on the lines `range` touches: a
+// client may send only its cursor, anywhere on the line.
+Json CodeActions(Document& document, Range range, Encoding encoding,
+                 bool related_information);
 
 // The edits that rename every use of the rule at `o`, or a message that
 // says why the new name does not do.

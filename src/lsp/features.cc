@@ -36,8 +36,8 @@ Json Location(Document& document, Range range) {
 
 }  // namespace
 
-Json DiagnosticOf(Document& document, const Finding& finding,
-                  Encoding encoding) {
+Json DiagnosticOf(Document& document, const Finding& finding, Encoding encoding,
+                  bool related_information) {
   const Range range = finding.pos.line < 1
                           ? Range{}
                           : TokenRange(document, finding.pos, encoding);
@@ -46,6 +46,15 @@ Json DiagnosticOf(Document& document, const Finding& finding,
   for (const FindingNote& note : finding.notes) {
     if (note.pos.line < 1) {
       message += "\n" + note.message;
+      continue;
+    }
+    if (!related_information) {
+      message.append("\n")
+          .append(std::to_string(note.pos.line))
+          .append(":")
+          .append(std::to_string(note.pos.column))
+          .append(": ")
+          .append(note.message);
       continue;
     }
     related.push_back(
@@ -147,23 +156,83 @@ std::string JoinNames(const std::vector<std::string>& names) {
   return text;
 }
 
-std::string FunctionHover(Document& document, int target) {
+// The hover's text in markdown, with what the grammar spells escaped, or
+// in plain text for a client that asks for it.
+class HoverText {
+ public:
+  explicit HoverText(bool markdown) : markdown_(markdown) {}
+  HoverText& Plain(std::string_view text) {
+    if (!markdown_) {
+      text_ += text;
+      return *this;
+    }
+    // What marks up text inside a line; no escaped text starts a line.
+    for (const char c : text) {
+      if (std::string_view("\\`*_[]<>~|&").find(c) != std::string_view::npos)
+        text_ += '\\';
+      text_ += c;
+    }
+    return *this;
+  }
+  HoverText& Strong(std::string_view text) {
+    if (markdown_) text_ += "**";
+    Plain(text);
+    if (markdown_) text_ += "**";
+    return *this;
+  }
+  HoverText& Code(std::string_view text) {
+    if (!markdown_) return Plain("'").Plain(text).Plain("'");
+    // A run of backticks longer than any in the text fences it.
+    std::string fence = "`";
+    while (text.find(fence) != std::string_view::npos) fence += '`';
+    const std::string_view pad =
+        text.starts_with('`') || text.ends_with('`') ? " " : "";
+    text_.append(fence).append(pad).append(text).append(pad).append(fence);
+    return *this;
+  }
+  // Words of our own, which need no escaping.
+  HoverText& Words(std::string_view text) {
+    text_ += text;
+    return *this;
+  }
+  HoverText& Block(std::string_view language, std::string_view text) {
+    if (!markdown_) {
+      text_ += text;
+      return *this;
+    }
+    std::string fence = "```";
+    while (text.find(fence) != std::string_view::npos) fence += '`';
+    text_.append(fence).append(language).append("\n").append(text);
+    text_.append(fence).append("\n");
+    return *this;
+  }
+  const std::string& text() const { return text_; }
+
+ private:
+  bool markdown_;
+  std::string text_;
+};
+
+void FunctionHover(Document& document, int target, HoverText& out) {
   const Model& model = document.analysis().model();
   const Function& f = model.functions[target];
-  std::string text = "**" + FunctionLabel(f) + "** — " +
-                     (f.is_group() ? "group of rule `" : "rule `") +
-                     Shown(f.symbol()) + "`\n\n";
+  out.Strong(FunctionLabel(f))
+      .Words(f.is_group() ? " — group of rule " : " — rule ")
+      .Code(Shown(f.symbol()))
+      .Words("\n\n");
   const FunctionFacts facts = document.analysis().Facts(target);
-  text += facts.nullable ? "Can succeed on no input.\n\n"
-                         : "Needs at least one word.\n\n";
+  out.Words(facts.nullable ? "Can succeed on no input.\n\n"
+                           : "Needs at least one word.\n\n");
   if (!facts.first.empty()) {
     std::vector<std::string> words;
     for (const std::string& word : facts.first) words.push_back(Shown(word));
-    text += "Starts with " + JoinNames(words) + ".\n\n";
+    out.Words("Starts with ").Plain(JoinNames(words)).Words(".\n\n");
   }
   const std::vector<std::string> callers = Callers(model, target);
-  text += callers.empty() ? "Called by no FUNCTION.\n\n"
-                          : "Called by " + JoinNames(callers) + ".\n\n";
+  if (callers.empty())
+    out.Words("Called by no FUNCTION.\n\n");
+  else
+    out.Words("Called by ").Plain(JoinNames(callers)).Words(".\n\n");
   // A rule's FUNCTIONs come from its own tokens alone: its text translated
   // by itself gives them.
   const std::size_t rule_begin = document.text().OffsetOf(
@@ -176,22 +245,21 @@ std::string FunctionHover(Document& document, int target) {
                                document.settings().dialect),
                    f.name());
   if (!basic.empty())
-    text += std::string("```basic\n") +
-            (IsValidUtf8(basic) ? basic : Shown(basic)) + "```\n";
-  return text;
+    out.Block("basic", IsValidUtf8(basic) ? basic : Shown(basic));
 }
 
-std::string HostHover(const Model& model, std::string_view name) {
+void HostHover(const Model& model, std::string_view name, HoverText& out) {
   const std::string function = FunctionName(name);
-  std::string text = "**" + Shown(function) +
-                     "%** — host FUNCTION: no rule defines it, so the "
-                     "framework must supply it";
+  out.Strong(Shown(function) + "%")
+      .Words(
+          " — host FUNCTION: no rule defines it, so the framework must "
+          "supply it");
   if (model.IsDeclared(UpperCase(name)))
-    text += " (declared by the \"%token\" header)";
-  text += ".";
+    out.Words(" (declared by the \"%token\" header)");
+  out.Words(".");
   if (function == host::kIdentifier)
-    text += " The emitted code moves on with GetWord after it.";
-  return text + "\n";
+    out.Words(" The emitted code moves on with GetWord after it.");
+  out.Words("\n");
 }
 
 // The group whose "(" stands at `offset`, or kHost.
@@ -222,14 +290,16 @@ Range TokenRange(Document& document, SourcePos pos, Encoding encoding) {
   return OffsetRange(document, begin, end, encoding);
 }
 
-Json DiagnosticsOf(Document& document, Encoding encoding) {
+Json DiagnosticsOf(Document& document, Encoding encoding,
+                   bool related_information) {
   // An editor shows a few hundred at most; a grammar with tens of thousands
   // of findings would cost a message of megabytes on every keystroke.
   constexpr std::size_t kMostSent = 1000;
   const std::vector<Finding>& findings = document.analysis().findings();
   Json list = Json::array();
   for (std::size_t i = 0; i < findings.size() && i < kMostSent; ++i)
-    list.push_back(DiagnosticOf(document, findings[i], encoding));
+    list.push_back(
+        DiagnosticOf(document, findings[i], encoding, related_information));
   if (findings.size() > kMostSent) {
     Finding more = findings[kMostSent];
     more.severity = Severity::kNote;
@@ -239,7 +309,7 @@ Json DiagnosticsOf(Document& document, Encoding encoding) {
     more.check.reset();
     more.unnecessary = false;
     more.notes.clear();
-    list.push_back(DiagnosticOf(document, more, encoding));
+    list.push_back(DiagnosticOf(document, more, encoding, related_information));
   }
   return {{"uri", document.uri()},
           {"version", document.version()},
@@ -321,22 +391,27 @@ Json WorkspaceSymbols(std::map<std::string, Document>& documents,
   return list;
 }
 
-Json Hover(Document& document, Position position, Encoding encoding) {
+Json Hover(Document& document, Position position, Encoding encoding,
+           bool markdown) {
   const std::size_t offset = document.text().Offset(position, encoding);
-  std::string text;
+  HoverText text(markdown);
   Range range;
   if (const Occurrence* o = document.OccurrenceAt(offset)) {
-    text = o->target == kHost ? HostHover(document.analysis().model(), o->name)
-                              : FunctionHover(document, o->target);
+    if (o->target == kHost)
+      HostHover(document.analysis().model(), o->name, text);
+    else
+      FunctionHover(document, o->target, text);
     range = OffsetRange(document, o->begin, o->end, encoding);
   } else if (const int group = GroupAt(document, offset); group != kHost) {
-    text = FunctionHover(document, group);
+    FunctionHover(document, group, text);
     range = OffsetRange(document, offset, offset + 1, encoding);
   } else {
     return nullptr;
   }
-  return {{"contents", {{"kind", "markdown"}, {"value", text}}},
-          {"range", ToJson(range)}};
+  return {
+      {"contents",
+       {{"kind", markdown ? "markdown" : "plaintext"}, {"value", text.text()}}},
+      {"range", ToJson(range)}};
 }
 
 }  // namespace rdgen::lsp

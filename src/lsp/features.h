@@ -10,11 +10,13 @@
 
 namespace rdgen::lsp {
 
-// One finding as the protocol's Diagnostic.
-Json DiagnosticOf(Document& document, const Finding& finding,
-                  Encoding encoding);
+// One finding as the protocol's Diagnostic. A client that shows no
+// related information gets the notes, with their lines, in the message.
+Json DiagnosticOf(Document& document, const Finding& finding, Encoding encoding,
+                  bool related_information);
 // The parameters of textDocument/publishDiagnostics.
-Json DiagnosticsOf(Document& document, Encoding encoding);
+Json DiagnosticsOf(Document& document, Encoding encoding,
+                   bool related_information);
 
 Json Definition(Document& document, Position position, Encoding encoding);
 Json References(Document& document, Position position, bool with_definition,
@@ -23,7 +25,9 @@ Json Highlights(Document& document, Position position, Encoding encoding);
 Json DocumentSymbols(Document& document, Encoding encoding);
 Json WorkspaceSymbols(std::map<std::string, Document>& documents,
                       std::string_view query, Encoding encoding);
-Json Hover(Document& document, Position position, Encoding encoding);
+// The hover in markdown, or in plain text for a client that asks for it.
+Json Hover(Document& document, Position position, Encoding encoding,
+           bool markdown);
 
 // The range of the token at `pos` (one character where none starts).
 Range TokenRange(Document& document, SourcePos pos, Encoding encoding);

@@ -180,10 +180,19 @@ std::optional<Fix> FixFor(Document& document, const Finding& finding) {
 
 }  // namespace
 
-Json CodeActions(Document& document, Range range, Encoding encoding) {
+Json CodeActions(Document& document, Range range, Encoding encoding,
+                 bool related_information) {
   Json actions = Json::array();
-  const std::size_t from = document.text().Offset(range.start, encoding);
-  const std::size_t to = document.text().Offset(range.end, encoding);
+  const TextDocument& text = document.text();
+  const auto line_of = [&](Position p) {
+    return std::clamp<int64_t>(p.line + 1, 1, text.LineCount());
+  };
+  const std::size_t from = text.OffsetOf({line_of(range.start), 1});
+  const int64_t last = line_of(range.end);
+  const std::size_t to = text.OffsetOf({last, 1}) + text.Line(last - 1).size();
+  const auto diagnostic = [&](const Finding& finding) {
+    return DiagnosticOf(document, finding, encoding, related_information);
+  };
   std::map<std::string, std::size_t> offered;  // titles, to their actions
   for (const Finding& finding : document.analysis().findings()) {
     if (finding.pos.line < 1) continue;
@@ -196,8 +205,7 @@ Json CodeActions(Document& document, Range range, Encoding encoding) {
     // One fix for two findings (a first-conflict and the disagreement it
     // causes) is one action for both.
     if (const auto same = offered.find(fix->title); same != offered.end()) {
-      actions[same->second]["diagnostics"].push_back(
-          DiagnosticOf(document, finding, encoding));
+      actions[same->second]["diagnostics"].push_back(diagnostic(finding));
       continue;
     }
     if (!Mends(document, *fix, finding.check)) continue;
@@ -206,8 +214,7 @@ Json CodeActions(Document& document, Range range, Encoding encoding) {
         {{"title", fix->title},
          {"kind", "quickfix"},
          {"isPreferred", true},
-         {"diagnostics",
-          Json::array({DiagnosticOf(document, finding, encoding)})},
+         {"diagnostics", Json::array({diagnostic(finding)})},
          {"edit", WorkspaceEditOf(document, fix->edits, encoding)}});
   }
   return actions;

@@ -108,12 +108,12 @@ bool OffersUtf8(const Json& params) {
   return false;
 }
 
+const Json* CapabilityAt(const Json& params,
+                         std::initializer_list<std::string_view> path);
+
 bool AsksForSettings(const Json& params) {
-  const Json& capabilities = params.value("capabilities", Json::object());
-  if (!capabilities.is_object()) return false;
-  const Json workspace = capabilities.value("workspace", Json::object());
-  return workspace.is_object() &&
-         workspace.value("configuration", false) == true;
+  const Json* answers = CapabilityAt(params, {"workspace", "configuration"});
+  return answers && *answers == true;
 }
 
 // The settings in the shape the README documents:
@@ -141,10 +141,46 @@ Settings SettingsFrom(const Json& value, Settings base) {
   return base;
 }
 
+// A capability of the client at `path` in its "capabilities", or null.
+const Json* CapabilityAt(const Json& params,
+                         std::initializer_list<std::string_view> path) {
+  const auto capabilities = params.find("capabilities");
+  if (capabilities == params.end()) return nullptr;
+  const Json* at = &*capabilities;
+  for (const std::string_view key : path) {
+    if (!at->is_object()) return nullptr;
+    const auto found = at->find(key);
+    if (found == at->end()) return nullptr;
+    at = &*found;
+  }
+  return at;
+}
+
+// Related information is shown only by a client that says it shows it.
+bool ShowsRelatedInformation(const Json& params) {
+  const Json* shows = CapabilityAt(
+      params, {"textDocument", "publishDiagnostics", "relatedInformation"});
+  return shows && *shows == true;
+}
+
+// Markdown unless the client prefers plain text to it, or takes no
+// markdown at all.
+bool TakesMarkdown(const Json& params) {
+  const Json* formats =
+      CapabilityAt(params, {"textDocument", "hover", "contentFormat"});
+  if (!formats || !formats->is_array()) return true;
+  for (const Json& format : *formats) {
+    if (format == "markdown") return true;
+    if (format == "plaintext") return false;
+  }
+  return false;
+}
+
 Json Capabilities(Encoding encoding) {
   return {
       {"positionEncoding", encoding == Encoding::kUtf8 ? "utf-8" : "utf-16"},
-      {"textDocumentSync", {{"openClose", true}, {"change", kSyncIncremental}}},
+      {"textDocumentSync",
+       {{"openClose", true}, {"change", kSyncIncremental}, {"save", false}}},
       {"definitionProvider", true},
       {"referencesProvider", true},
       {"documentHighlightProvider", true},
@@ -382,10 +418,6 @@ Json Server::Answer(const std::string& method, const Json& params) {
        [](Document& d, const Json&, Encoding e) {
          return DocumentSymbols(d, e);
        }},
-      {"textDocument/hover",
-       [](Document& d, const Json& p, Encoding e) {
-         return Hover(d, PositionMember(p, "position"), e);
-       }},
       {"textDocument/prepareRename",
        [](Document& d, const Json& p, Encoding e) {
          return PrepareRename(d, PositionMember(p, "position"), e);
@@ -405,11 +437,13 @@ Json Server::Answer(const std::string& method, const Json& params) {
        }},
       {"textDocument/foldingRange",
        [](Document& d, const Json&, Encoding) { return FoldingRanges(d); }},
-      {"textDocument/codeAction",
-       [](Document& d, const Json& p, Encoding e) {
-         return CodeActions(d, RangeMember(p, "range"), e);
-       }},
   };
+  if (method == "textDocument/hover")
+    return Hover(DocumentOf(params), PositionMember(params, "position"),
+                 encoding_, takes_markdown_);
+  if (method == "textDocument/codeAction")
+    return CodeActions(DocumentOf(params), RangeMember(params, "range"),
+                       encoding_, shows_related_);
   if (const auto handler = kOnDocument.find(method);
       handler != kOnDocument.end())
     return handler->second(DocumentOf(params), params, encoding_);
@@ -421,7 +455,10 @@ Json Server::Initialize(const Json& params) {
     throw ResponseError{kInvalidRequest, "the server is initialized already"};
   encoding_ = OffersUtf8(params) ? Encoding::kUtf8 : Encoding::kUtf16;
   asks_for_settings_ = AsksForSettings(params);
-  defaults_ = SettingsFrom(params.value("initializationOptions", Json()), {});
+  shows_related_ = ShowsRelatedInformation(params);
+  takes_markdown_ = TakesMarkdown(params);
+  initial_ = SettingsFrom(params.value("initializationOptions", Json()), {});
+  defaults_ = initial_;
   state_ = State::kRunning;
   return {{"capabilities", Capabilities(encoding_)},
           {"serverInfo", {{"name", "rdgen"}, {"version", RDGEN_VERSION}}}};
@@ -439,7 +476,10 @@ void Server::HandleNotification(const std::string& method, const Json& params) {
     if (method == "textDocument/didClose") return DidClose(params);
     if (method == "workspace/didChangeConfiguration")
       return DidChangeConfiguration(params);
-    if (method == "initialized" || method.starts_with("$/")) return;
+    // The server reads the text it is sent, never the file saved.
+    if (method == "initialized" || method == "textDocument/didSave" ||
+        method == "textDocument/willSave" || method.starts_with("$/"))
+      return;
     Log(kLogWarning, "rdgen: no notification " + method);
   } catch (const ResponseError& error) {
     Log(kLogError, "rdgen: " + method + ": " + error.message);
@@ -520,10 +560,12 @@ void Server::DidClose(const Json& params) {
 }
 
 void Server::DidChangeConfiguration(const Json& params) {
+  // The settings sent are all there are: a key left out returns to its
+  // value from the start.
   const Json settings = params.value("settings", Json());
-  if (settings.is_object() && settings.contains(kSettingsSection))
-    defaults_ =
-        SettingsFrom(settings[std::string(kSettingsSection)], defaults_);
+  if (settings.is_object())
+    defaults_ = SettingsFrom(
+        settings.value(std::string(kSettingsSection), Json()), initial_);
   for (auto& [uri, document] : documents_) {
     if (asks_for_settings_) {
       AskForSettings(uri);
@@ -661,7 +703,8 @@ Json Server::TranslateCommand(Document& document) {
 }
 
 void Server::Publish(Document& document) {
-  Notify("textDocument/publishDiagnostics", DiagnosticsOf(document, encoding_));
+  Notify("textDocument/publishDiagnostics",
+         DiagnosticsOf(document, encoding_, shows_related_));
 }
 
 int Serve(ByteInput& input, std::ostream& out, Files files) {

@@ -112,7 +112,10 @@ class Server {
   bool exited_ = false;
   Encoding encoding_ = Encoding::kUtf16;
   bool asks_for_settings_ = false;
-  Settings defaults_;
+  bool shows_related_ = false;
+  bool takes_markdown_ = true;
+  Settings initial_;   // from initializationOptions
+  Settings defaults_;  // and the last didChangeConfiguration
   std::map<std::string, Document> documents_;
   std::set<std::string> changed_;     // documents whose diagnostics are due
   std::set<std::string> search_due_;  // documents not yet searched

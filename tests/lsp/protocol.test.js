@@ -23,7 +23,8 @@ const doc = (uri) => ({ textDocument: { uri } });
 
 test('lifecycle, diagnostics and navigation on the broken example', async () => {
   const server = start();
-  const init = await initialize(server);
+  const init = await initialize(server,
+    { textDocument: { publishDiagnostics: { relatedInformation: true } } });
   const caps = init.capabilities;
   assert.strictEqual(caps.positionEncoding, 'utf-16');
   assert.strictEqual(caps.textDocumentSync.change, lsp.TextDocumentSyncKind.Incremental);
@@ -663,4 +664,104 @@ test('exit during a search ends the server with its status', async () => {
     assert.strictEqual(await server.exited, shutDown ? 0 : 1);
     server.connection.dispose();
   }
+});
+
+test('clients that show less than VS Code get what they can show', async () => {
+  // A client that declares no related information gets the notes in the
+  // message, and one that prefers plain text gets a hover without markup.
+  const server = start();
+  await initialize(server, {
+    textDocument: {
+      publishDiagnostics: { relatedInformation: false },
+      hover: { contentFormat: ['plaintext', 'markdown'] },
+    },
+  });
+  const published = await open(server, brokenUri, broken);
+  const stray = published.diagnostics.find((d) => d.code === 'stray-equals');
+  assert.strictEqual(stray.relatedInformation, undefined);
+  assert.match(stray.message, /\n7:\d+: insert ";" here$/);
+  const hover = await server.connection.sendRequest(
+    lsp.HoverRequest.type, { ...doc(brokenUri), position: at(9, 2) });
+  assert.strictEqual(hover.contents.kind, 'plaintext');
+  assert.match(hover.contents.value, /^Factor% — rule 'factor'\n/);
+  assert.doesNotMatch(hover.contents.value, /\*\*|```/);
+  assert.match(hover.contents.value, /FUNCTION Factor%\(\)/);
+
+  // Saving is no news to a server that reads the text it is sent.
+  server.connection.sendNotification('textDocument/didSave', doc(brokenUri));
+  // A cursor anywhere on the line of a finding gets its fixes.
+  for (const character of [0, 5, 20]) {
+    const actions = await server.connection.sendRequest(lsp.CodeActionRequest.type, {
+      ...doc(brokenUri), range: { start: at(7, character), end: at(7, character) },
+      context: { diagnostics: [] },
+    });
+    assert.ok(actions.some((a) => a.title === 'Insert ";"'),
+      `column ${character}: ${actions.map((a) => a.title)}`);
+  }
+  assert.deepStrictEqual(server.received['window/logMessage'] || [], []);
+  assert.strictEqual(await stop(server), 0);
+});
+
+test('hover escapes markdown; completion knows where it stands', async () => {
+  const server = start();
+  await initialize(server);
+  const uri = 'file:///grammars/star.txt';
+  const text = "' a list\nvalue-string = \"*\" value-s ;\n";
+  await open(server, uri, text);
+  const hover = await server.connection.sendRequest(
+    lsp.HoverRequest.type, { ...doc(uri), position: at(1, 2) });
+  assert.match(hover.contents.value, /Starts with "\\\*"\./);
+
+  const complete = (line, character) => server.connection.sendRequest(
+    lsp.CompletionRequest.type, { ...doc(uri), position: at(line, character) });
+  const range = (line, from, to) => ({ start: at(line, from), end: at(line, to) });
+  // At the end of a comment, nothing; a name replaces the whole name
+  // typed, "-" included; after an opening quote, the terminals.
+  assert.deepStrictEqual(await complete(0, 8), []);
+  const names = await complete(1, 26);
+  const rule = names.items.find((i) => i.label === 'value-string');
+  assert.deepStrictEqual(rule.textEdit, { range: range(1, 19, 26), newText: 'value-string' });
+  server.connection.sendNotification(lsp.DidChangeTextDocumentNotification.type, {
+    textDocument: { uri, version: 2 },
+    contentChanges: [{ range: range(1, 26, 26), text: ' "' }],
+  });
+  const terminals = await complete(1, 28);
+  assert.deepStrictEqual(terminals.items.map((i) => [i.label, i.textEdit.range]),
+    [['"*"', range(1, 27, 28)]]);
+  assert.strictEqual(await stop(server), 0);
+});
+
+test('settings come and go, each change checked again', async () => {
+  // A client that cannot answer workspace/configuration sends the settings;
+  // a key it leaves out returns to its value from the start.
+  const server = start();
+  await initialize(server);
+  const uri = 'file:///grammars/if.txt';
+  const text = 'st = "if" c | "if" c "else" st ;\nc = "c" ;\n';
+  const first = await open(server, uri, text);
+  const swallowed = (p) => p.diagnostics.some((d) => d.code === 'swallowed-alternative');
+  assert.ok(!swallowed(first));
+  let changed = server.next('textDocument/publishDiagnostics', swallowed);
+  server.connection.sendNotification(lsp.DidChangeConfigurationNotification.type,
+    { settings: { rdgen: { backTrack: true } } });
+  await changed;
+  changed = server.next('textDocument/publishDiagnostics', (p) => !swallowed(p));
+  server.connection.sendNotification(lsp.DidChangeConfigurationNotification.type,
+    { settings: { rdgen: {} } });
+  await changed;
+  assert.strictEqual(await stop(server), 0);
+});
+
+test('a rename is refused only for what the new name brings', async () => {
+  const server = start();
+  await initialize(server);
+  const uri = 'file:///grammars/hyphens.txt';
+  const text = 'a = b-c d-e ;\nb-c = "x" ;\nd-e = "y" ;\n';
+  await open(server, uri, text);
+  const rename = (newName) => server.connection.sendRequest(
+    lsp.RenameRequest.type, { ...doc(uri), position: at(1, 0), newName });
+  assert.strictEqual(applyEdit(text, await rename('bc'), uri),
+    text.replaceAll('b-c', 'bc'));
+  await assert.rejects(rename('b-x'), /'B-x%'/);
+  assert.strictEqual(await stop(server), 0);
 });
