@@ -8,6 +8,7 @@
 #include "language/recogniser.h"
 #include "modes/modes.h"
 #include "report/report.h"
+#include "trial/compare.h"
 #include "trial/hosts.h"
 #include "trial/reference.h"
 #include "trial/runner.h"
@@ -78,10 +79,6 @@ struct GrammarAnswer {
   const language::Answer& answer;
 };
 
-std::string_view AnswerText(bool accepted) {
-  return accepted ? "accepts" : "rejects";
-}
-
 // Whether the run in the other mode answers otherwise on this sample.
 std::string OtherModeNote(const Model& model, const trial::WordScanner& words,
                           const trial::Hosts& hosts,
@@ -97,57 +94,57 @@ std::string OtherModeNote(const Model& model, const trial::WordScanner& words,
       other.kind != trial::TrialResult::Kind::kRejected)
     return mode + " the run stops before it answers";
   const bool accepted = other.kind == trial::TrialResult::Kind::kAccepted;
-  return mode + " the recogniser " + std::string(AnswerText(accepted)) +
+  return mode + " the recogniser " + std::string(trial::RunVerb(accepted)) +
          " the sample" +
          (accepted == derives ? ", as the grammar does"
                               : " too: /BackTrack does not change the answer");
 }
 
+// The run again, its calls logged for the decisive step.
+trial::RunLog LoggedRun(const Model& model, const trial::WordScanner& words,
+                        const trial::Hosts& hosts,
+                        trial::TrialOptions options) {
+  trial::RunLog log(model.functions.size());
+  options.tree = false;
+  options.trace = nullptr;
+  options.observer = &log;
+  trial::RunTrial(model, words, hosts, options);
+  return log;
+}
+
 // A disagreement between the run and the grammar: a warning at the place
 // in the sample, the run's decisive step as a note at its place in the
 // grammar, and what the other mode answers.
-std::optional<SourcePos> ReportDisagreement(
-    std::ostream& err, GrammarInput& grammar, const std::string& label,
-    const Model& model, const trial::WordScanner& words,
-    const trial::Hosts& hosts, const trial::TrialOptions& options,
-    const trial::TrialResult& result, const GrammarAnswer& g) {
-  const bool accepted = result.kind == trial::TrialResult::Kind::kAccepted;
+void ReportDisagreement(std::ostream& err, GrammarInput& grammar,
+                        const std::string& label, const Model& model,
+                        const trial::WordScanner& words,
+                        const trial::Hosts& hosts,
+                        const trial::TrialOptions& options,
+                        const trial::TrialResult& result,
+                        const GrammarAnswer& g,
+                        const trial::Comparison& compared) {
   const check::CheckInfo& check =
-      check::Info(accepted ? check::CheckId::kRecogniserAccepts
-                           : check::CheckId::kRecogniserRejects);
-  trial::RunLog log(model.functions.size());
-  trial::TrialOptions logged = options;
-  logged.tree = false;
-  logged.trace = nullptr;
-  logged.observer = &log;
-  trial::RunTrial(model, words, hosts, logged);
-  std::optional<trial::DecisiveStep> step;
-  std::string message;
-  SourcePos pos;
-  if (accepted) {
-    pos = g.input.PosOf(g.answer.stop);
-    message =
-        "the recogniser accepts the sample, but the grammar does not "
-        "derive it: " +
-        trial::StopText(g.grammar, g.answer, g.input);
-    step = trial::AcceptingStep(model, log, g.input, g.answer.stop);
-  } else {
-    pos = words.PosOf(result.furthest_word.begin);
-    message = "the recogniser rejects the sample, but the grammar derives it";
-    step = trial::RejectingStep(model, g.grammar, g.recogniser, log, g.input,
-                                options.back_track);
-  }
+      check::Info(compared.accepted ? check::CheckId::kRecogniserAccepts
+                                    : check::CheckId::kRecogniserRejects);
+  std::string message =
+      "the recogniser " + std::string(trial::RunVerb(compared.accepted)) +
+      " the sample, but the grammar " +
+      std::string(trial::GrammarVerb(compared.derives)) + " it";
+  const SourcePos pos = compared.accepted
+                            ? g.input.PosOf(g.answer.stop)
+                            : words.PosOf(result.furthest_word.begin);
+  if (compared.accepted)
+    message += ": " + trial::StopText(g.grammar, g.answer, g.input);
   message += " [-W" + std::string(check.name) + "]";
   report::PrintDiagnostic(err, label, pos, "warning", message,
                           SampleLines(words.Sample(), pos.line));
-  if (step)
-    report::PrintDiagnostic(err, grammar.label(), step->pos, "note",
-                            step->message, grammar.Lines({step->pos.line}));
+  if (compared.step)
+    report::PrintDiagnostic(err, grammar.label(), compared.step->pos, "note",
+                            compared.step->message,
+                            grammar.Lines({compared.step->pos.line}));
   report::PrintDiagnostic(
       err, label, SourcePos{0, 0}, "note",
       OtherModeNote(model, words, hosts, options, g.answer.derives), {});
-  if (!step) return std::nullopt;
-  return step->pos;
 }
 
 // Why the grammar's answer is missing.
@@ -251,16 +248,23 @@ TryResult Try(const TryRequest& request, GrammarInput& grammar,
       }
       verdict.derives = answer.derives;
       grammar_line = label + ": the grammar " +
-                     (answer.derives ? "derives" : "does not derive") +
+                     std::string(trial::GrammarVerb(answer.derives)) +
                      " the sample\n";
       const check::CheckId check = verdict.accepted
                                        ? check::CheckId::kRecogniserAccepts
                                        : check::CheckId::kRecogniserRejects;
       if (verdict.accepted == answer.derives || request.disabled.count(check))
         return false;
-      verdict.decisive_step =
-          ReportDisagreement(err, grammar, label, model, words, hosts, options,
-                             result, {language, reference, input, answer});
+      // A log costs a run several times its time: it is kept only for the
+      // rare sample on which the two disagree.
+      const trial::RunLog log = LoggedRun(model, words, hosts, options);
+      const trial::Comparison comparison =
+          trial::Compare(model, language, reference, input, answer, log,
+                         verdict.accepted, options.back_track);
+      if (comparison.step) verdict.decisive_step = comparison.step->pos;
+      ReportDisagreement(err, grammar, label, model, words, hosts, options,
+                         result, {language, reference, input, answer},
+                         comparison);
       return request.failing.count(check) > 0;
     });
   const ExitCode agreed = fails ? kExitFault : kExitSuccess;

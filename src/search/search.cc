@@ -13,6 +13,7 @@
 #include "base/shell_words.h"
 #include "language/recogniser.h"
 #include "search/sentences.h"
+#include "trial/compare.h"
 #include "trial/hosts.h"
 #include "trial/reference.h"
 #include "trial/runner.h"
@@ -355,12 +356,13 @@ class Searcher {
                                    trial::ReferenceInput::Places::kWordNumbers);
     const language::Answer answer = recogniser_.Recognise(in.Input());
     v.work += recogniser_.ItemCount() + input.size() * classes_.All().size();
-    v.accepted = result.kind == trial::TrialResult::Kind::kAccepted;
-    v.disagrees = v.accepted != answer.derives;
+    trial::Comparison compared = trial::Compare(
+        m_, grammar_, recogniser_, in, answer, log,
+        result.kind == trial::TrialResult::Kind::kAccepted, back_track);
+    v.accepted = compared.accepted;
+    v.disagrees = compared.Disagrees();
     if (!v.disagrees) return v;
-    v.step = v.accepted ? trial::AcceptingStep(m_, log, in, answer.stop)
-                        : trial::RejectingStep(m_, grammar_, recogniser_, log,
-                                               in, back_track);
+    v.step = std::move(compared.step);
     if (describe)
       v.grammar = v.accepted
                       ? trial::StopText(grammar_, answer, in)
@@ -546,10 +548,9 @@ std::vector<check::Diagnostic> FindingDiagnostics(
     d.pos = f.pos;
     d.severity = info.severity;
     d.check = info.id;
-    d.message = "the recogniser " +
-                std::string(f.accepted ? "accepts `" : "rejects `") +
-                Joined(f.words) + "`, which the grammar " +
-                (f.accepted ? "does not derive" : "derives") +
+    d.message = "the recogniser " + std::string(trial::RunVerb(f.accepted)) +
+                " `" + Joined(f.words) + "`, which the grammar " +
+                std::string(trial::GrammarVerb(!f.accepted)) +
                 (f.step.empty() ? "" : ": " + f.step);
     d.notes.push_back({{0, 0}, f.grammar});
     if (f.other_mode_agrees && !options.back_track)
@@ -580,8 +581,8 @@ ExampleNotes::ExampleNotes(const Model& model,
     notes_.try_emplace(
         model.functions[f.function].rule,
         "for example, `" + Joined(f.words) + "` is " +
-            (f.accepted ? "accepted although the grammar does not derive it"
-                        : "rejected although the grammar derives it"));
+            (f.accepted ? "accepted" : "rejected") + " although the grammar " +
+            std::string(trial::GrammarVerb(!f.accepted)) + " it");
 }
 
 void ExampleNotes::AddTo(check::Diagnostic& diagnostic) const {

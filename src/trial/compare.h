@@ -1,0 +1,43 @@
+// A run of the recogniser set beside the grammar's own answer on the same
+// words: whether they disagree and the run's step where they part, and the
+// words every report of a disagreement is phrased in. The search of
+// --check and --try both compare through here.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "language/recogniser.h"
+#include "trial/reference.h"
+#include "walk/model.h"
+
+namespace rdgen::trial {
+
+struct Comparison {
+  bool accepted = false;  // the run's answer
+  bool derives = false;   // the grammar's
+  // Where the run leaves the grammar, when the two disagree and the step
+  // can be found.
+  std::optional<DecisiveStep> step;
+  bool Disagrees() const { return accepted != derives; }
+};
+
+// Compares a run that answered (`accepted` or not), whose calls `log`
+// holds, with the grammar's `answer` on `words`; `recogniser` holds the
+// chart of that answer. The decisive step is looked for only where the
+// two disagree.
+Comparison Compare(const Model& model, const language::Grammar& grammar,
+                   const language::Recogniser& recogniser,
+                   const ReferenceInput& words, const language::Answer& answer,
+                   const RunLog& log, bool accepted, bool back_track);
+
+// What the recogniser does with an input ("accepts", "rejects") and what
+// the grammar does ("derives", "does not derive").
+constexpr std::string_view RunVerb(bool accepted) {
+  return accepted ? "accepts" : "rejects";
+}
+constexpr std::string_view GrammarVerb(bool derives) {
+  return derives ? "derives" : "does not derive";
+}
+
+}  // namespace rdgen::trial
