@@ -79,52 +79,6 @@ CheckCommand ParseCheckCommand(const std::vector<std::string>& arguments) {
   return command;
 }
 
-// The grammar's bytes, or nothing when it is longer than `limit`.
-std::string TextUpTo(modes::GrammarInput& grammar, std::size_t limit) {
-  ByteSource& source = grammar.FromStart();
-  {
-    std::string text;
-    for (std::string_view window = source.Window(); !window.empty();
-         window = source.Window()) {
-      if (text.size() + window.size() > limit) return std::string();
-      text.append(window);
-      source.Skip(window.size());
-    }
-    return text;
-  }
-}
-
-search::SearchOptions SearchOptionsOf(const CheckCommand& command,
-                                      const modes::GrammarInput& grammar) {
-  search::SearchOptions options;
-  options.back_track = command.options.back_track;
-  options.start_rules = command.options.start_rules;
-  options.budget = command.search_budget;
-  // The replay names the file as the shell passes it, not as a report
-  // shows it.
-  options.grammar_label =
-      command.grammar == kStandardStream ? grammar.label() : command.grammar;
-  return options;
-}
-
-// The checks' report, printed as the checks find it, a batch at a time,
-// with the search's findings and notes merged in when `merge` is given.
-report::ReportCounts PrintChecks(const Model& model,
-                                 const CheckCommand& command,
-                                 std::string_view label, ByteSource& grammar,
-                                 search::FindingsMerge* merge,
-                                 std::ostream& out) {
-  constexpr std::size_t kBatch = 4096;
-  report::BatchPrinter printer(out, label, grammar, command.report_options,
-                               command.format);
-  check::RunChecks(
-      model, command.options, merge,
-      [&](std::vector<report::Diagnostic>& batch) { printer.Print(batch); },
-      kBatch);
-  printer.End();
-  return printer.Counts();
-}
-
 }  // namespace
 
 ExitCode RunCheck(std::vector<std::string>& arguments, const Console& console) {
@@ -136,39 +90,26 @@ ExitCode RunCheck(std::vector<std::string>& arguments, const Console& console) {
   const bool for_reader = command.format == report::ReportFormat::kText;
   std::ostream& out = for_reader ? console.err : console.out;
   const auto grammar = ReadGrammar(command.grammar);
-  ExitCode stopped = kExitSuccess;
-  const std::optional<Model> model =
-      modes::BuildModelOf(*grammar, command.options.back_track, ModelThreads(),
-                          console.err, stopped, {&out, command.format});
-  if (!model) {
-    if (!for_reader) ThrowIfWriteFailed(out, kReportOut);
-    return stopped;
-  }
-  const RuleIndex rules(*model);
-  for (const std::string& start : command.options.start_rules)
-    if (rules.Find(start) == kHost)
-      return ReportBadCommand(console, CheckMode(),
-                              "--start " + start + ": no rule of that name");
-  command.options.threads = BatchThreads();
-  const report::ReportCounts counts = ReportingOutOfMemory(
-      "checking grammar file \"" + grammar->label() + "\"", [&] {
-        if (!check::SearchRuns(command.options.disabled, command.search_budget))
-          return PrintChecks(*model, command, grammar->label(),
-                             grammar->FromStart(), nullptr, out);
-        const search::SearchOptions options =
-            SearchOptionsOf(command, *grammar);
-        search::SearchCounts undecided;
-        const std::vector<search::Finding> findings =
-            search::Search(*model, options, &undecided);
-        const std::string text = TextUpTo(*grammar, search::kLongestRewritten);
-        search::FindingsMerge merge(*model, text, options, findings, undecided);
-        return PrintChecks(*model, command, grammar->label(),
-                           grammar->FromStart(), &merge, out);
-      });
-  // The report is this mode's output: it must arrive whole.
-  ThrowIfWriteFailed(out,
-                     for_reader ? "the report to standard error" : kReportOut);
-  return counts.errors > 0 ? kExitFault : kExitSuccess;
+  modes::CheckRequest request{
+      command.options, command.report_options, command.search_budget,
+      command.format,
+      // The replay names the file as the shell
+      // passes it, not as a report shows it.
+      command.grammar == kStandardStream ? grammar->label() : command.grammar};
+  modes::Threads threads = ModelThreads();
+  threads.batch_once_built = BatchThreads;
+  const modes::CheckResult result =
+      modes::Check(request, *grammar, threads, out, console.err);
+  if (result.refusal)
+    return ReportBadCommand(console, CheckMode(), result.refusal->message);
+  // The report is this mode's output: it must arrive whole; a grammar that
+  // stopped has said so on standard error in the text form.
+  if (!result.stopped)
+    ThrowIfWriteFailed(
+        out, for_reader ? "the report to standard error" : kReportOut);
+  else if (!for_reader)
+    ThrowIfWriteFailed(out, kReportOut);
+  return result.status;
 }
 
 }  // namespace rdgen

@@ -22,10 +22,12 @@
 #include "base/byte_io.h"
 #include "base/diagnostics.h"
 #include "base/host_names.h"
+#include "check/checks.h"
 #include "modes/exit_code.h"
 #include "modes/grammar_input.h"
 #include "report/check_registry.h"
 #include "report/report.h"
+#include "search/search.h"
 #include "walk/model.h"
 
 namespace rdgen::modes {
@@ -37,6 +39,9 @@ struct Threads {
   int jobs = 1;
   // Threads for the work on one model in batches (checks, drawing).
   int batch = 1;
+  // When given, asked for `batch` by a mode that builds its model itself,
+  // once the model stands: what the process's limits leave room for then.
+  std::function<int()> batch_once_built;
   // Runs `start`, which starts threads; a caller that handles signals on
   // one thread holds them back around it, so that the new threads inherit
   // them held. Empty: `start` runs as it is.
@@ -116,6 +121,37 @@ std::optional<Model> BuildModelOf(GrammarInput& grammar, bool back_track,
                                   const Threads& threads, std::ostream& report,
                                   ExitCode& stopped,
                                   const StopReport& stop_report = {});
+
+// --- --check -----------------------------------------------------------------
+
+struct CheckRequest {
+  // The mode, the entry rules and the checks turned off (its `threads` are
+  // the batch threads).
+  check::CheckOptions options;
+  report::ReportOptions report_options;  // -Werror, -Werror=NAME, -Wno-NAME
+  std::size_t search_budget = search::kDefaultBudget;
+  report::ReportFormat format = report::ReportFormat::kText;
+  // The grammar as the user named it, in the command that replays a
+  // finding of the search.
+  std::string replay_label;
+};
+
+struct CheckResult {
+  ExitCode status = kExitSuccess;
+  std::optional<Refusal> refusal;  // a --start rule the grammar lacks
+  // The grammar stopped (a fatal stop, a run-time failure) before its model
+  // stood, and was reported so.
+  bool stopped = false;
+  report::ReportCounts counts;
+};
+
+// Checks the grammar, with the search for disagreements unless its budget
+// or the disabled checks turn it off: the report goes to `out` in the
+// request's format as the checks find it, a batch at a time; a fatal stop
+// of the grammar goes there too, a run-time failure of the reading to
+// `err`.
+CheckResult Check(const CheckRequest& request, GrammarInput& grammar,
+                  const Threads& threads, std::ostream& out, std::ostream& err);
 
 // --- --declares
 // ---------------------------------------------------------------
