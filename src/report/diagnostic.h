@@ -32,10 +32,17 @@ struct Rewrite {
   bool with_back_track = false;  // clean only when translated so
 };
 
+// A further place of a finding that shares its cause, with its input.
+struct SearchPlace {
+  SourcePos pos;
+  SearchInput input;
+};
+
 // What the search adds to a diagnostic.
 struct SearchFacts {
   std::optional<SearchInput> input;  // for a finding of the search
   std::vector<Rewrite> rewrites;
+  std::vector<SearchPlace> also;  // the places of the same cause
 };
 
 // A value held apart and copied with its holder, so that the many

@@ -44,8 +44,10 @@ Json Rewrites(const std::vector<Rewrite>& rewrites) {
   return list;
 }
 
-// What a program that reads the search's findings wants beside the words.
-void AddSearchFacts(const Diagnostic& d, Json& record) {
+// What a program that reads the search's findings wants beside the words;
+// the further places of one cause with the line and column the report
+// shows.
+void AddSearchFacts(const Diagnostic& d, ReportLines& lines, Json& record) {
   const SearchFacts* facts = d.search.get();
   if (!facts) return;
   if (facts->input) {
@@ -53,6 +55,16 @@ void AddSearchFacts(const Diagnostic& d, Json& record) {
     record["replay"] = Utf8(facts->input->replay);
   }
   if (!facts->rewrites.empty()) record["rewrites"] = Rewrites(facts->rewrites);
+  if (facts->also.empty()) return;
+  Json also = Json::array();
+  for (const SearchPlace& place : facts->also) {
+    const SourcePos shown = CharacterPos(place.pos, lines);
+    also.push_back({{"line", shown.line},
+                    {"column", shown.column},
+                    {"input", Words(place.input.words)},
+                    {"replay", Utf8(place.input.replay)}});
+  }
+  record["also"] = std::move(also);
 }
 
 class JsonForm final : public FormatWriter {
@@ -73,7 +85,7 @@ class JsonForm final : public FormatWriter {
       notes.push_back(std::move(told_note));
     }
     record["notes"] = std::move(notes);
-    AddSearchFacts(d, record);
+    AddSearchFacts(d, lines, record);
     out << (written_ ? ",\n" : "[\n");
     written_ = true;
     WriteJson(out, record);
@@ -207,7 +219,7 @@ class SarifForm final : public FormatWriter {
     result["locations"] = Json::array({Location(d.pos, lines)});
     if (!related.empty()) result["relatedLocations"] = std::move(related);
     Json properties = Json::object();
-    AddSearchFacts(d, properties);
+    AddSearchFacts(d, lines, properties);
     if (!properties.empty()) result["properties"] = std::move(properties);
     Begin(out);
     if (results_++ > 0) out << ",\n";

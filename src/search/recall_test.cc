@@ -4,7 +4,8 @@
 // test's own: every input up to a length over one word per word test of
 // the grammar, each run through the trial runner and the reference
 // recogniser, and the decisive step of each disagreement taken as --try
-// takes it.
+// takes it. The places are read from the report's diagnostics, where the
+// places of one cause are one diagnostic.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -153,9 +154,17 @@ TEST_P(RecallTest, EveryPlaceOfAShortDisagreementIsFound) {
     const Model model = ModelOf(text, back_track);
     SearchOptions options;
     options.back_track = back_track;
+    // The places as the report tells them: a finding grouped with others
+    // of its cause is a further place of the diagnostic of the first.
     std::set<Place> found;
-    for (const Finding& f : Search(model, options))
-      found.insert({f.accepted, f.pos.line, f.pos.column});
+    for (const check::Diagnostic& d :
+         FindingDiagnostics(model, options, Search(model, options))) {
+      const bool accepts = d.check == check::CheckId::kRecogniserAccepts;
+      found.insert({accepts, d.pos.line, d.pos.column});
+      if (const report::SearchFacts* facts = d.search.get())
+        for (const report::SearchPlace& also : facts->also)
+          found.insert({accepts, also.pos.line, also.pos.column});
+    }
     std::map<Place, std::string> brute;
     trial::OnRunnerStack([&] {
       brute = BruteForcePlaces(model, back_track, GetParam().longest);

@@ -11,6 +11,7 @@
 #include "base/function_name.h"
 #include "base/host_names.h"
 #include "base/shell_words.h"
+#include "check/facts.h"
 #include "language/recogniser.h"
 #include "search/sentences.h"
 #include "trial/compare.h"
@@ -408,6 +409,8 @@ class Searcher {
       f.function = v.step->function;
       f.matched = v.step->matched;
       f.needed = v.step->needed;
+      f.kind = v.step->kind;
+      f.element = v.step->element;
     } else {
       f.pos = m_.functions[start_].pos;
       f.function = start_;
@@ -536,11 +539,122 @@ std::string ReplayCommand(const Finding& finding, const Model& model,
   return command;
 }
 
+namespace {
+
+using StepKind = trial::DecisiveStep::Kind;
+
+// What findings of one cause share: the alternatives of one FUNCTION that
+// each lose words, or the calls of a kind (rules or groups) that lose the
+// same first word. Findings differing in the other mode's answer tell
+// different ways out, and are not one cause.
+struct Cause {
+  bool accepted;
+  StepKind kind;
+  int function;  // for alternatives; -1 for calls
+  bool group;    // for calls: whether the FUNCTION lost is a group
+  std::string element;
+  bool other_mode_agrees;
+  auto operator<=>(const Cause&) const = default;
+};
+
+std::optional<Cause> CauseOf(const Model& model, const Finding& f) {
+  switch (f.kind) {
+    case StepKind::kAlternativeLost:
+      return Cause{f.accepted, f.kind, f.function,
+                   false,      "",     f.other_mode_agrees};
+    case StepKind::kCallLost:
+      if (f.element.empty()) return std::nullopt;
+      return Cause{f.accepted, f.kind,
+                   -1,         model.functions[f.function].is_group(),
+                   f.element,  f.other_mode_agrees};
+    default:
+      return std::nullopt;
+  }
+}
+
+// The findings by place, each list one cause in source order (a finding of
+// no shared cause alone): the lists in the order of their first places.
+std::vector<std::vector<const Finding*>> ByCause(
+    const Model& model, const std::vector<Finding>& findings) {
+  std::vector<const Finding*> sorted;
+  for (const Finding& f : findings) sorted.push_back(&f);
+  std::stable_sort(
+      sorted.begin(), sorted.end(),
+      [](const Finding* a, const Finding* b) { return a->pos < b->pos; });
+  std::vector<std::vector<const Finding*>> groups;
+  std::map<Cause, std::size_t> group_of;
+  for (const Finding* f : sorted) {
+    const std::optional<Cause> cause = CauseOf(model, *f);
+    if (cause) {
+      const auto [it, added] = group_of.try_emplace(*cause, groups.size());
+      if (!added) {
+        groups[it->second].push_back(f);
+        continue;
+      }
+    }
+    groups.push_back({f});
+  }
+  return groups;
+}
+
+std::string MoreInputs(std::size_t others) {
+  return std::to_string(others) + (others > 1 ? " more inputs disagree here"
+                                              : " more input disagrees here");
+}
+
+std::string Headline(const Finding& f) {
+  return "the recogniser " + std::string(trial::RunVerb(f.accepted)) + " `" +
+         Joined(f.words) + "`, which the grammar " +
+         std::string(trial::GrammarVerb(!f.accepted)) +
+         (f.step.empty() ? "" : ": " + f.step);
+}
+
+// The shape that the places of one cause repeat, for the headline.
+std::string Recurs(const Model& model, const Finding& first, std::size_t more) {
+  const bool one = more == 1;
+  std::string text = (one ? "; so does 1 more "
+                          : "; so do " + std::to_string(more) + " more ");
+  if (first.kind == StepKind::kAlternativeLost)
+    return text + (one ? "alternative of " : "alternatives of ") +
+           Shown(model.functions[first.function].name()) + "%";
+  const bool group = model.functions[first.function].is_group();
+  return text + (group ? "group" : "call") +
+         (one ? " that consumes " : "s that consume ") + first.element +
+         " first";
+}
+
+// The way out that every place of a cause shares, where it is known.
+std::string WayOut(const Finding& first, std::size_t places) {
+  if (!first.other_mode_agrees) return "";
+  return "with /BackTrack the recogniser answers as the grammar does on " +
+         (places == 1   ? std::string("this input")
+          : places == 2 ? std::string("both inputs")
+                        : "all " + std::to_string(places) + " inputs");
+}
+
+// The note that a run in a left-recursive FUNCTION ended only because
+// words had been consumed each time before the FUNCTION was called again.
+std::optional<std::string> LeftRecursionNote(const Model& model,
+                                             const check::GrammarFacts& facts,
+                                             const Finding& f) {
+  if (!facts.LeftRecursive(f.function)) return std::nullopt;
+  const std::string name = Shown(model.functions[f.function].name()) + "%";
+  return name + " is left recursive: the run ended only because it never " +
+         "called " + name +
+         " again before consuming a word; where it does, the recogniser "
+         "recurses without end";
+}
+
+}  // namespace
+
 std::vector<check::Diagnostic> FindingDiagnostics(
     const Model& model, const SearchOptions& options,
     const std::vector<Finding>& findings) {
   std::vector<check::Diagnostic> diagnostics;
-  for (const Finding& f : findings) {
+  if (findings.empty()) return diagnostics;
+  const check::GrammarFacts facts(model, check::FactScope::kCalls);
+  for (const std::vector<const Finding*>& group : ByCause(model, findings)) {
+    const Finding& f = *group.front();
     const check::CheckInfo& info =
         check::Info(f.accepted ? check::CheckId::kRecogniserAccepts
                                : check::CheckId::kRecogniserRejects);
@@ -548,29 +662,39 @@ std::vector<check::Diagnostic> FindingDiagnostics(
     d.pos = f.pos;
     d.severity = info.severity;
     d.check = info.id;
-    d.message = "the recogniser " + std::string(trial::RunVerb(f.accepted)) +
-                " `" + Joined(f.words) + "`, which the grammar " +
-                std::string(trial::GrammarVerb(!f.accepted)) +
-                (f.step.empty() ? "" : ": " + f.step);
+    d.message = Headline(f);
+    if (group.size() > 1) d.message += Recurs(model, f, group.size() - 1);
     d.notes.push_back({{0, 0}, f.grammar});
-    if (f.other_mode_agrees && !options.back_track)
-      d.notes.push_back({{0, 0},
-                         "with /BackTrack the recogniser answers as "
-                         "the grammar does on this input"});
-    const report::SearchInput& input = d.search.Make().input.emplace(
+    if (const auto note = LeftRecursionNote(model, facts, f))
+      d.notes.push_back({{0, 0}, *note});
+    if (!options.back_track) {
+      const std::string way_out = WayOut(f, group.size());
+      if (!way_out.empty()) d.notes.push_back({{0, 0}, way_out});
+    }
+    report::SearchFacts& search = d.search.Make();
+    const report::SearchInput& input = search.input.emplace(
         report::SearchInput{f.words, ReplayCommand(f, model, options)});
     d.notes.push_back({{0, 0}, "replay: " + input.replay});
-    if (f.others > 0)
-      d.notes.push_back({{0, 0},
-                         std::to_string(f.others) +
-                             (f.others > 1 ? " more inputs disagree here"
-                                           : " more input disagrees here")});
+    if (f.others > 0) d.notes.push_back({{0, 0}, MoreInputs(f.others)});
+    // Each further place: its step and input, and its replay, so that
+    // every finding can still be run again.
+    for (std::size_t k = 1; k < group.size(); ++k) {
+      const Finding& g = *group[k];
+      std::string note =
+          "also here, " +
+          std::string(g.accepted ? "accepting `" : "rejecting `") +
+          Joined(g.words) + "`: " + g.step;
+      if (g.others > 0) note += " (" + MoreInputs(g.others) + ")";
+      if (const auto left = LeftRecursionNote(model, facts, g))
+        note += "; " + *left;
+      d.notes.push_back({g.pos, std::move(note)});
+      const report::SearchPlace& place =
+          search.also.emplace_back(report::SearchPlace{
+              g.pos, {g.words, ReplayCommand(g, model, options)}});
+      d.notes.push_back({{0, 0}, "replay: " + place.input.replay});
+    }
     diagnostics.push_back(std::move(d));
   }
-  std::stable_sort(diagnostics.begin(), diagnostics.end(),
-                   [](const check::Diagnostic& a, const check::Diagnostic& b) {
-                     return a.pos < b.pos;
-                   });
   return diagnostics;
 }
 

@@ -14,6 +14,7 @@
 
 #include "check/checks.h"
 #include "search/rule_places.h"
+#include "trial/reference.h"
 #include "walk/model.h"
 
 namespace rdgen::search {
@@ -55,6 +56,10 @@ struct Finding {
   // An alternative that matched first and hid the one the grammar's parse
   // takes: the two (0-based), else -1.
   int matched = -1, needed = -1;
+  // The shape of the decisive step, and the first word it lost: the
+  // findings of one cause at several places share them.
+  trial::DecisiveStep::Kind kind = trial::DecisiveStep::Kind::kOther;
+  std::string element;
   // The grammar's derivation of the input, or where the grammar stops.
   std::string grammar;
   std::size_t others = 0;  // further inputs found disagreeing there
@@ -90,7 +95,12 @@ std::string ReplayCommand(const Finding& finding, const Model& model,
                           const SearchOptions& options);
 
 // The findings as diagnostics, in source order, those at one place in the
-// order found.
+// order found. Findings of one cause are one diagnostic at the first of
+// their places, with the others as notes (and in its search facts): the
+// alternatives of one FUNCTION that each lose words, or the calls that
+// lose the same first word (the separator of every list that has it).
+// A finding in a left-recursive FUNCTION says that the recursion ended
+// only because words had been consumed.
 std::vector<check::Diagnostic> FindingDiagnostics(
     const Model& model, const SearchOptions& options,
     const std::vector<Finding>& findings);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "language/recogniser.h"
 #include "search/findings_merge.h"
@@ -574,6 +575,100 @@ TEST(FindingsMergeProperty, BatchesGiveTheOrderOfOneSortOfAll) {
   // The random grammars reach the cases that matter.
   EXPECT_GT(shared_places, 0);
   EXPECT_GT(examples, 0);
+}
+
+// The places of one cause are one diagnostic, the others its notes and
+// its search facts, in source order; a finding of no shared cause is one
+// of its own.
+struct GroupCase {
+  std::string_view name;
+  std::string_view grammar;
+  bool back_track;
+  std::vector<std::size_t> places;     // of each diagnostic, in order
+  std::vector<std::string_view> told;  // in the first diagnostic's text
+};
+
+TEST(FindingGroups, OneCauseIsOneDiagnostic) {
+  const GroupCase cases[] = {
+      {"the alternatives of one FUNCTION that each lose their first word",
+       R"(s = "a" "b" | "c" "d" | "e" ;)",
+       false,
+       {2},
+       {"so does 1 more alternative of s%",
+        "with /BackTrack the recogniser answers as the grammar does on both "
+        "inputs",
+        "also here, accepting `c e`: alternative 2 of s%"}},
+      {"two lists that lose the same separator",
+       "s = \"[\" l \"]\" \"(\" m \")\" ;\n"
+       "l = \"x\" ( \",\" \"x\" )* ;\nm = \"y\" ( \",\" \"y\" )* ;",
+       false,
+       {2},
+       {"so does 1 more group that consumes \",\" first",
+        "also here, accepting `[ x ] ( y , )`: m2% consumed \",\""}},
+      {"lists that lose different words",
+       "s = \"[\" l \"]\" \"(\" m \")\" ;\n"
+       "l = \"x\" ( \",\" \"x\" )* ;\nm = \"y\" ( \";\" \"y\" )* ;",
+       false,
+       {1, 1},
+       {}},
+      {"a left-recursive FUNCTION",
+       "s = e \";\" ;\ne = \"x\" | e \"+\" \"x\" ;",
+       true,
+       {1},
+       {"alternative 1 of e% matched \"x\"; the grammar's parse takes "
+        "alternative 2",
+        "e% is left recursive: the run ended only because it never called e% "
+        "again before consuming a word"}},
+  };
+  for (const GroupCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Model model = ModelOf(c.grammar, c.back_track);
+    SearchOptions options;
+    options.back_track = c.back_track;
+    const std::vector<check::Diagnostic> told =
+        FindingDiagnostics(model, options, Search(model, options));
+    std::vector<std::size_t> places;
+    for (const check::Diagnostic& d : told)
+      places.push_back(1 + (d.search.get() ? d.search.get()->also.size() : 0));
+    EXPECT_EQ(places, c.places);
+    ASSERT_FALSE(told.empty());
+    std::string text = told.front().message;
+    for (const check::Note& note : told.front().notes)
+      text += "\n" + note.message;
+    for (std::string_view part : c.told)
+      EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
+  }
+}
+
+// However the findings are grouped, the report keeps each of their
+// places once, with its input and replay, and a group's further places
+// come after its first, in source order.
+TEST(FindingGroups, KeepEveryPlaceOnce) {
+  std::size_t grouped = 0;
+  OnRandomGrammars(120, [&](std::string_view, const Model& model,
+                            SearchOptions options) {
+    options.budget = 300;
+    const std::vector<Finding> findings = Search(model, options);
+    std::multiset<std::tuple<bool, SourcePos, std::string>> expected, told;
+    for (const Finding& f : findings)
+      expected.insert({f.accepted, f.pos, ReplayCommand(f, model, options)});
+    for (const check::Diagnostic& d :
+         FindingDiagnostics(model, options, findings)) {
+      const bool accepts = d.check == check::CheckId::kRecogniserAccepts;
+      const report::SearchFacts* facts = d.search.get();
+      ASSERT_TRUE(facts && facts->input);
+      told.insert({accepts, d.pos, facts->input->replay});
+      SourcePos last = d.pos;
+      for (const report::SearchPlace& also : facts->also) {
+        EXPECT_FALSE(also.pos < last);
+        last = also.pos;
+        told.insert({accepts, also.pos, also.input.replay});
+        ++grouped;
+      }
+    }
+    EXPECT_EQ(told, expected);
+  });
+  EXPECT_GT(grouped, 0u);
 }
 
 }  // namespace

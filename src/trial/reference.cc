@@ -22,6 +22,13 @@ std::string Ordinal(int alternative) {
   return "alternative " + std::to_string(alternative + 1);
 }
 
+// An alternative of FUNCTION `f` as a message names it: by its number
+// where `f` has more than one, else as the FUNCTION itself.
+std::string AlternativeOf(const Model& model, int f, int alternative) {
+  if (model.functions[f].alternatives().size() < 2) return NameOf(model, f);
+  return Ordinal(alternative) + " of " + NameOf(model, f);
+}
+
 }  // namespace
 
 WordClasses::WordClasses(const language::Grammar& grammar, const Hosts& hosts) {
@@ -180,13 +187,20 @@ std::optional<DecisiveStep> AcceptingStep(const Model& model, const RunLog& log,
     if (l->reached >= stop) step = &*l;
   const Function& f = model.functions[step->function];
   const std::string lost_words = words.Quoted(step->entry, step->reached);
+  const std::string element = words.Quoted(step->entry, step->entry + 1);
   if (step->alternative >= 0) {
-    return DecisiveStep{
-        Ordinal(step->alternative) + " of " + NameOf(model, step->function) +
-            " consumed " + lost_words + " at " + words.Place(step->entry) +
-            " and failed; " + Ordinal(step->alternative + 1) +
-            " went on after it",
-        f.alternatives()[step->alternative].pos(), step->function};
+    // Only a FUNCTION of more than one alternative goes on to the next.
+    return DecisiveStep{Ordinal(step->alternative) + " of " +
+                            NameOf(model, step->function) + " consumed " +
+                            lost_words + " at " + words.Place(step->entry) +
+                            " and failed; " + Ordinal(step->alternative + 1) +
+                            " went on after it",
+                        f.alternatives()[step->alternative].pos(),
+                        step->function,
+                        -1,
+                        -1,
+                        DecisiveStep::Kind::kAlternativeLost,
+                        element};
   }
   std::string message = NameOf(model, step->function) + " consumed " +
                         lost_words + " at " + words.Place(step->entry) +
@@ -194,7 +208,9 @@ std::optional<DecisiveStep> AcceptingStep(const Model& model, const RunLog& log,
   message += step->caller >= 0
                  ? NameOf(model, step->caller) + " went on without it"
                  : "the run went on without it";
-  return DecisiveStep{message, f.pos, step->function};
+  return DecisiveStep{message, f.pos, step->function,
+                      -1,      -1,    DecisiveStep::Kind::kCallLost,
+                      element};
 }
 
 // --- a rejecting run: the grammar's derivation against the run's calls ---
@@ -273,9 +289,11 @@ class Comparison {
     const Model& m = m_;
     const auto& alternatives = m.functions[f].alternatives();
     const std::string name = NameOf(m, f);
-    const std::string grammar_takes = "the grammar's parse takes " +
-                                      Ordinal(alternative) + ", " +
-                                      words_.Quoted(node.begin, node.end);
+    const bool several = alternatives.size() > 1;
+    const std::string grammar_takes =
+        "the grammar's parse takes " +
+        (several ? Ordinal(alternative) + ", " : std::string()) +
+        words_.Quoted(node.begin, node.end);
     if (call.alternative >= 0 && call.alternative < alternative)
       return {Ordinal(call.alternative) + " of " + name + " matched " +
                   words_.Quoted(node.begin, call.exit) + "; " + grammar_takes,
@@ -291,7 +309,7 @@ class Comparison {
       return {name + " failed at " + words_.Place(call.reached) + "; " +
                   grammar_takes,
               alternatives[alternative].pos(), f};
-    return {Ordinal(call.alternative) + " of " + name + " matched " +
+    return {AlternativeOf(m, f, call.alternative) + " matched " +
                 words_.Quoted(node.begin, call.exit) + "; " + grammar_takes,
             alternatives[call.alternative].pos(), f};
   }

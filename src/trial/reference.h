@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "language/recogniser.h"
@@ -125,12 +126,35 @@ class RunLog final : public RunObserver {
 // The step of the run that decides a disagreement: its message and its
 // place in the grammar.
 struct DecisiveStep {
+  // What the run did there: the shapes that one cause repeats at several
+  // places, and the rest.
+  enum class Kind {
+    kAlternativeLost,  // an alternative consumed words and failed; the next
+                       // went on after them
+    kCallLost,         // a call consumed words and failed; its caller went
+                       // on without it
+    kOther,
+  };
+  DecisiveStep(std::string message_, SourcePos pos_, int function_,
+               int matched_ = -1, int needed_ = -1, Kind kind_ = Kind::kOther,
+               std::string element_ = {})
+      : message(std::move(message_)),
+        pos(pos_),
+        function(function_),
+        matched(matched_),
+        needed(needed_),
+        kind(kind_),
+        element(std::move(element_)) {}
   std::string message;
   SourcePos pos;
   int function = 0;  // the FUNCTION it is in
   // For an alternative that matched first and hid the one the grammar's
   // parse takes: the two (0-based).
   int matched = -1, needed = -1;
+  Kind kind = Kind::kOther;
+  // For a step that lost words, the first of them as the message quotes
+  // it.
+  std::string element;
 };
 
 // For a run that accepted a sample the grammar does not derive, which

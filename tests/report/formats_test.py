@@ -3,7 +3,8 @@
 tells: every line of the text report that tells a diagnostic or a note is
 a record or a note of --format=json, in the same order, with the same
 place, severity and message, and nothing more; the search's input and
-replay and the rewrites are the ones the notes tell; and every result of
+replay, its further places of one cause and the rewrites are the ones the
+notes tell; and every result of
 --format=sarif is the JSON's record, with its notes as related locations.
 Over the example and published grammars and a few that stop the reading;
 and the README's records are real ones.
@@ -86,6 +87,19 @@ def check_record(record, told, where):
             fail("%s: replay %r is no note" % (where, record["replay"]))
         if "`%s`" % " ".join(record["input"]) not in record["message"]:
             fail("%s: input %r not in the message" % (where, record["input"]))
+    # Each further place of one cause is a note at its place, with the
+    # input it quotes, followed by the note of its replay.
+    placed = ["%s: %s" % (place(note), note["message"])
+              for note in record["notes"]]
+    for also in record.get("also", []):
+        at = "%s:%d:%d" % (record["file"], also["line"], also["column"])
+        quoted = "`%s`" % " ".join(also["input"])
+        k = next((k for k, line in enumerate(placed)
+                  if line.startswith(at + ": also here, ") and quoted in line),
+                 None)
+        if k is None or k + 1 >= len(placed) or \
+                placed[k + 1] != "rdgen: replay: " + also["replay"]:
+            fail("%s: further place %s %r is no note" % (where, at, quoted))
     for rewrite in record.get("rewrites", []):
         if not any(m.startswith("rewritten as `%s`" % rewrite["rule"])
                    for m in messages):
@@ -121,7 +135,8 @@ def check_sarif(sarif, records, where):
             fail("%s: related locations %r" % (where, related))
         properties = result.get("properties", {})
         if properties.get("input") != record.get("input") or properties.get(
-                "replay") != record.get("replay"):
+                "replay") != record.get("replay") or properties.get(
+                "also") != record.get("also"):
             fail("%s: properties %r" % (where, properties))
 
 
