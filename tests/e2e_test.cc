@@ -624,13 +624,18 @@ TEST_F(EndToEndTest, DiagramMarksWhatCheckFindsInTheSameMode) {
   WriteFile(dir_ / "g.txt",
             "s = x \"c\" | x \"d\" ;\r\nx = \"a\" | \"a\" \"b\" ;\r\n"
             "t = \"q\" s ;\r\n");
-  // Each diagnostic as "name line", from the report and from the page.
+  // Each diagnostic as "name line", from the report and from the page;
+  // the report's further places of one cause are each a mark of the page.
   const auto reported = [](const std::string& report) {
     std::multiset<std::string> found;
-    const std::regex line("g\\.txt:(\\d+):\\d+: \\w+: .*\\[-W([a-z-]+)\\]");
+    const std::regex line(
+        "g\\.txt:(\\d+):\\d+: (\\w+: .*\\[-W([a-z-]+)\\]|note: also here, )");
+    std::string name;
     for (auto m = std::sregex_iterator(report.begin(), report.end(), line);
-         m != std::sregex_iterator(); ++m)
-      found.insert((*m)[2].str() + " " + (*m)[1].str());
+         m != std::sregex_iterator(); ++m) {
+      if ((*m)[3].matched) name = (*m)[3].str();
+      found.insert(name + " " + (*m)[1].str());
+    }
     return found;
   };
   const auto marked = [](const std::string& page) {

@@ -43,8 +43,10 @@ std::vector<std::pair<int, check::Diagnostic>> CheckedFindings::Search(
   if (mode.search_budget == 0) return found;
   const search::SearchOptions options = SearchOptionsOf(mode);
   const search::RulePlaces rules(model);
+  // A mark for each place, in the rule drawn with it.
   for (check::Diagnostic& d : search::FindingDiagnostics(
-           model, options, search::Search(model, options))) {
+           model, options, search::Search(model, options),
+           search::Grouping::kEachPlace)) {
     // A place before every rule belongs to the first rule's range.
     const int rule = std::max(rules.RuleAt(d.pos), 0);
     found.emplace_back(rule, std::move(d));

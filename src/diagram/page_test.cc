@@ -503,7 +503,8 @@ TEST(PageTest, TheModesFindingsByBatchDrawThePageOfAllOfThem) {
     searched.budget = mode.search_budget;
     searched.grammar_label = mode.grammar_label;
     const std::vector<check::Diagnostic> found = search::FindingDiagnostics(
-        model, searched, search::Search(model, searched));
+        model, searched, search::Search(model, searched),
+        search::Grouping::kEachPlace);
     // Findings in the last start's rule, which the last batch draws.
     EXPECT_TRUE(std::any_of(
         found.begin(), found.end(),

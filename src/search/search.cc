@@ -575,7 +575,8 @@ std::optional<Cause> CauseOf(const Model& model, const Finding& f) {
 // The findings by place, each list one cause in source order (a finding of
 // no shared cause alone): the lists in the order of their first places.
 std::vector<std::vector<const Finding*>> ByCause(
-    const Model& model, const std::vector<Finding>& findings) {
+    const Model& model, const std::vector<Finding>& findings,
+    Grouping grouping) {
   std::vector<const Finding*> sorted;
   for (const Finding& f : findings) sorted.push_back(&f);
   std::stable_sort(
@@ -584,7 +585,8 @@ std::vector<std::vector<const Finding*>> ByCause(
   std::vector<std::vector<const Finding*>> groups;
   std::map<Cause, std::size_t> group_of;
   for (const Finding* f : sorted) {
-    const std::optional<Cause> cause = CauseOf(model, *f);
+    const std::optional<Cause> cause =
+        grouping == Grouping::kByCause ? CauseOf(model, *f) : std::nullopt;
     if (cause) {
       const auto [it, added] = group_of.try_emplace(*cause, groups.size());
       if (!added) {
@@ -649,11 +651,12 @@ std::optional<std::string> LeftRecursionNote(const Model& model,
 
 std::vector<check::Diagnostic> FindingDiagnostics(
     const Model& model, const SearchOptions& options,
-    const std::vector<Finding>& findings) {
+    const std::vector<Finding>& findings, Grouping grouping) {
   std::vector<check::Diagnostic> diagnostics;
   if (findings.empty()) return diagnostics;
   const check::GrammarFacts facts(model, check::FactScope::kCalls);
-  for (const std::vector<const Finding*>& group : ByCause(model, findings)) {
+  for (const std::vector<const Finding*>& group :
+       ByCause(model, findings, grouping)) {
     const Finding& f = *group.front();
     const check::CheckInfo& info =
         check::Info(f.accepted ? check::CheckId::kRecogniserAccepts

@@ -101,9 +101,13 @@ std::string ReplayCommand(const Finding& finding, const Model& model,
 // lose the same first word (the separator of every list that has it).
 // A finding in a left-recursive FUNCTION says that the recursion ended
 // only because words had been consumed.
+// A page that draws a rule at a time marks each place in its own rule, and
+// asks for a diagnostic per place.
+enum class Grouping { kByCause, kEachPlace };
 std::vector<check::Diagnostic> FindingDiagnostics(
     const Model& model, const SearchOptions& options,
-    const std::vector<Finding>& findings);
+    const std::vector<Finding>& findings,
+    Grouping grouping = Grouping::kByCause);
 
 // The note that a first-conflict, greedy-item, swallowed-alternative or
 // shadowed-alternative finding gets from the first finding of the search in

@@ -642,7 +642,8 @@ TEST(FindingGroups, OneCauseIsOneDiagnostic) {
 
 // However the findings are grouped, the report keeps each of their
 // places once, with its input and replay, and a group's further places
-// come after its first, in source order.
+// come after its first, in source order; a page asks for one diagnostic
+// per place.
 TEST(FindingGroups, KeepEveryPlaceOnce) {
   std::size_t grouped = 0;
   OnRandomGrammars(120, [&](std::string_view, const Model& model,
@@ -667,6 +668,9 @@ TEST(FindingGroups, KeepEveryPlaceOnce) {
       }
     }
     EXPECT_EQ(told, expected);
+    EXPECT_EQ(FindingDiagnostics(model, options, findings, Grouping::kEachPlace)
+                  .size(),
+              findings.size());
   });
   EXPECT_GT(grouped, 0u);
 }
