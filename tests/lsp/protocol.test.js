@@ -454,9 +454,11 @@ test('the commands read and write only the files their arguments name', async (t
   await open(server, uri, expr);
   // The server's own input, a FIFO that no one writes, a device that never
   // ends: each refused at once, and the server goes on.
+  // The Windows build has no such devices: it is held to standard input.
+  const windows = process.env.RDGEN_TARGET === 'windows';
   const fifo = path.join(folder, 'fifo');
-  spawnSync('mkfifo', [fifo]);
-  for (const samplePath of ['-', '/dev/stdin', fifo, '/dev/zero', folder]) {
+  if (!windows) spawnSync('mkfifo', [fifo]);
+  for (const samplePath of windows ? ['-'] : ['-', '/dev/stdin', fifo, '/dev/zero', folder]) {
     const refused = await run(uri, 'rdgen.try', { samplePath });
     assert.strictEqual(refused.status, 2, samplePath);
     assert.strictEqual(refused.accepted, false, samplePath);
@@ -464,7 +466,8 @@ test('the commands read and write only the files their arguments name', async (t
     assert.match(refused.errors, samplePath === folder ? /Is a directory/ : /regular file/);
   }
   // A page goes only to a regular file: never into the messages.
-  for (const page of ['-', '/dev/stdout', '/dev/fd/1', path.join(folder, 'expr.txt')]) {
+  for (const page of windows ? ['-', path.join(folder, 'expr.txt')]
+    : ['-', '/dev/stdout', '/dev/fd/1', path.join(folder, 'expr.txt')]) {
     const refused = await run(uri, 'rdgen.diagram', { path: page });
     assert.strictEqual(refused.status, 2, page);
     assert.match(refused.errors, new RegExp(`opening page file "${page}"`));
@@ -486,7 +489,8 @@ test('the commands read and write only the files their arguments name', async (t
   server.child.kill('SIGTERM');
   assert.strictEqual(await server.signalled, 'SIGTERM');
   server.connection.dispose();
-  assert.deepStrictEqual(fs.readdirSync(temporary), []);
+  // Wine keeps a folder of its own in TMPDIR; rdgen.exe leaves nothing.
+  assert.deepStrictEqual(fs.readdirSync(temporary).filter((n) => !(windows && n.startsWith('wine-'))), []);
   assert.deepStrictEqual(fs.readdirSync(cwd), []);
   fs.rmSync(folder, { recursive: true });
 });
