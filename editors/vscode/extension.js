@@ -53,8 +53,8 @@ async function activate(context) {
     vscode.commands.registerCommand('rdgen.showDiagram', async () => {
       const answer = await run('rdgen.diagram', {});
       if (!answer) return;
-      if (answer.status !== 0) return show(output, 'no page', answer);
-      vscode.env.openExternal(vscode.Uri.file(answer.path));
+      // The server opens the page itself, by window/showDocument.
+      if (answer.status !== 0) show(output, 'no page', answer);
     }),
     vscode.commands.registerCommand('rdgen.showTranslation', async () => {
       const answer = await run('rdgen.translate', {});

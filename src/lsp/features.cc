@@ -414,4 +414,131 @@ Json Hover(Document& document, Position position, Encoding encoding,
       {"range", ToJson(range)}};
 }
 
+namespace {
+
+Json CallItem(Document& document, int f, Encoding encoding) {
+  const Function& function = document.analysis().model().functions[f];
+  const std::size_t begin = document.text().OffsetOf(function.pos);
+  const std::size_t end = function.is_group() ? GroupEnd(document, begin)
+                                              : RuleEnd(document, begin);
+  const std::size_t name_end =
+      begin + (function.is_group() ? 1 : function.symbol().size());
+  return {
+      {"name", FunctionLabel(function)},
+      {"kind", kSymbolFunction},
+      {"detail", function.is_group() ? "group of " + Shown(function.symbol())
+                                     : "rule " + Shown(function.symbol())},
+      {"uri", document.uri()},
+      {"range", ToJson(OffsetRange(document, begin, end, encoding))},
+      {"selectionRange",
+       ToJson(OffsetRange(document, begin, name_end, encoding))},
+      {"data", {{"function", function.name()}}}};
+}
+
+// The FUNCTION an item names, found again by its name: the text may have
+// changed since the item was given.
+int FunctionOfItem(Document& document, const Json& item) {
+  const Json data = item.is_object() ? item.value("data", Json()) : Json();
+  const std::string name = data.is_object() && data.contains("function") &&
+                                   data["function"].is_string()
+                               ? data["function"].get<std::string>()
+                               : std::string();
+  const Model& model = document.analysis().model();
+  for (std::size_t f = 0; f < model.functions.size(); ++f)
+    if (model.functions[f].name() == name) return static_cast<int>(f);
+  throw ResponseError{kInvalidParams, "no FUNCTION " + Shown(name) + "%"};
+}
+
+// The places where `caller` calls `callee`, as ranges.
+Json CallRanges(Document& document, int caller, int callee, Encoding encoding) {
+  Json ranges = Json::array();
+  for (const Alternative& a :
+       document.analysis().model().functions[caller].alternatives())
+    for (const Element& e : a.elements())
+      if ((e.kind() == Element::Kind::kNonTerminal ||
+           e.kind() == Element::Kind::kGroup) &&
+          e.function == callee)
+        ranges.push_back(ToJson(TokenRange(document, e.pos, encoding)));
+  return ranges;
+}
+
+}  // namespace
+
+Json PrepareCallHierarchy(Document& document, Position position,
+                          Encoding encoding) {
+  const std::size_t offset = document.text().Offset(position, encoding);
+  int f = kHost;
+  if (const Occurrence* o = document.OccurrenceAt(offset))
+    f = o->target;
+  else
+    f = GroupAt(document, offset);
+  if (f == kHost) return Json::array();
+  return Json::array({CallItem(document, f, encoding)});
+}
+
+Json IncomingCalls(Document& document, const Json& item, Encoding encoding) {
+  const int callee = FunctionOfItem(document, item);
+  const std::size_t count = document.analysis().model().functions.size();
+  Json calls = Json::array();
+  for (std::size_t caller = 0; caller < count; ++caller) {
+    Json ranges =
+        CallRanges(document, static_cast<int>(caller), callee, encoding);
+    if (!ranges.empty())
+      calls.push_back(
+          {{"from", CallItem(document, static_cast<int>(caller), encoding)},
+           {"fromRanges", std::move(ranges)}});
+  }
+  return calls;
+}
+
+Json OutgoingCalls(Document& document, const Json& item, Encoding encoding) {
+  const int caller = FunctionOfItem(document, item);
+  std::vector<int> callees;
+  for (const Alternative& a :
+       document.analysis().model().functions[caller].alternatives())
+    for (const Element& e : a.elements())
+      if ((e.kind() == Element::Kind::kNonTerminal ||
+           e.kind() == Element::Kind::kGroup) &&
+          e.function != kHost &&
+          std::find(callees.begin(), callees.end(), e.function) ==
+              callees.end())
+        callees.push_back(e.function);
+  Json calls = Json::array();
+  for (const int callee : callees)
+    calls.push_back(
+        {{"to", CallItem(document, callee, encoding)},
+         {"fromRanges", CallRanges(document, caller, callee, encoding)}});
+  return calls;
+}
+
+Json CodeLenses(Document& document, const std::string& sample_path,
+                Encoding encoding) {
+  Json lenses = Json::array();
+  for (const Function& f : document.analysis().model().functions) {
+    if (f.is_group()) continue;
+    const std::size_t begin = document.text().OffsetOf(f.pos);
+    const Json range = ToJson(
+        OffsetRange(document, begin, begin + f.symbol().size(), encoding));
+    const std::string rule(f.symbol());
+    if (!sample_path.empty())
+      lenses.push_back(
+          {{"range", range},
+           {"command",
+            {{"title", "Try on sample"},
+             {"command", "rdgen.try"},
+             {"arguments", Json::array({{{"uri", document.uri()},
+                                         {"samplePath", sample_path},
+                                         {"start", rule},
+                                         {"show", true}}})}}}});
+    lenses.push_back({{"range", range},
+                      {"command",
+                       {{"title", "Show BASIC"},
+                        {"command", "rdgen.translate"},
+                        {"arguments", Json::array({{{"uri", document.uri()},
+                                                    {"rule", rule},
+                                                    {"show", true}}})}}}});
+  }
+  return lenses;
+}
+
 }  // namespace rdgen::lsp

@@ -29,6 +29,20 @@ Json WorkspaceSymbols(std::map<std::string, Document>& documents,
 Json Hover(Document& document, Position position, Encoding encoding,
            bool markdown);
 
+// The call hierarchy of the FUNCTIONs: the item of the rule or group at
+// `position` (an empty list elsewhere), and the FUNCTIONs that call the
+// item's or that it calls, each with the places of the calls.
+Json PrepareCallHierarchy(Document& document, Position position,
+                          Encoding encoding);
+Json IncomingCalls(Document& document, const Json& item, Encoding encoding);
+Json OutgoingCalls(Document& document, const Json& item, Encoding encoding);
+
+// Over each rule, "Try on sample" (rdgen.try on `sample_path`, the file
+// beside the grammar, from that rule; none where it is empty) and "Show
+// BASIC" (rdgen.translate, opened at the rule's FUNCTION), both shown.
+Json CodeLenses(Document& document, const std::string& sample_path,
+                Encoding encoding);
+
 // The range of the token at `pos` (one character where none starts).
 Range TokenRange(Document& document, SourcePos pos, Encoding encoding);
 Range OffsetRange(const Document& document, std::size_t begin, std::size_t end,

@@ -1,7 +1,10 @@
 #include "lsp/server.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <new>
+#include <optional>
 #include <sstream>
 
 #ifdef __GLIBC__
@@ -9,6 +12,7 @@
 #endif
 
 #include "base/display_text.h"
+#include "base/function_name.h"
 #include "lsp/editing.h"
 #include "lsp/features.h"
 #include "modes/modes.h"
@@ -22,6 +26,7 @@ namespace {
 
 constexpr int kLogError = 1;
 constexpr int kLogWarning = 2;
+constexpr int kLogInfo = 3;
 constexpr int kSyncIncremental = 2;
 // A batch of messages that arrived together is read whole before any is
 // handled, up to this many and up to the bytes and the JSON values of one
@@ -156,6 +161,45 @@ const Json* CapabilityAt(const Json& params,
   return at;
 }
 
+bool ShowsDocuments(const Json& params) {
+  const Json* shows =
+      CapabilityAt(params, {"window", "showDocument", "support"});
+  return shows && *shows == true;
+}
+
+// A file: URI of a file's path, with what a URI cannot hold %-escaped.
+std::string UriOf(std::string path) {
+  std::replace(path.begin(), path.end(), '\\', '/');
+  if (!path.starts_with('/')) path.insert(path.begin(), '/');
+  std::string uri = std::string(kFileScheme);
+  constexpr char kHex[] = "0123456789ABCDEF";
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) ||
+        std::string_view("-._~/:").find(c) != std::string_view::npos) {
+      uri.push_back(c);
+    } else {
+      uri.push_back('%');
+      uri.push_back(kHex[byte >> 4]);
+      uri.push_back(kHex[byte & 15]);
+    }
+  }
+  return uri;
+}
+
+// The 0-based line of the FUNCTION `name` in a translation, if it is there.
+std::optional<int64_t> FunctionLine(std::string_view basic,
+                                    std::string_view name) {
+  const std::string head = "FUNCTION " + std::string(name) + "%(";
+  int64_t line = 0;
+  for (std::size_t at = 0; at < basic.size(); ++line) {
+    const std::size_t end = std::min(basic.find('\n', at), basic.size());
+    if (basic.substr(at, end - at).starts_with(head)) return line;
+    at = end + 1;
+  }
+  return std::nullopt;
+}
+
 // Related information is shown only by a client that says it shows it.
 bool ShowsRelatedInformation(const Json& params) {
   const Json* shows = CapabilityAt(
@@ -192,6 +236,8 @@ Json Capabilities(Encoding encoding) {
       {"semanticTokensProvider",
        {{"legend", SemanticTokensLegend()}, {"full", true}}},
       {"foldingRangeProvider", true},
+      {"callHierarchyProvider", true},
+      {"codeLensProvider", {{"resolveProvider", false}}},
       {"codeActionProvider", {{"codeActionKinds", Json::array({"quickfix"})}}},
       {"executeCommandProvider", {{"commands", kCommands}}},
   };
@@ -435,9 +481,37 @@ Json Server::Answer(const std::string& method, const Json& params) {
        [](Document& d, const Json&, Encoding e) {
          return SemanticTokens(d, e);
        }},
+      {"textDocument/prepareCallHierarchy",
+       [](Document& d, const Json& p, Encoding e) {
+         return PrepareCallHierarchy(d, PositionMember(p, "position"), e);
+       }},
       {"textDocument/foldingRange",
        [](Document& d, const Json&, Encoding) { return FoldingRanges(d); }},
   };
+  // An item of the call hierarchy names its document by its "uri".
+  if (method == "callHierarchy/incomingCalls" ||
+      method == "callHierarchy/outgoingCalls") {
+    const Json& item = Member(params, "item");
+    Document& document =
+        DocumentOf({{"textDocument", {{"uri", StringMember(item, "uri")}}}});
+    return method == "callHierarchy/incomingCalls"
+               ? IncomingCalls(document, item, encoding_)
+               : OutgoingCalls(document, item, encoding_);
+  }
+  if (method == "textDocument/codeLens") {
+    Document& document = DocumentOf(params);
+    std::string sample;
+    if (IsFile(document.uri())) {
+      sample = PathOf(document.uri());
+      const std::size_t slash = sample.find_last_of('/');
+      const std::size_t dot = sample.find_last_of('.');
+      if (dot != std::string::npos &&
+          (slash == std::string::npos || dot > slash))
+        sample.erase(dot);
+      sample += ".sample";
+    }
+    return CodeLenses(document, sample, encoding_);
+  }
   if (method == "textDocument/hover")
     return Hover(DocumentOf(params), PositionMember(params, "position"),
                  encoding_, takes_markdown_);
@@ -457,6 +531,7 @@ Json Server::Initialize(const Json& params) {
   asks_for_settings_ = AsksForSettings(params);
   shows_related_ = ShowsRelatedInformation(params);
   takes_markdown_ = TakesMarkdown(params);
+  shows_documents_ = ShowsDocuments(params);
   initial_ = SettingsFrom(params.value("initializationOptions", Json()), {});
   defaults_ = initial_;
   state_ = State::kRunning;
@@ -605,9 +680,26 @@ Json Server::ExecuteCommand(const Json& params) {
   if (found == documents_.end())
     throw ResponseError{kInvalidParams, "no open document " + uri};
   Document& document = found->second;
-  if (command == "rdgen.try") return TryCommand(document, argument);
-  if (command == "rdgen.diagram") return DiagramCommand(document, argument);
-  return TranslateCommand(document);
+  // With "show", the client is shown the answer too: a lens's command
+  // answers a client that shows nothing of it.
+  const bool show = argument.value("show", false) == true;
+  if (command == "rdgen.try") {
+    Json answer = TryCommand(document, argument);
+    if (show)
+      Notify("window/showMessage",
+             {{"type", answer["accepted"] == true ? kLogInfo : kLogWarning},
+              {"message", answer["output"].get<std::string>() +
+                              answer["errors"].get<std::string>()}});
+    return answer;
+  }
+  if (command == "rdgen.diagram") {
+    Json answer = DiagramCommand(document, argument);
+    if (answer["status"] == 0) ShowDocument(answer["path"], std::nullopt);
+    return answer;
+  }
+  Json answer = TranslateCommand(document);
+  if (show) ShowTranslation(document, answer, argument);
+  return answer;
 }
 
 std::string Server::FileOf(const Document& document) const {
@@ -700,6 +792,58 @@ Json Server::TranslateCommand(Document& document) {
     return translated.status;
   });
   return ResultOf(result);
+}
+
+// Opens a file written for the client, where it can show one.
+void Server::ShowDocument(const std::string& path,
+                          std::optional<int64_t> line) {
+  if (!shows_documents_ || path.empty()) return;
+  Json params = {{"uri", UriOf(path)}, {"takeFocus", true}};
+  if (line)
+    params["selection"] = ToJson(Range{{*line, 0}, {*line, 0}});
+  else
+    params["external"] = true;
+  Send({{"jsonrpc", "2.0"},
+        {"id", next_request_++},
+        {"method", "window/showDocument"},
+        {"params", params}});
+}
+
+// The translation goes to a file of the temporary folder, opened at the
+// FUNCTION of the "rule" asked for; a client that opens no document is
+// told the errors only.
+void Server::ShowTranslation(Document& document, const Json& answer,
+                             const Json& arguments) {
+  const std::string basic = answer["output"].get<std::string>();
+  if (answer["status"] != 0 || basic.empty() || !shows_documents_) {
+    Notify("window/showMessage",
+           {{"type", answer["status"] == 0 ? kLogInfo : kLogError},
+            {"message", answer["errors"].get<std::string>() +
+                            (shows_documents_ ? ""
+                                              : "the BASIC is in the "
+                                                "answer of rdgen.translate")}});
+    return;
+  }
+  std::string stem = files_.file_name(FileOf(document));
+  if (const std::size_t dot = stem.find_last_of('.'); dot != std::string::npos)
+    stem.erase(dot);
+  const std::u8string folder =
+      std::filesystem::temp_directory_path().u8string();
+  const std::string path = std::string(folder.begin(), folder.end()) + "/" +
+                           "rdgen-" + stem + ".bas";
+  std::string written;
+  try {
+    written = files_.write_page(FileOf(document), path, basic);
+  } catch (const RunTimeError& error) {
+    Notify("window/showMessage",
+           {{"type", kLogError}, {"message", FormatRunTimeError(error)}});
+    return;
+  }
+  std::optional<int64_t> line;
+  if (const auto rule = arguments.find("rule");
+      rule != arguments.end() && rule->is_string())
+    line = FunctionLine(basic, FunctionName(rule->get<std::string>()));
+  ShowDocument(written, line ? line : std::optional<int64_t>(0));
 }
 
 void Server::Publish(Document& document) {

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -94,6 +95,9 @@ class Server {
   Json TryCommand(Document& document, const Json& arguments);
   Json DiagramCommand(Document& document, const Json& arguments);
   Json TranslateCommand(Document& document);
+  void ShowDocument(const std::string& path, std::optional<int64_t> line);
+  void ShowTranslation(Document& document, const Json& answer,
+                       const Json& arguments);
   // The grammar file that a document stands for, in the commands' messages.
   std::string FileOf(const Document& document) const;
 
@@ -114,6 +118,7 @@ class Server {
   bool asks_for_settings_ = false;
   bool shows_related_ = false;
   bool takes_markdown_ = true;
+  bool shows_documents_ = false;
   Settings initial_;   // from initializationOptions
   Settings defaults_;  // and the last didChangeConfiguration
   std::map<std::string, Document> documents_;

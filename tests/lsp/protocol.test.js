@@ -769,3 +769,56 @@ test('a rename is refused only for what the new name brings', async () => {
   await assert.rejects(rename('b-x'), /'B-x%'/);
   assert.strictEqual(await stop(server), 0);
 });
+
+test('call hierarchy, code lenses, and commands the client is shown', async () => {
+  const server = start();
+  const shown = [];
+  server.connection.onRequest('window/showDocument', (params) => {
+    shown.push(params);
+    return { success: true };
+  });
+  await initialize(server, { window: { showDocument: { support: true } } });
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'rdgen-lens-'));
+  const uri = `file://${folder}/expr.txt`;
+  const expr = fs.readFileSync(path.join(examples, 'expr.txt'), 'utf8');
+  fs.copyFileSync(path.join(examples, 'expr.sample'), `${folder}/expr.sample`);
+  await open(server, uri, expr);
+  const lines = expr.split('\n');
+  const lineOf = (rule) => lines.findIndex((l) => l.startsWith(`${rule} `));
+
+  // Who calls Term% and whom it calls, each with the places of the calls.
+  const [item] = await server.connection.sendRequest(
+    'textDocument/prepareCallHierarchy', { ...doc(uri), position: at(lineOf('term'), 1) });
+  assert.strictEqual(item.name, 'Term%');
+  const incoming = await server.connection.sendRequest('callHierarchy/incomingCalls', { item });
+  assert.ok(incoming.length > 0);
+  for (const call of incoming)
+    for (const range of call.fromRanges)
+      assert.strictEqual(lines[range.start.line].substr(range.start.character, 4), 'term',
+        call.from.name);
+  const outgoing = await server.connection.sendRequest('callHierarchy/outgoingCalls', { item });
+  assert.ok(outgoing.some((c) => c.to.name === 'Factor%'), outgoing.map((c) => c.to.name));
+
+  // A lens over each rule; its command shows what it answers.
+  const lenses = await server.connection.sendRequest(lsp.CodeLensRequest.type, doc(uri));
+  const over = (rule) => lenses.filter((l) => l.range.start.line === lineOf(rule))
+    .map((l) => l.command);
+  const [tryIt, showBasic] = over('expression');
+  assert.deepStrictEqual([tryIt.title, showBasic.title], ['Try on sample', 'Show BASIC']);
+  const message = server.next('window/showMessage');
+  const tried = await server.connection.sendRequest(lsp.ExecuteCommandRequest.type, tryIt);
+  assert.strictEqual(tried.accepted, true);
+  assert.match((await message).message, /expr\.sample: accepted \d+ words/);
+  await server.connection.sendRequest(lsp.ExecuteCommandRequest.type, showBasic);
+  const basic = shown.at(-1);
+  const bas = fs.readFileSync(url.fileURLToPath(basic.uri), 'latin1');
+  assert.match(bas.split('\n')[basic.selection.start.line], /^FUNCTION Expression%\(\)/);
+  // The diagram's page is opened where it was written.
+  const page = await server.connection.sendRequest(lsp.ExecuteCommandRequest.type,
+    { command: 'rdgen.diagram', arguments: [{ uri }] });
+  assert.deepStrictEqual(shown.at(-1), { uri: url.pathToFileURL(page.path).href,
+    takeFocus: true, external: true });
+  fs.rmSync(folder, { recursive: true });
+  fs.rmSync(url.fileURLToPath(basic.uri));
+  assert.strictEqual(await stop(server), 0);
+});
