@@ -577,6 +577,31 @@ TEST(FindingsMergeProperty, BatchesGiveTheOrderOfOneSortOfAll) {
   EXPECT_GT(examples, 0);
 }
 
+// A FUNCTION of one alternative is named as itself, with no ordinal, in
+// each way a step can name the alternative it took or the grammar's parse
+// took.
+TEST(FindingWords, NameNoOrdinalWhereThereIsOneAlternative) {
+  const struct {
+    std::string_view grammar, step;
+  } cases[] = {
+      {"r0 = ( r2 | \"b\" )? \"a\" ;\nr1 = \"b\" \"b\" \"a\" ;\n"
+       "r2 = ( \"a\" \"a\" | \"a\" )? ( \"a\" \"b\" )+ ;",
+       "R2% failed at word 2; the grammar's parse takes \"a\" \"b\" \"a\" "
+       "\"b\""},
+      {"r0 = r1 \"a\" ;\nr1 = \"c\" \"c\" ( \"a\" r1 | \"a\" )? ;",
+       "R1% matched \"c\" \"c\" \"a\"; the grammar's parse takes \"c\" "
+       "\"c\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.grammar);
+    const Model model = ModelOf(c.grammar, false);
+    std::vector<std::string> steps;
+    for (const Finding& f : Search(model, {})) steps.push_back(f.step);
+    EXPECT_NE(std::find(steps.begin(), steps.end(), c.step), steps.end())
+        << ::testing::PrintToString(steps);
+  }
+}
+
 // The places of one cause are one diagnostic, the others its notes and
 // its search facts, in source order; a finding of no shared cause is one
 // of its own.
