@@ -100,7 +100,7 @@ HostIds CollectHosts(const Model& m) {
 class Builder {
  public:
   Builder(const Model& m, const HostIds& host_ids)
-      : m_(m), host_ids_(host_ids) {}
+      : model_(m), host_ids_(host_ids) {}
 
   // Rule `f`'s drawing, with the warnings of `warnings` that point at its
   // items taken out of it and marked on them.
@@ -114,7 +114,7 @@ class Builder {
  private:
   NodePtr Body(int f) const {
     std::vector<NodePtr> alternatives;
-    for (const Alternative& a : m_.functions[f].alternatives()) {
+    for (const Alternative& a : model_.functions[f].alternatives()) {
       std::vector<NodePtr> elements;
       for (const Element& e : a.elements()) elements.push_back(ElementNode(e));
       if (elements.empty()) elements.push_back(Skip());
@@ -136,14 +136,14 @@ class Builder {
   // The list shorthand N% arrives as ( N ( "," N )* ): a loop back through
   // a "," box.
   bool IsList(int group, std::string& name) const {
-    const auto& outer = m_.functions[group].alternatives();
+    const auto& outer = model_.functions[group].alternatives();
     if (outer.size() != 1 || outer[0].elements().size() != 2) return false;
     const Element& first = outer[0].elements()[0];
     const Element& loop = outer[0].elements()[1];
     if (!Plain(first, Kind::kNonTerminal) || loop.kind() != Kind::kGroup ||
         loop.suffix() != '*')
       return false;
-    const auto& inner = m_.functions[loop.function].alternatives();
+    const auto& inner = model_.functions[loop.function].alternatives();
     if (inner.size() != 1 || inner[0].elements().size() != 2) return false;
     const Element& comma = inner[0].elements()[0];
     const Element& again = inner[0].elements()[1];
@@ -175,10 +175,10 @@ class Builder {
       case Kind::kGroup: {
         std::string name;
         // Messages name a group by its FUNCTION: the drawing does too.
-        const std::string label = m_.functions[e.function].name() + "%";
+        const std::string label = model_.functions[e.function].name() + "%";
         if (IsList(e.function, name)) {
           const Element& first =
-              m_.functions[e.function].alternatives()[0].elements()[0];
+              model_.functions[e.function].alternatives()[0].elements()[0];
           return Labelled(
               Loop(NameBox(first), MakeBox(BoxKind::kTerminal, ",")), label);
         }
@@ -199,7 +199,7 @@ class Builder {
     NodePtr node = SuffixedItem(e);
     std::string title = TakeWarnings(e.pos);
     if (e.suffix() != 0) {
-      const std::string at_suffix = TakeWarnings(m_.SuffixPos(e));
+      const std::string at_suffix = TakeWarnings(model_.SuffixPos(e));
       title += title.empty() || at_suffix.empty() ? "" : "\n";
       title += at_suffix;
     }
@@ -239,7 +239,7 @@ class Builder {
     }
   }
 
-  const Model& m_;
+  const Model& model_;
   const HostIds& host_ids_;
   Warnings* warnings_ = nullptr;
 };

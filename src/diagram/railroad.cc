@@ -27,7 +27,7 @@ constexpr double kMarkRadius = 7;
 // turns.
 class Path {
  public:
-  explicit Path(std::string& d) : d_(d) {}
+  explicit Path(std::string& d) : path_data_(d) {}
   Path& Move(double x, double y) { return Add("M", x, y); }
   Path& H(double x) { return Add(" H", x); }
   Path& V(double y) { return Add(" V", y); }
@@ -35,24 +35,24 @@ class Path {
   // A quarter turn to (x, y); `clockwise` as seen on the page.
   Path& Turn(double x, double y, bool clockwise) {
     Add(" A", kRadius, kRadius);
-    d_.append(clockwise ? " 0 0 1 " : " 0 0 0 ");
+    path_data_.append(clockwise ? " 0 0 1 " : " 0 0 0 ");
     return Add("", x, y);
   }
 
  private:
   Path& Add(std::string_view op, double a) {
-    d_.append(op);
-    AppendNumber(d_, a);
+    path_data_.append(op);
+    AppendNumber(path_data_, a);
     return *this;
   }
   Path& Add(std::string_view op, double a, double b) {
-    d_.append(op);
-    AppendNumber(d_, a);
-    d_.push_back(' ');
-    AppendNumber(d_, b);
+    path_data_.append(op);
+    AppendNumber(path_data_, a);
+    path_data_.push_back(' ');
+    AppendNumber(path_data_, b);
     return *this;
   }
-  std::string& d_;
+  std::string& path_data_;
 };
 
 // A track of `canvas`, drawn by `draw` on its path.

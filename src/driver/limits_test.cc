@@ -3,6 +3,10 @@
 // complete blocks of the rules before it.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "driver/serial_run.h"
+#include "generator/output_buffers.h"
 #include "grammar/token_store.h"
 #include "test_support.h"
 
@@ -69,6 +73,26 @@ TEST(LimitsTest, OneHundredNinetyNineGroupsFitAndTheNextIsError9) {
   ExpectOutcome("r = " + Repeat("( ) * ", 200) + ";\r\n", 9);
   ExpectOutcome("r = " + Repeat("( x% ) * ", 66) + ";\r\n", 0);
   ExpectOutcome("r = " + Repeat("( x% ) * ", 67) + ";\r\n", 9);
+}
+
+// The walk is the limit's one guard: the modes that build the model meet
+// it at the same group, and the emitter's buffers never see past it.
+TEST(LimitsTest, TheModelMeetsTheFunctionLimitAtTheWalk) {
+  for (const int groups : {199, 200}) {
+    const std::string text =
+        std::string(kFirstRule) + "r = " + Repeat("( ) * ", groups) + ";\r\n";
+    StringSource grammar(text);
+    const ModelOutcome built = BuildModel(grammar);
+    if (groups == 199) {
+      EXPECT_EQ(built.outcome.kind, Outcome::Kind::kDone);
+      EXPECT_EQ(built.model.functions.size(), 201u);
+    } else {
+      ASSERT_EQ(built.outcome.kind, Outcome::Kind::kRunTimeError);
+      EXPECT_EQ(built.outcome.error.number, 9);
+    }
+  }
+  FunctionBuffers buffers;
+  EXPECT_THROW(buffers.Emit(kLastFunction + 1, 0, "x"), std::logic_error);
 }
 
 // The rule FUNCTION of `r = {TEXT} ;` takes 67 bytes besides TEXT.

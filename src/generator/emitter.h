@@ -22,11 +22,11 @@ bool NeedsWordAdvance(std::string_view Condition, bool IsTerminal);
 
 class Emitter {
  public:
-  Emitter(const TokenStore& tokens, Sink& output, bool back_track_mode,
+  Emitter(const TokenStore& tokens, Sink& output, bool back_track,
           host::Dialect dialect = host::Dialect::kFreeBasic)
       : TokenList(tokens),
         output_(output),
-        BackTrackMode(back_track_mode),
+        BackTrackMode(back_track),
         dialect_(dialect) {}
 
   // The next walk is of the rule whose FUNCTION name is `name`, which stays

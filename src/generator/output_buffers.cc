@@ -1,6 +1,7 @@
 #include "generator/output_buffers.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "base/diagnostics.h"
 
@@ -11,7 +12,11 @@ void FunctionBuffers::Clear(int used) {
 }
 
 char* FunctionBuffers::ExtendSlowly(int BufferIndex, std::size_t length) {
-  if (BufferIndex < 0 || BufferIndex > kLastIndex) ThrowTooManyFunctions();
+  // The walk stops a rule at its FUNCTION limit, the one guard of it, so
+  // that every mode meets it alike: a buffer past it is this program's
+  // fault, not the grammar's.
+  if (BufferIndex < 0 || BufferIndex > kLastIndex)
+    throw std::logic_error("a FUNCTION buffer past the walk's limit");
   Lines& text = texts_[BufferIndex];
   const std::size_t new_size = text.size + length;
   CheckTextLength(new_size, "a FUNCTION's text");

@@ -1,13 +1,16 @@
 // The one rule of line ends, for everything that numbers the lines of a
 // grammar or a sample: CR, LF and CR LF each end one line. Readers meet it
-// in three shapes, each here: counting bytes at known positions (the
+// in four shapes, each here: counting bytes at known positions (the
 // tokenizer, the splitter), stepping over a text byte by byte (the place
-// after a token, a sample's words), and reading line by line from a source
-// (the header, a report's lines).
+// after a token, a sample's words), reading line by line from a source
+// (the header, a report's lines), and a text's lines by their offsets (the
+// language server's documents, the rewrites of the search).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "base/byte_io.h"
 #include "base/diagnostics.h"
@@ -67,6 +70,33 @@ constexpr void StepOver(std::string_view bytes, SourcePos& pos,
 // that completes a CR LF, so that the next byte read starts the next line.
 inline void FinishLineEnd(ByteSource& source, int c) {
   if (c == '\r' && source.Peek() == '\n') source.Read();
+}
+
+// The offset of the first byte of each line of `text`, the first line
+// starting at `first`: the LF of a CR LF belongs to the line the CR ended.
+inline std::vector<std::size_t> LineStarts(std::string_view text,
+                                           std::size_t first = 0) {
+  std::vector<std::size_t> starts = {first};
+  char previous = 0;
+  for (std::size_t i = first; i < text.size(); ++i) {
+    if (EndsLine(text[i], previous)) {
+      const bool pair =
+          text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+      starts.push_back(i + (pair ? 2 : 1));
+    }
+    previous = text[i];
+  }
+  return starts;
+}
+
+// The bytes of the line end that ends just before `line_start`, the start
+// of a line after the first: two for a CR LF, else one.
+constexpr std::size_t LineEndBytesBefore(std::string_view text,
+                                         std::size_t line_start) {
+  return line_start >= 2 && text[line_start - 1] == '\n' &&
+                 text[line_start - 2] == '\r'
+             ? 2
+             : 1;
 }
 
 }  // namespace rdgen

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -126,9 +127,9 @@ TEST(SplitterTest, NoPieceHoldsAStretchBetweenRules) {
   EXPECT_EQ(pieces.back().line, 20001);
 }
 
-// The three shapes of the line-end rule number every byte alike: counting
-// at positions, stepping over bytes (in two calls split anywhere), and
-// reading line by line.
+// The four shapes of the line-end rule number every byte alike: counting
+// at positions, stepping over bytes (in two calls split anywhere), reading
+// line by line, and the offsets of the lines' starts.
 TEST(LineEndsTest, EveryShapeNumbersTheSameLines) {
   std::mt19937 rng(1224);
   for (int round = 0; round < 2000; ++round) {
@@ -139,9 +140,19 @@ TEST(LineEndsTest, EveryShapeNumbersTheSameLines) {
     SourcePos stepped{1, 1};
     char previous = 0;
     const std::size_t split = text.empty() ? 0 : rng() % text.size();
+    const std::vector<std::size_t> starts = LineStarts(text);
     for (std::size_t i = 0; i < text.size(); ++i) {
       const int64_t position = static_cast<int64_t>(i) + 1;
       EXPECT_EQ(place.PosAt(position), stepped) << i << " of " << text;
+      const auto line = std::upper_bound(starts.begin(), starts.end(), i) - 1;
+      // The LF of a CR LF starts the next line to the counters, and ends
+      // the last to the starts: only the line ends' own places differ.
+      if (!IsLineEnd(text[i])) {
+        EXPECT_EQ((SourcePos{line - starts.begin() + 1,
+                             static_cast<int64_t>(i - *line) + 1}),
+                  stepped)
+            << i << " of " << text;
+      }
       if (IsLineEnd(text[i])) place.NoteLineEnd(text[i], position);
       StepOver(std::string_view(text).substr(i, 1), stepped, previous);
     }
@@ -158,6 +169,14 @@ TEST(LineEndsTest, EveryShapeNumbersTheSameLines) {
         ++lines;
       }
     EXPECT_EQ(lines, place.line) << text;
+    EXPECT_EQ(static_cast<int64_t>(starts.size()), lines) << text;
+    // Each line without its line end holds no line-end byte.
+    for (std::size_t k = 1; k < starts.size(); ++k) {
+      const std::size_t end = starts[k] - LineEndBytesBefore(text, starts[k]);
+      const std::string_view line =
+          std::string_view(text).substr(starts[k - 1], end - starts[k - 1]);
+      EXPECT_EQ(line.find_first_of("\r\n"), std::string_view::npos) << text;
+    }
   }
 }
 

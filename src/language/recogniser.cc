@@ -73,11 +73,11 @@ std::vector<bool> RightRecursive(const Grammar& g) {
 }  // namespace
 
 Recogniser::Recogniser(const Grammar& grammar, bool leo)
-    : g_(grammar), optimised_(leo) {
-  const auto& productions = g_.Productions();
+    : grammar_(grammar), optimised_(leo) {
+  const auto& productions = grammar_.Productions();
   for (int p = 0; p < static_cast<int>(productions.size()); ++p) {
     dotted_of_.push_back(static_cast<uint32_t>(next_.size()));
-    const Symbol* symbols = g_.SymbolsOf(productions[p]);
+    const Symbol* symbols = grammar_.SymbolsOf(productions[p]);
     for (int i = 0; i <= productions[p].size; ++i) {
       next_.push_back(i < productions[p].size ? symbols[i] : kComplete);
       production_of_.push_back(p);
@@ -86,24 +86,25 @@ Recogniser::Recogniser(const Grammar& grammar, bool leo)
   // How many words the symbols before each dot take where all of them are
   // tests that take one, else -1.
   for (int p = 0; p < static_cast<int>(productions.size()); ++p) {
-    const Symbol* symbols = g_.SymbolsOf(productions[p]);
+    const Symbol* symbols = grammar_.SymbolsOf(productions[p]);
     int words = 0;
     for (int i = 0; i <= productions[p].size; ++i) {
       prefix_words_.push_back(words);
       if (i == productions[p].size) break;
       const bool word = words >= 0 && IsTest(symbols[i]) &&
-                        TestOf(symbols[i]) != g_.EndTest();
+                        TestOf(symbols[i]) != grammar_.EndTest();
       words = word ? words + 1 : -1;
     }
   }
-  const int nts = static_cast<int>(g_.NonTerminals().size());
+  const int nts = static_cast<int>(grammar_.NonTerminals().size());
   empty_production_ = EmptyProductions(-1);
-  group_sizes_.assign(g_.Tests().size() + 1 + static_cast<std::size_t>(nts), 0);
-  const std::vector<bool> right_recursive = RightRecursive(g_);
+  group_sizes_.assign(
+      grammar_.Tests().size() + 1 + static_cast<std::size_t>(nts), 0);
+  const std::vector<bool> right_recursive = RightRecursive(grammar_);
   for (int nt = 0; nt < nts; ++nt)
     leo_from_.push_back(leo && right_recursive[nt]);
   for (const int p : production_of_) lhs_of_.push_back(productions[p].lhs);
-  end_empty_production_ = EmptyProductions(g_.EndTest());
+  end_empty_production_ = EmptyProductions(grammar_.EndTest());
   predicted_at_.assign(nts, 0);
   // An empty production would be complete at once; the nullable treatment
   // already moves every item that waits on its non-terminal past it. Those
@@ -112,7 +113,7 @@ Recogniser::Recogniser(const Grammar& grammar, bool leo)
   for (int nt = 0; nt < nts; ++nt) {
     prediction_begin_.push_back(static_cast<uint32_t>(predictions_.size()));
     std::vector<std::pair<int, uint32_t>> by_test;
-    for (int p : g_.ProductionsOf(nt)) {
+    for (int p : grammar_.ProductionsOf(nt)) {
       if (productions[p].size == 0) continue;
       const Symbol first = Next(DottedStart(p));
       if (IsTest(first))
@@ -134,8 +135,8 @@ std::vector<int> Recogniser::EmptyProductions(int end_test) const {
   // at the non-terminals with a production whose last missing symbol the
   // round before found, so that a chain of rules costs its length, not its
   // length squared.
-  const auto& productions = g_.Productions();
-  const int nts = static_cast<int>(g_.NonTerminals().size());
+  const auto& productions = grammar_.Productions();
+  const int nts = static_cast<int>(grammar_.NonTerminals().size());
   std::vector<int> empty(nts, -1);
   // The non-terminals each production still misses (-1: it holds a test
   // that consumes), and the productions that use each non-terminal.
@@ -144,8 +145,8 @@ std::vector<int> Recogniser::EmptyProductions(int end_test) const {
   std::vector<int> ready;  // with a production that misses none
   const auto each_production = [&](auto visit) {
     for (int nt = 0; nt < nts; ++nt)
-      for (int p : g_.ProductionsOf(nt)) {
-        const Symbol* symbols = g_.SymbolsOf(productions[p]);
+      for (int p : grammar_.ProductionsOf(nt)) {
+        const Symbol* symbols = grammar_.SymbolsOf(productions[p]);
         bool consumes = false;
         for (int i = 0; i < productions[p].size; ++i)
           consumes =
@@ -176,7 +177,7 @@ std::vector<int> Recogniser::EmptyProductions(int end_test) const {
     found.clear();
     for (const int nt : ready) {
       if (empty[nt] >= 0) continue;
-      for (int p : g_.ProductionsOf(nt))
+      for (int p : grammar_.ProductionsOf(nt))
         if (missing[p] == 0) {
           empty[nt] = p;
           found.push_back(nt);
@@ -196,13 +197,13 @@ std::vector<int> Recogniser::EmptyProductions(int end_test) const {
 bool Recogniser::AtEnd(std::size_t set) const { return set == input_->size(); }
 
 bool Recogniser::NullableIn(int nt, std::size_t set) const {
-  return g_.Nullable(nt) || (AtEnd(set) && g_.NullableAtEnd(nt));
+  return grammar_.Nullable(nt) || (AtEnd(set) && grammar_.NullableAtEnd(nt));
 }
 
 int Recogniser::EmptyProductionIn(int nt, std::size_t set) const {
-  return g_.Nullable(nt) ? empty_production_[nt]
-         : AtEnd(set)    ? end_empty_production_[nt]
-                         : -1;
+  return grammar_.Nullable(nt) ? empty_production_[nt]
+         : AtEnd(set)          ? end_empty_production_[nt]
+                               : -1;
 }
 
 void Recogniser::BeginSet() {
@@ -273,7 +274,7 @@ void Recogniser::PredictItems(int nt, uint32_t set) {
   }
   if (tests == end) return;
   // At the end no word is left, and only `""` holds.
-  const int end_test = g_.EndTest();
+  const int end_test = grammar_.EndTest();
   const std::span<const int> passing =
       AtEnd(set) ? std::span<const int>(&end_test, 1) : input_->TestsOf(set);
   for (const int test : passing) {
@@ -291,7 +292,7 @@ void Recogniser::CloseWhole(uint32_t set) {
   items_.resize(begins_[set]);
   look_ahead_ = false;
   BeginSet();
-  if (set == 0) Predict(g_.StartSymbol(), 0);
+  if (set == 0) Predict(grammar_.StartSymbol(), 0);
   for (const Item& item : kernel_) Add(item.dotted, item.origin);
   CloseSet(set);
   look_ahead_ = true;
@@ -346,8 +347,8 @@ Recogniser::Item Recogniser::LeoTop(const Item* waiting, std::size_t set) {
     top = {waiting->dotted + 1, waiting->origin};
     if (waiting->origin != set) in_set = climb_.size();
     set = waiting->origin;
-    waiting =
-        LeoWaiting(set, g_.Productions()[production_of_[waiting->dotted]].lhs);
+    waiting = LeoWaiting(
+        set, grammar_.Productions()[production_of_[waiting->dotted]].lhs);
     if (!waiting) break;
   }
   // Only a chain of two items or more hides one.
@@ -393,7 +394,7 @@ void Recogniser::CloseSet(uint32_t set) {
     } else if (!IsTest(next)) {
       Predict(next, set);
       if (NullableIn(next, set)) Add(item.dotted + 1, item.origin);
-    } else if (AtEnd(set) && TestOf(next) == g_.EndTest()) {
+    } else if (AtEnd(set) && TestOf(next) == grammar_.EndTest()) {
       Add(item.dotted + 1, item.origin);
     }
   }
@@ -432,7 +433,7 @@ void Recogniser::GroupByNext(uint32_t set) {
   const auto first = items_.begin() + static_cast<std::ptrdiff_t>(begins_[set]);
   const auto slot = [&](const Item& item) {
     return static_cast<std::size_t>(Next(item.dotted) - kComplete) +
-           g_.Tests().size();
+           grammar_.Tests().size();
   };
   symbols_.clear();
   for (auto it = first; it != items_.end(); ++it)
@@ -441,7 +442,7 @@ void Recogniser::GroupByNext(uint32_t set) {
   std::size_t at = 0;
   for (const Symbol s : symbols_) {
     const std::size_t k =
-        static_cast<std::size_t>(s - kComplete) + g_.Tests().size();
+        static_cast<std::size_t>(s - kComplete) + grammar_.Tests().size();
     const std::size_t size = group_sizes_[k];
     group_sizes_[k] = at;
     at += size;
@@ -451,8 +452,8 @@ void Recogniser::GroupByNext(uint32_t set) {
     grouping_[group_sizes_[slot(*it)]++] = *it;
   std::copy(grouping_.begin(), grouping_.end(), first);
   for (const Symbol s : symbols_)
-    group_sizes_[static_cast<std::size_t>(s - kComplete) + g_.Tests().size()] =
-        0;
+    group_sizes_[static_cast<std::size_t>(s - kComplete) +
+                 grammar_.Tests().size()] = 0;
 }
 
 std::span<const Recogniser::Item> Recogniser::Waiting(std::size_t set,
@@ -496,7 +497,7 @@ bool Recogniser::HasComplete(std::size_t set, int production,
                              std::size_t origin) const {
   const uint32_t dotted =
       DottedStart(production) +
-      static_cast<uint32_t>(g_.Productions()[production].size);
+      static_cast<uint32_t>(grammar_.Productions()[production].size);
   if (Has(set, dotted, static_cast<uint32_t>(origin))) return true;
   if (!chains_hide_) return false;
   const auto& hidden = HiddenIn(set);
@@ -522,7 +523,8 @@ const std::vector<uint64_t>& Recogniser::HiddenIn(std::size_t set) const {
       if (!seen.insert(key).second) break;
       items.push_back(key);
       from = w->origin;
-      w = LeoWaiting(from, g_.Productions()[production_of_[w->dotted]].lhs);
+      w = LeoWaiting(from,
+                     grammar_.Productions()[production_of_[w->dotted]].lhs);
     }
   }
   std::sort(items.begin(), items.end());
@@ -549,8 +551,8 @@ void Recogniser::Expected(uint32_t set, Answer& answer) const {
       if (answer.expected.empty() || answer.expected.back() != TestOf(next))
         answer.expected.push_back(TestOf(next));
     } else if (next == kComplete && item.origin == 0 &&
-               g_.Productions()[production_of_[item.dotted]].lhs ==
-                   g_.StartSymbol()) {
+               grammar_.Productions()[production_of_[item.dotted]].lhs ==
+                   grammar_.StartSymbol()) {
       answer.end_allowed = true;
     }
   }
@@ -579,7 +581,7 @@ Answer Recogniser::Recognise(const Input& input, std::size_t step_limit) {
   if (step_limit < kMostReserved) items_.reserve(step_limit + 1);
   kernel_.clear();
   BeginSet();
-  Predict(g_.StartSymbol(), 0);
+  Predict(grammar_.StartSymbol(), 0);
   CloseSet(0);
   Answer answer;
   uint32_t set = 0;
@@ -614,7 +616,7 @@ Answer Recogniser::Recognise(const Input& input, std::size_t step_limit) {
 bool Recogniser::Derives(int nt, std::size_t begin, std::size_t end) const {
   if (end >= begins_.size() || begin > end) return false;
   if (begin == end) return NullableIn(nt, end);
-  for (int p : g_.ProductionsOf(nt))
+  for (int p : grammar_.ProductionsOf(nt))
     if (HasComplete(end, p, begin)) return true;
   return false;
 }
@@ -622,7 +624,7 @@ bool Recogniser::Derives(int nt, std::size_t begin, std::size_t end) const {
 bool Recogniser::Split(int production, std::size_t begin, std::size_t end,
                        std::span<const int> avoid,
                        std::vector<Child>* children) const {
-  std::vector<Child> found(g_.Productions()[production].size);
+  std::vector<Child> found(grammar_.Productions()[production].size);
   if (!SplitFrom(production, begin, end, end, found.size(), avoid, found))
     return false;
   if (children) *children = std::move(found);
@@ -634,7 +636,8 @@ bool Recogniser::SplitFrom(int production, std::size_t begin, std::size_t end,
                            std::span<const int> avoid,
                            std::vector<Child>& found) const {
   if (k == 0) return at == begin;
-  const Symbol s = g_.SymbolsOf(g_.Productions()[production])[k - 1];
+  const Symbol s =
+      grammar_.SymbolsOf(grammar_.Productions()[production])[k - 1];
   const uint32_t before =
       DottedStart(production) + static_cast<uint32_t>(k - 1);
   const auto origin = static_cast<uint32_t>(begin);
@@ -642,7 +645,7 @@ bool Recogniser::SplitFrom(int production, std::size_t begin, std::size_t end,
   const auto prefix = [&](std::size_t m) {
     return k == 1 ? m == begin : Has(m, before, origin);
   };
-  if (IsTest(s) && TestOf(s) == g_.EndTest()) {
+  if (IsTest(s) && TestOf(s) == grammar_.EndTest()) {
     if (!AtEnd(at) || !prefix(at)) return false;
     found[k - 1] = {s, at, at};
     return SplitFrom(production, begin, end, at, k - 1, avoid, found);
@@ -687,7 +690,7 @@ std::optional<Node> Recogniser::Expand(int nt, std::size_t begin,
     if (empty < 0) return std::nullopt;
     return Node{nt, empty, begin, end};
   }
-  for (int p : g_.ProductionsOf(nt))
+  for (int p : grammar_.ProductionsOf(nt))
     if (HasComplete(end, p, begin) && Split(p, begin, end, avoid, nullptr))
       return Node{nt, p, begin, end};
   return std::nullopt;
@@ -697,9 +700,9 @@ std::vector<Child> Recogniser::Children(const Node& node,
                                         std::span<const int> avoid) const {
   std::vector<Child> children;
   if (node.begin == node.end) {
-    const Production& p = g_.Productions()[node.production];
+    const Production& p = grammar_.Productions()[node.production];
     for (int i = 0; i < p.size; ++i)
-      children.push_back({g_.SymbolsOf(p)[i], node.begin, node.end});
+      children.push_back({grammar_.SymbolsOf(p)[i], node.begin, node.end});
     return children;
   }
   Split(node.production, node.begin, node.end, avoid, &children);

@@ -166,7 +166,7 @@ class Recogniser {
                  std::size_t at, std::size_t k, std::span<const int> avoid,
                  std::vector<Child>& found) const;
 
-  const Grammar& g_;
+  const Grammar& grammar_;
   const bool optimised_;
   const Input* input_ = nullptr;
   std::size_t steps_ = 0, step_limit_ = 0;

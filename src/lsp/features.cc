@@ -5,6 +5,7 @@
 #include "base/display_text.h"
 #include "base/function_name.h"
 #include "base/host_names.h"
+#include "grammar/line_ends.h"
 
 namespace rdgen::lsp {
 namespace {
@@ -284,8 +285,7 @@ Range TokenRange(Document& document, SourcePos pos, Encoding encoding) {
   const std::size_t begin = document.text().OffsetOf(pos);
   const std::string& text = document.text().text();
   // A place at a line end (a ";" that is missing) is an empty range.
-  const bool at_line_end =
-      begin == text.size() || text[begin] == '\r' || text[begin] == '\n';
+  const bool at_line_end = begin == text.size() || IsLineEnd(text[begin]);
   const std::size_t end = at_line_end ? begin : SpanFrom(text, begin).end;
   return OffsetRange(document, begin, end, encoding);
 }

@@ -34,24 +34,11 @@ int64_t UnitsOf(std::size_t bytes, bool valid, unsigned char lead,
 
 }  // namespace
 
-void TextDocument::IndexLines() {
-  starts_.assign(1, 0);
-  for (std::size_t i = 0; i < text_.size(); ++i) {
-    if (!IsLineEnd(text_[i])) continue;
-    // The LF of a CR LF ends no line of its own.
-    if (i + 1 < text_.size() && IsLineEnd(text_[i + 1]) &&
-        !EndsLine(text_[i + 1], text_[i]))
-      ++i;
-    starts_.push_back(i + 1);
-  }
-}
+void TextDocument::IndexLines() { starts_ = LineStarts(text_); }
 
 std::size_t TextDocument::LineEndOffset(int64_t line) const {
   if (line + 1 >= LineCount()) return text_.size();
-  std::size_t end = starts_[line + 1] - 1;
-  if (end > starts_[line] && text_[end] == '\n' && text_[end - 1] == '\r')
-    --end;
-  return end;
+  return starts_[line + 1] - LineEndBytesBefore(text_, starts_[line + 1]);
 }
 
 std::string_view TextDocument::Line(int64_t line) const {

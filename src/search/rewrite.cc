@@ -32,20 +32,9 @@ struct RuleText {
 // lines, so that a place in the grammar is an addition.
 class LineStarts {
  public:
-  explicit LineStarts(std::string_view text) {
-    std::size_t i = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-    starts_.push_back(i);
-    char previous = 0;
-    for (; i < text.size(); ++i) {
-      if (EndsLine(text[i], previous)) {
-        // The LF of a CR LF belongs to the line the CR ended.
-        const bool pair =
-            text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
-        starts_.push_back(i + (pair ? 2 : 1));
-      }
-      previous = text[i];
-    }
-  }
+  explicit LineStarts(std::string_view text)
+      : starts_(rdgen::LineStarts(text,
+                                  text.starts_with("\xEF\xBB\xBF") ? 3 : 0)) {}
   std::optional<std::size_t> OffsetOf(SourcePos pos) const {
     if (pos.line < 1 || pos.line > static_cast<int64_t>(starts_.size()) ||
         pos.column < 1)
@@ -241,9 +230,9 @@ class WaysOut::Rewriter {
  public:
   Rewriter(const Model& model, std::string_view text,
            const SearchOptions& options, const std::vector<Finding>& findings)
-      : m_(model),
+      : model_(model),
         text_(text),
-        o_(options),
+        options_(options),
         findings_(findings),
         lines_(text),
         rules_(model) {}
@@ -269,9 +258,9 @@ class WaysOut::Rewriter {
       const std::optional<std::string>& rewritten, bool in_mode_only = false) {
     if (!rewritten || tried_ >= kMostRewrites) return std::nullopt;
     ++tried_;
-    if (Clean(rule, written, *rewritten, o_.back_track))
+    if (Clean(rule, written, *rewritten, options_.back_track))
       return report::Rewrite{*rewritten, false};
-    if (!o_.back_track && !in_mode_only &&
+    if (!options_.back_track && !in_mode_only &&
         Clean(rule, written, *rewritten, true))
       return report::Rewrite{*rewritten, true};
     return std::nullopt;
@@ -286,14 +275,14 @@ class WaysOut::Rewriter {
     StringSource source(grammar);
     const ModelOutcome built = BuildModel(source, back_track);
     if (built.outcome.kind != Outcome::Kind::kDone) return false;
-    const int again = built.model.FindRule(m_.functions[rule].symbol());
+    const int again = built.model.FindRule(model_.functions[rule].symbol());
     if (again == kHost) return false;
     // A grammar whose runs can hang stops the search's runs short of any
     // disagreement: only one that cannot hang is found clean.
     if (!check::HangDiagnostics(built.model).empty()) return false;
-    SearchOptions options = o_;
+    SearchOptions options = options_;
     options.back_track = back_track;
-    options.budget = o_.budget / 2;
+    options.budget = options_.budget / 2;
     // A search that could not decide every input finds nothing clean.
     SearchCounts undecided;
     for (const Finding& f : Search(built.model, options, &undecided))
@@ -310,14 +299,14 @@ class WaysOut::Rewriter {
       std::string text;
     };
     std::vector<Loop> loops;
-    for (int f = 0; f < static_cast<int>(m_.functions.size()); ++f) {
-      const Function& function = m_.functions[f];
+    for (int f = 0; f < static_cast<int>(model_.functions.size()); ++f) {
+      const Function& function = model_.functions[f];
       if (function.is_group()) continue;
       const auto written = ReadRule(text_, lines_, function);
       if (!written ||
           written->alternatives.size() != function.alternatives().size())
         continue;
-      if (auto loop = WithoutLeftRecursion(m_, f, *written))
+      if (auto loop = WithoutLeftRecursion(model_, f, *written))
         loops.push_back({f, *written, std::move(*loop)});
     }
     std::map<int, report::Rewrite> clean;
@@ -330,14 +319,15 @@ class WaysOut::Rewriter {
       at = loop.written.end;
     }
     grammar.append(text_.substr(at));
-    for (const bool back_track : {o_.back_track, true}) {
+    for (const bool back_track : {options_.back_track, true}) {
       const std::set<std::string> unclean = RulesNotClean(grammar, back_track);
       for (const Loop& loop : loops)
         if (!clean.count(loop.rule) &&
-            !unclean.count(std::string(m_.functions[loop.rule].symbol())))
-          clean.emplace(loop.rule, report::Rewrite{
-                                       loop.text, back_track != o_.back_track});
-      if (o_.back_track) break;
+            !unclean.count(std::string(model_.functions[loop.rule].symbol())))
+          clean.emplace(
+              loop.rule,
+              report::Rewrite{loop.text, back_track != options_.back_track});
+      if (options_.back_track) break;
     }
     return clean;
   }
@@ -347,16 +337,16 @@ class WaysOut::Rewriter {
   std::set<std::string> RulesNotClean(const std::string& grammar,
                                       bool back_track) const {
     std::set<std::string> all;
-    for (const Function& f : m_.functions)
+    for (const Function& f : model_.functions)
       if (!f.is_group()) all.insert(std::string(f.symbol()));
     StringSource source(grammar);
     const ModelOutcome built = BuildModel(source, back_track);
     if (built.outcome.kind != Outcome::Kind::kDone ||
         !check::HangDiagnostics(built.model).empty())
       return all;
-    SearchOptions options = o_;
+    SearchOptions options = options_;
     options.back_track = back_track;
-    options.budget = o_.budget / 2;
+    options.budget = options_.budget / 2;
     SearchCounts undecided;
     std::set<std::string> unclean;
     for (const Finding& f : Search(built.model, options, &undecided))
@@ -367,9 +357,9 @@ class WaysOut::Rewriter {
     return unclean;
   }
 
-  const Model& m_;
+  const Model& model_;
   std::string_view text_;
-  const SearchOptions& o_;
+  const SearchOptions& options_;
   const std::vector<Finding>& findings_;
   const LineStarts lines_;
   const RulePlaces rules_;
@@ -386,7 +376,7 @@ void WaysOut::Rewriter::AddTo(check::Diagnostic& d) {
   if (!left && Exhausted()) return;
   const int rule = rules_.RuleAt(d.pos);
   if (rule < 0) return;
-  const Function& function = m_.functions[rule];
+  const Function& function = model_.functions[rule];
   const auto written = ReadRule(text_, lines_, function);
   if (!written ||
       written->alternatives.size() != function.alternatives().size())
@@ -402,15 +392,15 @@ void WaysOut::Rewriter::AddTo(check::Diagnostic& d) {
                  (d.check == CheckId::kRecogniserAccepts) == f.accepted;
         });
     if (finding == findings_.end()) return;
-    rewrite = Try(rule, *written, AsList(m_, rule, *written));
+    rewrite = Try(rule, *written, AsList(model_, rule, *written));
     if (!rewrite && finding->function == rule)
-      rewrite =
-          Try(rule, *written,
-              Reordered(m_, rule, *written, finding->matched, finding->needed));
+      rewrite = Try(
+          rule, *written,
+          Reordered(model_, rule, *written, finding->matched, finding->needed));
     // Left factoring helps only where the shared item read once is what
     // the mode needs.
     if (!rewrite)
-      rewrite = Try(rule, *written, LeftFactored(m_, rule, *written), true);
+      rewrite = Try(rule, *written, LeftFactored(model_, rule, *written), true);
   }
   if (!rewrite) return;
   d.notes.push_back({{0, 0}, RewriteNote(*rewrite)});

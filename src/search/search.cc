@@ -136,8 +136,8 @@ class Searcher {
   // `shared` reads the grammar from `start`.
   Searcher(const Model& model, const SearchOptions& options, int start,
            Shared& shared)
-      : m_(model),
-        o_(options),
+      : model_(model),
+        options_(options),
         start_(start),
         grammar_(shared.grammar),
         sentences_(shared.sentences),
@@ -291,8 +291,8 @@ class Searcher {
     if (Stopped()) budget_ = 0;
     if (budget_ == 0 || !seen_.insert(input).second) return false;
     --budget_;
-    const Verdict verdict =
-        Try(input, o_.back_track, false, std::min(kStepsPerInput, steps_left_));
+    const Verdict verdict = Try(input, options_.back_track, false,
+                                std::min(kStepsPerInput, steps_left_));
     Spend(verdict);
     if (!verdict.disagrees) return true;
     auto [it, added] = found_.try_emplace(KeyOf(verdict));
@@ -317,7 +317,7 @@ class Searcher {
   }
   bool AimingLeft() const { return budget_ > 0 && work_left_ > 0; }
   bool Stopped() const {
-    return o_.stop && o_.stop->load(std::memory_order_relaxed);
+    return options_.stop && options_.stop->load(std::memory_order_relaxed);
   }
 
   // Past kSearchWork, the search ends once it has tried kLeastBudget
@@ -339,7 +339,7 @@ class Searcher {
     for (int t : input) words.push_back(texts_[t]);
     const std::string sample = WordsPerLine(words);
     const trial::WordScanner scanner(sample, table_, trial::Cut::kLines);
-    trial::RunLog log(m_.functions.size());
+    trial::RunLog log(model_.functions.size());
     trial::TrialOptions options;
     options.back_track = back_track;
     options.start = start_;
@@ -358,7 +358,7 @@ class Searcher {
     const language::Answer answer = recogniser_.Recognise(in.Input());
     v.work += recogniser_.ItemCount() + input.size() * classes_.All().size();
     trial::Comparison compared = trial::Compare(
-        m_, grammar_, recogniser_, in, answer, log,
+        model_, grammar_, recogniser_, in, answer, log,
         result.kind == trial::TrialResult::Kind::kAccepted, back_track);
     v.accepted = compared.accepted;
     v.disagrees = compared.Disagrees();
@@ -368,8 +368,8 @@ class Searcher {
       v.grammar = v.accepted
                       ? trial::StopText(grammar_, answer, in)
                       : "the grammar derives it: " +
-                            trial::DerivationText(m_, grammar_, recogniser_, in,
-                                                  kDerivationShown);
+                            trial::DerivationText(model_, grammar_, recogniser_,
+                                                  in, kDerivationShown);
     return v;
   }
 
@@ -391,14 +391,14 @@ class Searcher {
 
   // A run of the shortening or describing, from what steps are left.
   Verdict TryWithinSteps(const Words& input, bool other_mode) {
-    const Verdict v = Try(input, other_mode != o_.back_track, false,
+    const Verdict v = Try(input, other_mode != options_.back_track, false,
                           std::min(kStepsPerInput, steps_left_));
     steps_left_ -= std::min(v.steps, steps_left_);
     return v;
   }
 
   Finding Describe(const Found& found) {
-    const Verdict v = Try(found.words, o_.back_track, true);
+    const Verdict v = Try(found.words, options_.back_track, true);
     Finding f;
     f.accepted = v.accepted;
     f.start = start_;
@@ -412,7 +412,7 @@ class Searcher {
       f.kind = v.step->kind;
       f.element = v.step->element;
     } else {
-      f.pos = m_.functions[start_].pos;
+      f.pos = model_.functions[start_].pos;
       f.function = start_;
     }
     f.grammar = v.grammar;
@@ -426,8 +426,8 @@ class Searcher {
     return f;
   }
 
-  const Model& m_;
-  const SearchOptions& o_;
+  const Model& model_;
+  const SearchOptions& options_;
   int start_;
   const language::Grammar& grammar_;
   const Sentences& sentences_;

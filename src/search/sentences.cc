@@ -15,7 +15,7 @@ constexpr long kNone = std::numeric_limits<long>::max() / 4;
 
 }  // namespace
 
-Sentences::Sentences(const language::Grammar& grammar) : g_(grammar) {
+Sentences::Sentences(const language::Grammar& grammar) : grammar_(grammar) {
   FindShortest();
   FindContexts();
 }
@@ -53,8 +53,8 @@ Users UsersOf(const language::Grammar& g) {
 
 bool Sentences::Shorten(int nt) {
   bool shorter = false;
-  for (int p : g_.ProductionsOf(nt)) {
-    const long length = LengthOf(g_.Productions()[p]);
+  for (int p : grammar_.ProductionsOf(nt)) {
+    const long length = LengthOf(grammar_.Productions()[p]);
     if (length < length_[nt]) {
       length_[nt] = length;
       shortest_[nt] = p;
@@ -65,7 +65,7 @@ bool Sentences::Shorten(int nt) {
 }
 
 void Sentences::FindShortest() {
-  const int nts = static_cast<int>(g_.NonTerminals().size());
+  const int nts = static_cast<int>(grammar_.NonTerminals().size());
   length_.assign(nts, kNone);
   shortest_.assign(nts, -1);
   // Only a strictly shorter derivation replaces one found before, so the
@@ -74,7 +74,7 @@ void Sentences::FindShortest() {
   // goes, but each pass takes only those that use one that got shorter
   // since they were last taken: the others would come out as they were,
   // and a chain of rules would cost its length squared.
-  const Users uses = UsersOf(g_);
+  const Users uses = UsersOf(grammar_);
   std::priority_queue<int> pass;  // this pass's, the highest first
   std::vector<int> next;          // the next pass's
   std::vector<char> in_pass(nts, 1), in_next(nts, 0);
@@ -108,7 +108,7 @@ void Sentences::FindShortest() {
 }
 
 void Sentences::FindContexts() {
-  const std::size_t nts = g_.NonTerminals().size();
+  const std::size_t nts = grammar_.NonTerminals().size();
   if (context_length_.size() != nts) {
     context_length_.assign(nts, kNone);
     parent_.assign(nts, -1);
@@ -121,19 +121,19 @@ void Sentences::FindContexts() {
   in_context_.clear();
   using Entry = std::pair<long, int>;
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
-  context_length_[g_.StartSymbol()] = 0;
-  in_context_.push_back(g_.StartSymbol());
-  queue.push({0, g_.StartSymbol()});
+  context_length_[grammar_.StartSymbol()] = 0;
+  in_context_.push_back(grammar_.StartSymbol());
+  queue.push({0, grammar_.StartSymbol()});
   while (!queue.empty()) {
     const auto [cost, nt] = queue.top();
     queue.pop();
     if (cost != context_length_[nt]) continue;
-    for (int p : g_.ProductionsOf(nt)) {
-      const Production& production = g_.Productions()[p];
+    for (int p : grammar_.ProductionsOf(nt)) {
+      const Production& production = grammar_.Productions()[p];
       const long all = LengthOf(production);
       if (all >= kNone) continue;
       for (int i = 0; i < production.size; ++i) {
-        const Symbol s = g_.SymbolsOf(production)[i];
+        const Symbol s = grammar_.SymbolsOf(production)[i];
         if (IsTest(s)) continue;
         const long through = cost + all - length_[s];
         if (through < context_length_[s]) {
@@ -150,7 +150,7 @@ void Sentences::FindContexts() {
 
 long Sentences::LengthOf(Symbol symbol) const {
   if (!IsTest(symbol)) return length_[symbol];
-  return language::TestOf(symbol) == g_.EndTest() ? 0 : 1;
+  return language::TestOf(symbol) == grammar_.EndTest() ? 0 : 1;
 }
 
 // Stops at the first symbol that derives nothing, so that the sum stays
@@ -158,42 +158,43 @@ long Sentences::LengthOf(Symbol symbol) const {
 long Sentences::LengthOf(const Production& production) const {
   long length = 0;
   for (int i = 0; i < production.size && length < kNone; ++i)
-    length += LengthOf(g_.SymbolsOf(production)[i]);
+    length += LengthOf(grammar_.SymbolsOf(production)[i]);
   return length;
 }
 
 bool Sentences::Expand(Symbol symbol, Words& out, int depth) const {
   ++expanded_;
   // `""` is no word: it holds where the input ends.
-  if (IsTest(symbol) && language::TestOf(symbol) == g_.EndTest()) return true;
+  if (IsTest(symbol) && language::TestOf(symbol) == grammar_.EndTest())
+    return true;
   if (IsTest(symbol)) {
     out.push_back(language::TestOf(symbol));
     return out.size() <= kLongestSentence;
   }
   if (shortest_[symbol] < 0 || depth > 1000) return false;
-  const Production& p = g_.Productions()[shortest_[symbol]];
+  const Production& p = grammar_.Productions()[shortest_[symbol]];
   for (int i = 0; i < p.size; ++i)
-    if (!Expand(g_.SymbolsOf(p)[i], out, depth + 1)) return false;
+    if (!Expand(grammar_.SymbolsOf(p)[i], out, depth + 1)) return false;
   return true;
 }
 
 bool Sentences::Context(int nt, Words& prefix, Words& suffix) const {
   // The chain of parents, outermost first.
   std::vector<int> chain;
-  for (int at = nt; at != g_.StartSymbol();
-       at = g_.Productions()[parent_[at]].lhs) {
+  for (int at = nt; at != grammar_.StartSymbol();
+       at = grammar_.Productions()[parent_[at]].lhs) {
     if (parent_[at] < 0 || chain.size() > kLongestSentence * 4) return false;
     chain.push_back(at);
   }
   Words after;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    const Production& p = g_.Productions()[parent_[*it]];
+    const Production& p = grammar_.Productions()[parent_[*it]];
     const int at = parent_at_[*it];
     for (int i = 0; i < at; ++i)
-      if (!Expand(g_.SymbolsOf(p)[i], prefix, 0)) return false;
+      if (!Expand(grammar_.SymbolsOf(p)[i], prefix, 0)) return false;
     Words tail;
     for (int i = at + 1; i < p.size; ++i)
-      if (!Expand(g_.SymbolsOf(p)[i], tail, 0)) return false;
+      if (!Expand(grammar_.SymbolsOf(p)[i], tail, 0)) return false;
     after.insert(after.begin(), tail.begin(), tail.end());
     if (prefix.size() + after.size() > kLongestSentence) return false;
   }
@@ -211,7 +212,7 @@ std::optional<Words> Sentences::Through(int production) const {
 }
 
 std::optional<Sentences::Split> Sentences::SplitThrough(int production) const {
-  const Production& p = g_.Productions()[production];
+  const Production& p = grammar_.Productions()[production];
   // The lengths known beforehand leave out, without expanding them, the
   // sentences that would come out too long.
   if (context_length_[p.lhs] >= kNone ||
@@ -229,11 +230,11 @@ std::optional<Sentences::Split> Sentences::SplitThrough(int production) const {
 }
 
 std::optional<Words> Sentences::Body(int production) const {
-  const Production& p = g_.Productions()[production];
+  const Production& p = grammar_.Productions()[production];
   if (LengthOf(p) > static_cast<long>(kLongestSentence)) return std::nullopt;
   Words body;
   for (int i = 0; i < p.size; ++i)
-    if (!Expand(g_.SymbolsOf(p)[i], body, 0)) return std::nullopt;
+    if (!Expand(grammar_.SymbolsOf(p)[i], body, 0)) return std::nullopt;
   return body;
 }
 
@@ -243,8 +244,8 @@ std::optional<Words> Sentences::Body(int production) const {
 // productions, and the same grammar always gives the same words.
 Words Sentences::FirstWords(int production, std::size_t most) const {
   constexpr std::size_t kMostFirstVisits = 256;
-  if (visited_.size() < g_.NonTerminals().size())
-    visited_.assign(g_.NonTerminals().size(), 0);
+  if (visited_.size() < grammar_.NonTerminals().size())
+    visited_.assign(grammar_.NonTerminals().size(), 0);
   ++visit_;
   struct At {
     int production, symbol;
@@ -255,15 +256,15 @@ Words Sentences::FirstWords(int production, std::size_t most) const {
   while (!stack.empty() && words.size() < most) {
     ++expanded_;
     At& at = stack.back();
-    const Production& p = g_.Productions()[at.production];
+    const Production& p = grammar_.Productions()[at.production];
     if (at.symbol >= p.size) {
       stack.pop_back();
       continue;
     }
-    const Symbol s = g_.SymbolsOf(p)[at.symbol];
+    const Symbol s = grammar_.SymbolsOf(p)[at.symbol];
     if (IsTest(s)) {
       const int test = language::TestOf(s);
-      if (test == g_.EndTest()) {
+      if (test == grammar_.EndTest()) {
         ++at.symbol;
         continue;
       }
@@ -272,10 +273,10 @@ Words Sentences::FirstWords(int production, std::size_t most) const {
       stack.pop_back();
       continue;
     }
-    at.symbol = g_.Nullable(s) ? at.symbol + 1 : p.size;
+    at.symbol = grammar_.Nullable(s) ? at.symbol + 1 : p.size;
     if (visited_[s] == visit_ || ++visits > kMostFirstVisits) continue;
     visited_[s] = visit_;
-    const std::vector<int>& ways = g_.ProductionsOf(s);
+    const std::vector<int>& ways = grammar_.ProductionsOf(s);
     for (auto it = ways.rbegin(); it != ways.rend(); ++it)
       stack.push_back({*it, 0});
   }

@@ -62,7 +62,7 @@ class Sentences {
   long LengthOf(const language::Production& production) const;
   bool Context(int nt, Words& prefix, Words& suffix) const;
 
-  const language::Grammar& g_;
+  const language::Grammar& grammar_;
   std::vector<long> length_;   // of each non-terminal's shortest sentence
   std::vector<int> shortest_;  // the production that gives it
   // The production and position that put each non-terminal in its

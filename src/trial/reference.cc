@@ -222,17 +222,18 @@ class Comparison {
   Comparison(const Model& model, const language::Grammar& grammar,
              const language::Recogniser& recogniser, const RunLog& log,
              const ReferenceInput& words, bool back_track)
-      : m_(model),
-        g_(grammar),
-        r_(recogniser),
+      : model_(model),
+        grammar_(grammar),
+        recogniser_(recogniser),
         log_(log),
         words_(words),
         back_track_(back_track) {}
 
   std::optional<DecisiveStep> Run() {
-    const int start = g_.StartSymbol();
+    const int start = grammar_.StartSymbol();
     const std::vector<int> avoid{start};
-    const auto root = r_.Expand(start, 0, words_.Input().size(), avoid);
+    const auto root =
+        recogniser_.Expand(start, 0, words_.Input().size(), avoid);
     if (root) Descend(*root, avoid);
     return step_;
   }
@@ -241,7 +242,7 @@ class Comparison {
   enum class Outcome { kAgrees, kNotReached, kFound };
 
   Outcome Descend(const language::Node& node, const std::vector<int>& avoid) {
-    const NonTerminal& nt = g_.NonTerminals()[node.nt];
+    const NonTerminal& nt = grammar_.NonTerminals()[node.nt];
     switch (nt.kind) {
       case NonTerminal::Kind::kStart:
         return Children(node, avoid);
@@ -253,7 +254,7 @@ class Comparison {
   }
 
   Outcome Children(const language::Node& node, const std::vector<int>& avoid) {
-    for (const language::Child& c : r_.Children(node, avoid)) {
+    for (const language::Child& c : recogniser_.Children(node, avoid)) {
       const Outcome outcome = Child(c, node, avoid);
       if (outcome != Outcome::kAgrees) return outcome;
     }
@@ -268,15 +269,15 @@ class Comparison {
     std::vector<int> inner;
     if (c.begin == parent.begin && c.end == parent.end) inner = avoid;
     inner.push_back(c.symbol);
-    const auto child = r_.Expand(c.symbol, c.begin, c.end, inner);
+    const auto child = recogniser_.Expand(c.symbol, c.begin, c.end, inner);
     return child ? Descend(*child, inner) : Outcome::kNotReached;
   }
 
   Outcome Function(const language::Node& node, const std::vector<int>& avoid) {
-    const int f = g_.NonTerminals()[node.nt].function;
+    const int f = grammar_.NonTerminals()[node.nt].function;
     const RunLog::Call* call = log_.Find(f, node.begin);
     if (!call) return Outcome::kNotReached;
-    const int alternative = g_.Productions()[node.production].alternative;
+    const int alternative = grammar_.Productions()[node.production].alternative;
     if (call->alternative == alternative && call->exit == node.end)
       return Outcome::kAgrees;
     if (Children(node, avoid) == Outcome::kFound) return Outcome::kFound;
@@ -286,7 +287,7 @@ class Comparison {
 
   DecisiveStep FunctionStep(int f, const language::Node& node, int alternative,
                             const RunLog::Call& call) const {
-    const Model& m = m_;
+    const Model& m = model_;
     const auto& alternatives = m.functions[f].alternatives();
     const std::string name = NameOf(m, f);
     const bool several = alternatives.size() > 1;
@@ -321,37 +322,37 @@ class Comparison {
     std::optional<language::Node> at = node;
     std::vector<int> inner = avoid;
     while (at) {
-      const auto children = r_.Children(*at, inner);
+      const auto children = recogniser_.Children(*at, inner);
       if (children.empty()) break;
       rounds.push_back(children.back());
       if (children.size() == 1) break;
       const language::Child& rest = children.front();
       if (rest.end != at->end) inner = {};
       inner.push_back(rest.symbol);
-      at = r_.Expand(rest.symbol, rest.begin, rest.end, inner);
+      at = recogniser_.Expand(rest.symbol, rest.begin, rest.end, inner);
     }
     std::reverse(rounds.begin(), rounds.end());
     for (const language::Child& round : rounds) {
       const Outcome outcome = Child(round, node, {});
       if (outcome != Outcome::kAgrees) return outcome;
     }
-    const NonTerminal& nt = g_.NonTerminals()[node.nt];
+    const NonTerminal& nt = grammar_.NonTerminals()[node.nt];
     if (nt.kind == NonTerminal::Kind::kOptional && !rounds.empty())
       return Outcome::kAgrees;
-    const Element& e = m_.functions[nt.function]
+    const Element& e = model_.functions[nt.function]
                            .alternatives()[nt.alternative]
                            .elements()[nt.element];
     const std::size_t took = TookAt(node.nt, e, node.end);
     if (took == node.end) return Outcome::kAgrees;
     const std::string item =
         e.kind() == Element::Kind::kGroup
-            ? "the group " + NameOf(m_, e.function) + e.suffix()
+            ? "the group " + NameOf(model_, e.function) + e.suffix()
             : "the item " + Shown(e.text(), 40) + e.suffix();
     step_ = DecisiveStep{
-        item + " in " + NameOf(m_, nt.function) + " took " +
+        item + " in " + NameOf(model_, nt.function) + " took " +
             words_.Quoted(node.end, took) + " at " + words_.Place(node.end) +
             ", which the grammar's parse leaves to what follows",
-        m_.SuffixPos(e), nt.function};
+        model_.SuffixPos(e), nt.function};
     return Outcome::kFound;
   }
 
@@ -363,11 +364,11 @@ class Comparison {
       const RunLog::Call* call = log_.Find(e.function, at);
       return call && call->alternative >= 0 ? call->exit : at;
     }
-    for (int p : g_.ProductionsOf(nt)) {
-      const language::Production& production = g_.Productions()[p];
+    for (int p : grammar_.ProductionsOf(nt)) {
+      const language::Production& production = grammar_.Productions()[p];
       if (production.size == 0) continue;
       const language::Symbol item =
-          g_.SymbolsOf(production)[production.size - 1];
+          grammar_.SymbolsOf(production)[production.size - 1];
       if (IsTest(item) && at < words_.Input().size() &&
           words_.Input().Passes(at, language::TestOf(item)))
         return at + 1;
@@ -376,9 +377,9 @@ class Comparison {
     return at;
   }
 
-  const Model& m_;
-  const language::Grammar& g_;
-  const language::Recogniser& r_;
+  const Model& model_;
+  const language::Grammar& grammar_;
+  const language::Recogniser& recogniser_;
   const RunLog& log_;
   const ReferenceInput& words_;
   bool back_track_;
@@ -401,12 +402,17 @@ class DerivationWriter {
   DerivationWriter(const Model& model, const language::Grammar& grammar,
                    const language::Recogniser& recogniser,
                    const ReferenceInput& words, std::size_t limit)
-      : m_(model), g_(grammar), r_(recogniser), words_(words), limit_(limit) {}
+      : model_(model),
+        grammar_(grammar),
+        recogniser_(recogniser),
+        words_(words),
+        limit_(limit) {}
 
   std::string Write() {
-    const int start = g_.StartSymbol();
+    const int start = grammar_.StartSymbol();
     const std::vector<int> avoid{start};
-    if (const auto root = r_.Expand(start, 0, words_.Input().size(), avoid))
+    if (const auto root =
+            recogniser_.Expand(start, 0, words_.Input().size(), avoid))
       Node(*root, avoid);
     if (text_.size() > limit_) text_ = text_.substr(0, limit_) + " ...";
     if (text_.starts_with(' ')) text_.erase(0, 1);
@@ -416,27 +422,30 @@ class DerivationWriter {
  private:
   void Node(const language::Node& node, const std::vector<int>& avoid) {
     if (text_.size() > limit_) return;
-    const NonTerminal& nt = g_.NonTerminals()[node.nt];
+    const NonTerminal& nt = grammar_.NonTerminals()[node.nt];
     const bool function = nt.kind == NonTerminal::Kind::kFunction;
     if (function) {
-      text_ += NameOf(m_, nt.function);
-      if (m_.functions[nt.function].alternatives().size() > 1)
-        text_ +=
-            std::to_string(g_.Productions()[node.production].alternative + 1);
+      text_ += NameOf(model_, nt.function);
+      if (model_.functions[nt.function].alternatives().size() > 1)
+        text_ += std::to_string(
+            grammar_.Productions()[node.production].alternative + 1);
       text_ += '(';
     }
-    for (const language::Child& c : r_.Children(node, avoid)) {
+    for (const language::Child& c : recogniser_.Children(node, avoid)) {
       if (IsTest(c.symbol)) {
         // `""` spans no word: it holds at the end of the input.
-        text_ += ' ' + (c.begin == c.end ? g_.Shown(language::TestOf(c.symbol))
-                                         : words_.Quoted(c.begin, c.end));
+        text_ +=
+            ' ' + (c.begin == c.end ? grammar_.Shown(language::TestOf(c.symbol))
+                                    : words_.Quoted(c.begin, c.end));
         continue;
       }
       std::vector<int> inner;
       if (c.begin == node.begin && c.end == node.end) inner = avoid;
       inner.push_back(c.symbol);
-      if (const auto child = r_.Expand(c.symbol, c.begin, c.end, inner)) {
-        if (g_.NonTerminals()[c.symbol].kind == NonTerminal::Kind::kFunction)
+      if (const auto child =
+              recogniser_.Expand(c.symbol, c.begin, c.end, inner)) {
+        if (grammar_.NonTerminals()[c.symbol].kind ==
+            NonTerminal::Kind::kFunction)
           text_ += ' ';
         Node(*child, inner);
       }
@@ -444,9 +453,9 @@ class DerivationWriter {
     if (function) text_ += " )";
   }
 
-  const Model& m_;
-  const language::Grammar& g_;
-  const language::Recogniser& r_;
+  const Model& model_;
+  const language::Grammar& grammar_;
+  const language::Recogniser& recogniser_;
   const ReferenceInput& words_;
   std::size_t limit_;
   std::string text_;

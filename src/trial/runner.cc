@@ -195,8 +195,8 @@ class Runner {
   Runner(Prepared& p, const WordScanner& words, const TrialOptions& o)
       : words_(words),
         hosts_(p.hosts),
-        o_(o),
-        p_(p),
+        options_(o),
+        prepared_(p),
         active_at_(p.active_at.data()),
         tried_at_(p.tried_at.data()),
         advances_after_(p.advances_after.data()),
@@ -206,15 +206,15 @@ class Runner {
         plans_(p.plans.data()),
         hosts_by_call_(p.hosts_by_call),
         hosts_by_name_(p.hosts_by_name) {
-    p_.ForgetLastRun();
-    if (o_.tree) tree_ = std::make_shared<Tree>();
+    prepared_.ForgetLastRun();
+    if (options_.tree) tree_ = std::make_shared<Tree>();
   }
 
   TrialResult Run() {
     TrialResult result;
     SetWord(words_.First());
     try {
-      result.start_succeeded = Call(o_.start);
+      result.start_succeeded = Call(options_.start);
       result.consumed = word_.index;
       result.kind = result.start_succeeded && word_.AtEnd()
                         ? TrialResult::Kind::kAccepted
@@ -228,7 +228,7 @@ class Runner {
     }
     result.steps = steps_;
     if (result.start_succeeded && !word_.AtEnd()) ExpectEndAt(word_);
-    result.functions_reached = p_.entered.size();
+    result.functions_reached = prepared_.entered.size();
     result.furthest = furthest_.index;
     result.furthest_word = furthest_;
     result.expected = ExpectedTexts();
@@ -307,7 +307,7 @@ class Runner {
   // --- tracing ---
 
   std::ostream& Trace() {
-    std::ostream& out = *o_.trace;
+    std::ostream& out = *options_.trace;
     if (!out) throw Stop{TrialResult::Kind::kOutputFailed, {}, {}};
     for (std::size_t i = 0; i < calls_.size(); ++i) out << "  ";
     return out;
@@ -352,7 +352,7 @@ class Runner {
   bool TestTerminal(const Step& step) {
     ++steps_;
     const bool equal = Matches(step.terminal);
-    if (o_.trace) TraceTest(Shown(step.e->text()), equal);
+    if (options_.trace) TraceTest(Shown(step.e->text()), equal);
     if (!equal) {
       Missed(*step.e);
       return false;
@@ -370,11 +370,11 @@ class Runner {
     ++steps_;
     HostCall& host = *step.host;
     if (host.asked != word_.index) {
-      if (host.asked == kNone) p_.asked.push_back(&host);
+      if (host.asked == kNone) prepared_.asked.push_back(&host);
       host.asked = word_.index;
       host.answer = Accepts(host, *step.e);
     }
-    if (o_.trace) TraceTest(host.shown, host.answer);
+    if (options_.trace) TraceTest(host.shown, host.answer);
     if (!host.answer) {
       Missed(*step.e);
       return false;
@@ -426,7 +426,7 @@ class Runner {
                    " in " + Name(calls_.back()) +
                    " succeeds without consuming a word at " + Place(word_) +
                    ": the emitted WHILE would never end",
-               p_.model.SuffixPos(e)};
+               prepared_.model.SuffixPos(e)};
   }
 
   const std::vector<Plan>& PlansOf(int f) {
@@ -454,10 +454,12 @@ class Runner {
     for (const Step& step : plan.steps) {
       switch (step.kind) {
         case Kind::kAction:
-          if (o_.trace) TraceLine("action {", Shown(step.e->text()), "}\n");
+          if (options_.trace)
+            TraceLine("action {", Shown(step.e->text()), "}\n");
           continue;
         case Kind::kStrayEquals:
-          if (o_.trace) TraceLine("Errormsg \": not allowed !\"", "", "\n");
+          if (options_.trace)
+            TraceLine("Errormsg \": not allowed !\"", "", "\n");
           return false;
         default:
           break;
@@ -493,14 +495,14 @@ class Runner {
   // was tried before is backtracking, which only a runaway does without
   // end.
   void CheckEntry(int f) {
-    if (++steps_ > o_.step_limit) StopCutShort(f);
+    if (++steps_ > options_.step_limit) StopCutShort(f);
     if (calls_.size() >= static_cast<std::size_t>(kMaxDepth)) StopDeep(f);
     reached_ = std::max(reached_, word_.index);
     if (tried_at_[f] != kNone && word_.index <= tried_at_[f] &&
-        ++retries_ > o_.retry_allowance + kRetriesPerWord * reached_)
+        ++retries_ > options_.retry_allowance + kRetriesPerWord * reached_)
       StopRetries(f);
     if (tried_at_[f] == kNone) {
-      p_.entered.push_back(f);
+      prepared_.entered.push_back(f);
       tried_at_[f] = word_.index;
     } else {
       tried_at_[f] = std::max(tried_at_[f], word_.index);
@@ -516,9 +518,10 @@ class Runner {
   }
 
   [[noreturn, gnu::noinline]] void StopCutShort(int f) {
-    throw Stop{TrialResult::Kind::kStopped,
-               "cut short after " + std::to_string(o_.step_limit) + " steps",
-               F(f).pos, true};
+    throw Stop{
+        TrialResult::Kind::kStopped,
+        "cut short after " + std::to_string(options_.step_limit) + " steps",
+        F(f).pos, true};
   }
 
   [[noreturn, gnu::noinline]] void StopRetries(int f) {
@@ -553,7 +556,8 @@ class Runner {
   // same misses and the same entries of the FUNCTIONs it calls, and
   // nothing else that a run without a trace or an observer can see.
   bool FailsAtOnce(int f) {
-    if (leading_[f].empty() || o_.trace || o_.observer || MatchesLeading(f))
+    if (leading_[f].empty() || options_.trace || options_.observer ||
+        MatchesLeading(f))
       return false;
     calls_.push_back(f);
     for (const Element* e : leading_[f]) {
@@ -575,7 +579,7 @@ class Runner {
   bool Call(int f) {
     CheckEntry(f);
     if (FailsAtOnce(f)) return false;
-    if (o_.trace) TraceCall("enter ", f, "");
+    if (options_.trace) TraceCall("enter ", f, "");
     calls_.push_back(f);
     const std::size_t outer_active_at = active_at_[f];
     active_at_[f] = word_.index;
@@ -583,21 +587,21 @@ class Runner {
     const std::size_t node = tree_ ? tree_->size() : 0;
     if (tree_)
       tree_->Add({f, static_cast<int>(calls_.size()) - 1, word_, word_.index});
-    if (o_.observer) o_.observer->Entered(f, saved.index);
+    if (options_.observer) options_.observer->Entered(f, saved.index);
     bool result = false;
     const auto& plans = PlansOf(f);
     std::size_t i = 0;
     for (std::size_t begin = saved.index; i < plans.size() && !result; ++i) {
-      if (i > 0 && o_.observer)
-        o_.observer->NextAlternative(f, static_cast<int>(i) - 1, begin,
-                                     word_.index);
-      if (i > 0 && o_.back_track) BackTrack(saved);
+      if (i > 0 && options_.observer)
+        options_.observer->NextAlternative(f, static_cast<int>(i) - 1, begin,
+                                           word_.index);
+      if (i > 0 && options_.back_track) BackTrack(saved);
       begin = word_.index;
       result = RunAlternative(plans[i]);
       if (!result && tree_) tree_->CutTo(node + 1);
     }
     const std::size_t reached = word_.index;
-    if (!result && o_.back_track) BackTrack(saved);
+    if (!result && options_.back_track) BackTrack(saved);
     if (tree_) {
       if (result || word_.index != saved.index) {
         // A FUNCTION that failed after consuming words stays in the tree:
@@ -608,25 +612,25 @@ class Runner {
         tree_->CutTo(node);
       }
     }
-    if (o_.observer)
-      o_.observer->Left(f, saved.index, reached, word_.index,
-                        result ? static_cast<int>(i) - 1 : -1);
+    if (options_.observer)
+      options_.observer->Left(f, saved.index, reached, word_.index,
+                              result ? static_cast<int>(i) - 1 : -1);
     active_at_[f] = outer_active_at;
     calls_.pop_back();
-    if (o_.trace) TraceCall("leave ", f, result ? " = 1" : " = 0");
+    if (options_.trace) TraceCall("leave ", f, result ? " = 1" : " = 0");
     return result;
   }
 
   void BackTrack(const Word& saved) {
-    if (o_.trace && word_.index != saved.index)
+    if (options_.trace && word_.index != saved.index)
       TraceLine("BackTrack to ", Place(saved), "\n");
     SetWord(saved);
   }
 
   const WordScanner& words_;
   const Hosts& hosts_;
-  const TrialOptions& o_;
-  Prepared& p_;
+  const TrialOptions& options_;
+  Prepared& prepared_;
 
   Word word_;
   std::string_view text_;   // word_'s

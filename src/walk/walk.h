@@ -30,7 +30,8 @@
 
 namespace rdgen {
 
-// A rule has at most this many FUNCTIONs: its own and its groups'.
+// A rule has at most this many FUNCTIONs: its own and its groups'. The
+// walk is its one guard (WalkGroup); every table by FUNCTION is this long.
 inline constexpr int kLastFunction = 200;
 
 // A rule that needs a FUNCTION beyond kLastFunction.
@@ -172,54 +173,55 @@ class RuleWalk {
 template <typename First, typename Second>
 class BothListeners {
  public:
-  BothListeners(First& first, Second& second) : a_(first), b_(second) {}
+  BothListeners(First& first, Second& second)
+      : first_(first), second_(second) {}
   void BeginRule(std::string_view name) {
-    a_.BeginRule(name);
-    b_.BeginRule(name);
+    first_.BeginRule(name);
+    second_.BeginRule(name);
   }
   void BeginFunction(int f, int open_paren) {
-    a_.BeginFunction(f, open_paren);
-    b_.BeginFunction(f, open_paren);
+    first_.BeginFunction(f, open_paren);
+    second_.BeginFunction(f, open_paren);
   }
   void BeginAlternative(int f, int alternative) {
-    a_.BeginAlternative(f, alternative);
-    b_.BeginAlternative(f, alternative);
+    first_.BeginAlternative(f, alternative);
+    second_.BeginAlternative(f, alternative);
   }
   void Item(int f, ItemKind kind, int token, std::string_view text, int group,
             char suffix, int suffix_token) {
-    a_.Item(f, kind, token, text, group, suffix, suffix_token);
-    b_.Item(f, kind, token, text, group, suffix, suffix_token);
+    first_.Item(f, kind, token, text, group, suffix, suffix_token);
+    second_.Item(f, kind, token, text, group, suffix, suffix_token);
   }
   void CloseItem(int f, char suffix) {
-    a_.CloseItem(f, suffix);
-    b_.CloseItem(f, suffix);
+    first_.CloseItem(f, suffix);
+    second_.CloseItem(f, suffix);
   }
   void BeginAction(int f, int brace) {
-    a_.BeginAction(f, brace);
-    b_.BeginAction(f, brace);
+    first_.BeginAction(f, brace);
+    second_.BeginAction(f, brace);
   }
   void ActionToken(int f, int token) {
-    a_.ActionToken(f, token);
-    b_.ActionToken(f, token);
+    first_.ActionToken(f, token);
+    second_.ActionToken(f, token);
   }
   void EndAlternative(int f, AlternativeEnd why, int token) {
-    a_.EndAlternative(f, why, token);
-    b_.EndAlternative(f, why, token);
+    first_.EndAlternative(f, why, token);
+    second_.EndAlternative(f, why, token);
   }
   void EndFunction(int f) {
-    a_.EndFunction(f);
-    b_.EndFunction(f);
+    first_.EndFunction(f);
+    second_.EndFunction(f);
   }
   void ApostropheComment(SourcePos apostrophe) {
-    if constexpr (requires { a_.ApostropheComment(apostrophe); })
-      a_.ApostropheComment(apostrophe);
-    if constexpr (requires { b_.ApostropheComment(apostrophe); })
-      b_.ApostropheComment(apostrophe);
+    if constexpr (requires { first_.ApostropheComment(apostrophe); })
+      first_.ApostropheComment(apostrophe);
+    if constexpr (requires { second_.ApostropheComment(apostrophe); })
+      second_.ApostropheComment(apostrophe);
   }
 
  private:
-  First& a_;
-  Second& b_;
+  First& first_;
+  Second& second_;
 };
 
 }  // namespace rdgen
