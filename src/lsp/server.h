@@ -100,6 +100,7 @@ class Server {
                        const Json& arguments);
   // The grammar file that a document stands for, in the commands' messages.
   std::string FileOf(const Document& document) const;
+  static bool IsFileDocument(const Document& document);
 
   Document& DocumentOf(const Json& params);
   void Publish(Document& document);
