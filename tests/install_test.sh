@@ -18,7 +18,7 @@ done
 test -f "$prefix/share/doc/rdgen/README.md"
 # The installed README and the pages it links to lead to files that are
 # installed too.
-for page in README.md docs/performance.md docs/reliability.md docs/layout.md; do
+for page in README.md docs/performance.md docs/reliability.md docs/layout.md docs/search.md; do
   for link in $(grep -o '](\([^)]*\))' "$prefix/share/doc/rdgen/$page" |
       sed 's/^](//; s/)$//'); do
     target="$(dirname "$prefix/share/doc/rdgen/$page")/$link"
