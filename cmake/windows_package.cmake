@@ -10,7 +10,11 @@ file(GLOB examples CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.txt
      ${PROJECT_SOURCE_DIR}/examples/*.bas
      ${PROJECT_SOURCE_DIR}/examples/*.sample)
 set(documents ${PROJECT_SOURCE_DIR}/docs/diagram.png
-              ${PROJECT_SOURCE_DIR}/docs/performance.md)
+              ${PROJECT_SOURCE_DIR}/docs/page.png
+              ${PROJECT_SOURCE_DIR}/docs/performance.md
+              ${PROJECT_SOURCE_DIR}/docs/reliability.md
+              ${PROJECT_SOURCE_DIR}/docs/layout.md
+              ${PROJECT_SOURCE_DIR}/docs/search.md)
 function(rdgen_zip_package folder)
   set(CMAKE_INSTALL_BINDIR .)  # the program is at the top of the zip
   configure_package_config_file(cmake/rdgenConfig.cmake.in
