@@ -554,7 +554,14 @@ struct Cause {
   bool group;    // for calls: whether the FUNCTION lost is a group
   std::string element;
   bool other_mode_agrees;
-  auto operator<=>(const Cause&) const = default;
+  // Spelt out: the page's standard library has no three-way comparison of
+  // strings.
+  bool operator<(const Cause& other) const {
+    return std::tie(accepted, kind, function, group, element,
+                    other_mode_agrees) <
+           std::tie(other.accepted, other.kind, other.function, other.group,
+                    other.element, other.other_mode_agrees);
+  }
 };
 
 std::optional<Cause> CauseOf(const Model& model, const Finding& f) {
