@@ -77,5 +77,5 @@ expect 'codes first-conflict(,recogniser-.*)?'
 expect 'clients 1 duplicates 0'
 expect 'stopped true'
 run back.lua
-expect 'codes swallowed-alternative(,recogniser-.*)?'
+expect 'codes (recogniser-[a-z]+,)*swallowed-alternative'
 echo "README Neovim setup: passed"

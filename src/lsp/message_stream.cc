@@ -61,9 +61,9 @@ bool FdInput::Ready() {
   return ::poll(&wanted, 1, 0) > 0;
 }
 
-bool FdInput::WaitFor(int other_fd) {
+bool FdInput::WaitFor(int other_fd, int timeout_ms) {
   pollfd wanted[2] = {{fd_, POLLIN, 0}, {other_fd, POLLIN, 0}};
-  while (::poll(wanted, 2, -1) < 0)
+  while (::poll(wanted, 2, timeout_ms) < 0)
     if (errno != EINTR) return true;
   return wanted[0].revents != 0;
 }

@@ -26,9 +26,9 @@ class ByteInput {
   virtual std::size_t Read(char* into, std::size_t size) = 0;
   // True when Read would return at once: bytes are waiting, or the end.
   virtual bool Ready() = 0;
-  // Waits until Read would return at once or `other_fd` can be read;
-  // true in the first case.
-  virtual bool WaitFor(int other_fd) = 0;
+  // Waits until Read would return at once or `other_fd` can be read, or
+  // for `timeout_ms` when it is not negative; true when Read would.
+  virtual bool WaitFor(int other_fd, int timeout_ms) = 0;
 };
 
 // A file descriptor, e.g. standard input.
@@ -37,7 +37,7 @@ class FdInput final : public ByteInput {
   explicit FdInput(int fd) : fd_(fd) {}
   std::size_t Read(char* into, std::size_t size) override;
   bool Ready() override;
-  bool WaitFor(int other_fd) override;
+  bool WaitFor(int other_fd, int timeout_ms) override;
 
  private:
   int fd_;
@@ -49,7 +49,7 @@ class StringInput final : public ByteInput {
   explicit StringInput(std::string_view bytes) : bytes_(bytes) {}
   std::size_t Read(char* into, std::size_t size) override;
   bool Ready() override { return true; }
-  bool WaitFor(int) override { return true; }
+  bool WaitFor(int, int) override { return true; }
 
  private:
   std::string_view bytes_;

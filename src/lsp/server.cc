@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <new>
 #include <optional>
@@ -36,6 +37,9 @@ constexpr int kSyncIncremental = 2;
 constexpr std::size_t kLargestBatch = 256;
 
 constexpr std::string_view kSettingsSection = "rdgen";
+// How long the checks' diagnostics wait for the search's, so that a fast
+// search's findings come in the same publication and do not flicker.
+constexpr std::chrono::milliseconds kSearchWait{50};
 constexpr const char* kCommands[] = {"rdgen.try", "rdgen.diagram",
                                      "rdgen.translate"};
 
@@ -269,16 +273,40 @@ void Server::Work() {
   }
   cancelled_.clear();
   search_due_.insert(changed_.begin(), changed_.end());
-  for (const std::string& uri : changed_)
-    if (const auto found = documents_.find(uri); found != documents_.end())
-      try {
-        Publish(found->second);
-      } catch (const std::bad_alloc&) {
-        Log(kLogError, "rdgen: out of memory checking " + uri);
-      } catch (const RunTimeError& error) {
-        Log(kLogError, "rdgen: " + uri + ": " + FormatRunTimeError(error));
-      }
+  for (const std::string& uri : changed_) {
+    const auto found = documents_.find(uri);
+    if (found == documents_.end()) continue;
+    if (SearchDue(found->second))
+      held_.insert(uri);
+    else
+      PublishChecked(uri);
+  }
   changed_.clear();
+}
+
+void Server::PublishChecked(const std::string& uri) {
+  held_.erase(uri);
+  const auto found = documents_.find(uri);
+  if (found == documents_.end()) return;
+  try {
+    Publish(found->second);
+  } catch (const std::bad_alloc&) {
+    Log(kLogError, "rdgen: out of memory checking " + uri);
+  } catch (const RunTimeError& error) {
+    Log(kLogError, "rdgen: " + uri + ": " + FormatRunTimeError(error));
+  }
+}
+
+void Server::PublishHeld() {
+  while (!held_.empty()) {
+    const std::string uri = *held_.begin();  // a copy: erased as published
+    PublishChecked(uri);
+  }
+}
+
+bool Server::SearchDue(Document& document) {
+  return document.text().text().size() <= kLongestSearched &&
+         document.settings().search_budget != 0 && !Searched(document);
 }
 
 void Server::StartSearch() {
@@ -318,8 +346,9 @@ bool Server::FinishSearch() {
       !(document.settings() == result->job.settings))
     return true;  // changed since: its own search is due
   document.Adopt(std::move(result->analysis));
+  const bool held = held_.erase(result->job.uri) > 0;
   try {
-    if (result->added) Publish(document);
+    if (result->added || held) Publish(document);
   } catch (const std::bad_alloc&) {
     Log(kLogError, "rdgen: out of memory publishing " + result->job.uri);
   }
@@ -595,6 +624,7 @@ void Server::DidClose(const Json& params) {
   if (documents_.erase(uri) == 0) return;
   changed_.erase(uri);
   search_due_.erase(uri);
+  held_.erase(uri);
 #ifdef __GLIBC__
   // The allocator keeps what a large grammar took; memory is bounded by
   // the open documents only once it gives it back.
@@ -763,10 +793,28 @@ int Serve(ByteInput& input, std::ostream& out, Files files) {
     } while (taken < kLargestBatch && bytes < kMaxBody && values < kMaxValues &&
              reader.Ready());
     server.Work();
+    // A search that answers within kSearchWait is published with the
+    // checks, once; a slower one follows them.
+    if (server.Holding()) {
+      const auto until = std::chrono::steady_clock::now() + kSearchWait;
+      server.StartSearch();
+      while (!server.exited() && server.Holding() && server.Searching() &&
+             !reader.Ready()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+            until - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || input.WaitFor(server.SearchWakeFd(),
+                                               static_cast<int>(left.count())))
+          break;
+        server.FinishSearch();
+        server.StartSearch();
+      }
+      server.PublishHeld();
+    }
     // While no message waits, the search runs and its findings follow.
     while (!ended && !server.exited() && !reader.Ready()) {
       server.StartSearch();
-      if (!server.Searching() || input.WaitFor(server.SearchWakeFd())) break;
+      if (!server.Searching() || input.WaitFor(server.SearchWakeFd(), -1))
+        break;
       server.FinishSearch();
     }
     server.FinishSearch();

@@ -60,6 +60,10 @@ class Server {
   // document whose text or settings changed, unless one runs.
   void StartSearch();
   bool Searching() const { return search_.Busy(); }
+  // Whether checked documents wait for their search before they are
+  // published, and their publication without it once the wait is over.
+  bool Holding() const { return !held_.empty(); }
+  void PublishHeld();
   int SearchWakeFd() const { return search_.WakeFd(); }
   // Takes the search that is done, if one is, and publishes its findings
   // when the document is still as it was searched; true when one was done.
@@ -75,6 +79,9 @@ class Server {
   // Whether the document as it stands has its search's findings; a
   // document whose analysis cannot be made is not searched either.
   static bool Searched(Document& document);
+  // Whether the document's search is yet to run.
+  static bool SearchDue(Document& document);
+  void PublishChecked(const std::string& uri);
   enum class State { kStarting, kRunning, kShutDown };
 
   void Handle(const ParsedMessage& parsed);
@@ -125,6 +132,9 @@ class Server {
   std::map<std::string, Document> documents_;
   std::set<std::string> changed_;     // documents whose diagnostics are due
   std::set<std::string> search_due_;  // documents not yet searched
+  // Documents checked whose publication waits briefly for their search,
+  // so that a change is published once where the search is fast.
+  std::set<std::string> held_;
   std::deque<ParsedMessage> queue_;
   std::set<std::string> cancelled_;  // ids, as their JSON text
   // The server's own requests still unanswered: workspace/configuration

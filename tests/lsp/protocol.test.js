@@ -205,11 +205,12 @@ test("the search's disagreements follow the checks, with their fix", async () =>
   await initialize(server);
   const uri = 'file:///grammars/list.txt';
   const text = 'xs = x | x "," xs ;\nx = "n" ;\n';
-  const searched = server.next('textDocument/publishDiagnostics',
-    (p) => p.diagnostics.some((d) => d.code === 'recogniser-rejects'));
+  // The search answers within the wait: one publication holds its
+  // finding and the checks'.
   const first = await open(server, uri, text);
-  assert.deepStrictEqual(first.diagnostics.map((d) => d.code), ['first-conflict']);
-  const rejects = (await searched).diagnostics.find((d) => d.code === 'recogniser-rejects');
+  assert.deepStrictEqual(first.diagnostics.map((d) => d.code).sort(),
+    ['first-conflict', 'recogniser-rejects']);
+  const rejects = first.diagnostics.find((d) => d.code === 'recogniser-rejects');
   assert.match(rejects.message, /the recogniser rejects `n , n`, which the grammar derives/);
   // The notes without a place: the derivation, the replay and the way out.
   assert.match(rejects.message, /replay: printf .* \| rdgen --try '\/grammars\/list\.txt' --words/);
@@ -820,5 +821,28 @@ test('call hierarchy, code lenses, and commands the client is shown', async () =
     takeFocus: true, external: true });
   fs.rmSync(folder, { recursive: true });
   fs.rmSync(url.fileURLToPath(basic.uri));
+  assert.strictEqual(await stop(server), 0);
+});
+
+test('a change whose search answers fast is published once', async () => {
+  const server = start();
+  await initialize(server);
+  const uri = 'file:///grammars/once.txt';
+  const text = 'xs = x | x "," xs ;\nx = "n" ;\n';
+  await open(server, uri, text);
+  for (let version = 2; version <= 6; ++version) {
+    const published = server.next('textDocument/publishDiagnostics',
+      (p) => p.version === version);
+    server.connection.sendNotification(lsp.DidChangeTextDocumentNotification.type, {
+      textDocument: { uri, version },
+      contentChanges: [{ range: { start: at(1, 5), end: at(1, 6) },
+        text: String.fromCharCode(96 + version) }],
+    });
+    const codes = (await published).diagnostics.map((d) => d.code).sort();
+    assert.deepStrictEqual(codes, ['first-conflict', 'recogniser-rejects'], `version ${version}`);
+  }
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const versions = server.received['textDocument/publishDiagnostics'].map((p) => p.version);
+  assert.deepStrictEqual(versions, [1, 2, 3, 4, 5, 6]);
   assert.strictEqual(await stop(server), 0);
 });
