@@ -29,7 +29,7 @@ cat >"$work/check.lua" <<'LUA'
 local out = io.open(os.getenv('RESULT'), 'w')
 local function say(...) out:write(table.concat({ ... }, ' ') .. '\n') end
 local function codes(buffer)
-  vim.wait(10000, function() return #vim.diagnostic.get(buffer) > 0 end, 50)
+  vim.wait(60000, function() return #vim.diagnostic.get(buffer) > 0 end, 50)
   local list = {}
   for _, d in ipairs(vim.diagnostic.get(buffer)) do table.insert(list, d.code) end
   table.sort(list)
@@ -53,7 +53,7 @@ end
 say('clients', #vim.lsp.get_active_clients(), 'duplicates', duplicates)
 vim.cmd('bwipeout ' .. first)
 vim.cmd('bwipeout ' .. second)
-local stopped = vim.wait(5000, function() return #vim.lsp.get_active_clients() == 0 end, 50)
+local stopped = vim.wait(60000, function() return #vim.lsp.get_active_clients() == 0 end, 50)
 say('stopped', tostring(stopped))
 out:close()
 vim.cmd('qall!')

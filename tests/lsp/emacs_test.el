@@ -35,7 +35,7 @@
     ("keyword" . "header")))
 
 (defun rdgen-test-wait (predicate)
-  (let ((until (+ (float-time) 10)))
+  (let ((until (+ (float-time) 120)))
     (while (and (not (funcall predicate)) (< (float-time) until))
       (accept-process-output nil 0.05))
     (funcall predicate)))

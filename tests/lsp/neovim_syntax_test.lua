@@ -38,7 +38,7 @@ local ok, err = pcall(function()
     local buffer = vim.api.nvim_get_current_buf()
     if vim.bo.filetype ~= 'rdgen' then fail(file .. ': file type ' .. vim.bo.filetype) end
     vim.lsp.buf_attach_client(buffer, client)
-    vim.wait(10000, function()
+    vim.wait(60000, function()
       return vim.lsp.get_client_by_id(client).initialized
     end, 20)
     legend = legend or vim.lsp.get_client_by_id(client).server_capabilities

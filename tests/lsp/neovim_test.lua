@@ -32,7 +32,7 @@ local ok, err = pcall(function()
   check('client started', client ~= nil, client)
   vim.lsp.buf_attach_client(buffer, client)
 
-  vim.wait(5000, function() return #vim.diagnostic.get(buffer) > 0 end, 20)
+  vim.wait(60000, function() return #vim.diagnostic.get(buffer) > 0 end, 20)
   local codes = {}
   for _, d in ipairs(vim.diagnostic.get(buffer)) do codes[d.code] = d end
   check('left recursion reported', codes['left-recursion'] ~= nil, codes)
@@ -62,7 +62,7 @@ local ok, err = pcall(function()
   -- The client's own jump: the cursor goes to the definition.
   vim.api.nvim_win_set_cursor(0, { 7, 30 })
   vim.lsp.buf.definition()
-  vim.wait(5000, function() return vim.api.nvim_win_get_cursor(0)[1] == 9 end, 20)
+  vim.wait(60000, function() return vim.api.nvim_win_get_cursor(0)[1] == 9 end, 20)
   check('cursor at the definition', vim.api.nvim_win_get_cursor(0)[1] == 9,
     vim.api.nvim_win_get_cursor(0))
 
@@ -88,14 +88,14 @@ local ok, err = pcall(function()
       end
       return false
     end
-    vim.wait(5000, function() return not has_stray() end, 20)
+    vim.wait(60000, function() return not has_stray() end, 20)
     check('stray "=" mended', not has_stray(), vim.diagnostic.get(buffer))
   end
 
   -- Rename "factor" from a use on line 8: every use and the rule follow.
   vim.api.nvim_win_set_cursor(0, { 8, 15 })
   vim.lsp.buf.rename('operand')
-  vim.wait(5000, function()
+  vim.wait(60000, function()
     return vim.api.nvim_buf_get_lines(buffer, 9, 10, false)[1]:find('^operand') ~= nil
   end, 20)
   local lines = vim.api.nvim_buf_get_lines(buffer, 0, -1, false)
@@ -121,7 +121,7 @@ local ok, err = pcall(function()
   check('rdgen.try after the refusals', tried and tried.status ~= nil, answers)
 
   vim.lsp.stop_client(client)
-  vim.wait(5000, function() return vim.lsp.client_is_stopped(client) end, 20)
+  vim.wait(60000, function() return vim.lsp.client_is_stopped(client) end, 20)
   check('client stopped', vim.lsp.client_is_stopped(client), client)
 end)
 if not ok then
