@@ -85,15 +85,4 @@ modes::Threads ThreadsOfProcess(int jobs);
 // The same with as many as the process's cores and limits allow.
 modes::Threads ModelThreads();
 
-// Runs `step` of a mode; running out of memory in it is the run-time error
-// 7 at `what` (e.g. `checking grammar file "g.txt"`).
-template <typename Step>
-auto ReportingOutOfMemory(const std::string& what, Step&& step) {
-  try {
-    return step();
-  } catch (const std::bad_alloc&) {
-    throw RunTimeError{kOutOfMemory, "out of memory", what};
-  }
-}
-
 }  // namespace rdgen

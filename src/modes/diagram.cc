@@ -6,20 +6,6 @@
 #include "search/search.h"
 
 namespace rdgen::modes {
-namespace {
-
-// Runs `step`; running out of memory in it is the run-time error 7 at
-// `what`.
-template <typename Step>
-void ReportingOutOfMemory(const std::string& what, Step&& step) {
-  try {
-    step();
-  } catch (const std::bad_alloc&) {
-    throw RunTimeError{kOutOfMemory, "out of memory", what};
-  }
-}
-
-}  // namespace
 
 void WriteDiagram(const Model& model, const DiagramRequest& request,
                   const Threads& threads, const std::string& grammar_label,

@@ -6,12 +6,14 @@
 
 #include <cstdint>
 #include <map>
+#include <new>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "base/byte_io.h"
+#include "base/diagnostics.h"
 
 namespace rdgen::modes {
 
@@ -53,5 +55,16 @@ class TextGrammar final : public GrammarInput {
   std::string_view text_;
   std::optional<StringSource> source_;
 };
+
+// Runs `step` of a mode; running out of memory in it is the run-time error
+// 7 at `what` (e.g. `drawing grammar file "g.txt"`).
+template <typename Step>
+auto ReportingOutOfMemory(const std::string& what, Step&& step) {
+  try {
+    return step();
+  } catch (const std::bad_alloc&) {
+    throw RunTimeError{kOutOfMemory, "out of memory", what};
+  }
+}
 
 }  // namespace rdgen::modes

@@ -31,15 +31,6 @@ std::size_t GrammarStepLimit(std::size_t per_byte, std::size_t bytes) {
   return per_byte > most / counted ? most : per_byte * counted;
 }
 
-template <typename Step>
-auto ReportingOutOfMemory(const std::string& what, Step&& step) {
-  try {
-    return step();
-  } catch (const std::bad_alloc&) {
-    throw RunTimeError{kOutOfMemory, "out of memory", what};
-  }
-}
-
 std::string ChainText(const Model& model, const std::vector<int>& chain) {
   std::string text = "in " + Shown(model.functions[chain[0]].name()) + "%";
   for (std::size_t i = 1; i < chain.size(); ++i)
