@@ -39,7 +39,6 @@ constexpr std::size_t kLargestBatch = 256;
 constexpr std::string_view kSettingsSection = "rdgen";
 // How long the checks' diagnostics wait for the search's, so that a fast
 // search's findings come in the same publication and do not flicker.
-constexpr std::chrono::milliseconds kSearchWait{50};
 constexpr const char* kCommands[] = {"rdgen.try", "rdgen.diagram",
                                      "rdgen.translate"};
 
@@ -533,6 +532,13 @@ Json Server::Initialize(const Json& params) {
   takes_markdown_ = TakesMarkdown(params);
   shows_documents_ = ShowsDocuments(params);
   initial_ = SettingsFrom(params.value("initializationOptions", Json()), {});
+  if (const Json options = params.value("initializationOptions", Json());
+      options.is_object()) {
+    if (const auto wait = options.find("searchWait");
+        wait != options.end() && wait->is_number_unsigned())
+      search_wait_ = std::chrono::milliseconds(
+          std::min<std::uint64_t>(wait->get<std::uint64_t>(), 600'000));
+  }
   defaults_ = initial_;
   state_ = State::kRunning;
   return {{"capabilities", Capabilities(encoding_)},
@@ -793,10 +799,10 @@ int Serve(ByteInput& input, std::ostream& out, Files files) {
     } while (taken < kLargestBatch && bytes < kMaxBody && values < kMaxValues &&
              reader.Ready());
     server.Work();
-    // A search that answers within kSearchWait is published with the
+    // A search that answers within the wait is published with the
     // checks, once; a slower one follows them.
     if (server.Holding()) {
-      const auto until = std::chrono::steady_clock::now() + kSearchWait;
+      const auto until = std::chrono::steady_clock::now() + server.SearchWait();
       server.StartSearch();
       while (!server.exited() && server.Holding() && server.Searching() &&
              !reader.Ready()) {

@@ -5,6 +5,7 @@
 // or write a page through the Files it is given.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -63,6 +64,9 @@ class Server {
   // Whether checked documents wait for their search before they are
   // published, and their publication without it once the wait is over.
   bool Holding() const { return !held_.empty(); }
+  // How long checked documents wait for their search: 50 ms, or the
+  // client's `searchWait` (milliseconds) from its initialization options.
+  std::chrono::milliseconds SearchWait() const { return search_wait_; }
   void PublishHeld();
   int SearchWakeFd() const { return search_.WakeFd(); }
   // Takes the search that is done, if one is, and publishes its findings
@@ -127,6 +131,7 @@ class Server {
   bool shows_related_ = false;
   bool takes_markdown_ = true;
   bool shows_documents_ = false;
+  std::chrono::milliseconds search_wait_{50};
   Settings initial_;   // from initializationOptions
   Settings defaults_;  // and the last didChangeConfiguration
   std::map<std::string, Document> documents_;

@@ -44,10 +44,9 @@ function start(options = {}) {
   };
 }
 
-async function initialize(server, capabilities = {}) {
+async function initialize(server, capabilities = {}, initializationOptions = {}) {
   return server.connection.sendRequest(lsp.InitializeRequest.type, {
-    processId: process.pid, rootUri: null, capabilities,
-    initializationOptions: {},
+    processId: process.pid, rootUri: null, capabilities, initializationOptions,
   });
 }
 

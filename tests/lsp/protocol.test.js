@@ -202,11 +202,11 @@ test('quick fixes, each checked by the checks on its result', async () => {
 
 test("the search's disagreements follow the checks, with their fix", async () => {
   const server = start();
-  await initialize(server);
+  // A wait that the search answers within on any build, the sanitizers'
+  // included: one publication holds its finding and the checks'.
+  await initialize(server, {}, { searchWait: 60000 });
   const uri = 'file:///grammars/list.txt';
   const text = 'xs = x | x "," xs ;\nx = "n" ;\n';
-  // The search answers within the wait: one publication holds its
-  // finding and the checks'.
   const first = await open(server, uri, text);
   assert.deepStrictEqual(first.diagnostics.map((d) => d.code).sort(),
     ['first-conflict', 'recogniser-rejects']);
@@ -824,9 +824,10 @@ test('call hierarchy, code lenses, and commands the client is shown', async () =
   assert.strictEqual(await stop(server), 0);
 });
 
-test('a change whose search answers fast is published once', async () => {
+test('a change whose search answers within the wait is published once', async () => {
   const server = start();
-  await initialize(server);
+  // The default wait is 50 ms, which a build under the sanitizers can miss.
+  await initialize(server, {}, { searchWait: 60000 });
   const uri = 'file:///grammars/once.txt';
   const text = 'xs = x | x "," xs ;\nx = "n" ;\n';
   await open(server, uri, text);
