@@ -240,6 +240,9 @@ async function main() {
   const pasteMs = Date.now() - pasteBegan;
   const frameMs = await responsive('a 10 MB grammar pasted', 'check');
   await shown(page, ['translate', 'check'], 60000);
+  const hugeTimings = await page.evaluate(() =>
+    window.rdgenTimings.filter((t) => t.generation === window.rdgenGeneration));
+  const inWorker = (task, key = 'inWorker') => hugeTimings.find((t) => t.task === task)[key];
   const status = await text(page, '#status');
   expect(/large/.test(status), 'a 10 MB grammar: the page says what it leaves out', status);
   const searching = await text(page, '#search-state');
@@ -281,6 +284,9 @@ async function main() {
               `(median ${median(typing.map((t) => t.translate)).toFixed(1)}), diagnostics at most ` +
               `${most('check').toFixed(1)} ms (median ${median(typing.map((t) => t.check)).toFixed(1)})`);
   console.log(`page: a 10 MB grammar pasted: ${pasteMs} ms to hand over, the next frame ${frameMs} ms later`);
+  console.log(`page: a 10 MB grammar in the worker: translation ${inWorker('translate').toFixed(0)} ms, ` +
+              `diagnostics ${inWorker('check').toFixed(0)} ms; both posted ` +
+              `${inWorker('check', 'inJob').toFixed(0)} ms after the job arrived`);
   fs.rmSync(top, { recursive: true, force: true });
   console.log(`page: ${passed} passed, ${failed} failed`);
   process.exit(failed === 0 ? 0 : 1);

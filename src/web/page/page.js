@@ -268,6 +268,9 @@ function showResult(message) {
     // How long the job took to reach the worker, and the result to come back.
     toWorker: message.receivedAt - performance.timeOrigin - changedAt,
     back: shownBefore + performance.timeOrigin - message.postedAt,
+    // From the job's arrival to this result's posting: its inputs handed
+    // to the module and the tasks before it too.
+    inJob: message.postedAt - message.receivedAt,
   });
   pendingTasks.delete(message.task);
   settle();
