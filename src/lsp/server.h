@@ -23,6 +23,10 @@
 
 namespace rdgen::lsp {
 
+// The commands of workspace/executeCommand, as the server offers them.
+inline constexpr const char* kCommands[] = {"rdgen.try", "rdgen.diagram",
+                                            "rdgen.translate"};
+
 // What the server's commands need beyond the text of their documents,
 // handed over by the command line: the server itself opens no file, and
 // runs every mode as a call on the document's text in memory.
