@@ -79,11 +79,9 @@ ExitCode RunDiagram(std::vector<std::string>& arguments,
   const std::optional<Model> model = modes::BuildModelOf(
       *grammar, command.request.back_track, threads, console.err, stopped);
   if (!model) return stopped;
-  const RuleIndex rules(*model);
-  for (const std::string& start : command.request.start_rules)
-    if (rules.Find(start) == kHost)
-      return ReportBadCommand(console, DiagramMode(),
-                              "--start " + start + ": no rule of that name");
+  if (const auto refusal =
+          modes::MissingStartRule(*model, command.request.start_rules))
+    return ReportBadCommand(console, DiagramMode(), refusal->message);
   command.request.title = FileNameOf(grammar->label());
   // The replay names the file as the shell passes it, not as a page shows
   // it.

@@ -87,7 +87,9 @@ Json Server::TryCommand(Document& document, const Json& arguments) {
 }
 
 // { "uri", "path": where (default: beside the grammar) }: writes the page
-// of --diagram and answers with its path.
+// of --diagram in the document's settings (its mode, entry rules and
+// search budget, as its diagnostics are checked) and answers with its
+// path.
 Json Server::DiagramCommand(Document& document, const Json& arguments) {
   const std::string page = arguments.value("path", std::string());
   if (page.empty() && !IsFileDocument(document))
@@ -98,14 +100,23 @@ Json Server::DiagramCommand(Document& document, const Json& arguments) {
   modes::TextGrammar grammar(document.text().text(), Shown(path));
   ModeOutput result;
   std::string written = page;
+  const Settings& settings = document.settings();
   RunMode(result, "--diagram", [&] {
     ExitCode stopped = kExitSuccess;
     const std::optional<Model> model = modes::BuildModelOf(
-        grammar, false, files_.threads, result.err, stopped);
+        grammar, settings.back_track, files_.threads, result.err, stopped);
     if (!model) return stopped;
+    if (const auto refusal =
+            modes::MissingStartRule(*model, settings.start_rules)) {
+      result.err << "rdgen: error: " << Shown(refusal->message) << "\n"
+                 << files_.usage("--diagram");
+      return kExitRunTimeFailure;
+    }
+    const modes::DiagramRequest request{
+        files_.file_name(grammar.label()), settings.back_track,
+        settings.start_rules, settings.search_budget};
     StringSink drawn;
-    modes::WriteDiagram(*model, {files_.file_name(grammar.label())},
-                        files_.threads, grammar.label(),
+    modes::WriteDiagram(*model, request, files_.threads, grammar.label(),
                         page.empty() ? path : page, drawn);
     written = files_.write_page(path, page, drawn.text);
     return kExitSuccess;

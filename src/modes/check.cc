@@ -64,13 +64,11 @@ CheckResult Check(const CheckRequest& request, GrammarInput& grammar,
     result.stopped = true;
     return result;
   }
-  const RuleIndex rules(*model);
-  for (const std::string& start : request.options.start_rules)
-    if (rules.Find(start) == kHost) {
-      result.status = kExitRunTimeFailure;
-      result.refusal = Refusal{"--start " + start + ": no rule of that name"};
-      return result;
-    }
+  result.refusal = MissingStartRule(*model, request.options.start_rules);
+  if (result.refusal) {
+    result.status = kExitRunTimeFailure;
+    return result;
+  }
   check::CheckOptions options = request.options;
   options.threads =
       threads.batch_once_built ? threads.batch_once_built() : threads.batch;

@@ -47,4 +47,13 @@ std::optional<Model> BuildModelOf(GrammarInput& grammar, bool back_track,
   return std::move(built.model);
 }
 
+std::optional<Refusal> MissingStartRule(
+    const Model& model, const std::vector<std::string>& start_rules) {
+  const RuleIndex rules(model);
+  for (const std::string& start : start_rules)
+    if (rules.Find(start) == kHost)
+      return Refusal{"--start " + start + ": no rule of that name"};
+  return std::nullopt;
+}
+
 }  // namespace rdgen::modes

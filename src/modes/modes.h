@@ -122,6 +122,11 @@ std::optional<Model> BuildModelOf(GrammarInput& grammar, bool back_track,
                                   ExitCode& stopped,
                                   const StopReport& stop_report = {});
 
+// The refusal of a run whose entry rules (--start) name a rule that
+// `model` lacks, if one does.
+std::optional<Refusal> MissingStartRule(
+    const Model& model, const std::vector<std::string>& start_rules);
+
 // --- --check -----------------------------------------------------------------
 
 struct CheckRequest {

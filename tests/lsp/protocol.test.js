@@ -423,6 +423,52 @@ test('the commands run --try, --diagram and the translation', async () => {
   assert.strictEqual(await stop(server), 0);
 });
 
+// The page marks what the document's diagnostics hold: it is drawn in the
+// document's settings, byte for byte the page of --diagram with the same
+// options.
+test('rdgen.diagram draws in the document\'s settings', async () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'rdgen-diagram-'));
+  fs.writeFileSync(path.join(folder, 'g.txt'),
+    'st = "if" c | "if" c "else" st ;\nc = "c" ;\n');
+  const cases = [
+    [{}, [], ['first-conflict', 'recogniser-accepts', 'recogniser-rejects']],
+    [{ backTrack: true }, ['/BackTrack'], ['recogniser-rejects', 'swallowed-alternative']],
+    [{ startRules: ['c'] }, ['--start', 'c'], ['first-conflict', 'unreachable-rule']],
+    [{ searchBudget: 0 }, ['--search-budget', '0'], ['first-conflict']],
+  ];
+  for (const [settings, options, marked] of cases) {
+    const name = JSON.stringify(settings);
+    const server = start();
+    await initialize(server, {}, settings);
+    const uri = `file://${folder}/g.txt`;
+    await open(server, uri, fs.readFileSync(path.join(folder, 'g.txt'), 'utf8'));
+    const answer = await server.connection.sendRequest(lsp.ExecuteCommandRequest.type,
+      { command: 'rdgen.diagram', arguments: [{ uri, path: path.join(folder, 'server.html') }] });
+    assert.strictEqual(answer.status, 0, `${name}: ${answer.errors}`);
+    assert.strictEqual(await stop(server), 0);
+    const page = fs.readFileSync(path.join(folder, 'server.html'), 'utf8');
+    const checks = [...new Set([...page.matchAll(/\[-W([a-z-]+)\]/g)].map((m) => m[1]))];
+    assert.deepStrictEqual(checks.sort(), marked, name);
+    const cli = spawnSync(rdgen, ['--diagram', 'g.txt', ...options, '-o', 'cli.html'],
+      { cwd: folder, encoding: 'utf8' });
+    assert.strictEqual(cli.status, 0, cli.stderr);
+    assert.strictEqual(page, fs.readFileSync(path.join(folder, 'cli.html'), 'utf8'), name);
+  }
+
+  // An entry rule the grammar lacks is refused as --diagram refuses it.
+  const server = start();
+  await initialize(server, {}, { startRules: ['nothing'] });
+  const uri = `file://${folder}/g.txt`;
+  await open(server, uri, fs.readFileSync(path.join(folder, 'g.txt'), 'utf8'));
+  const refused = await server.connection.sendRequest(lsp.ExecuteCommandRequest.type,
+    { command: 'rdgen.diagram', arguments: [{ uri, path: path.join(folder, 'refused.html') }] });
+  assert.strictEqual(refused.status, 2);
+  assert.match(refused.errors, /^rdgen: error: --start nothing: no rule of that name\nusage: rdgen --diagram/);
+  assert.ok(!fs.existsSync(path.join(folder, 'refused.html')));
+  assert.strictEqual(await stop(server), 0);
+  fs.rmSync(folder, { recursive: true });
+});
+
 test('the commands read and write only the files their arguments name', async (t) => {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'rdgen-files-'));
   const temporary = path.join(folder, 'tmp');
