@@ -21,7 +21,7 @@ endfunction()
 # The module (rdgen.js, with the WebAssembly inside it, so that a page
 # opened from a file and node alike load it without fetching anything).
 function(rdgen_web_page)
-  add_executable(rdgen_web src/web/web_run.cc src/web/system_gaps.cc)
+  add_executable(rdgen_web src/web/page_modes.cc src/web/system_gaps.cc)
   set_target_properties(rdgen_web PROPERTIES OUTPUT_NAME rdgen)
   target_link_libraries(rdgen_web PRIVATE librdgen)
   target_link_options(rdgen_web PRIVATE

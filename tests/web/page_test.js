@@ -3,8 +3,7 @@
 // grammar in both modes the BASIC on the page equals the translation's
 // bytes; for the examples and the published grammars the diagnostics equal
 // the records of --check --format=json, the diagram --diagram's page and
-// the verdict --try's;
-// typing into the editor updates the outputs and the link; a 10 MB grammar,
+// the verdict --try's, in both modes; typing into the editor updates the outputs and the link; a 10 MB grammar,
 // a binary file and a long search leave the page responsive. Prints the
 // timings of the page, which bench/run --web reports (no test here holds
 // them to a bound), and, given a path, makes a screenshot.
@@ -151,11 +150,9 @@ async function main() {
       const wanted = [...records.filter((r) => !r.line), ...records.filter((r) => r.line)]
         .map((r) => ({ line: r.line, column: r.column, severity: r.severity, check: r.check || '' }));
       expectSame(JSON.stringify(wanted), JSON.stringify(listed), `${label}: every diagnostic is listed at its place`);
-      if (!backTrack) {
-        const diagram = native(['--diagram', 'g.txt'], grammar.text, sample);
-        const frame = await page.$eval('#diagram', (d) => (d.querySelector('iframe') || {}).srcdoc || '');
-        expectSame(diagram.file('g.html'), frame, `${label}: the diagram`);
-      }
+      const diagram = native(['--diagram', 'g.txt', ...mode], grammar.text, sample);
+      const frame = await page.$eval('#diagram', (d) => (d.querySelector('iframe') || {}).srcdoc || '');
+      expectSame(diagram.file('g.html'), frame, `${label}: the diagram`);
       if (sample) {
         const trial = native(['--try', 'g.txt', ...mode, '--tree', 's.txt'], grammar.text, sample);
         const report = await page.$eval('#verdict', (v) => v.dataset.report);

@@ -256,10 +256,10 @@ function showResult(message) {
       ui.searchState.textContent = '';
       break;
     case 'translate': showBasic(message); break;
-    case 'declares': results.declares = message.status === 0 ? message.out : ''; break;
+    case 'declares': results.declares = message.declarations || ''; break;
     case 'diagram': showDiagramSoon(message); return;
     case 'try': showVerdict(message); break;
-    case 'trace': ui.trace.textContent = message.out + message.err; break;
+    case 'trace': ui.trace.textContent = (message.verdict || '') + errorsOf(message); break;
   }
   const now = performance.now();
   window.rdgenTimings.push({
@@ -274,6 +274,13 @@ function showResult(message) {
   });
   pendingTasks.delete(message.task);
   settle();
+}
+
+// What a mode said besides its output, as the command line prints it on
+// standard error: its report, a request it refused, a run-time failure.
+function errorsOf(message) {
+  return (message.report || '') + (message.refusal ? `rdgen: error: ${message.refusal}\n` : '') +
+    (message.runTimeFailure || '');
 }
 
 function settle() {
@@ -292,7 +299,7 @@ function settle() {
 function readRecords(message) {
   const found = [];
   const general = [];
-  let text = message.out;
+  let text = message.report;
   if (text.length > kMostParsedReport)
     text = text.slice(0, text.lastIndexOf('\n{', kMostParsedReport)).replace(/,$/, '') + '\n]';
   let records = [];
@@ -301,7 +308,8 @@ function readRecords(message) {
   } catch (error) {
     general.push({ severity: 'error', message: `the report could not be read: ${error.message}` });
   }
-  if (message.err) general.push({ severity: message.status === 2 ? 'error' : 'note', message: message.err.trim() });
+  if (message.refusal) general.push({ severity: 'error', message: message.refusal });
+  if (message.runTimeFailure) general.push({ severity: 'error', message: message.runTimeFailure.trim() });
   for (const r of records) {
     const d = { line: r.line, column: r.column, severity: r.severity, message: r.message,
       check: r.check || '', notes: r.notes || [], input: r.input, replay: r.replay };
@@ -345,9 +353,9 @@ function replayOf(diagnostic) {
 let diagnosticsShown = { found: [], general: [] };
 
 function showDiagnostics(message) {
-  const report = message.out;
-  const unchanged = results.check && results.check.out === report &&
-    results.check.err === message.err && results.check.status === message.status;
+  const report = message.report;
+  const unchanged = results.check && results.check.report === report &&
+    results.check.refusal === message.refusal && results.check.runTimeFailure === message.runTimeFailure;
   results.check = message;
   // The same findings again (a key that changed no rule): only the
   // squiggles move with the text.
@@ -578,13 +586,13 @@ function showStartRules() {
 function showBasic(message) {
   // A run that stopped still leaves what it wrote up to the last whole
   // rule, as the program does.
-  const whole = message.file === null ? '' : message.file;
+  const whole = message.basic;
   results.basic = whole;
   const pre = ui.basic;
   pre.dataset.status = message.status;
   // What the translation said beside its output: its errors, or why no
   // output was written.
-  let report = message.status === 0 ? '' : message.err;
+  let report = message.stopped || message.runTimeFailure ? errorsOf(message) : '';
   let text = whole;
   if (whole.length > kMostShownBasic) {
     text = whole.slice(0, whole.lastIndexOf('\nFUNCTION ', kMostShownBasic) + 1);
@@ -705,7 +713,7 @@ function showDiagramSoon(message) {
     if (message.id !== generation) return;
     const began = performance.now();
     const frame = ui.diagram.querySelector('iframe');
-    if (!frame || frame.srcdoc !== message.file) showDiagram(message);
+    if (!frame || frame.srcdoc !== (message.page || '')) showDiagram(message);
     const now = performance.now();
     window.rdgenTimings.push({ task: 'diagram', generation, sinceChange: now - changedAt,
       inWorker: message.ms, shown: now - began });
@@ -715,7 +723,7 @@ function showDiagramSoon(message) {
 }
 
 function showDiagram(message) {
-  results.diagram = message.file === null ? '' : message.file;
+  results.diagram = message.page || '';
   ui.diagram.textContent = '';
   ui.diagram.dataset.status = message.status;
   const large = results.diagram.length > kMostShownDiagram;
@@ -725,7 +733,7 @@ function showDiagram(message) {
     fatal.textContent = large
       ? `The diagram page is ${(results.diagram.length / 1048576).toFixed(1)} MB: ` +
         'the button diagram .html downloads it.'
-      : message.err;
+      : errorsOf(message);
     ui.diagram.appendChild(fatal);
     return;
   }
@@ -737,18 +745,19 @@ function showDiagram(message) {
 }
 
 function showVerdict(message) {
-  const report = message.out + message.err;
-  const accepted = / accepted \d+ words? as /.test(message.out);
+  const errors = errorsOf(message);
+  const report = message.verdict + errors;
+  const accepted = message.accepted === true;
   ui.verdict.className = `verdict ${accepted ? 'accepted' : 'rejected'}`;
   ui.verdict.dataset.status = message.status;
   const lines = [];
   const tree = [];
-  for (const line of message.out.split('\n')) {
+  for (const line of message.verdict.split('\n')) {
     if (line.startsWith('s.txt: ') || line === '') lines.push(line);
     else tree.push(line);
   }
   ui.verdict.textContent = `${accepted ? 'accepted' : 'rejected'}\n` +
-    lines.filter((l) => l).join('\n') + (message.err ? '\n' + message.err : '');
+    lines.filter((l) => l).join('\n') + (errors ? '\n' + errors : '');
   ui.verdict.dataset.report = report;
   ui.tree.textContent = tree.join('\n');
 }

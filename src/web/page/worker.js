@@ -1,97 +1,85 @@
 // The runs of the page: the module of rdgen.js (which stands before this
-// text) runs the command line's modes on the grammar and the sample
-// written as files of its in-memory file system, each task as the user
-// would type it. In a worker it posts each result as it is made; the page
-// itself runs the same code for the translation of a small grammar, which
-// then never waits for a message.
+// text) calls rdgen's modes on the grammar and the sample that it is
+// handed, each task as one call with its options, and gives back what the
+// mode answers and the texts it makes, byte for byte what the command line
+// writes and prints (the grammar is named g.txt, the sample s.txt, the
+// diagram page g.html, as a user would name them). In a worker it posts
+// each result as it is made; the page itself runs the same code for the
+// translation of a small grammar, which then never waits for a message.
 'use strict';
 
 const decoder = new TextDecoder();
+const encoder = new TextEncoder();
 let loaded = null;
 
 function load() {
-  loaded = createRdgen({ print() {}, printErr() {} }).then((rdgen) => {
-    rdgen.FS.mkdir('/work');
-    rdgen.FS.chdir('/work');
-    return rdgen;
-  });
+  loaded = createRdgen({ print() {}, printErr() {} });
   return loaded;
 }
 
-function printed(rdgen, stream) {
-  const at = rdgen.ccall(`rdgen_${stream}`, 'number', [], []);
-  const size = rdgen.ccall(`rdgen_${stream}_size`, 'number', [], []);
-  return decoder.decode(rdgen.HEAPU8.subarray(at, at + size));
+// Hands `text` (a string, as UTF-8, or bytes) to the module in the buffer
+// that `buffer` makes.
+function hand(rdgen, buffer, text) {
+  const bytes = typeof text === 'string' ? encoder.encode(text) : text;
+  const at = rdgen.ccall(buffer, 'number', ['number'], [bytes.length]);
+  rdgen.HEAPU8.set(bytes, at);
 }
 
-function fileText(rdgen, name) {
-  try {
-    return decoder.decode(rdgen.FS.readFile(name));
-  } catch (e) {
-    return null;
+function writeInputs(rdgen, job) {
+  hand(rdgen, 'rdgen_grammar_buffer', job.grammar);
+  hand(rdgen, 'rdgen_sample_buffer', job.sample);
+}
+
+// The result of the module's last call: its facts (`status`, the exit
+// status the command line would give, and what the mode answers) and its
+// texts, each by name.
+function lastResult(rdgen) {
+  const result = JSON.parse(rdgen.UTF8ToString(rdgen.ccall('rdgen_facts', 'number', [], [])));
+  const count = rdgen.ccall('rdgen_texts', 'number', [], []);
+  for (let k = 0; k < count; k++) {
+    const name = rdgen.UTF8ToString(rdgen.ccall('rdgen_text_name', 'number', ['number'], [k]));
+    const at = rdgen.ccall('rdgen_text', 'number', ['number'], [k]);
+    const size = rdgen.ccall('rdgen_text_size', 'number', ['number'], [k]);
+    result[name] = decoder.decode(rdgen.HEAPU8.subarray(at, at + size));
   }
+  return result;
 }
 
-function removeFiles(rdgen) {
-  for (const name of rdgen.FS.readdir('/work'))
-    if (name !== '.' && name !== '..') rdgen.FS.unlink(`/work/${name}`);
-}
+const kNames = { grammarName: 'g.txt', sampleName: 's.txt', pageName: 'g.html' };
 
-// The command line of each task, as the README shows it.
-function argumentsOf(task, job) {
-  const backTrack = job.backTrack ? ['/BackTrack'] : [];
-  const start = job.start ? ['--start', job.start] : [];
-  const hosts = [];
-  for (const host of job.hosts) hosts.push('--host', host);
-  const words = job.words ? ['--words'] : [];
-  const dialect = job.dialect === 'qb' ? ['--dialect', 'qb'] : [];
+// The mode of each task and its options, as the README's command lines
+// give them.
+function callOf(task, job) {
+  const checked = { ...kNames, backTrack: job.backTrack, start: job.start };
+  const trial = { ...checked, hosts: job.hosts, words: job.words };
   switch (task) {
-    case 'check':
-      return ['--check', 'g.txt', ...backTrack, ...start, '--search-budget', '0', '--format=json'];
-    case 'search':
-      return ['--check', 'g.txt', ...backTrack, ...start, '--format=json'];
-    case 'translate':
-      return ['g.txt', ...backTrack, ...dialect];
-    case 'declares':
-      return ['--declares', 'g.txt', ...backTrack, ...dialect];
-    case 'diagram':
-      return ['--diagram', 'g.txt'];
-    case 'try':
-      return ['--try', 'g.txt', ...backTrack, ...start, '--tree', ...hosts, ...words, 's.txt'];
-    case 'trace':
-      return ['--try', 'g.txt', ...backTrack, ...start, '--trace', ...hosts, ...words, 's.txt'];
-    default:
-      throw new Error(`no task ${task}`);
+    case 'check': return ['check', { ...checked, format: 'json', searchBudget: 0 }];
+    case 'search': return ['check', { ...checked, format: 'json' }];
+    case 'translate': return ['translate', { ...kNames, backTrack: job.backTrack, dialect: job.dialect }];
+    case 'declares': return ['declares', { ...kNames, backTrack: job.backTrack }];
+    case 'diagram': return ['diagram', checked];
+    case 'try': return ['try', { ...trial, tree: true }];
+    case 'trace': return ['try', { ...trial, trace: true }];
+    default: throw new Error(`no task ${task}`);
   }
 }
 
-const outputFiles = { translate: 'g.bas', diagram: 'g.html' };
+// Runs `mode` with `request` on the inputs handed over last.
+function call(rdgen, mode, request) {
+  rdgen.ccall(`rdgen_${mode}`, null, ['string'], [JSON.stringify(request)]);
+  return lastResult(rdgen);
+}
 
 function runTask(rdgen, task, job) {
-  const args = argumentsOf(task, job);
+  const [mode, request] = callOf(task, job);
   const began = performance.now();
-  const status = rdgen.ccall('rdgen_run', 'number', ['string'], [args.join('\n')]);
-  const result = {
-    task,
-    args,
-    status,
-    out: printed(rdgen, 'out'),
-    err: printed(rdgen, 'err'),
-    ms: performance.now() - began,
-  };
-  if (outputFiles[task]) result.file = fileText(rdgen, outputFiles[task]);
-  return result;
+  const result = call(rdgen, mode, request);
+  return { ...result, task, ms: performance.now() - began };
 }
 
 // The job posted last: an older one stops before its next task.
 let latest = -1;
 const pause = () => new Promise((resume) => setTimeout(resume, 0));
-
-function writeInputs(rdgen, job) {
-  removeFiles(rdgen);
-  rdgen.FS.writeFile('/work/g.txt', job.grammar);
-  rdgen.FS.writeFile('/work/s.txt', job.sample);
-}
 
 const inWorker = typeof WorkerGlobalScope !== 'undefined' && self instanceof WorkerGlobalScope;
 if (inWorker) self.onmessage = async (event) => {
