@@ -28,8 +28,8 @@ function(rdgen_web_page)
     -sMODULARIZE=1 -sEXPORT_NAME=createRdgen
     -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=2GB
     -sTOTAL_STACK=4MB -sINVOKE_RUN=0 -sEXIT_RUNTIME=0
-    -sENVIRONMENT=web,worker,node -sFILESYSTEM=1
-    "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','UTF8ToString']")
+    -sENVIRONMENT=web,worker,node
+    "-sEXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString']")
   rdgen_web_page_files()
 endfunction()
 

@@ -1,11 +1,7 @@
 // The system calls that emscripten's C library declares and does not
-// define, as the in-memory file system and a single thread make them:
-// its files have no extended attributes, and a context runs on the
-// caller's own stack (the WebAssembly engine keeps the call stack itself,
-// so that no other stack can be switched to).
-#include <errno.h>
-#include <sys/types.h>
-#include <sys/xattr.h>
+// define, as a single thread makes them: a context runs on the caller's
+// own stack (the WebAssembly engine keeps the call stack itself, so that
+// no other stack can be switched to).
 #include <ucontext.h>
 
 namespace {
@@ -16,18 +12,6 @@ void (*pending_entry)() = nullptr;
 }  // namespace
 
 extern "C" {
-
-ssize_t llistxattr(const char*, char*, size_t) { return 0; }
-
-ssize_t lgetxattr(const char*, const char*, void*, size_t) {
-  errno = ENOTSUP;
-  return -1;
-}
-
-int fsetxattr(int, const char*, const void*, size_t, int) {
-  errno = ENOTSUP;
-  return -1;
-}
 
 int getcontext(ucontext_t*) { return 0; }
 
