@@ -29,7 +29,14 @@ exec '${CMAKE_CROSSCOMPILING_EMULATOR}'")
   rdgen_script(${rdgen_under_wine} "exec '${wine_runner}' '$<TARGET_FILE:rdgen>'")
   rdgen_script(${hold_open_under_wine}
                "exec '${wine_runner}' '$<TARGET_FILE:hold_open>'")
-  add_test(NAME wine-prefix COMMAND ${rdgen_under_wine} --version)
+  # The prefix made whole before any test: wineboot's own processes
+  # (services, devices) ended, so that no test's run meets a prefix still
+  # being made or a wine server on its way out.
+  set(wine_setup ${PROJECT_BINARY_DIR}/wine-setup)
+  rdgen_script(${wine_setup} "export WINEPREFIX='${RDGEN_WINE_PREFIX}' \
+WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+wineboot --init && wineserver --wait && exec '${rdgen_under_wine}'")
+  add_test(NAME wine-prefix COMMAND ${wine_setup} --version)
 else()
   add_test(NAME wine-prefix COMMAND sh -c
     "echo 'wine is not installed: run tools/install_deps windows'; exit 77")
@@ -57,6 +64,10 @@ add_test(NAME file-layer COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/file_layer
 add_test(NAME windows-zip COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/zip_test
          ${RDGEN_ZIP} ${wine_runner} ${CMAKE_OBJDUMP})
 # A run under wine that hangs fails in minutes, not at ctest's default.
+# One test at a time: the tests share the prefix and its wine server, and
+# runs of several tests at once have failed now and then with wine's own
+# faults rather than rdgen's (they take some 40 s one after another).
 set_tests_properties(golden published-grammars lsp-protocol same-answers
                      file-layer windows-zip PROPERTIES FIXTURES_REQUIRED wine
-                     SKIP_RETURN_CODE 77 TIMEOUT 300)
+                     SKIP_RETURN_CODE 77 TIMEOUT 300
+                     RESOURCE_LOCK ${RDGEN_WINE_PREFIX})
