@@ -498,8 +498,11 @@ Json Server::ExecuteCommand(const Json& params) {
     throw ResponseError{kInvalidParams, "no open document " + uri};
   Document& document = found->second;
   // With "show", the client is shown the answer too: a lens's command
-  // answers a client that shows nothing of it.
-  const bool show = argument.value("show", false) == true;
+  // answers a client that shows nothing of it. The page of rdgen.diagram
+  // is opened unless "show" is false: a preview shows the page itself.
+  const auto show_member = argument.find("show");
+  const bool show = show_member != argument.end() && *show_member == true;
+  const bool hide = show_member != argument.end() && *show_member == false;
   if (command == "rdgen.try") {
     Json answer = TryCommand(document, argument);
     if (show)
@@ -511,7 +514,8 @@ Json Server::ExecuteCommand(const Json& params) {
   }
   if (command == "rdgen.diagram") {
     Json answer = DiagramCommand(document, argument);
-    if (answer["status"] == 0) ShowDocument(answer["path"], std::nullopt);
+    if (answer["status"] == 0 && !hide)
+      ShowDocument(answer["path"], std::nullopt);
     return answer;
   }
   Json answer = TranslateCommand(document);

@@ -873,6 +873,13 @@ test('call hierarchy, code lenses, and commands the client is shown', async () =
     { command: 'rdgen.diagram', arguments: [{ uri }] });
   assert.deepStrictEqual(shown.at(-1), { uri: url.pathToFileURL(page.path).href,
     takeFocus: true, external: true });
+  // A preview that shows the page itself asks that it not be opened.
+  const opened = shown.length;
+  const previewed = await server.connection.sendRequest(lsp.ExecuteCommandRequest.type,
+    { command: 'rdgen.diagram', arguments: [{ uri, path: path.join(folder, 'preview.html'), show: false }] });
+  assert.strictEqual(previewed.status, 0);
+  // The server asks before it answers: no request came.
+  assert.strictEqual(shown.length, opened);
   fs.rmSync(folder, { recursive: true });
   fs.rmSync(url.fileURLToPath(basic.uri));
   assert.strictEqual(await stop(server), 0);

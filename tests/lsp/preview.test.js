@@ -1,0 +1,132 @@
+// The preview panel of editors/vscode without VS Code: the cursor mapped
+// to its rule by the server's own document symbols, that rule to its
+// section of the page rdgen.diagram writes, and the panel's HTML with its
+// script run on a stand-in for the webview's document.
+'use strict';
+const { test } = require('node:test');
+const assert = require('node:assert');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const vm = require('node:vm');
+const lsp = require('vscode-languageserver-protocol');
+const { start, initialize, open, stop } = require('./client.js');
+const preview = require(path.join(process.env.RDGEN_SOURCE_DIR, 'editors/vscode/preview.js'));
+
+const at = (line, character) => ({ line, character });
+
+// A group before the second rule, so that the page's ids are no count of
+// the rules, a rule defined twice, and a comment between rules.
+const grammar = [
+  'expr = term ( ( "+" | "-" ) term )* ;', // 0
+  "' a comment between rules", //          1
+  'term = "n" | "(" expr ")" ;', //         2
+  'b = "x" ;', //                            3
+  'b = "y" ;', //                            4
+  '', //                                     5
+].join('\n');
+
+test('the cursor\'s rule is drawn by the section it is mapped to', async () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'rdgen-preview-'));
+  const server = start();
+  await initialize(server);
+  const uri = `file://${folder}/g.txt`;
+  await open(server, uri, grammar);
+  const symbols = await server.connection.sendRequest(lsp.DocumentSymbolRequest.type,
+    { textDocument: { uri } });
+  const answer = await server.connection.sendRequest(lsp.ExecuteCommandRequest.type,
+    { command: 'rdgen.diagram', arguments: [{ uri, path: path.join(folder, 'g.html'), show: false }] });
+  assert.strictEqual(answer.status, 0, answer.errors);
+  assert.strictEqual(await stop(server), 0);
+  const page = fs.readFileSync(answer.path, 'utf8');
+  const sections = preview.sectionsOf(page);
+  assert.deepStrictEqual(sections.map((s) => s.name), ['expr', 'term', 'b', 'b']);
+
+  const cases = [
+    ['the rule\'s name', at(0, 0), 'expr', 0],
+    ['inside its group', at(0, 16), 'expr', 0],
+    ['its ";"', at(0, 36), 'expr', 0],
+    ['a comment between rules', at(1, 4), null],
+    ['the next rule', at(2, 20), 'term', 0],
+    ['the first of two rules of one name', at(3, 4), 'b', 0],
+    ['the second of them', at(4, 4), 'b', 1],
+    ['past the last rule', at(5, 0), null],
+  ];
+  for (const [name, position, rule, ordinal] of cases) {
+    const found = preview.ruleAt(symbols, position);
+    assert.deepStrictEqual(found, rule === null ? null : { name: rule, ordinal }, name);
+    const id = preview.anchorOf(sections, found);
+    if (rule === null) {
+      assert.strictEqual(id, null, name);
+      continue;
+    }
+    // The section of that id is the one whose heading names the rule, in
+    // the rule's place among those of its name.
+    const headings = [...page.matchAll(/<section class="rule" id="([^"]+)">\n<h2>(\S+) /g)];
+    const same = headings.filter(([, , heading]) => heading === rule);
+    assert.strictEqual(same[ordinal][1], id, name);
+  }
+  // VS Code's own symbols name their range as its location does.
+  assert.deepStrictEqual(preview.ruleAt([{ name: 'r', location: { range: symbols[0].range } }],
+    at(0, 3)), { name: 'r', ordinal: 0 });
+  fs.rmSync(folder, { recursive: true });
+});
+
+// The panel's script, run on a document of three sections.
+function runPanel(html, nonce) {
+  const scripts = [...html.matchAll(/<script([^>]*)>([\s\S]*?)<\/script>/g)];
+  assert.deepStrictEqual(scripts.map((s) => s[1]), [` nonce="${nonce}"`]);
+  const elements = {};
+  for (const id of ['rule-0', 'rule-3', 'rule-4']) {
+    const classes = new Set(['rule']);
+    elements[id] = {
+      scrolled: 0,
+      classList: { add: (c) => classes.add(c), remove: (c) => classes.delete(c) },
+      classes,
+      scrollIntoView() { this.scrolled += 1; },
+    };
+  }
+  let listener;
+  const context = {
+    document: { getElementById: (id) => elements[id] || null },
+    window: { addEventListener: (type, f) => { if (type === 'message') listener = f; } },
+  };
+  vm.runInNewContext(scripts[0][2], context);
+  const marked = () => Object.keys(elements).filter((id) => elements[id].classes.has('rdgen-cursor'));
+  return { elements, marked, post: (data) => listener({ data }) };
+}
+
+test('the panel marks the cursor\'s rule and scrolls to it', () => {
+  const page = fs.readFileSync(path.join(process.env.RDGEN_SOURCE_DIR,
+    'tests/grammars/expected/json.html'), 'utf8');
+  const nonce = 'n0nce';
+  const html = preview.panelHtml(page, { nonce, cspSource: 'vscode-webview:', target: 'rule-3' });
+  // The page is all there; the policy runs the panel's script only.
+  const added = html.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">\n/);
+  assert.match(added[1], /default-src 'none'; style-src vscode-webview: 'unsafe-inline'; script-src 'nonce-n0nce';/);
+  assert.ok(html.indexOf(added[0]) < html.indexOf('<meta charset'));
+  assert.strictEqual(html.replace(added[0], '').replace(/<style>[^<]*<\/style>\n<script[\s\S]*?<\/script>\n(?=<\/body>)/, ''),
+    page);
+
+  const panel = runPanel(html, nonce);
+  assert.deepStrictEqual(panel.marked(), ['rule-3']);
+  assert.strictEqual(panel.elements['rule-3'].scrolled, 1);
+  const steps = [
+    ['another rule', { target: 'rule-4' }, ['rule-4']],
+    ['the same rule again: no scroll', { target: 'rule-4' }, ['rule-4']],
+    ['an id the page lacks', { target: 'rule-9' }, ['rule-4']],
+    ['no rule at the cursor', { target: null }, ['rule-4']],
+    ['back', { target: 'rule-0' }, ['rule-0']],
+  ];
+  for (const [name, data, marked] of steps) {
+    panel.post(data);
+    assert.deepStrictEqual(panel.marked(), marked, name);
+  }
+  assert.strictEqual(panel.elements['rule-4'].scrolled, 1);
+
+  // Where no page was drawn the panel says why, as text.
+  const failed = preview.failureHtml('g.txt:1:5: error: "<" is no name\n',
+    { nonce, cspSource: 'vscode-webview:' });
+  assert.match(failed, /<pre>g\.txt:1:5: error: &quot;&lt;&quot; is no name\n<\/pre>/);
+  assert.doesNotMatch(failed, /<script/);
+});
