@@ -1,7 +1,8 @@
 // The preview panel of editors/vscode without VS Code: the cursor mapped
 // to its rule by the server's own document symbols, that rule to its
-// section of the page rdgen.diagram writes, and the panel's HTML with its
-// script run on a stand-in for the webview's document.
+// section of the page rdgen.diagram writes, the panel's HTML with its
+// script run on a stand-in for the webview's document, and the extension
+// run on a stand-in for VS Code's API.
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert');
@@ -129,4 +130,118 @@ test('the panel marks the cursor\'s rule and scrolls to it', () => {
     { nonce, cspSource: 'vscode-webview:' });
   assert.match(failed, /<pre>g\.txt:1:5: error: &quot;&lt;&quot; is no name\n<\/pre>/);
   assert.doesNotMatch(failed, /<script/);
+});
+
+// editors/vscode/extension.js itself, on a stand-in for VS Code's API
+// whose language client is the real server: the preview command draws the
+// page where the panel keeps it, follows the cursor, draws again after a
+// change, and leaves nothing behind when closed.
+test('the extension\'s panel follows the cursor and the changes', { timeout: 60000 }, async (t) => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'rdgen-extension-'));
+  t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
+  const uri = `file://${folder}/g.txt`;
+  const server = start();
+  const opened = [];
+  server.connection.onRequest('window/showDocument', (params) => {
+    opened.push(params);
+    return { success: true };
+  });
+  const asked = [];
+  const listeners = { change: [], selection: [] };
+  const commands = {};
+  const panels = [];
+  const document = { uri: { toString: () => uri, path: `${folder}/g.txt` }, languageId: 'rdgen' };
+  const editorAt = (line, character) => ({ document, selection: { active: at(line, character) } });
+  const vscode = {
+    ViewColumn: { Beside: -2 },
+    window: {
+      activeTextEditor: editorAt(2, 3),
+      showErrorMessage: (m) => assert.fail(m),
+      createOutputChannel: () => ({ clear() {}, append() {}, appendLine() {}, show() {} }),
+      createWebviewPanel() {
+        const disposers = [];
+        const panel = {
+          posted: [],
+          webview: { html: '', cspSource: 'vscode-webview:',
+            postMessage: async (m) => { panel.posted.push(m); return true; } },
+          onDidDispose: (f) => disposers.push(f),
+          reveal() {},
+          dispose: () => disposers.forEach((f) => f()),
+        };
+        panels.push(panel);
+        return panel;
+      },
+      onDidChangeTextEditorSelection: (f) => listeners.selection.push(f),
+    },
+    workspace: {
+      getConfiguration: () => ({ get: (key, otherwise) => otherwise }),
+      onDidChangeTextDocument: (f) => listeners.change.push(f),
+    },
+    commands: {
+      registerCommand: (name, f) => { commands[name] = f; },
+      executeCommand: (name, documentUri) => {
+        assert.strictEqual(name, 'vscode.executeDocumentSymbolProvider');
+        return server.connection.sendRequest(lsp.DocumentSymbolRequest.type,
+          { textDocument: { uri: documentUri.toString() } });
+      },
+    },
+  };
+  class LanguageClient {
+    async start() {
+      await initialize(server, { window: { showDocument: { support: true } } });
+    }
+    sendRequest(method, params) {
+      asked.push(params);
+      return server.connection.sendRequest(method, params);
+    }
+    stop() { return stop(server); }
+  }
+  const Module = require('node:module');
+  const load = Module._load;
+  Module._load = function (request, ...rest) {
+    if (request === 'vscode') return vscode;
+    if (request === 'vscode-languageclient/node') return { LanguageClient };
+    return load.call(this, request, ...rest);
+  };
+  t.after(() => { Module._load = load; });
+  const extension = require(path.join(process.env.RDGEN_SOURCE_DIR, 'editors/vscode/extension.js'));
+
+  await extension.activate({ subscriptions: [] });
+  fs.writeFileSync(path.join(folder, 'g.txt'), grammar);
+  await open(server, uri, grammar);
+  await commands['rdgen.previewDiagram']();
+  const [panel] = panels;
+  assert.match(panel.webview.html, /<section class="rule" id="rule-3">\n<h2>term /);
+  assert.deepStrictEqual(panel.posted, [{ target: 'rule-3' }]);
+  // The page is kept apart, and not opened in the browser as well.
+  const page = asked[0].arguments[0].path;
+  assert.ok(!page.startsWith(folder), page);
+  assert.deepStrictEqual(fs.readdirSync(folder), ['g.txt']);
+  assert.deepStrictEqual(opened, []);
+
+  const moves = [[at(0, 3), 'rule-0'], [at(1, 3), null], [at(4, 1), 'rule-5']];
+  for (const [position, target] of moves) {
+    panel.posted = [];
+    vscode.window.activeTextEditor = editorAt(position.line, position.character);
+    for (const f of listeners.selection) f({ textEditor: vscode.window.activeTextEditor });
+    await server.connection.sendRequest(lsp.DocumentSymbolRequest.type, { textDocument: { uri } });
+    assert.deepStrictEqual(panel.posted, target ? [{ target }] : [], JSON.stringify(position));
+  }
+
+  // A rule put first: the page is drawn again, and the cursor, still on
+  // `term`, is found in its new section.
+  server.connection.sendNotification(lsp.DidChangeTextDocumentNotification.type, {
+    textDocument: { uri, version: 2 },
+    contentChanges: [{ range: { start: at(0, 0), end: at(0, 0) }, text: 'new = "q" ;\n' }],
+  });
+  vscode.window.activeTextEditor = editorAt(3, 3);
+  panel.posted = [];
+  for (const f of listeners.change) f({ document });
+  while (!panel.webview.html.includes('<h2>new ') || panel.posted.length === 0)
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  assert.deepStrictEqual(panel.posted, [{ target: 'rule-4' }]);
+
+  panel.dispose();
+  assert.ok(!fs.existsSync(path.dirname(page)), page);
+  assert.strictEqual(await extension.deactivate(), 0);
 });
