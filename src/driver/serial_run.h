@@ -36,4 +36,9 @@ struct ModelOutcome {
 // The same run into a sink that keeps nothing, building the model as well.
 ModelOutcome BuildModel(ByteSource& grammar, bool BackTrackMode = false);
 
+// The same, keeping after a stop the model of the rules read whole before
+// it, completed as far as they go (their calls pointed at them): what an
+// editor shows while the last rule is still being typed.
+ModelOutcome BuildModelAsRead(ByteSource& grammar, bool BackTrackMode = false);
+
 }  // namespace rdgen

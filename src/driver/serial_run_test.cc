@@ -416,5 +416,37 @@ TEST(RuleIndexTest, FindsWhatTheModelFindsOnRandomGrammars) {
   }
 }
 
+// After a stop, the model holds the rules read whole before it, with their
+// calls pointed at them, and nothing of the rule the stop cut short.
+TEST(BuildModelAsReadTest, KeepsTheRulesReadWholeBeforeAStop) {
+  struct Case {
+    std::string_view grammar;
+    std::vector<std::string> functions;
+    // The FUNCTION that the first rule's first call names, or kHost.
+    int first_call;
+  };
+  const Case cases[] = {
+      {"a = b ;\nb = \"x\" ;\nc = b\n", {"a", "b"}, 1},
+      // The walk stops inside rule b, after its first group was made.
+      {"a = b ;\nb = ( x ) ( ( \"y\" ;\n", {"a"}, kHost},
+      {"a = b ;\nb = \"x ;\nc = b ;\n", {"a"}, kHost},
+      {"= b ;\n", {}, kHost},
+  };
+  for (const Case& c : cases) {
+    StringSource source(c.grammar);
+    const ModelOutcome built = BuildModelAsRead(source);
+    EXPECT_EQ(built.outcome.kind, Outcome::Kind::kFatalStop) << c.grammar;
+    std::vector<std::string> names;
+    for (const Function& f : built.model.functions) names.push_back(f.name());
+    EXPECT_EQ(names, c.functions) << c.grammar;
+    if (names.empty()) continue;
+    EXPECT_EQ(built.model.functions[0].alternatives()[0].elements()[0].function,
+              c.first_call)
+        << c.grammar;
+  }
+  StringSource declared("%token T\na = T ;\nb = T\n");
+  EXPECT_TRUE(BuildModelAsRead(declared).model.IsDeclared("T"));
+}
+
 }  // namespace
 }  // namespace rdgen

@@ -54,6 +54,40 @@ void Document::Adopt(std::unique_ptr<Analysis> analysis) {
   occurrences_.reset();
 }
 
+std::size_t Document::UnreadFrom() {
+  const Analysis& analysis = this->analysis();
+  const std::string& text = text_.text();
+  if (!analysis.stop()) return text.size();
+  const Model& model = analysis.model();
+  if (model.functions.empty()) return 0;
+  const Function& last = model.functions[model.functions.back().rule];
+  return RuleEndFrom(text, text_.OffsetOf(last.pos));
+}
+
+void Document::AddUnreadNames(const Analysis& analysis,
+                              std::vector<Occurrence>& found) {
+  const std::size_t from = UnreadFrom();
+  const std::string& text = text_.text();
+  const std::vector<Span>& all = spans();
+  const auto first = std::lower_bound(
+      all.begin(), all.end(), from,
+      [](const Span& s, std::size_t at) { return s.begin < at; });
+  for (auto s = first; s != all.end(); ++s) {
+    if (s->kind != Span::Kind::kName) continue;
+    const std::string_view name(text.data() + s->begin, s->end - s->begin);
+    if (name == "=") continue;
+    // A rule's name stands before its "=".
+    const auto next = std::find_if(s + 1, all.end(), [](const Span& n) {
+      return n.kind != Span::Kind::kComment;
+    });
+    const bool definition =
+        next != all.end() && next->kind == Span::Kind::kName &&
+        text.compare(next->begin, 1, "=") == 0 && next->end == next->begin + 1;
+    found.push_back(
+        {s->begin, s->end, analysis.FindRule(name), definition, name});
+  }
+}
+
 const std::vector<Span>& Document::spans() {
   if (!spans_) spans_ = ScanSpans(text_.text());
   return *spans_;
@@ -81,6 +115,7 @@ const std::vector<Occurrence>& Document::occurrences() {
         if (e.kind() == Element::Kind::kNonTerminal)
           add(e.pos, e.text(), e.function, false);
   }
+  AddUnreadNames(analysis, found);
   std::sort(found.begin(), found.end(),
             [](const Occurrence& a, const Occurrence& b) {
               return a.begin < b.begin;

@@ -48,8 +48,13 @@ class Document {
   // search's).
   void Adopt(std::unique_ptr<Analysis> analysis);
   const std::vector<Span>& spans();
-  // In text order.
+  // In text order. While the reading stops, the names after the last rule
+  // read whole count too, by the text's tokens, each pointed at the rule
+  // read of its FUNCTION name, if one is.
   const std::vector<Occurrence>& occurrences();
+  // Where the text that the reading did not take in whole begins: the end
+  // of the last rule read before a stop, or the end of the text.
+  std::size_t UnreadFrom();
   const Occurrence* OccurrenceAt(std::size_t offset);
 
  private:
@@ -57,6 +62,7 @@ class Document {
   // Before the text or the settings change: keeps a searched analysis
   // for the text it was made of.
   void KeepSearched();
+  void AddUnreadNames(const Analysis& analysis, std::vector<Occurrence>& found);
 
   std::string uri_;
   TextDocument text_;

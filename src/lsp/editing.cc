@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "base/display_text.h"
@@ -97,6 +98,14 @@ const Occurrence& RuleAt(Document& document, Position position,
   const Occurrence* o =
       document.OccurrenceAt(document.text().Offset(position, encoding));
   if (!o) throw ResponseError{kRequestFailedCode, "no rule name here"};
+  const Analysis& analysis = document.analysis();
+  if (const Finding* stop = analysis.stop();
+      o->target == kHost && stop &&
+      !analysis.model().IsDeclared(UpperCase(o->name)))
+    throw ResponseError{kRequestFailedCode,
+                        Quote(o->name) + " has no rule to rename yet: " +
+                            ReadingStopsAt(*stop) +
+                            " before any rule of that name"};
   if (o->target == kHost)
     throw ResponseError{kRequestFailedCode, Quote(o->name) +
                                                 " has no rule to rename: " +
@@ -119,6 +128,79 @@ void EachLinePiece(const Document& document, std::size_t begin, std::size_t end,
     if (pos.line >= text.LineCount()) return;
     begin = text.OffsetOf({pos.line + 1, 1});
   }
+}
+
+// A name in the text that the reading has not taken in whole: a name
+// span, or a word inside a terminal or action that runs on where the
+// text's quotes and braces may not pair as they will once it is mended.
+struct UnreadWord {
+  std::size_t begin;
+  std::size_t end;
+  bool in_name_span;
+};
+
+bool RunsOnUnsure(std::string_view text, const Span& span) {
+  const std::string_view bytes = text.substr(span.begin, span.end - span.begin);
+  if (span.kind == Span::Kind::kTerminal)
+    return bytes.size() < 2 || bytes.back() != bytes.front() ||
+           bytes.find_first_of("\r\n") != std::string_view::npos;
+  return span.kind == Span::Kind::kAction && bytes.size() > 1 &&
+         bytes.back() != '}';
+}
+
+std::vector<UnreadWord> UnreadWords(Document& document) {
+  const std::string& text = document.text().text();
+  const std::size_t from = document.UnreadFrom();
+  std::vector<UnreadWord> words;
+  for (const Span& span : document.spans()) {
+    if (span.begin < from) continue;
+    if (span.kind == Span::Kind::kName) {
+      words.push_back({span.begin, span.end, true});
+      continue;
+    }
+    if (!RunsOnUnsure(text, span)) continue;
+    for (std::size_t at = span.begin; at < span.end;) {
+      if (!IsName(std::string_view(&text[at], 1))) {
+        ++at;
+        continue;
+      }
+      std::size_t end = at + 1;
+      while (end < span.end && IsName(std::string_view(&text[end], 1))) ++end;
+      words.push_back({at, end, false});
+      at = end;
+    }
+  }
+  return words;
+}
+
+// Why a rename must wait while the reading stops: the text after the stop
+// holds the old name where it cannot be renamed for sure, or the new name,
+// whose clashes there no check sees. Empty when the rename is safe; the
+// names after the stop that the text's tokens show are renamed with it.
+std::string UnreadRefusal(Document& document, const Occurrence& o,
+                          const std::string& name) {
+  const Finding* stop = document.analysis().stop();
+  if (!stop) return {};
+  const std::string old_function = UpperCase(FunctionName(o.name));
+  const std::string new_function = UpperCase(FunctionName(name));
+  const std::string& text = document.text().text();
+  for (const UnreadWord& word : UnreadWords(document)) {
+    const std::string_view spelled(&text[word.begin], word.end - word.begin);
+    const std::string function = UpperCase(FunctionName(spelled));
+    const SourcePos pos = document.text().SourcePosOf(word.begin);
+    const std::string place =
+        std::to_string(pos.line) + ":" + std::to_string(pos.column);
+    if (!word.in_name_span && function == old_function)
+      return "renaming " + Quote(o.name) + " now would leave " +
+             Quote(spelled) + " at " + place +
+             " as it is: " + ReadingStopsAt(*stop) +
+             ", and there the quotes or braces do not yet pair";
+    if (function == new_function && function != old_function)
+      return "renaming to " + Quote(name) + " now could clash with " +
+             Quote(spelled) + " at " + place + ", which no check sees while " +
+             ReadingStopsAt(*stop);
+  }
+  return {};
 }
 
 }  // namespace
@@ -162,6 +244,8 @@ RenameResult RenameEdits(Document& document, const Occurrence& o,
                      std::to_string(kTextLimit) + " bytes";
     return result;
   }
+  result.refusal = UnreadRefusal(document, o, name);
+  if (!result.refusal.empty()) return result;
   std::size_t size = document.text().text().size();
   for (const Occurrence& other : document.occurrences())
     if (other.target == o.target) {
@@ -188,9 +272,26 @@ RenameResult RenameEdits(Document& document, const Occurrence& o,
     result.edits.clear();
     return result;
   }
-  std::multiset<std::string> before = ClashMessages(document.analysis());
+  // While the reading stops no check runs; the rules read whole before the
+  // stop are a grammar by themselves, whose checks can refuse the name.
+  std::unique_ptr<Analysis> read_before;
+  std::unique_ptr<Analysis> read_renamed;
+  if (stop_before) {
+    const std::string_view read = std::string_view(document.text().text())
+                                      .substr(0, document.UnreadFrom());
+    std::vector<TextEdit> edits;
+    for (const TextEdit& edit : result.edits)
+      if (edit.end <= read.size()) edits.push_back(edit);
+    read_before = std::make_unique<Analysis>(read, document.settings());
+    if (stop)
+      read_renamed = std::make_unique<Analysis>(Apply(read, std::move(edits)),
+                                                document.settings());
+  }
+  std::multiset<std::string> before =
+      ClashMessages(read_before ? *read_before : document.analysis());
   const std::string function = FunctionName(name) + "%";
-  for (const std::string& message : ClashMessages(renamed)) {
+  for (const std::string& message :
+       ClashMessages(read_renamed ? *read_renamed : renamed)) {
     if (const auto old = before.find(message); old != before.end()) {
       before.erase(old);
       continue;

@@ -61,12 +61,18 @@ Analysis::Analysis(std::string_view text, const Settings& settings)
     : settings_(settings) {
   auto built = std::make_shared<Built>();
   StringSource source(text);
-  built->outcome = BuildModel(source, settings.back_track);
+  built->outcome = BuildModelAsRead(source, settings.back_track);
   stopped_ = built->outcome.outcome.kind != Outcome::Kind::kDone;
-  check::CheckOptions options;
-  options.back_track = settings.back_track;
-  options.start_rules = settings.start_rules;
-  built->diagnostics = check::RunChecks(built->outcome.model, options);
+  // A grammar whose reading stops is refused by every mode with the stop
+  // alone, as --check refuses it; the rules after it are not read, so
+  // checks of the rules before it would only see them missing.
+  searched_ = stopped_;
+  if (!stopped_) {
+    check::CheckOptions options;
+    options.back_track = settings.back_track;
+    options.start_rules = settings.start_rules;
+    built->diagnostics = check::RunChecks(built->outcome.model, options);
+  }
   built_ = std::move(built);
   TakeFindings();
 }
@@ -85,8 +91,7 @@ bool Analysis::AddSearchFindings(std::string_view text,
   searched_ = true;
   const Model& model = built_->outcome.model;
   // The search runs on a whole grammar whose entry rules all exist.
-  if (stopped_ || model.functions.empty() || settings_.search_budget == 0)
-    return false;
+  if (model.functions.empty() || settings_.search_budget == 0) return false;
   for (const std::string& start : settings_.start_rules)
     if (model.FindRule(start) == kHost) return false;
   search::SearchOptions options;

@@ -68,9 +68,11 @@ class Analysis {
   Analysis(const Analysis&) = delete;
   Analysis& operator=(const Analysis&) = delete;
 
+  // After a stop, the model of the rules read whole before it.
   const Model& model() const;
+  // Those of --check: after a stop, the stop alone.
   const std::vector<Finding>& findings() const { return findings_; }
-  // The grammar error that stops the reading (the last finding), if one
+  // The grammar error that stops the reading (the only finding), if one
   // does: every mode refuses the grammar with it.
   const Finding* stop() const { return stopped_ ? &findings_.back() : nullptr; }
   // Worked out at the first question, after the checks.
@@ -87,7 +89,7 @@ class Analysis {
   bool AddSearchFindings(std::string_view text, const std::string& label,
                          const std::atomic<bool>* stop = nullptr);
   // Whether the search's findings were added (or the search found the
-  // grammar not to be searched).
+  // grammar not to be searched, as a grammar whose reading stops is not).
   bool Searched() const { return searched_; }
 
  private:

@@ -230,10 +230,17 @@ void FunctionHover(Document& document, int target, HoverText& out) {
     out.Words("Starts with ").Plain(JoinNames(words)).Words(".\n\n");
   }
   const std::vector<std::string> callers = Callers(model, target);
+  // The rules after a stop are not read, and may call it too.
+  const Finding* stop = document.analysis().stop();
   if (callers.empty())
-    out.Words("Called by no FUNCTION.\n\n");
+    out.Words(stop ? "Called by no FUNCTION read before "
+                   : "Called by no FUNCTION");
   else
-    out.Words("Called by ").Plain(JoinNames(callers)).Words(".\n\n");
+    out.Words("Called by ")
+        .Plain(JoinNames(callers))
+        .Words(stop ? " before " : "");
+  if (stop) out.Plain(ReadingStopsAt(*stop));
+  out.Words(".\n\n");
   // A rule's FUNCTIONs come from its own tokens alone: its text translated
   // by itself gives them.
   const std::size_t rule_begin = document.text().OffsetOf(
@@ -249,14 +256,24 @@ void FunctionHover(Document& document, int target, HoverText& out) {
     out.Block("basic", IsValidUtf8(basic) ? basic : Shown(basic));
 }
 
-void HostHover(const Model& model, std::string_view name, HoverText& out) {
+void HostHover(const Analysis& analysis, std::string_view name,
+               HoverText& out) {
   const std::string function = FunctionName(name);
-  out.Strong(Shown(function) + "%")
-      .Words(
-          " — host FUNCTION: no rule defines it, so the framework must "
-          "supply it");
-  if (model.IsDeclared(UpperCase(name)))
-    out.Words(" (declared by the \"%token\" header)");
+  const bool declared = analysis.model().IsDeclared(UpperCase(name));
+  out.Strong(Shown(function) + "%");
+  // Its rule may lie in the text that the reading has not reached.
+  if (const Finding* stop = analysis.stop(); stop && !declared) {
+    out.Words(" — no rule of that name is read: ")
+        .Plain(ReadingStopsAt(*stop))
+        .Words(
+            " before any. Where no rule defines it, the framework must "
+            "supply it.\n");
+    return;
+  }
+  out.Words(
+      " — host FUNCTION: no rule defines it, so the framework must "
+      "supply it");
+  if (declared) out.Words(" (declared by the \"%token\" header)");
   out.Words(".");
   if (function == host::kIdentifier)
     out.Words(" The emitted code moves on with GetWord after it.");
@@ -274,6 +291,11 @@ int GroupAt(Document& document, std::size_t offset) {
 }
 
 }  // namespace
+
+std::string ReadingStopsAt(const Finding& stop) {
+  return "the reading stops at " + std::to_string(stop.pos.line) + ":" +
+         std::to_string(stop.pos.column) + " (" + stop.message + ")";
+}
 
 Range OffsetRange(const Document& document, std::size_t begin, std::size_t end,
                   Encoding encoding) {
@@ -398,7 +420,7 @@ Json Hover(Document& document, Position position, Encoding encoding,
   Range range;
   if (const Occurrence* o = document.OccurrenceAt(offset)) {
     if (o->target == kHost)
-      HostHover(document.analysis().model(), o->name, text);
+      HostHover(document.analysis(), o->name, text);
     else
       FunctionHover(document, o->target, text);
     range = OffsetRange(document, o->begin, o->end, encoding);

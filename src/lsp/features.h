@@ -43,6 +43,9 @@ Json OutgoingCalls(Document& document, const Json& item, Encoding encoding);
 Json CodeLenses(Document& document, const std::string& sample_path,
                 Encoding encoding);
 
+// "the reading stops at 4:1 (Missing ";")", for the answers that know
+// only the rules read before the stop.
+std::string ReadingStopsAt(const Finding& stop);
 // The range of the token at `pos` (one character where none starts).
 Range TokenRange(Document& document, SourcePos pos, Encoding encoding);
 Range OffsetRange(const Document& document, std::size_t begin, std::size_t end,

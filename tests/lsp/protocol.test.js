@@ -300,6 +300,62 @@ test('the published replay runs in the shell as it stands', async () => {
   assert.strictEqual(await stop(server), 0);
 });
 
+test('while the reading stops, the rules read before it still answer', async () => {
+  const server = start();
+  await initialize(server, { textDocument: { publishDiagnostics: { relatedInformation: true } } });
+  // The last rule is being typed: its ";" is missing.
+  const uri = 'file:///grammars/typing.txt';
+  const text = 'a = b d ;\nb = "x" ;\nd = "y" ;\nc = b\n';
+  const published = await open(server, uri, text);
+  // As --check: the stop alone, not the rules after it as missing.
+  assert.deepStrictEqual(published.diagnostics.map((d) =>
+    [d.range.start, d.message, d.relatedInformation.map((r) => r.message)]),
+  [[at(3, 0), 'Missing ";"', ["the rule runs to the end of the file: insert ';' here"]]]);
+  const request = (type, params) => server.connection.sendRequest(type, { ...doc(uri), ...params });
+
+  const hover = async (position) => (await request(lsp.HoverRequest.type, { position })).contents.value;
+  // "c" is called after the stop, and its own rule is not read yet.
+  assert.match(await hover(at(0, 4)), /Called by a% before the reading stops at 4:1 \(Missing ";"\)\./);
+  const unread = await hover(at(3, 0));
+  assert.match(unread, /no rule of that name is read: the reading stops at 4:1 \(Missing ";"\) before any/);
+  assert.doesNotMatch(unread, /host FUNCTION/);
+  assert.deepStrictEqual((await request(lsp.DefinitionRequest.type, { position: at(3, 4) })).range.start, at(1, 0));
+  assert.deepStrictEqual((await request(lsp.ReferencesRequest.type,
+    { position: at(1, 0), context: { includeDeclaration: true } })).map((r) => r.range.start),
+  [at(0, 4), at(1, 0), at(3, 4)]);
+  assert.deepStrictEqual((await request(lsp.DocumentSymbolRequest.type, {})).map((s) => s.name), ['a', 'b', 'd']);
+  const [item] = await request(lsp.CallHierarchyPrepareRequest.type, { position: at(0, 0) });
+  assert.deepStrictEqual((await server.connection.sendRequest(lsp.CallHierarchyOutgoingCallsRequest.type,
+    { item })).map((c) => c.to.name), ['b%', 'd%']);
+  const tokens = (await request(lsp.SemanticTokensRequest.type, {})).data;
+  // The last line: "c" defines a rule not read yet, "b" calls one read.
+  assert.deepStrictEqual(tokens.slice(-15), [1, 0, 1, 1, 1, 0, 2, 1, 5, 0, 0, 2, 1, 0, 0]);
+
+  // Rename renames the names after the stop by the text's tokens, and
+  // waits where that is not safe.
+  const quote = 'file:///grammars/quote.txt';
+  const quoted = 'a = b ;\nb = "x" ;\nc = b "y ;\nd = a ;\n';
+  await open(server, quote, quoted);
+  for (const [where, position, name, expected] of [
+    [uri, at(0, 4), 'bb', 'a = bb d ;\nbb = "x" ;\nd = "y" ;\nc = bb\n'],
+    [uri, at(0, 4), 'c', /renaming to 'c' now could clash with 'c' at 4:1, which no check sees while the reading stops at 4:1/],
+    // The rules read before the stop are checked by themselves.
+    [uri, at(0, 4), 'D', /would give d%: FUNCTION d% is defined twice/],
+    [uri, at(3, 0), 'e', /'c' has no rule to rename yet: the reading stops at 4:1 \(Missing ";"\) before any rule of that name/],
+    // An open quote: the "a" in the terminal that runs on may be a call.
+    [quote, at(0, 0), 'z', /renaming 'a' now would leave 'a' at 4:5 as it is: the reading stops at /],
+    [quote, at(0, 4), 'z', 'a = z ;\nz = "x" ;\nc = z "y ;\nd = a ;\n'],
+  ]) {
+    const renaming = server.connection.sendRequest(lsp.RenameRequest.type,
+      { textDocument: { uri: where }, position, newName: name });
+    if (typeof expected === 'string')
+      assert.strictEqual(applyEdit(where === uri ? text : quoted, await renaming, where), expected);
+    else
+      await assert.rejects(renaming, (e) => { assert.match(e.message, expected); return true; });
+  }
+  assert.strictEqual(await stop(server), 0);
+});
+
 test('rename, completion, semantic tokens and folding', async () => {
   const server = start();
   await initialize(server);
