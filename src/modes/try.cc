@@ -78,6 +78,7 @@ std::string OtherModeNote(const Model& model, const trial::WordScanner& words,
   options.tree = false;
   options.trace = nullptr;
   options.observer = nullptr;
+  options.keep_losses = false;
   const auto other = trial::RunTrial(model, words, hosts, options);
   const std::string mode =
       options.back_track ? "with /BackTrack" : "without /BackTrack";
@@ -99,6 +100,7 @@ trial::RunLog LoggedRun(const Model& model, const trial::WordScanner& words,
   options.tree = false;
   options.trace = nullptr;
   options.observer = &log;
+  options.keep_losses = false;
   trial::RunTrial(model, words, hosts, options);
   return log;
 }
@@ -213,6 +215,8 @@ TryResult Try(const TryRequest& request, GrammarInput& grammar,
       request.one_word_per_line ? trial::Cut::kLines : trial::Cut::kWords);
   if (std::string error; !hosts.Prepare(words.IsUtf8(), error))
     return Refused(error);
+  const bool derived = words.Sample().size() <= request.grammar_limit;
+  options.keep_losses = derived;
   const trial::TrialResult result = ReportingOutOfMemory(
       "trying sample \"" + label + "\"",
       [&] { return trial::RunTrial(model, words, hosts, options); });
@@ -222,7 +226,7 @@ TryResult Try(const TryRequest& request, GrammarInput& grammar,
   verdict.accepted = result.kind == trial::TrialResult::Kind::kAccepted;
   bool fails = false;  // a disagreement that -Werror makes a failure
   std::string grammar_line;
-  if (answered && words.Sample().size() <= request.grammar_limit)
+  if (answered && derived)
     fails = ReportingOutOfMemory("deriving sample \"" + label + "\"", [&] {
       const language::Grammar language(model, {options.start});
       language::Recogniser reference(language);
@@ -246,12 +250,14 @@ TryResult Try(const TryRequest& request, GrammarInput& grammar,
                                        : check::CheckId::kRecogniserRejects;
       if (verdict.accepted == answer.derives || request.disabled.count(check))
         return false;
-      // A log costs a run several times its time: it is kept only for the
-      // rare sample on which the two disagree.
-      const trial::RunLog log = LoggedRun(model, words, hosts, options);
-      const trial::Comparison comparison =
-          trial::Compare(model, language, reference, input, answer, log,
-                         verdict.accepted, options.back_track);
+      // A log of the calls costs a run several times its time: it is made
+      // only for the rare sample the run rejects although the grammar
+      // derives it. The losses a run that accepts too much needs, the run
+      // kept itself.
+      const trial::Comparison comparison = trial::Compare(
+          model, language, reference, input, answer, result,
+          [&] { return LoggedRun(model, words, hosts, options); },
+          options.back_track);
       if (comparison.step) verdict.decisive_step = comparison.step->pos;
       ReportDisagreement(err, grammar, label, model, words, hosts, options,
                          result, {language, reference, input, answer},

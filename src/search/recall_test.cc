@@ -125,7 +125,8 @@ std::map<Place, std::string> BruteForcePlaces(const Model& model,
     const bool accepted = result.kind == trial::TrialResult::Kind::kAccepted;
     if (accepted == answer.derives) continue;
     const auto step = accepted
-                          ? trial::AcceptingStep(model, log, input, answer.stop)
+                          ? trial::AcceptingStep(model, log.LostOnTheWay(),
+                                                 input, answer.stop)
                           : trial::RejectingStep(model, grammar, recogniser,
                                                  log, input, back_track);
     const Place place{accepted, step ? step->pos.line : 0,

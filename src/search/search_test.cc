@@ -349,7 +349,8 @@ std::set<StepKey> ExhaustiveSteps(const Model& model, bool back_track,
     const bool accepted = result.kind == trial::TrialResult::Kind::kAccepted;
     if (accepted == answer.derives) continue;
     const auto step = accepted
-                          ? trial::AcceptingStep(model, log, input, answer.stop)
+                          ? trial::AcceptingStep(model, log.LostOnTheWay(),
+                                                 input, answer.stop)
                           : trial::RejectingStep(model, grammar, recogniser,
                                                  log, input, back_track);
     steps.insert({accepted, step ? std::pair{step->pos.line, step->pos.column}

@@ -4,11 +4,13 @@
 // --check and --try both compare through here.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
 #include "language/recogniser.h"
 #include "trial/reference.h"
+#include "trial/runner.h"
 #include "walk/model.h"
 
 namespace rdgen::trial {
@@ -30,6 +32,16 @@ Comparison Compare(const Model& model, const language::Grammar& grammar,
                    const language::Recogniser& recogniser,
                    const ReferenceInput& words, const language::Answer& answer,
                    const RunLog& log, bool accepted, bool back_track);
+
+// The same for a run that kept its losses (TrialOptions::keep_losses):
+// `calls_of_run` logs the run's calls again, asked only where the run
+// rejects what the grammar derives.
+Comparison Compare(const Model& model, const language::Grammar& grammar,
+                   const language::Recogniser& recogniser,
+                   const ReferenceInput& words, const language::Answer& answer,
+                   const TrialResult& run,
+                   const std::function<RunLog()>& calls_of_run,
+                   bool back_track);
 
 // What the recogniser does with an input ("accepts", "rejects") and what
 // the grammar does ("derives", "does not derive").

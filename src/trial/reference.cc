@@ -175,14 +175,14 @@ void RunLog::Left(int function, std::size_t entry, std::size_t reached,
 
 // --- an accepting run ---
 
-std::optional<DecisiveStep> AcceptingStep(const Model& model, const RunLog& log,
+std::optional<DecisiveStep> AcceptingStep(const Model& model,
+                                          const std::vector<Loss>& lost,
                                           const ReferenceInput& words,
                                           std::size_t stop) {
-  const auto& lost = log.LostOnTheWay();
   if (lost.empty()) return std::nullopt;
   // The first loss that reaches the word where the grammar stops: the run
   // skipped what the grammar needed there.
-  const RunLog::Lost* step = &lost.back();
+  const Loss* step = &lost.back();
   for (auto l = lost.rbegin(); l != lost.rend(); ++l)
     if (l->reached >= stop) step = &*l;
   const Function& f = model.functions[step->function];

@@ -92,17 +92,10 @@ class RunLog final : public RunObserver {
   // The last call of `function` at word `entry`, if any.
   const Call* Find(int function, std::size_t entry) const;
 
-  // A call that failed keeping words (alternative -1), or an alternative
-  // that did and was followed by the next.
-  struct Lost {
-    int function = 0;
-    int alternative = -1;
-    std::size_t entry = 0, reached = 0;
-    int caller = -1;
-  };
   // The calls that failed keeping words, inside calls that all succeeded:
-  // in an accepted run, the steps no derivation takes.
-  const std::vector<Lost>& LostOnTheWay() const { return lost_; }
+  // in an accepted run, the steps no derivation takes (what a run keeps
+  // itself with TrialOptions::keep_losses).
+  const std::vector<Loss>& LostOnTheWay() const { return lost_; }
 
   void Entered(int function, std::size_t entry) override;
   void NextAlternative(int function, int alternative, std::size_t begin,
@@ -113,7 +106,7 @@ class RunLog final : public RunObserver {
  private:
   std::size_t functions_;
   std::unordered_map<std::size_t, Call> calls_;
-  std::vector<Lost> lost_;
+  std::vector<Loss> lost_;
   struct Frame {
     int function;
     std::size_t lost;              // lost_.size() on entry
@@ -158,8 +151,9 @@ struct DecisiveStep {
 };
 
 // For a run that accepted a sample the grammar does not derive, which
-// stops at word `stop`.
-std::optional<DecisiveStep> AcceptingStep(const Model& model, const RunLog& log,
+// stops at word `stop`: `lost` are the run's losses on the way.
+std::optional<DecisiveStep> AcceptingStep(const Model& model,
+                                          const std::vector<Loss>& lost,
                                           const ReferenceInput& words,
                                           std::size_t stop);
 

@@ -45,9 +45,10 @@ TEST_P(ReferenceTest, NamesTheStepWhereTheRunLeavesTheGrammar) {
   EXPECT_EQ(result.kind == TrialResult::Kind::kAccepted, c.accepted);
   EXPECT_EQ(answer.derives, c.derives);
   if (c.accepted == c.derives) return;
-  const auto step = c.accepted ? AcceptingStep(model, log, input, answer.stop)
-                               : RejectingStep(model, grammar, recogniser, log,
-                                               input, c.back_track);
+  const auto step =
+      c.accepted
+          ? AcceptingStep(model, log.LostOnTheWay(), input, answer.stop)
+          : RejectingStep(model, grammar, recogniser, log, input, c.back_track);
   ASSERT_TRUE(step.has_value());
   EXPECT_EQ(step->message, c.step);
 }

@@ -235,6 +235,7 @@ class Runner {
     result.chain.assign(chain_.rbegin(), chain_.rend());
     result.test_pos = test_pos_;
     if (result.kind == TrialResult::Kind::kAccepted) result.tree = tree_;
+    result.losses = std::move(losses_);
     return result;
   }
 
@@ -590,11 +591,16 @@ class Runner {
     if (options_.observer) options_.observer->Entered(f, saved.index);
     bool result = false;
     const auto& plans = PlansOf(f);
+    const std::size_t lost_before = losses_.size();
+    std::size_t lost_before_alternative = lost_before;
     std::size_t i = 0;
     for (std::size_t begin = saved.index; i < plans.size() && !result; ++i) {
       if (i > 0 && options_.observer)
         options_.observer->NextAlternative(f, static_cast<int>(i) - 1, begin,
                                            word_.index);
+      if (i > 0 && options_.keep_losses)
+        LoseAlternative(f, static_cast<int>(i) - 1, begin,
+                        lost_before_alternative);
       if (i > 0 && options_.back_track) BackTrack(saved);
       begin = word_.index;
       result = RunAlternative(plans[i]);
@@ -615,10 +621,30 @@ class Runner {
     if (options_.observer)
       options_.observer->Left(f, saved.index, reached, word_.index,
                               result ? static_cast<int>(i) - 1 : -1);
+    if (!result && options_.keep_losses) LoseCall(f, saved.index, lost_before);
     active_at_[f] = outer_active_at;
     calls_.pop_back();
     if (options_.trace) TraceCall("leave ", f, result ? " = 1" : " = 0");
     return result;
+  }
+
+  // What a failed alternative lost inside is part of its own failure; one
+  // that consumed words itself is a loss where the next one goes on.
+  void LoseAlternative(int f, int alternative, std::size_t begin,
+                       std::size_t& lost_before_alternative) {
+    losses_.resize(lost_before_alternative);
+    if (word_.index != begin)
+      losses_.push_back({f, alternative, begin, word_.index, f});
+    lost_before_alternative = losses_.size();
+  }
+
+  // What was lost inside a call that failed is not on the way; the call is
+  // a loss where it kept words.
+  void LoseCall(int f, std::size_t entry, std::size_t lost_before) {
+    losses_.resize(lost_before);
+    if (word_.index > entry)
+      losses_.push_back({f, -1, entry, word_.index,
+                         calls_.size() > 1 ? calls_[calls_.size() - 2] : -1});
   }
 
   void BackTrack(const Word& saved) {
@@ -656,6 +682,7 @@ class Runner {
   bool end_expected_ = false;
   std::vector<int> chain_;  // calls_ at the furthest failure
   SourcePos test_pos_;
+  std::vector<Loss> losses_;  // with options_.keep_losses
 
   std::unordered_map<const Element*, HostCall*>& hosts_by_call_;
   std::unordered_map<std::string, HostCall>& hosts_by_name_;

@@ -52,6 +52,18 @@ class RunObserver {
                     std::size_t exit, int alternative) = 0;
 };
 
+// A step where the emitted code consumed words and failed, and the reading
+// went on after them: an alternative that failed (`alternative`, 0-based)
+// and was followed by the next, or a call that failed (alternative -1)
+// and whose caller (-1 for none) went on without it. Word positions are
+// word indexes.
+struct Loss {
+  int function = 0;
+  int alternative = -1;
+  std::size_t entry = 0, reached = 0;
+  int caller = -1;
+};
+
 struct TrialOptions {
   bool back_track = false;
   int start = 0;  // the FUNCTION to call
@@ -65,6 +77,10 @@ struct TrialOptions {
   // the calls; a run whose trace cannot be written any more stops.
   std::ostream* trace = nullptr;
   RunObserver* observer = nullptr;
+  // Keep the losses on the way (TrialResult::losses): what the decisive
+  // step of a run that accepts too much needs, kept without slowing the
+  // run, which only adds to it when words are lost.
+  bool keep_losses = false;
 };
 
 struct TrialResult {
@@ -99,6 +115,10 @@ struct TrialResult {
   std::string stop_message;
   SourcePos stop_pos;
   std::shared_ptr<const Tree> tree;  // for an accepted run when asked
+  // With TrialOptions::keep_losses: the losses inside calls that all
+  // succeeded, in the order the run made them. In an accepted run, the
+  // steps no derivation takes.
+  std::vector<Loss> losses;
 };
 
 TrialResult RunTrial(const Model& model, const WordScanner& words,

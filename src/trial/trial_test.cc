@@ -9,6 +9,7 @@
 #include "base/display_text.h"
 #include "basic_executor.h"
 #include "test_support.h"
+#include "trial/reference.h"
 #include "trial/runner.h"
 
 namespace rdgen::trial {
@@ -779,6 +780,47 @@ TEST(AgreementTest, ARunnerMadeOnceAnswersAsOneMadeForEachSample) {
     }
   }
   EXPECT_GT(stopped, 100);
+}
+
+// A run keeps its losses on the way itself, taking the calls that fail at
+// their first tests in one; the log of every call, which takes them one
+// by one, must find the same losses in the same order.
+TEST(AgreementTest, KeptLossesAgreeWithTheLogOfEveryCall) {
+  std::mt19937 rng(20270104);
+  int with_losses = 0;
+  for (int round = 0; round < 1500; ++round) {
+    const std::string grammar = RandomGrammar(rng);
+    const std::string sample = RandomSample(rng);
+    for (bool back_track : {false, true}) {
+      StringSource source(grammar);
+      const ModelOutcome built = BuildModel(source, back_track);
+      ASSERT_EQ(built.outcome.kind, Outcome::Kind::kDone) << grammar;
+      const WordScanner words(sample, Terminals(built.model));
+      const Hosts hosts;
+      TrialOptions options;
+      options.back_track = back_track;
+      options.keep_losses = true;
+      const TrialResult kept = RunTrial(built.model, words, hosts, options);
+      RunLog log(built.model.functions.size());
+      options.keep_losses = false;
+      options.observer = &log;
+      const TrialResult logged = RunTrial(built.model, words, hosts, options);
+      if (kept.kind == TrialResult::Kind::kStopped) continue;
+      const std::string what = grammar + "sample: " + sample;
+      ASSERT_EQ(kept.kind, logged.kind) << what;
+      const std::vector<Loss>& lost = log.LostOnTheWay();
+      ASSERT_EQ(kept.losses.size(), lost.size()) << what;
+      for (std::size_t i = 0; i < lost.size(); ++i) {
+        EXPECT_EQ(kept.losses[i].function, lost[i].function) << what;
+        EXPECT_EQ(kept.losses[i].alternative, lost[i].alternative) << what;
+        EXPECT_EQ(kept.losses[i].entry, lost[i].entry) << what;
+        EXPECT_EQ(kept.losses[i].reached, lost[i].reached) << what;
+        EXPECT_EQ(kept.losses[i].caller, lost[i].caller) << what;
+      }
+      with_losses += !lost.empty();
+    }
+  }
+  EXPECT_GT(with_losses, 50);
 }
 
 // BASIC has one FUNCTION per name, whatever its case: the executor has no
