@@ -80,16 +80,11 @@ std::string OtherModeNote(const Model& model, const trial::WordScanner& words,
   options.observer = nullptr;
   options.keep_losses = false;
   const auto other = trial::RunTrial(model, words, hosts, options);
-  const std::string mode =
-      options.back_track ? "with /BackTrack" : "without /BackTrack";
-  if (other.kind != trial::TrialResult::Kind::kAccepted &&
-      other.kind != trial::TrialResult::Kind::kRejected)
-    return mode + " the run stops before it answers";
-  const bool accepted = other.kind == trial::TrialResult::Kind::kAccepted;
-  return mode + " the recogniser " + std::string(trial::RunVerb(accepted)) +
-         " the sample" +
-         (accepted == derives ? ", as the grammar does"
-                              : " too: /BackTrack does not change the answer");
+  const bool answered = other.kind == trial::TrialResult::Kind::kAccepted ||
+                        other.kind == trial::TrialResult::Kind::kRejected;
+  return trial::OtherModeText(options.back_track, answered,
+                              other.kind == trial::TrialResult::Kind::kAccepted,
+                              derives);
 }
 
 // The run again, its calls logged for the decisive step.
@@ -120,9 +115,7 @@ void ReportDisagreement(std::ostream& err, GrammarInput& grammar,
       check::Info(compared.accepted ? check::CheckId::kRecogniserAccepts
                                     : check::CheckId::kRecogniserRejects);
   std::string message =
-      "the recogniser " + std::string(trial::RunVerb(compared.accepted)) +
-      " the sample, but the grammar " +
-      std::string(trial::GrammarVerb(compared.derives)) + " it";
+      trial::DisagreementText(compared.accepted, trial::Subject::kTheSample);
   const SourcePos pos = compared.accepted
                             ? g.input.PosOf(g.answer.stop)
                             : words.PosOf(result.furthest_word.begin);

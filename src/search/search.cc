@@ -612,9 +612,8 @@ std::string MoreInputs(std::size_t others) {
 }
 
 std::string Headline(const Finding& f) {
-  return "the recogniser " + std::string(trial::RunVerb(f.accepted)) + " `" +
-         Joined(f.words) + "`, which the grammar " +
-         std::string(trial::GrammarVerb(!f.accepted)) +
+  return trial::DisagreementText(f.accepted, trial::Subject::kQuoted,
+                                 Joined(f.words)) +
          (f.step.empty() ? "" : ": " + f.step);
 }
 
@@ -635,10 +634,7 @@ std::string Recurs(const Model& model, const Finding& first, std::size_t more) {
 // The way out that every place of a cause shares, where it is known.
 std::string WayOut(const Finding& first, std::size_t places) {
   if (!first.other_mode_agrees) return "";
-  return "with /BackTrack the recogniser answers as the grammar does on " +
-         (places == 1   ? std::string("this input")
-          : places == 2 ? std::string("both inputs")
-                        : "all " + std::to_string(places) + " inputs");
+  return trial::WayOutText(places);
 }
 
 // The note that a run in a left-recursive FUNCTION ended only because
@@ -690,10 +686,9 @@ std::vector<check::Diagnostic> FindingDiagnostics(
     // every finding can still be run again.
     for (std::size_t k = 1; k < group.size(); ++k) {
       const Finding& g = *group[k];
-      std::string note =
-          "also here, " +
-          std::string(g.accepted ? "accepting `" : "rejecting `") +
-          Joined(g.words) + "`: " + g.step;
+      std::string note = "also here, " +
+                         trial::AlsoDisagreesText(g.accepted, Joined(g.words)) +
+                         ": " + g.step;
       if (g.others > 0) note += " (" + MoreInputs(g.others) + ")";
       if (const auto left = LeftRecursionNote(model, facts, g))
         note += "; " + *left;
@@ -712,11 +707,8 @@ ExampleNotes::ExampleNotes(const Model& model,
                            const std::vector<Finding>& findings)
     : rules_(model) {
   for (const Finding& f : findings)
-    notes_.try_emplace(
-        model.functions[f.function].rule,
-        "for example, `" + Joined(f.words) + "` is " +
-            (f.accepted ? "accepted" : "rejected") + " although the grammar " +
-            std::string(trial::GrammarVerb(!f.accepted)) + " it");
+    notes_.try_emplace(model.functions[f.function].rule,
+                       trial::ExampleText(f.accepted, Joined(f.words)));
 }
 
 void ExampleNotes::AddTo(check::Diagnostic& diagnostic) const {

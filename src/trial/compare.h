@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "language/recogniser.h"
@@ -51,5 +52,37 @@ constexpr std::string_view RunVerb(bool accepted) {
 constexpr std::string_view GrammarVerb(bool derives) {
   return derives ? "derives" : "does not derive";
 }
+
+// --- the sentences of a disagreement, worded here alone ---
+
+// How a sentence names what the recogniser ran on: --try's own sample, or
+// an input that a report quotes.
+enum class Subject { kTheSample, kQuoted };
+
+// "the recogniser accepts the sample, but the grammar does not derive it"
+// of --try's sample; "the recogniser rejects `a b`, which the grammar
+// derives" of a quoted input (`input` is its words as the report shows
+// them). The grammar's answer is the other one: that is the disagreement.
+std::string DisagreementText(bool accepted, Subject subject,
+                             std::string_view input = {});
+
+// "accepting `a b`" or "rejecting `a b`": a further input that disagrees
+// as the first one does.
+std::string AlsoDisagreesText(bool accepted, std::string_view input);
+
+// "for example, `a b` is accepted although the grammar does not derive it":
+// a quoted input beside a finding of the checks.
+std::string ExampleText(bool accepted, std::string_view input);
+
+// What the run in the other mode answers on the sample: "with /BackTrack
+// the recogniser rejects the sample, as the grammar does" (`back_track` is
+// that other mode), or that the run stops first; `answered` is false then.
+std::string OtherModeText(bool back_track, bool answered, bool accepted,
+                          bool derives);
+
+// That the other mode answers as the grammar does on every input of a
+// finding: "with /BackTrack the recogniser answers as the grammar does on
+// both inputs".
+std::string WayOutText(std::size_t inputs);
 
 }  // namespace rdgen::trial
