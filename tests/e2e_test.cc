@@ -306,8 +306,8 @@ TEST_F(EndToEndTest, CheckReportsInCompilerFormAndWritesNoFile) {
             "input\n"
             "r = x? | \"y\" ;\n"
             "    ^\n"
-            "rdgen: note: for example, `y` is rejected although the grammar "
-            "derives it\n");
+            "rdgen: note: for example, the recogniser rejects `y`, which the "
+            "grammar derives\n");
   EXPECT_FALSE(fs::exists(dir_ / "g.bas"));
   // The search's budget is a count of inputs; none turns it off.
   EXPECT_EQ(Run("--check g.txt --search-budget 0").err.find("recogniser-"),

@@ -70,9 +70,7 @@ std::string AlsoDisagreesText(bool accepted, std::string_view input) {
 }
 
 std::string ExampleText(bool accepted, std::string_view input) {
-  return "for example, " + QuotedText(input) + " is " +
-         (accepted ? "accepted" : "rejected") + " although the grammar " +
-         std::string(GrammarVerb(!accepted)) + " it";
+  return "for example, " + DisagreementText(accepted, Subject::kQuoted, input);
 }
 
 std::string OtherModeText(bool back_track, bool answered, bool accepted,

@@ -70,8 +70,9 @@ std::string DisagreementText(bool accepted, Subject subject,
 // as the first one does.
 std::string AlsoDisagreesText(bool accepted, std::string_view input);
 
-// "for example, `a b` is accepted although the grammar does not derive it":
-// a quoted input beside a finding of the checks.
+// "for example, the recogniser accepts `a b`, which the grammar does not
+// derive": a quoted input beside a finding of the checks, in the words of
+// the search's own finding of it.
 std::string ExampleText(bool accepted, std::string_view input);
 
 // What the run in the other mode answers on the sample: "with /BackTrack
