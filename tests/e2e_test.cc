@@ -836,6 +836,26 @@ TEST_F(EndToEndTest, BadDialectsAndBackTrackSpeltAsOtherToolsDo) {
            Case{"g.txt -backtrack", 0,
                 "rdgen: warning: option '-backtrack' ignored: did you mean "
                 "/BackTrack?\n"},
+           // Every mode asks the same question, of its own options.
+           Case{"--check g.txt --backtrack", 2,
+                "rdgen: error: unknown option '--backtrack'; did you mean "
+                "/BackTrack?\n"},
+           Case{"--diagram g.txt -BackTrack", 2,
+                "rdgen: error: unknown option '-BackTrack'; did you mean "
+                "/BackTrack?\n"},
+           Case{"--try g.txt --strat r", 2,
+                "rdgen: error: unknown option '--strat'; did you mean "
+                "--start?\n"},
+           Case{"--declares g.txt --dialct qb", 2,
+                "rdgen: error: unknown option '--dialct'; did you mean "
+                "--dialect?\n"},
+           Case{"--lsp --stdi", 2,
+                "rdgen: error: unknown argument '--stdi'; did you mean "
+                "--stdio?\n"},
+           Case{"--try g.txt --start", 2,
+                "rdgen: error: --start needs a rule name\n"},
+           Case{"--try g.txt --grammar-steps", 2,
+                "rdgen: error: --grammar-steps needs a number of steps\n"},
        }) {
     const Result result = Run(c.arguments);
     EXPECT_EQ(result.exit_code, c.exit_code) << c.arguments;

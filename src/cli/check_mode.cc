@@ -3,6 +3,7 @@
 #include "cli/command_line.h"
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
+#include "cli/options.h"
 #include "cli/thread_budget.h"
 #include "modes/modes.h"
 #include "report/report.h"
@@ -11,7 +12,7 @@
 namespace rdgen {
 namespace {
 
-const Mode& CheckMode() { return FindMode("--check"); }
+const Mode& CheckMode() { return FindMode(ModeId::kCheck); }
 
 // Where the JSON and SARIF reports go, in messages.
 constexpr const char* kReportOut = "the report to standard output";
@@ -25,12 +26,39 @@ struct CheckCommand {
   std::string error;  // a fault of the command line
 };
 
-// The fault of a --format value that names no form of the report.
-std::string UnknownFormat(const std::string& name) {
-  std::string known;
-  for (const report::ReportFormatName& format : report::kReportFormats)
-    known += (known.empty() ? "" : ", ") + std::string(format.name);
-  return "--format " + name + ": not a report format (" + known + ")";
+// Sets in `command` the option `option` gives.
+void Take(const OptionWord& option, CheckCommand& command) {
+  switch (option.id) {
+    case OptionId::kBackTrack:
+      command.options.back_track = true;
+      break;
+    case OptionId::kStart:
+      command.options.start_rules.push_back(option.value);
+      break;
+    case OptionId::kSearchBudget:
+      command.search_budget = option.count;
+      break;
+    case OptionId::kFormat:
+      command.format = *report::ReportFormatNamed(option.value);
+      break;
+    case OptionId::kWarningsAreErrors:
+      command.report_options.warnings_are_errors = true;
+      break;
+    case OptionId::kErrorCheck:
+      command.error = UnknownCheck(option.value);
+      if (const check::CheckInfo* check = check::FindCheck(option.value))
+        command.report_options.errors.insert(check->id);
+      break;
+    case OptionId::kDisableCheck:
+      command.error = UnknownCheck(option.value);
+      if (const check::CheckInfo* check = check::FindCheck(option.value)) {
+        command.report_options.disabled.insert(check->id);
+        command.options.disabled.insert(check->id);
+      }
+      break;
+    default:
+      break;
+  }
 }
 
 CheckCommand ParseCheckCommand(const std::vector<std::string>& arguments) {
@@ -38,35 +66,11 @@ CheckCommand ParseCheckCommand(const std::vector<std::string>& arguments) {
   bool have_grammar = false;
   for (std::size_t i = 0; i < arguments.size() && command.error.empty(); ++i) {
     const std::string& argument = arguments[i];
-    if (TakeCheckedModeOption(arguments, i, command.options.back_track,
-                              command.options.start_rules,
-                              command.search_budget, command.error))
-      continue;
-    std::string format;
-    if (OptionValue(arguments, i, "--format", "a report format", format,
-                    command.error)) {
-      if (const auto named = report::ReportFormatNamed(format))
-        command.format = *named;
-      else if (command.error.empty())
-        command.error = UnknownFormat(format);
-      continue;
-    }
-    if (argument == "-Werror") {
-      command.report_options.warnings_are_errors = true;
-    } else if (argument.starts_with("-Werror=")) {
-      const std::string name = argument.substr(8);
-      command.error = UnknownCheck(name);
-      if (const check::CheckInfo* check = check::FindCheck(name))
-        command.report_options.errors.insert(check->id);
-    } else if (argument.starts_with("-Wno-")) {
-      const std::string name = argument.substr(5);
-      command.error = UnknownCheck(name);
-      if (const check::CheckInfo* check = check::FindCheck(name)) {
-        command.report_options.disabled.insert(check->id);
-        command.options.disabled.insert(check->id);
-      }
+    if (const auto option =
+            ReadOption(ModeId::kCheck, arguments, i, command.error)) {
+      if (command.error.empty()) Take(*option, command);
     } else if (argument.starts_with("-") && argument != "-") {
-      command.error = "unknown option '" + argument + "'";
+      command.error = UnknownOption(ModeId::kCheck, argument);
     } else if (!have_grammar) {
       command.grammar = argument;
       have_grammar = true;

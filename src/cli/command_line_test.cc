@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/options.h"
+
 namespace rdgen {
 namespace {
 
@@ -90,16 +92,25 @@ TEST(CommandLineTest, WarnsOfEveryIgnoredOptionWord) {
             std::string::npos);
 }
 
+// The value of the option -o, the last one given, or nothing.
+std::optional<std::string> TakeOutput(Words& words, std::string& error) {
+  std::optional<std::string> output;
+  for (const OptionWord& option :
+       TakeStandingOptions(ModeId::kDiagram, words, error))
+    output = option.value;
+  return output;
+}
+
 TEST(CommandLineTest, TakesTheOutputOptionOut) {
   std::string error;
   Words words{"-o", "out.bas", "g.txt", "/BackTrack"};
-  EXPECT_EQ(TakeOutputOption(words, error), "out.bas");
+  EXPECT_EQ(TakeOutput(words, error), "out.bas");
   EXPECT_EQ(words, (Words{"g.txt", "/BackTrack"}));
   words = {"g.txt", "--output=x.bas"};
-  EXPECT_EQ(TakeOutputOption(words, error), "x.bas");
+  EXPECT_EQ(TakeOutput(words, error), "x.bas");
   EXPECT_EQ(words, Words{"g.txt"});
   words = {"g.txt", "--output"};
-  EXPECT_FALSE(TakeOutputOption(words, error));
+  EXPECT_FALSE(TakeOutput(words, error));
   EXPECT_EQ(error, "--output needs a file name");
 }
 

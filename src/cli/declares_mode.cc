@@ -1,8 +1,8 @@
-#include "base/function_name.h"
 #include "cli/command_line.h"
 #include "cli/file_sink.h"
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
+#include "cli/options.h"
 #include "cli/thread_budget.h"
 #include "modes/modes.h"
 
@@ -25,21 +25,24 @@ class StreamSink final : public Sink {
 
 ExitCode RunDeclares(std::vector<std::string>& arguments,
                      const Console& console) {
-  const Mode& mode = FindMode("--declares");
+  const Mode& mode = FindMode(ModeId::kDeclares);
   std::string error;
-  const std::optional<std::string> output = TakeOutputOption(arguments, error);
+  std::optional<std::string> output;
   // The declarations are the same in both dialects; a build passes its
-  // translation's options here too.
-  if (error.empty()) TakeDialectOption(arguments, error);
+  // translation's --dialect here too.
+  for (const OptionWord& option :
+       TakeStandingOptions(ModeId::kDeclares, arguments, error))
+    if (option.id == OptionId::kOutput) output = option.value;
   if (!error.empty()) return ReportBadCommand(console, mode, error);
   std::vector<std::string> files;
   bool back_track = false;
-  for (const std::string& argument : arguments) {
-    if (UpperCase(argument) == "/BACKTRACK")
-      back_track = true;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (const auto option = ReadOption(ModeId::kDeclares, arguments, i, error))
+      back_track = back_track || option->id == OptionId::kBackTrack;
     else if (argument.starts_with("-") && argument != "-")
       return ReportBadCommand(console, mode,
-                              "unknown option '" + argument + "'");
+                              UnknownOption(ModeId::kDeclares, argument));
     else
       files.push_back(argument);
   }

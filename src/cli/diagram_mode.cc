@@ -4,6 +4,7 @@
 #include "cli/files.h"
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
+#include "cli/options.h"
 #include "cli/thread_budget.h"
 #include "modes/modes.h"
 #include "search/search.h"
@@ -11,7 +12,7 @@
 namespace rdgen {
 namespace {
 
-const Mode& DiagramMode() { return FindMode("--diagram"); }
+const Mode& DiagramMode() { return FindMode(ModeId::kDiagram); }
 
 std::string FileNameOf(const std::string& label) {
   const std::size_t slash = label.find_last_of(kDirectorySeparators);
@@ -32,14 +33,14 @@ DiagramCommand ParseDiagramCommand(const std::vector<std::string>& arguments) {
   bool have_grammar = false;
   for (std::size_t i = 0; i < arguments.size() && command.error.empty(); ++i) {
     const std::string& argument = arguments[i];
-    if (TakeCheckedModeOption(arguments, i, command.request.back_track,
-                              command.request.start_rules, search_budget,
-                              command.error))
-      continue;
-    if (argument.starts_with("-") && argument != "-") {
-      command.error =
-          "unknown option '" + argument + "'" +
-          (IsBackTrackMisspelt(argument) ? ": did you mean /BackTrack?" : "");
+    if (const auto option =
+            ReadOption(ModeId::kDiagram, arguments, i, command.error)) {
+      if (option->id == OptionId::kBackTrack) command.request.back_track = true;
+      if (option->id == OptionId::kStart)
+        command.request.start_rules.push_back(option->value);
+      if (option->id == OptionId::kSearchBudget) search_budget = option->count;
+    } else if (argument.starts_with("-") && argument != "-") {
+      command.error = UnknownOption(ModeId::kDiagram, argument);
     } else if (!have_grammar) {
       command.grammar = argument;
       have_grammar = true;
@@ -62,7 +63,10 @@ std::string DefaultPagePath(const std::string& grammar) {
 ExitCode RunDiagram(std::vector<std::string>& arguments,
                     const Console& console) {
   std::string error;
-  const std::optional<std::string> output = TakeOutputOption(arguments, error);
+  std::optional<std::string> output;
+  for (const OptionWord& option :
+       TakeStandingOptions(ModeId::kDiagram, arguments, error))
+    output = option.value;  // -o, the last one given
   if (!error.empty()) return ReportBadCommand(console, DiagramMode(), error);
   DiagramCommand command = ParseDiagramCommand(arguments);
   if (!command.error.empty())

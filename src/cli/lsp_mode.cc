@@ -9,13 +9,14 @@
 #include "cli/files.h"
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
+#include "cli/options.h"
 #include "cli/thread_budget.h"
 #include "lsp/server.h"
 
 namespace rdgen {
 namespace {
 
-const Mode& LspMode() { return FindMode("--lsp"); }
+const Mode& LspMode() { return FindMode(ModeId::kLsp); }
 
 // The largest sample file rdgen.try reads: far more than a sample tried
 // by hand, and bounded, so that no file makes the server run out of
@@ -131,17 +132,21 @@ std::string FileNameOf(const std::string& path) {
 }
 
 std::string Usage(std::string_view flag) {
-  return "usage: " + std::string(FindMode(flag).synopsis) +
-         "  (see rdgen --help)\n";
+  for (const Mode& mode : Modes())
+    if (ModeFlag(mode.id) == flag)
+      return "usage: " + Synopsis(mode.id) + "  (see rdgen --help)\n";
+  return {};
 }
 
 }  // namespace
 
 ExitCode RunLsp(std::vector<std::string>& arguments, const Console& console) {
-  for (const std::string& argument : arguments)
-    if (argument != "--stdio")
-      return ReportBadCommand(console, LspMode(),
-                              "unknown argument '" + argument + "'");
+  std::string error;
+  for (std::size_t i = 0; i < arguments.size(); ++i)
+    if (!ReadOption(ModeId::kLsp, arguments, i, error))
+      return ReportBadCommand(
+          console, LspMode(),
+          UnknownOption(ModeId::kLsp, arguments[i], "argument"));
   lsp::Files files{ReadSample, WritePage, Usage, FromUriPath, FileNameOf, {}};
   // The server's threads take no part in the signals: none is held back
   // for them.

@@ -1,5 +1,5 @@
-// The modes of the program, one table: the dispatch, each mode's own
-// command line and the help text all come from it.
+// The modes of the program, one table: the dispatch and the help text come
+// from it, with each mode's options from the option table.
 #pragma once
 
 #include <ostream>
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/options.h"
 #include "modes/exit_code.h"
 
 namespace rdgen {
@@ -19,16 +20,14 @@ struct Console {
 };
 
 struct Mode {
-  std::string_view flag;      // e.g. "--check"; empty for the translation
-  std::string_view synopsis;  // the usage of the mode
-  std::string_view help;      // what the help says about it, indented
+  ModeId id;              // its flag and options are the option table's
+  std::string_view help;  // what the help says about it, indented
   // Runs the mode on the arguments without its flag; returns the exit code.
   ExitCode (*run)(std::vector<std::string>& arguments, const Console& console);
 };
 
 std::span<const Mode> Modes();
-// The mode with `flag` ("" for the translation); it must exist.
-const Mode& FindMode(std::string_view flag);
+const Mode& FindMode(ModeId id);
 
 // Prints `message` and the mode's synopsis; returns the exit code of a bad
 // command line.

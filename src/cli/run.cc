@@ -22,11 +22,11 @@ namespace {
 const Mode& PickMode(std::vector<std::string>& arguments) {
   for (auto word = arguments.begin(); word != arguments.end(); ++word)
     for (const Mode& mode : Modes())
-      if (!mode.flag.empty() && *word == mode.flag) {
+      if (!ModeFlag(mode.id).empty() && *word == ModeFlag(mode.id)) {
         arguments.erase(word);
         return mode;
       }
-  return FindMode("");
+  return FindMode(ModeId::kTranslate);
 }
 
 bool Has(const std::vector<std::string>& arguments, std::string_view word) {
@@ -56,7 +56,8 @@ ExitCode RunMode(const std::vector<std::string>& arguments, std::ostream& out,
   } catch (const std::bad_alloc&) {
     return ReportRunTimeError(
         err, {kOutOfMemory, "out of memory",
-              std::string(mode.flag.empty() ? "translating" : mode.flag)});
+              std::string(mode.id == ModeId::kTranslate ? "translating"
+                                                        : ModeFlag(mode.id))});
   }
 }
 

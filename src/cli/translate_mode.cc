@@ -6,6 +6,7 @@
 #include "cli/file_sink.h"
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
+#include "cli/options.h"
 #include "cli/output_file.h"
 #include "cli/thread_budget.h"
 #include "modes/modes.h"
@@ -13,7 +14,7 @@
 namespace rdgen {
 namespace {
 
-const Mode& TranslationMode() { return FindMode(""); }
+const Mode& TranslationMode() { return FindMode(ModeId::kTranslate); }
 
 bool IsUnknownLongOption(const std::string& word) {
   return word.starts_with("--") && word.size() > 2;
@@ -52,21 +53,25 @@ ExitCode Translate(const Invocation& run, const std::string& output_name,
 ExitCode RunTranslation(std::vector<std::string>& arguments,
                         const Console& console) {
   std::string error;
-  const std::optional<std::string> output = TakeOutputOption(arguments, error);
-  int jobs = error.empty() ? TakeJobsOption(arguments, error) : 0;
-  const host::Dialect dialect = error.empty()
-                                    ? TakeDialectOption(arguments, error)
-                                    : host::Dialect::kFreeBasic;
+  std::optional<std::string> output;
+  int jobs = 0;
+  host::Dialect dialect = host::Dialect::kFreeBasic;
+  for (const OptionWord& option :
+       TakeStandingOptions(ModeId::kTranslate, arguments, error)) {
+    if (option.id == OptionId::kOutput) output = option.value;
+    if (option.id == OptionId::kJobs) jobs = static_cast<int>(option.count);
+    if (option.id == OptionId::kDialect)
+      dialect = option.value == "qb" ? host::Dialect::kQuickBasic
+                                     : host::Dialect::kFreeBasic;
+  }
   if (!error.empty())
     return ReportBadCommand(console, TranslationMode(), error);
   if (jobs == 0) jobs = DefaultJobs();
   jobs = JobsWithinAddressSpace(jobs);
   for (const std::string& word : arguments)
     if (IsUnknownLongOption(word))
-      return ReportBadCommand(
-          console, TranslationMode(),
-          "unknown option '" + word + "'" +
-              (IsBackTrackMisspelt(word) ? "; did you mean /BackTrack?" : ""));
+      return ReportBadCommand(console, TranslationMode(),
+                              UnknownOption(ModeId::kTranslate, word));
   if (arguments.empty() && output)
     return ReportBadCommand(console, TranslationMode(),
                             "no grammar file given");

@@ -3,19 +3,19 @@
 #include <set>
 #include <system_error>
 
-#include "base/function_name.h"
 #include "check/checks.h"
 #include "cli/command_line.h"
 #include "cli/console.h"
 #include "cli/files.h"
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
+#include "cli/options.h"
 #include "modes/modes.h"
 
 namespace rdgen {
 namespace {
 
-const Mode& TryMode() { return FindMode("--try"); }
+const Mode& TryMode() { return FindMode(ModeId::kTry); }
 
 // The checks whose findings --try reports: the disagreements of the run
 // with the grammar.
@@ -45,56 +45,63 @@ std::optional<check::CheckId> ReportedCheck(const std::string& name,
   return std::nullopt;
 }
 
+// Sets in `command` the option `option` gives.
+void Take(const OptionWord& option, TryCommand& command) {
+  modes::TryRequest& request = command.request;
+  switch (option.id) {
+    case OptionId::kBackTrack:
+      request.back_track = true;
+      break;
+    case OptionId::kStart:
+      request.start = option.value;
+      break;
+    case OptionId::kHost:
+    case OptionId::kToken:
+      request.hosts.push_back({option.value, option.id == OptionId::kToken});
+      break;
+    case OptionId::kGrammarLimit:
+      request.grammar_limit = option.count;
+      break;
+    case OptionId::kGrammarSteps:
+      request.grammar_steps = option.count;
+      break;
+    case OptionId::kTree:
+      request.tree = true;
+      request.leaves = option.value == "words";
+      break;
+    case OptionId::kTrace:
+      command.trace = true;
+      break;
+    case OptionId::kWords:
+      request.one_word_per_line = true;
+      break;
+    case OptionId::kWarningsAreErrors:
+      request.failing.insert(std::begin(kReportedChecks),
+                             std::end(kReportedChecks));
+      break;
+    case OptionId::kErrorCheck:
+      if (const auto id = ReportedCheck(option.value, command.error))
+        request.failing.insert(*id);
+      break;
+    case OptionId::kDisableCheck:
+      if (const auto id = ReportedCheck(option.value, command.error))
+        request.disabled.insert(*id);
+      break;
+    default:
+      break;
+  }
+}
+
 TryCommand ParseTryCommand(const std::vector<std::string>& arguments) {
   TryCommand command;
   int files = 0;
   for (std::size_t i = 0; i < arguments.size() && command.error.empty(); ++i) {
     const std::string& word = arguments[i];
-    std::string host;
-    if (OptionValue(arguments, i, "--start", "a value", command.request.start,
-                    command.error))
-      continue;
-    if (OptionValue(arguments, i, "--host", "a value", host, command.error)) {
-      command.request.hosts.push_back({host, false});
-      continue;
-    }
-    if (OptionValue(arguments, i, "--token", "a value", host, command.error)) {
-      command.request.hosts.push_back({host, true});
-      continue;
-    }
-    std::string limit;
-    if (OptionValue(arguments, i, "--grammar-limit", "a number of bytes", limit,
-                    command.error)) {
-      if (!ParseCount(limit, command.request.grammar_limit))
-        command.error = "--grammar-limit " + limit + ": not a number of bytes";
-      continue;
-    }
-    if (OptionValue(arguments, i, "--grammar-steps", "a number of steps", limit,
-                    command.error)) {
-      if (!ParseCount(limit, command.request.grammar_steps))
-        command.error = "--grammar-steps " + limit + ": not a number of steps";
-      continue;
-    }
-    if (UpperCase(word) == "/BACKTRACK") {
-      command.request.back_track = true;
-    } else if (word == "--tree" || word == "--tree=words") {
-      command.request.tree = true;
-      command.request.leaves = word == "--tree=words";
-    } else if (word == "--trace") {
-      command.trace = true;
-    } else if (word == "--words") {
-      command.request.one_word_per_line = true;
-    } else if (word == "-Werror") {
-      command.request.failing.insert(std::begin(kReportedChecks),
-                                     std::end(kReportedChecks));
-    } else if (word.starts_with("-Werror=")) {
-      if (const auto id = ReportedCheck(word.substr(8), command.error))
-        command.request.failing.insert(*id);
-    } else if (word.starts_with("-Wno-")) {
-      if (const auto id = ReportedCheck(word.substr(5), command.error))
-        command.request.disabled.insert(*id);
+    if (const auto option =
+            ReadOption(ModeId::kTry, arguments, i, command.error)) {
+      if (command.error.empty()) Take(*option, command);
     } else if (word.starts_with("-") && word != "-") {
-      command.error = "unknown option '" + word + "'";
+      command.error = UnknownOption(ModeId::kTry, word);
     } else if (files == 0) {
       command.grammar = word;
       ++files;

@@ -1,0 +1,640 @@
+#include "cli/options.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "base/function_name.h"
+#include "check/spelling.h"
+#include "report/report.h"
+
+namespace rdgen {
+namespace {
+
+constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
+
+std::vector<ValueWord> ReportFormatWords() {
+  std::vector<ValueWord> words;
+  for (const report::ReportFormatName& format : report::kReportFormats)
+    words.push_back({format.name, {}});
+  return words;
+}
+
+const std::vector<OptionInfo>& Table() {
+  static const std::vector<OptionInfo> options = {
+      {.id = OptionId::kBackTrack,
+       .spellings = {"/BackTrack"},
+       .any_case = true},
+      {.id = OptionId::kOutput,
+       .spellings = {"-o", "--output"},
+       .form = ValueForm::kSeparate,
+       .placeholder = "FILE",
+       .what = "a file name"},
+      {.id = OptionId::kJobs,
+       .spellings = {"-j"},
+       .form = ValueForm::kDigits,
+       .placeholder = "N",
+       .what = "a number of jobs",
+       .count = true,
+       .low = 1,
+       .high = 10000},
+      {.id = OptionId::kDialect,
+       .spellings = {"--dialect"},
+       .form = ValueForm::kSeparate,
+       .placeholder = "NAME",
+       .what = "a dialect, qb or fb",
+       .words = {{"qb", "QuickBASIC, QBasic, QB64"},
+                 {"fb", "FreeBASIC, PowerBASIC"}}},
+      {.id = OptionId::kWarningsAreErrors, .spellings = {"-Werror"}},
+      {.id = OptionId::kErrorCheck,
+       .spellings = {"-Werror="},
+       .form = ValueForm::kJoined,
+       .placeholder = "NAME"},
+      {.id = OptionId::kDisableCheck,
+       .spellings = {"-Wno-"},
+       .form = ValueForm::kJoined,
+       .placeholder = "NAME"},
+      {.id = OptionId::kStart,
+       .spellings = {"--start"},
+       .form = ValueForm::kSeparate,
+       .placeholder = "RULE",
+       .what = "a rule name"},
+      {.id = OptionId::kSearchBudget,
+       .spellings = {"--search-budget"},
+       .form = ValueForm::kSeparate,
+       .placeholder = "N",
+       .what = "a number of inputs",
+       .count = true,
+       .high = kNoLimit},
+      {.id = OptionId::kFormat,
+       .spellings = {"--format"},
+       .form = ValueForm::kSeparate,
+       .placeholder = "FORMAT",
+       .what = "a report format",
+       .words = ReportFormatWords(),
+       .shown_with_equals = true},
+      {.id = OptionId::kTree,
+       .spellings = {"--tree"},
+       .form = ValueForm::kOptional,
+       .words = {{"words", {}}}},
+      {.id = OptionId::kTrace, .spellings = {"--trace"}},
+      {.id = OptionId::kHost,
+       .spellings = {"--host"},
+       .form = ValueForm::kSeparate,
+       .placeholder = "NAME=PATTERN",
+       .what = "a value"},
+      {.id = OptionId::kToken,
+       .spellings = {"--token"},
+       .form = ValueForm::kSeparate,
+       .placeholder = "NAME=PATTERN",
+       .what = "a value"},
+      {.id = OptionId::kWords, .spellings = {"--words"}},
+      {.id = OptionId::kGrammarLimit,
+       .spellings = {"--grammar-limit"},
+       .form = ValueForm::kSeparate,
+       .placeholder = "BYTES",
+       .what = "a number of bytes",
+       .count = true,
+       .high = kNoLimit},
+      {.id = OptionId::kGrammarSteps,
+       .spellings = {"--grammar-steps"},
+       .form = ValueForm::kSeparate,
+       .placeholder = "STEPS",
+       .what = "a number of steps",
+       .count = true,
+       .high = kNoLimit},
+      {.id = OptionId::kStdio, .spellings = {"--stdio"}},
+  };
+  return options;
+}
+
+// How each mode's command line starts and ends around its options.
+struct ModeLine {
+  ModeId mode;
+  std::string_view flag;
+  std::string_view before;       // " InFile"
+  std::string_view after;        // " [SAMPLE|-]"
+  std::string_view roff_before;  // the same in the manual page
+  std::string_view roff_after;
+};
+
+constexpr ModeLine kModeLines[] = {
+    {ModeId::kTranslate, "", " InFile", "", "\n.I InFile", ""},
+    {ModeId::kCheck, "--check", " InFile", "", "\n.I InFile", ""},
+    {ModeId::kDiagram, "--diagram", " InFile", "", "\n.I InFile", ""},
+    {ModeId::kTry, "--try", " InFile", " [SAMPLE|-]", "\n.I InFile",
+     "\n.RI [ SAMPLE | \\- ]"},
+    {ModeId::kDeclares, "--declares", " InFile", "", "\n.I InFile", ""},
+    {ModeId::kLsp, "--lsp", "", "", "", ""},
+};
+
+const ModeLine& LineOf(ModeId mode) {
+  for (const ModeLine& line : kModeLines)
+    if (line.mode == mode) return line;
+  return kModeLines[0];
+}
+
+// An option as one mode takes it, in the order of the mode's synopsis and
+// help. A row without an option is a paragraph of the help; a second row
+// of an option is a further line of its help.
+enum UseFlags : unsigned {
+  kPlain = 0,
+  // The options that stand anywhere on the line are taken out before the
+  // others are read.
+  kStanding = 1,
+  kRepeatable = 2,
+};
+
+struct Use {
+  ModeId mode;
+  std::optional<OptionId> option;
+  std::string_view help;  // lines, each without its indentation
+  unsigned flags = kPlain;
+  std::string_view label = {};  // by default the spelling and placeholder
+};
+
+using enum OptionId;
+constexpr ModeId kT = ModeId::kTranslate;
+constexpr ModeId kC = ModeId::kCheck;
+constexpr ModeId kD = ModeId::kDiagram;
+constexpr ModeId kY = ModeId::kTry;
+constexpr ModeId kE = ModeId::kDeclares;
+
+const Use kUses[] = {
+    {kT, kBackTrack,
+     "every FUNCTION saves the reading state on entry and\n"
+     "restores it before each further alternative; it\n"
+     "takes effect only as the one word after InFile\n"
+     "(-o, -j and --dialect aside)"},
+    {kT, kOutput,
+     "write FILE instead (also --output FILE,\n"
+     "--output=FILE); - for standard output",
+     kStanding},
+    {kT, kJobs,
+     "translate on N threads, at most 8; the output is\n"
+     "the same (default: one per core, at most 8, and 1\n"
+     "on two cores or fewer)",
+     kStanding},
+    {kT, kDialect,
+     "write each FUNCTION's result as QuickBASIC, QBasic\n"
+     "and QB64 take it, assigned to the FUNCTION's name\n"
+     "(Sum% = 1); fb, the default, assigns it to FUNCTION\n"
+     "as FreeBASIC and PowerBASIC take it",
+     kStanding, "--dialect qb"},
+
+    {kC, kBackTrack, "check the grammar as translated with /BackTrack"},
+    {kC, kWarningsAreErrors, "treat warnings as errors"},
+    {kC, kErrorCheck, "treat the warnings of the check NAME as errors",
+     kRepeatable},
+    {kC, kDisableCheck, "turn the check NAME off", kRepeatable},
+    {kC, kStart, "an entry rule (repeatable; default: the first rule)",
+     kRepeatable},
+    {kC, kSearchBudget,
+     "run at most N short inputs through the recogniser\n"
+     "and the grammar in search of a disagreement\n"
+     "(recogniser-accepts, recogniser-rejects; default\n"
+     "10000; 0 turns the search off), each run within\n"
+     "100000 steps (calls of FUNCTIONs and tests of\n"
+     "words) and all runs within 6000000"},
+    {kC, kFormat,
+     "text: the report above (the default); json: one\n"
+     "record per diagnostic; sarif: SARIF 2.1.0, for\n"
+     "code-scanning services; json and sarif go to\n"
+     "standard output",
+     kPlain, "--format=FORMAT (also --format FORMAT)"},
+
+    {kD, kBackTrack, ""},
+    {kD, kStart, "", kRepeatable},
+    {kD, kSearchBudget, ""},
+    {kD, std::nullopt,
+     "/BackTrack, --start RULE and --search-budget N as for --check"},
+    {kD, kOutput, "write FILE instead; - for standard output", kStanding},
+
+    {kY, kBackTrack, "run it as translated with /BackTrack"},
+    {kY, kStart, "the FUNCTION to call (default: the first rule)"},
+    {kY, kTree,
+     "print the parse tree of an accepted sample, with\n"
+     "the FUNCTIONs that consumed words and failed"},
+    {kY, kTree, "the same with each word as a leaf", kPlain, "--tree=words"},
+    {kY, kTrace,
+     "print every FUNCTION entered and left, every test\n"
+     "and host call, indented by depth"},
+    {kY, kHost,
+     "the host FUNCTION NAME accepts a word matching\n"
+     "PATTERN whole (RE2 syntax), or PATTERN is\n"
+     "identifier, number or string; Number and\n"
+     "Digits mean a number, Text a string; a NAME\n"
+     "that holds = is written \"NAME\"",
+     kRepeatable},
+    {kY, kToken, "the same, never taking a terminal of the grammar",
+     kRepeatable},
+    {kY, kWords, "the sample holds one word per line"},
+    {kY, std::nullopt,
+     "Beside it, says whether the grammar, read as a context-free\n"
+     "grammar, derives the sample, and warns where the two differ\n"
+     "(recogniser-accepts, recogniser-rejects) with the run's decisive\n"
+     "step."},
+    {kY, kWarningsAreErrors, "a disagreement makes the exit status 1"},
+    {kY, kErrorCheck, "a disagreement of the check NAME does", kRepeatable},
+    {kY, kDisableCheck,
+     "leave the disagreements of the check NAME\n"
+     "unreported (NAME: recogniser-accepts or\n"
+     "recogniser-rejects)",
+     kRepeatable},
+    {kY, kGrammarLimit,
+     "the largest sample the grammar's answer is worked\n"
+     "out for (default 262144; 0: never)"},
+    {kY, kGrammarSteps,
+     "the steps the grammar's answer may take for each\n"
+     "byte of the sample, a sample under 4 KiB counting\n"
+     "as 4 KiB (default 16); past them, as on an\n"
+     "ambiguous grammar, a note says it was not worked\n"
+     "out"},
+
+    {kE, kBackTrack,
+     "as translated with /BackTrack: StoreBeginning and\n"
+     "BackTrack are declared too"},
+    {kE, kOutput, "write FILE instead, whole or not at all", kStanding},
+    {kE, kDialect,
+     "the same declarations serve both dialects; taken so\n"
+     "that a build passes the translation's options",
+     kStanding, "--dialect qb"},
+
+    {ModeId::kLsp, kStdio, ""},
+};
+
+// The options of `mode`, each once, in the order of its rows.
+std::vector<const Use*> FirstUses(ModeId mode) {
+  std::vector<const Use*> uses;
+  for (const Use& use : kUses) {
+    if (use.mode != mode || !use.option) continue;
+    const bool seen = std::any_of(uses.begin(), uses.end(), [&](const Use* u) {
+      return u->option == use.option;
+    });
+    if (!seen) uses.push_back(&use);
+  }
+  return uses;
+}
+
+std::string Joined(const std::vector<std::string>& parts,
+                   std::string_view comma, std::string_view last) {
+  std::string text;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) text += i + 1 == parts.size() ? last : comma;
+    text += parts[i];
+  }
+  return text;
+}
+
+// The spelling and its value as the help names the option: "-o FILE".
+std::string Named(const OptionInfo& option) {
+  std::string named(option.spellings.front());
+  if (option.placeholder.empty()) return named;
+  if (option.form != ValueForm::kJoined) named += ' ';
+  return named + std::string(option.placeholder);
+}
+
+std::string WordsShown(const OptionInfo& option, std::string_view bar) {
+  std::vector<std::string> names;
+  for (const ValueWord& word : option.words) names.emplace_back(word.name);
+  return Joined(names, bar, bar);
+}
+
+// The value as the synopsis shows it: the words it may be, or its name.
+std::string ValueShown(const OptionInfo& option) {
+  return option.words.empty() ? std::string(option.placeholder)
+                              : WordsShown(option, "|");
+}
+
+std::string SynopsisOf(const OptionInfo& option) {
+  const std::string spelling(option.spellings.front());
+  switch (option.form) {
+    case ValueForm::kNone:
+      return spelling;
+    case ValueForm::kSeparate:
+    case ValueForm::kDigits:
+      return spelling + (option.shown_with_equals ? "=" : " ") +
+             ValueShown(option);
+    case ValueForm::kJoined:
+      return spelling + std::string(option.placeholder);
+    case ValueForm::kOptional:
+      return spelling + "[=" + WordsShown(option, "|") + "]";
+  }
+  return spelling;
+}
+
+std::string Roff(std::string_view text) {
+  std::string roff;
+  for (char c : text) {
+    if (c == '-') roff += '\\';
+    roff += c;
+  }
+  return roff;
+}
+
+// The option as one or two lines of the manual page's SYNOPSIS, its
+// literal parts in bold and its placeholders in italics.
+std::string RoffSynopsisOf(const OptionInfo& option, std::string_view more) {
+  const std::string spelling = Roff(option.spellings.front());
+  std::string placeholder = Roff(option.placeholder);
+  if (const std::size_t equals = placeholder.find('=');
+      equals != std::string::npos)
+    placeholder.replace(equals, 1, " = ");
+  const std::string close = " ]" + std::string(more);
+  switch (option.form) {
+    case ValueForm::kNone:
+      return ".RB [ " + spelling + close;
+    case ValueForm::kSeparate:
+    case ValueForm::kDigits:
+      if (option.words.empty())
+        return ".RB [ " + spelling + "\n.IR " + placeholder + close;
+      if (option.shown_with_equals)
+        return ".RB [ " + spelling + "=" + Roff(WordsShown(option, " | ")) +
+               close;
+      return ".RB [ " + spelling + "\n.BR " + Roff(WordsShown(option, " | ")) +
+             close;
+    case ValueForm::kJoined:
+      return ".RB [ " + spelling + "\\c\n.IR " + placeholder + close;
+    case ValueForm::kOptional:
+      return ".RB [ " + spelling + " [ =" + Roff(WordsShown(option, " | ")) +
+             " ]]" + std::string(more);
+  }
+  return {};
+}
+
+std::string_view Repeat(const Use& use) {
+  return (use.flags & kRepeatable) ? "..." : "";
+}
+
+bool SameSpelling(const OptionInfo& option, std::string_view spelling,
+                  std::string_view word) {
+  return option.any_case ? UpperCase(word) == UpperCase(spelling)
+                         : word == spelling;
+}
+
+// The words of a value that must be one of them, as a fault shows them.
+std::string BadWord(const OptionInfo& option, const std::string& spelling,
+                    const std::string& value) {
+  std::vector<std::string> words;
+  for (const ValueWord& word : option.words)
+    words.push_back(std::string(word.name) + " (" + std::string(word.meaning) +
+                    ")");
+  if (!option.words.front().meaning.empty())
+    return spelling + " needs " + Joined(words, ", ", " or ") + ", not '" +
+           value + "'";
+  return spelling + " " + value + ": not " + std::string(option.what) + " (" +
+         WordsShown(option, ", ") + ")";
+}
+
+// The fault of `word.value`, if any; sets `word.count` for a count.
+std::string CheckValue(const OptionInfo& option, OptionWord& word) {
+  if (option.count) {
+    const bool counted = ParseCount(word.value, word.count);
+    if (option.high == kNoLimit)
+      return counted ? std::string()
+                     : word.spelling + " " + word.value + ": not " +
+                           std::string(option.what);
+    if (counted && word.count >= option.low && word.count <= option.high)
+      return {};
+    return word.spelling + " needs " + std::string(option.what) + " from " +
+           std::to_string(option.low) + " to " + std::to_string(option.high) +
+           ", not '" + word.value + "'";
+  }
+  if (option.words.empty() || option.form == ValueForm::kOptional) return {};
+  for (const ValueWord& known : option.words)
+    if (word.value == known.name) return {};
+  return BadWord(option, word.spelling, word.value);
+}
+
+// Reads `arguments[i]` as `option`; see ReadOption.
+std::optional<OptionWord> ReadAs(const OptionInfo& option,
+                                 const std::vector<std::string>& arguments,
+                                 std::size_t& i, std::string& error) {
+  const std::string& word = arguments[i];
+  for (std::string_view spelling : option.spellings) {
+    OptionWord read{option.id, std::string(spelling), {}};
+    const bool exact = SameSpelling(option, spelling, word);
+    const std::string_view rest =
+        std::string_view(word).substr(std::min(spelling.size(), word.size()));
+    bool separate = false;
+    switch (option.form) {
+      case ValueForm::kNone:
+        if (!exact) continue;
+        read.spelling = word;
+        return read;
+      case ValueForm::kSeparate:
+        if (!exact && !(word.starts_with(spelling) && rest.starts_with('=')))
+          continue;
+        separate = exact;
+        if (!exact) read.value = rest.substr(1);
+        break;
+      case ValueForm::kDigits:
+        if (!exact && !(word.starts_with(spelling) && !rest.empty() &&
+                        rest[0] >= '0' && rest[0] <= '9'))
+          continue;
+        separate = exact;
+        if (!exact) read.value = rest;
+        break;
+      case ValueForm::kJoined:
+        if (!word.starts_with(spelling)) continue;
+        read.value = rest;
+        return read;
+      case ValueForm::kOptional:
+        if (exact) return read;
+        for (const ValueWord& value : option.words)
+          if (rest.starts_with('=') && rest.substr(1) == value.name) {
+            read.value = value.name;
+            return read;
+          }
+        continue;
+    }
+    if (separate && i + 1 == arguments.size()) {
+      error = read.spelling + " needs " + std::string(option.what);
+      return read;
+    }
+    if (separate) read.value = arguments[++i];
+    error = CheckValue(option, read);
+    return read;
+  }
+  return std::nullopt;
+}
+
+// The name an option's spelling or a word holds, in upper case: without
+// its dashes or slash, and for a near miss without its value.
+std::string NameOf(std::string_view word, bool without_value) {
+  const std::size_t start = word.find_first_not_of("-/");
+  // A word that starts with neither is no option written otherwise.
+  if (start == 0 || start == std::string_view::npos) return {};
+  word.remove_prefix(start);
+  if (without_value) word = word.substr(0, word.find('='));
+  return UpperCase(word);
+}
+
+}  // namespace
+
+bool ParseCount(std::string_view text, std::size_t& count) {
+  if (text.empty() || text.size() > 18 ||
+      text.find_first_not_of("0123456789") != std::string_view::npos)
+    return false;
+  count = 0;
+  for (char c : text) count = count * 10 + static_cast<std::size_t>(c - '0');
+  return true;
+}
+
+std::span<const OptionInfo> Options() { return Table(); }
+
+const OptionInfo& Option(OptionId id) {
+  for (const OptionInfo& option : Table())
+    if (option.id == id) return option;
+  return Table().front();
+}
+
+std::string_view ModeFlag(ModeId mode) { return LineOf(mode).flag; }
+
+bool IsBackTrack(std::string_view word) {
+  const OptionInfo& option = Option(OptionId::kBackTrack);
+  return SameSpelling(option, option.spellings.front(), word);
+}
+
+std::optional<OptionWord> ReadOption(ModeId mode,
+                                     const std::vector<std::string>& arguments,
+                                     std::size_t& i, std::string& error) {
+  for (const Use* use : FirstUses(mode))
+    if (auto read = ReadAs(Option(*use->option), arguments, i, error))
+      return read;
+  return std::nullopt;
+}
+
+std::vector<OptionWord> TakeStandingOptions(ModeId mode,
+                                            std::vector<std::string>& arguments,
+                                            std::string& error) {
+  std::vector<OptionWord> taken;
+  for (const Use* use : FirstUses(mode)) {
+    if (!(use->flags & kStanding)) continue;
+    const OptionInfo& option = Option(*use->option);
+    for (std::size_t i = 0; i < arguments.size() && error.empty();) {
+      const std::size_t at = i;
+      auto read = ReadAs(option, arguments, i, error);
+      if (!read) {
+        ++i;
+        continue;
+      }
+      if (!error.empty()) break;
+      taken.push_back(std::move(*read));
+      arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(at),
+                      arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+      i = at;
+    }
+    if (!error.empty()) break;
+  }
+  return taken;
+}
+
+std::optional<std::string_view> MeantOption(ModeId mode, std::string_view word,
+                                            bool near) {
+  const std::string name = NameOf(word, near);
+  if (name.empty() || name.size() > check::kLongestSuggested)
+    return std::nullopt;
+  // A short name is too near to many: one edit away from "j" is any letter.
+  const std::size_t edits = !near              ? 0
+                            : name.size() <= 2 ? 0
+                            : name.size() <= 5 ? 1
+                                               : 2;
+  std::optional<std::string_view> meant;
+  std::size_t best = edits + 1;
+  for (const Use* use : FirstUses(mode)) {
+    const OptionInfo& option = Option(*use->option);
+    if (option.form == ValueForm::kJoined) continue;
+    for (std::string_view spelling : option.spellings) {
+      const std::size_t distance =
+          check::EditDistance(name, NameOf(spelling, false), best - 1);
+      if (distance < best) {
+        best = distance;
+        meant = spelling;
+      }
+    }
+  }
+  return meant;
+}
+
+std::string UnknownOption(ModeId mode, std::string_view word,
+                          std::string_view what) {
+  std::string message =
+      "unknown " + std::string(what) + " '" + std::string(word) + "'";
+  if (const auto meant = MeantOption(mode, word, /*near=*/true))
+    message += "; did you mean " + std::string(*meant) + "?";
+  return message;
+}
+
+std::string OptionList(ModeId mode) {
+  std::vector<std::string> names;
+  for (const Use* use : FirstUses(mode))
+    names.push_back(Named(Option(*use->option)));
+  return Joined(names, ", ", " and ");
+}
+
+std::string ModesTaking(OptionId id) {
+  std::vector<std::string> modes;
+  for (const ModeLine& line : kModeLines)
+    for (const Use* use : FirstUses(line.mode))
+      if (use->option == id)
+        modes.push_back(line.flag.empty() ? "rdgen"
+                                          : "rdgen " + std::string(line.flag));
+  return Joined(modes, ", ", " and ");
+}
+
+std::string Synopsis(ModeId mode) {
+  const ModeLine& line = LineOf(mode);
+  std::string synopsis = "rdgen";
+  if (!line.flag.empty()) synopsis += " " + std::string(line.flag);
+  synopsis += line.before;
+  for (const Use* use : FirstUses(mode))
+    synopsis += " [" + SynopsisOf(Option(*use->option)) + "]" +
+                std::string(Repeat(*use));
+  return synopsis + std::string(line.after);
+}
+
+std::string ManPageSynopsis() {
+  std::string page;
+  for (const ModeLine& line : kModeLines) {
+    if (!page.empty()) page += "\n.br\n";
+    page += ".B rdgen";
+    if (!line.flag.empty()) page.append(" ").append(Roff(line.flag));
+    page += line.roff_before;
+    for (const Use* use : FirstUses(line.mode))
+      page.append("\n").append(
+          RoffSynopsisOf(Option(*use->option), Repeat(*use)));
+    page += line.roff_after;
+  }
+  return page + "\n";
+}
+
+void PrintOptionHelp(ModeId mode, std::ostream& out) {
+  constexpr std::string_view kIndent = "      ";
+  constexpr std::string_view kHelpColumn = "                   ";
+  constexpr std::size_t kLongestInline = 12;
+  for (const Use& use : kUses) {
+    if (use.mode != mode || (use.help.empty() && use.label.empty())) continue;
+    std::string_view help = use.help;
+    const auto next_line = [&help] {
+      const std::size_t end = help.find('\n');
+      const std::string_view line = help.substr(0, end);
+      help.remove_prefix(end == std::string_view::npos ? help.size() : end + 1);
+      return line;
+    };
+    if (!use.option) {
+      while (!help.empty()) out << kIndent << next_line() << '\n';
+      continue;
+    }
+    std::string label(use.label.empty() ? Named(Option(*use.option))
+                                        : std::string(use.label));
+    if (label.size() <= kLongestInline) {
+      label.resize(kLongestInline + 1, ' ');
+      out << kIndent << label << next_line() << '\n';
+    } else {
+      out << kIndent << label << '\n';
+    }
+    while (!help.empty()) out << kHelpColumn << next_line() << '\n';
+  }
+}
+
+}  // namespace rdgen
