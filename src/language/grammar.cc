@@ -61,6 +61,7 @@ Grammar::Grammar(const Model& model, const StartSets& starts) {
     for (int s : set) AddProduction(entry_starts_.back(), {s}, -1);
   }
   start_ = entry_starts_.at(0);
+  IndexTerminals();
   FindProductive();
   FindNullable();
 }
@@ -192,9 +193,33 @@ void Grammar::FindNullable() {
   find(nullable_at_end_, end_test_);
 }
 
+uint32_t Grammar::HashOfText(std::string_view text) {
+  uint32_t hash = 2166136261u;  // FNV-1a
+  for (const char c : text)
+    hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash;
+}
+
+void Grammar::IndexTerminals() {
+  std::size_t size = 8;
+  while (size < 2 * terminal_ids_.size()) size *= 2;
+  terminal_slots_.assign(size, TerminalSlot{});
+  for (const auto& [text, test] : terminal_ids_) {
+    const uint32_t hash = HashOfText(text);
+    std::size_t at = hash & (size - 1);
+    while (terminal_slots_[at].test >= 0) at = (at + 1) & (size - 1);
+    terminal_slots_[at] = {hash, test};
+  }
+}
+
 int Grammar::FindTerminal(std::string_view text) const {
-  const auto it = terminal_ids_.find(text);
-  return it == terminal_ids_.end() ? -1 : it->second;
+  const uint32_t hash = HashOfText(text);
+  const std::size_t mask = terminal_slots_.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    const TerminalSlot& slot = terminal_slots_[at];
+    if (slot.test < 0) return -1;
+    if (slot.hash == hash && tests_[slot.test].text == text) return slot.test;
+  }
 }
 
 int Grammar::FindClass(std::string_view upper_name) const {

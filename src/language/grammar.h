@@ -125,6 +125,15 @@ class Grammar {
       std::unordered_map<std::string, int, TextHash, std::equal_to<>>;
   TextMap terminal_ids_;
   TextMap class_ids_;
+  // The quoted terminals again, for the look-up of every word of a
+  // sample: open addressing by a hash that costs a few steps a byte.
+  struct TerminalSlot {
+    uint32_t hash = 0;
+    int test = -1;  // -1: a free slot
+  };
+  std::vector<TerminalSlot> terminal_slots_;
+  static uint32_t HashOfText(std::string_view text);
+  void IndexTerminals();
   std::unordered_map<uint64_t, int> suffix_ids_;
   std::vector<bool> nullable_;
   std::vector<bool> nullable_at_end_;

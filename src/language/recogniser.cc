@@ -288,12 +288,18 @@ void Recogniser::PredictItems(int nt, uint32_t set) {
 
 void Recogniser::CloseWhole(uint32_t set) {
   // The set again, with the predictions the next word fails: they are
-  // what the grammar expects where it stops.
+  // what the grammar expects where it stops. Its kernel is the word's scan
+  // again, which the steps already counted.
   items_.resize(begins_[set]);
   look_ahead_ = false;
   BeginSet();
-  if (set == 0) Predict(grammar_.StartSymbol(), 0);
-  for (const Item& item : kernel_) Add(item.dotted, item.origin);
+  if (set == 0) {
+    Predict(grammar_.StartSymbol(), 0);
+  } else {
+    const std::size_t steps = steps_;
+    ScanWord(set - 1);
+    steps_ = steps;
+  }
   CloseSet(set);
   look_ahead_ = true;
 }
@@ -538,10 +544,13 @@ bool Recogniser::ScanInto(uint32_t set) {
   // `set` is the set after the word set - 1.
   begins_.push_back(items_.size());
   BeginSet();
-  const std::size_t word = set - 1;
+  ScanWord(set - 1);
+  return items_.size() > begins_[set];
+}
+
+void Recogniser::ScanWord(std::size_t word) {
   for (int test : input_->TestsOf(word))
     AdvanceAll(Waiting(word, TestSymbol(test)));
-  return items_.size() > begins_[set];
 }
 
 void Recogniser::Expected(uint32_t set, Answer& answer) const {
@@ -579,7 +588,6 @@ Answer Recogniser::Recognise(const Input& input, std::size_t step_limit) {
   // doubling would hold the old room and the new at once.
   constexpr std::size_t kMostReserved = std::size_t{1} << 25;
   if (step_limit < kMostReserved) items_.reserve(step_limit + 1);
-  kernel_.clear();
   BeginSet();
   Predict(grammar_.StartSymbol(), 0);
   CloseSet(0);
@@ -591,8 +599,6 @@ Answer Recogniser::Recognise(const Input& input, std::size_t step_limit) {
       begins_.pop_back();
       break;
     }
-    kernel_.assign(items_.begin() + static_cast<std::ptrdiff_t>(begins_.back()),
-                   items_.end());
     CloseSet(set + 1);
   }
   if (OverLimit()) {

@@ -145,6 +145,8 @@ class Recogniser {
   void CloseSet(uint32_t set);
   void SortSet(uint32_t set);
   bool ScanInto(uint32_t set);
+  // Moves the items of set `word` past the tests the word passes.
+  void ScanWord(std::size_t word);
   void Expected(uint32_t set, Answer& answer) const;
   std::span<const Item> Set(std::size_t set) const {
     return {items_.data() + begins_[set],
@@ -179,7 +181,7 @@ class Recogniser {
   };
   std::vector<TopSlot> tops_;
   std::size_t tops_used_ = 0;
-  static constexpr std::size_t kLongClimb = 4;
+  static constexpr std::size_t kLongClimb = 3;
   const Item* KnownTop(std::size_t index) const;
   void KeepTop(std::size_t index, Item top);
   bool chains_hide_ = false;  // whether a chain of two or more was climbed
@@ -239,7 +241,6 @@ class Recogniser {
   // Predictions leave out what the next word fails, but where the grammar
   // stops the set is made whole again from its kernel.
   bool look_ahead_ = true;
-  std::vector<Item> kernel_;  // of the last set made
   void CloseWhole(uint32_t set);
   std::vector<uint32_t> predicted_at_;  // the stamp of its last prediction
   // The items a prediction of each non-terminal adds, from
