@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
     Published, RecallTest,
     ::testing::Values(Published{"json.txt", 3}, Published{"pl0.txt", 3},
                       Published{"uri.txt", 3}, Published{"toml-keys.txt", 3},
-                      Published{"go-types.txt", 3}, Published{"lua51.txt", 2},
+                      Published{"go-types.txt", 3}, Published{"lua51.txt", 3},
                       Published{"tiny-basic.txt", 3}, Published{"lox.txt", 3}),
     [](const auto& info) {
       std::string name(info.param.file.substr(0, info.param.file.find('.')));

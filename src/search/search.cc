@@ -163,7 +163,8 @@ class Searcher {
           Consider(miss);
         }
       }
-    ConsiderAimed();
+    for (int repeats = 1; repeats <= kMostRepeats; ++repeats)
+      ConsiderAimed(repeats);
     ConsiderAllShort();
     // Shortening and describing the findings take as many steps again at
     // most.
@@ -214,7 +215,13 @@ class Searcher {
   // first words of its shortest sentence and each single word it can begin
   // with, then the shortest words of each sibling (the empty way of an
   // optional item or loop is the caller going on), then the context's end.
-  void ConsiderAimed() {
+  //
+  // A way may also consume several words before it fails, the first of
+  // them repeated, through a list or a left recursion that the emitted
+  // code enters again: after every input above, each single word it can
+  // begin with is tried `repeats` times in its place.
+  static constexpr int kMostRepeats = 3;
+  void ConsiderAimed(int repeats) {
     const int nts = static_cast<int>(grammar_.NonTerminals().size());
     for (int nt = 0; nt < nts && AimingLeft(); ++nt) {
       const std::vector<int>& ways = grammar_.ProductionsOf(nt);
@@ -233,17 +240,20 @@ class Searcher {
         const std::size_t first = sentences_.Expanded();
         const std::vector<Words> consumed = Consumed(p, split->body);
         SpendOnAiming(sentences_.Expanded() - first);
-        for (const Words& taken : consumed)
+        for (const Words& taken : consumed) {
+          if (repeats > 1 && taken.size() != 1) continue;
           for (std::size_t q = 0; q < ways.size() && AimingLeft(); ++q) {
             if (ways[q] == p || !bodies[q]) continue;
             Words input = split->before;
-            input.insert(input.end(), taken.begin(), taken.end());
+            for (int r = 0; r < repeats; ++r)
+              input.insert(input.end(), taken.begin(), taken.end());
             input.insert(input.end(), bodies[q]->begin(), bodies[q]->end());
             input.insert(input.end(), split->after.begin(), split->after.end());
             SpendOnAiming(input.size());
             if (input.size() <= kLongestSentence && Usable(input))
               Consider(input);
           }
+        }
       }
     }
   }
