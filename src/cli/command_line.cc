@@ -40,8 +40,11 @@ std::vector<std::string_view> Words(std::string_view text) {
 // Why a word that is no option of the translation does nothing: a -W word
 // is most likely meant for --check or --try, where the warnings are chosen.
 std::string NotAnOption(std::string_view word) {
-  if (const auto meant = MeantOption(ModeId::kTranslate, word, /*near=*/false))
-    return ": did you mean " + std::string(*meant) + "?";
+  // The rule of the one word after InFile is about /BackTrack: a word
+  // that means it gets the question, the others the list.
+  if (IsBackTrackWithDashes(word))
+    return ": did you mean " +
+           std::string(Option(OptionId::kBackTrack).spellings[0]) + "?";
   if (word.starts_with("-W"))
     return ": only " + ModesTaking(OptionId::kWarningsAreErrors) +
            " take -W options";

@@ -459,7 +459,7 @@ std::optional<OptionWord> ReadAs(const OptionInfo& option,
 }
 
 // The name an option's spelling or a word holds, in upper case: without
-// its dashes or slash, and for a near miss without its value.
+// its dashes or slash, and for a word without its value.
 std::string NameOf(std::string_view word, bool without_value) {
   const std::size_t start = word.find_first_not_of("-/");
   // A word that starts with neither is no option written otherwise.
@@ -493,6 +493,13 @@ std::string_view ModeFlag(ModeId mode) { return LineOf(mode).flag; }
 bool IsBackTrack(std::string_view word) {
   const OptionInfo& option = Option(OptionId::kBackTrack);
   return SameSpelling(option, option.spellings.front(), word);
+}
+
+bool IsBackTrackWithDashes(std::string_view word) {
+  const std::size_t dashes = word.find_first_not_of('-');
+  if (dashes == 0 || dashes > 2) return false;
+  const std::string_view spelling = Option(OptionId::kBackTrack).spellings[0];
+  return UpperCase(word.substr(dashes)) == UpperCase(spelling.substr(1));
 }
 
 std::optional<OptionWord> ReadOption(ModeId mode,
@@ -529,16 +536,13 @@ std::vector<OptionWord> TakeStandingOptions(ModeId mode,
   return taken;
 }
 
-std::optional<std::string_view> MeantOption(ModeId mode, std::string_view word,
-                                            bool near) {
-  const std::string name = NameOf(word, near);
+std::optional<std::string_view> MeantOption(ModeId mode,
+                                            std::string_view word) {
+  const std::string name = NameOf(word, /*without_value=*/true);
   if (name.empty() || name.size() > check::kLongestSuggested)
     return std::nullopt;
   // A short name is too near to many: one edit away from "j" is any letter.
-  const std::size_t edits = !near              ? 0
-                            : name.size() <= 2 ? 0
-                            : name.size() <= 5 ? 1
-                                               : 2;
+  const std::size_t edits = name.size() <= 2 ? 0 : name.size() <= 5 ? 1 : 2;
   std::optional<std::string_view> meant;
   std::size_t best = edits + 1;
   for (const Use* use : FirstUses(mode)) {
@@ -560,7 +564,7 @@ std::string UnknownOption(ModeId mode, std::string_view word,
                           std::string_view what) {
   std::string message =
       "unknown " + std::string(what) + " '" + std::string(word) + "'";
-  if (const auto meant = MeantOption(mode, word, /*near=*/true))
+  if (const auto meant = MeantOption(mode, word))
     message += "; did you mean " + std::string(*meant) + "?";
   return message;
 }

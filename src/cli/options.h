@@ -93,6 +93,9 @@ struct OptionWord {
 
 // Whether `word` is /BackTrack, in any letter case.
 bool IsBackTrack(std::string_view word);
+// Whether `word` is /BackTrack as other tools write their options,
+// -backtrack or --BackTrack.
+bool IsBackTrackWithDashes(std::string_view word);
 
 // Reads `arguments[i]` as an option of `mode`: moves `i` past a separate
 // value and returns it; nullopt when the word is none of the mode's
@@ -110,10 +113,9 @@ std::vector<OptionWord> TakeStandingOptions(ModeId mode,
                                             std::string& error);
 
 // The spelling of an option of `mode` that `word` likely means: the same
-// name written with other dashes, a slash or other letter case, or, when
-// `near` is set, within an edit or two of one.
-std::optional<std::string_view> MeantOption(ModeId mode, std::string_view word,
-                                            bool near);
+// name written with other dashes, a slash or other letter case, or one
+// within an edit or two of it.
+std::optional<std::string_view> MeantOption(ModeId mode, std::string_view word);
 
 // "unknown option 'WORD'" (`what` names the kind of word), with the
 // option likely meant.

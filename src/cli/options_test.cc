@@ -150,14 +150,15 @@ TEST(OptionsTest, AsksAboutTheOptionLikelyMeant) {
       {kC, "--tree", ""},
   };
   for (const auto& c : cases) {
-    const auto meant = MeantOption(c.mode, c.word, /*near=*/true);
+    const auto meant = MeantOption(c.mode, c.word);
     EXPECT_EQ(meant.value_or(""), c.meant) << c.word;
   }
-  // Without near misses only the same name counts, and a word without a
-  // dash or slash is no option.
-  EXPECT_FALSE(MeantOption(kT, "/Backtrak", false));
-  EXPECT_EQ(MeantOption(kT, "-backtrack", false), "/BackTrack");
-  EXPECT_FALSE(MeantOption(kT, "backtrack", true));
+  // A word without a dash or slash is no option.
+  EXPECT_FALSE(MeantOption(kT, "backtrack"));
+  for (std::string_view word : {"-backtrack", "--BackTrack"})
+    EXPECT_TRUE(IsBackTrackWithDashes(word)) << word;
+  for (std::string_view word : {"/backtrack", "---backtrack", "-Backtrak"})
+    EXPECT_FALSE(IsBackTrackWithDashes(word)) << word;
   EXPECT_EQ(UnknownOption(kC, "--strat"),
             "unknown option '--strat'; did you mean --start?");
 }
