@@ -181,6 +181,13 @@ async function main() {
   const marked = await page.$$eval('#backdrop mark', (m) => m.map((e) => e.textContent));
   expect(marked.join() === 'b', 'a squiggle past non-ASCII characters marks its name', marked.join());
 
+  // A start rule that the grammar lacks (a link may name one): the modes
+  // refuse it, and the diagnostics and the verdict say why.
+  await open(page, fragmentOf(expr, exprSample, false) + '&start=nosuch', ['check', 'try']);
+  for (const pane of ['#diagnostics', '#verdict'])
+    expect((await text(page, pane)).includes('--start nosuch: no rule of that name'),
+           `a start rule the grammar lacks: ${pane} says so`, await text(page, pane));
+
   // Typing a rule into the editor: the BASIC, the diagnostics and the link follow.
   await open(page, fragmentOf(expr, exprSample, false), ['translate', 'check']);
   await page.focus('#grammar');
