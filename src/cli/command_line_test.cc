@@ -67,6 +67,11 @@ TEST(CommandLineTest, WarnsOfEveryIgnoredOptionWord) {
                   "/BackTrack, -o FILE, -j N and --dialect NAME"});
   EXPECT_EQ(ParseTranslation({"g.txt", "-BackTrack"}).warnings,
             Words{"option '-BackTrack' ignored: did you mean /BackTrack?"});
+  // Only /BackTrack is asked about: the rule of the word after InFile is
+  // its rule.
+  EXPECT_EQ(ParseTranslation({"g.txt", "-O"}).warnings,
+            Words{"option '-O' ignored: the translation's options are "
+                  "/BackTrack, -o FILE, -j N and --dialect NAME"});
   // A -W word belongs to --check or --try, which a newcomer may not know
   // yet.
   EXPECT_EQ(ParseTranslation({"g.txt", "-Wno-left-recursion"}).warnings,

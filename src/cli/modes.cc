@@ -58,10 +58,6 @@ constexpr std::string_view kHelpIntro =
     "FUNCTION per rule and per parenthesised group.\n"
     "\n";
 
-constexpr std::string_view kHelpEnd =
-    "  rdgen --help     this text\n"
-    "  rdgen --version  the version\n";
-
 constexpr std::string_view kExitText =
     "\n"
     "Exit status: 0 success, 1 grammar error (for --check: an error was\n"
@@ -99,7 +95,8 @@ void PrintHelp(std::ostream& out) {
     out << "  " << Synopsis(mode.id) << '\n' << mode.help;
     PrintOptionHelp(mode.id, out);
   }
-  out << kHelpEnd << "\nChecks of --check:\n";
+  PrintEveryModeHelp(out);
+  out << "\nChecks of --check:\n";
   for (const check::CheckInfo& info : check::kChecks) {
     std::string name(info.name);
     name.resize(22, ' ');

@@ -103,6 +103,8 @@ const std::vector<OptionInfo>& Table() {
        .count = true,
        .high = kNoLimit},
       {.id = OptionId::kStdio, .spellings = {"--stdio"}},
+      {.id = OptionId::kHelp, .spellings = {"--help"}},
+      {.id = OptionId::kVersion, .spellings = {"--version"}},
   };
   return options;
 }
@@ -260,6 +262,18 @@ const Use kUses[] = {
      kStanding, "--dialect qb"},
 
     {ModeId::kLsp, kStdio, ""},
+};
+
+// The options that any mode takes, wherever they stand: each does its own
+// work instead of the mode's.
+struct EveryModeUse {
+  OptionId option;
+  std::string_view help;
+};
+
+constexpr EveryModeUse kEveryMode[] = {
+    {kHelp, "this text"},
+    {kVersion, "the version"},
 };
 
 // The options of `mode`, each once, in the order of its rows.
@@ -490,6 +504,12 @@ const OptionInfo& Option(OptionId id) {
 
 std::string_view ModeFlag(ModeId mode) { return LineOf(mode).flag; }
 
+bool IsOption(OptionId id, std::string_view word) {
+  const OptionInfo& option = Option(id);
+  return option.form == ValueForm::kNone &&
+         SameSpelling(option, option.spellings.front(), word);
+}
+
 bool IsBackTrack(std::string_view word) {
   const OptionInfo& option = Option(OptionId::kBackTrack);
   return SameSpelling(option, option.spellings.front(), word);
@@ -545,8 +565,11 @@ std::optional<std::string_view> MeantOption(ModeId mode,
   const std::size_t edits = name.size() <= 2 ? 0 : name.size() <= 5 ? 1 : 2;
   std::optional<std::string_view> meant;
   std::size_t best = edits + 1;
-  for (const Use* use : FirstUses(mode)) {
-    const OptionInfo& option = Option(*use->option);
+  std::vector<OptionId> taken;
+  for (const Use* use : FirstUses(mode)) taken.push_back(*use->option);
+  for (const EveryModeUse& use : kEveryMode) taken.push_back(use.option);
+  for (OptionId id : taken) {
+    const OptionInfo& option = Option(id);
     if (option.form == ValueForm::kJoined) continue;
     for (std::string_view spelling : option.spellings) {
       const std::size_t distance =
@@ -609,6 +632,11 @@ std::string ManPageSynopsis() {
           RoffSynopsisOf(Option(*use->option), Repeat(*use)));
     page += line.roff_after;
   }
+  page += "\n.br\n.B rdgen";
+  for (const EveryModeUse& use : kEveryMode) {
+    if (&use != kEveryMode) page += "\n|\n.B";
+    page.append(" ").append(Roff(Option(use.option).spellings.front()));
+  }
   return page + "\n";
 }
 
@@ -638,6 +666,15 @@ void PrintOptionHelp(ModeId mode, std::ostream& out) {
       out << kIndent << label << '\n';
     }
     while (!help.empty()) out << kHelpColumn << next_line() << '\n';
+  }
+}
+
+void PrintEveryModeHelp(std::ostream& out) {
+  constexpr std::size_t kHelpColumn = 17;
+  for (const EveryModeUse& use : kEveryMode) {
+    std::string named = "rdgen " + std::string(Option(use.option).spellings[0]);
+    named.resize(std::max(kHelpColumn, named.size() + 1), ' ');
+    out << "  " << named << use.help << '\n';
   }
 }
 

@@ -22,7 +22,8 @@ std::string_view ModeFlag(ModeId mode);
 
 // The usage of `mode`: "rdgen --check InFile [/BackTrack] ...".
 std::string Synopsis(ModeId mode);
-// Every mode's usage as the lines of the manual page's SYNOPSIS.
+// Every mode's usage as the lines of the manual page's SYNOPSIS, the
+// options that every mode takes last.
 std::string ManPageSynopsis();
 
 enum class OptionId {
@@ -44,6 +45,8 @@ enum class OptionId {
   kGrammarLimit,
   kGrammarSteps,
   kStdio,
+  kHelp,
+  kVersion,
 };
 
 // How the value follows the option's spelling.
@@ -91,6 +94,9 @@ struct OptionWord {
   std::size_t count = 0;  // the value of a count
 };
 
+// Whether `word` is `id`, an option without a value: --help, --version.
+bool IsOption(OptionId id, std::string_view word);
+
 // Whether `word` is /BackTrack, in any letter case.
 bool IsBackTrack(std::string_view word);
 // Whether `word` is /BackTrack as other tools write their options,
@@ -128,7 +134,9 @@ std::string UnknownOption(ModeId mode, std::string_view word,
 std::string OptionList(ModeId mode);
 std::string ModesTaking(OptionId id);
 
-// The help's lines of the options of `mode`, indented.
+// The help's lines of the options of `mode`, indented; and of the options
+// that every mode takes, each with the program's name.
 void PrintOptionHelp(ModeId mode, std::ostream& out);
+void PrintEveryModeHelp(std::ostream& out);
 
 }  // namespace rdgen

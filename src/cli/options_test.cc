@@ -169,13 +169,13 @@ TEST(OptionsTest, NamesOptionsAndModesFromTheTable) {
   EXPECT_EQ(Synopsis(ModeId::kLsp), "rdgen --lsp [--stdio]");
 }
 
-// The manual page's SYNOPSIS is the table's, up to --help and --version.
+// The manual page's SYNOPSIS is the table's.
 TEST(OptionsTest, ManualPageSynopsisIsTheTables) {
   const std::string page = SourceFile("docs/rdgen.1");
   const std::string head = ".SH SYNOPSIS\n";
   const std::size_t from = page.find(head);
   ASSERT_NE(from, std::string::npos);
-  const std::size_t to = page.find(".br\n.B rdgen \\-\\-help\n", from);
+  const std::size_t to = page.find(".SH DESCRIPTION\n", from);
   ASSERT_NE(to, std::string::npos);
   EXPECT_EQ(page.substr(from + head.size(), to - from - head.size()),
             ManPageSynopsis());
@@ -208,7 +208,7 @@ TEST(OptionsTest, EveryOptionIsTakenAndDocumented) {
       roff += c;
     }
     EXPECT_NE(options.find(roff), std::string::npos) << roff;
-    bool taken = false;
+    bool taken = option.id == kHelp || option.id == kVersion;
     for (ModeId mode : kAllModes)
       taken = taken || Synopsis(mode).find(option.spellings.front()) !=
                            std::string::npos;

@@ -29,19 +29,19 @@ const Mode& PickMode(std::vector<std::string>& arguments) {
   return FindMode(ModeId::kTranslate);
 }
 
-bool Has(const std::vector<std::string>& arguments, std::string_view word) {
+bool Has(const std::vector<std::string>& arguments, OptionId option) {
   for (const std::string& argument : arguments)
-    if (argument == word) return true;
+    if (IsOption(option, argument)) return true;
   return false;
 }
 
 ExitCode RunMode(const std::vector<std::string>& arguments, std::ostream& out,
                  std::ostream& err, bool clear_console) {
-  if (Has(arguments, "--help")) {
+  if (Has(arguments, OptionId::kHelp)) {
     PrintHelp(out);
     return kExitSuccess;
   }
-  if (Has(arguments, "--version")) {
+  if (Has(arguments, OptionId::kVersion)) {
     out << "rdgen " << RDGEN_VERSION << '\n';
     return kExitSuccess;
   }
