@@ -81,6 +81,13 @@ modes::TextGrammar GrammarOf(const Json& request) {
                             Shown(StringOf(request, "grammarName", "g.txt")));
 }
 
+// A request that the page should not have made: a fault of the page, not
+// of the user's input.
+ExitCode FaultyRequest(Result& result, const std::string& fault) {
+  result.failure += "rdgen: error: the page's request: " + fault + "\n";
+  return kExitRunTimeFailure;
+}
+
 // Runs `mode`, which fills `result` and returns the exit status; a
 // run-time failure is the text "runTimeFailure", worded as the command
 // line words it, with `what` naming the mode for running out of memory.
@@ -98,8 +105,7 @@ void Call(const char* request_text, const std::string& what,
   } catch (const std::bad_alloc&) {
     last.failure += FormatRunTimeError({kOutOfMemory, "out of memory", what});
   } catch (const Json::exception& error) {
-    last.failure +=
-        "rdgen: error: the page's request: " + std::string(error.what()) + "\n";
+    FaultyRequest(last, error.what());
   }
   last.facts["status"] = status;
   last.texts["runTimeFailure"] = std::move(last.failure);
@@ -137,9 +143,9 @@ ExitCode Check(const Json& request, Result& result) {
   check.options.back_track = FlagOf(request, "backTrack");
   check.options.start_rules = StartRulesOf(request);
   check.search_budget = SearchBudgetOf(request);
-  const auto format =
-      report::ReportFormatNamed(StringOf(request, "format", "text"));
-  if (!format) return Refuse(result, {"--format: not a report format"});
+  const std::string format_name = StringOf(request, "format", "text");
+  const auto format = report::ReportFormatNamed(format_name);
+  if (!format) return FaultyRequest(result, "no report format " + format_name);
   check.format = *format;
   check.replay_label = StringOf(request, "grammarName", "g.txt");
   modes::TextGrammar grammar = GrammarOf(request);
