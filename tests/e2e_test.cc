@@ -307,7 +307,8 @@ TEST_F(EndToEndTest, CheckReportsInCompilerFormAndWritesNoFile) {
             "r = x? | \"y\" ;\n"
             "    ^\n"
             "rdgen: note: for example, the recogniser rejects `y`, which the "
-            "grammar derives\n");
+            "grammar derives\n"
+            "2 warnings generated.\n");
   EXPECT_FALSE(fs::exists(dir_ / "g.bas"));
   // The search's budget is a count of inputs; none turns it off.
   EXPECT_EQ(Run("--check g.txt --search-budget 0").err.find("recogniser-"),
@@ -907,7 +908,8 @@ TEST_F(EndToEndTest, ByteOrderMarkInEveryMode) {
   EXPECT_EQ(Run("--check marked.txt").err, "");
   WriteFile(dir_ / "bad.txt", "\xEF\xBB\xBFr x ;\r\n");
   EXPECT_EQ(Run("--check bad.txt").err,
-            "bad.txt:1:3: error: Missing \"=\"\nr x ;\n  ^\n");
+            "bad.txt:1:3: error: Missing \"=\"\nr x ;\n  ^\n"
+            "1 error generated.\n");
   EXPECT_EQ(Run("--diagram marked.txt").exit_code, 0);
 }
 
@@ -1787,6 +1789,7 @@ TEST_F(EndToEndTest, TranslationWarnsOfFaultsThatHang) {
       std::istringstream lines(checked.err);
       bool in_hang = false;
       for (std::string line; std::getline(lines, line);) {
+        if (line.ends_with(" generated.")) continue;  // --check's count
         const bool head = line.starts_with("g.txt:");
         if (head)
           in_hang = line.find(c.check) != std::string::npos ||

@@ -62,6 +62,9 @@ CheckResult Check(const CheckRequest& request, GrammarInput& grammar,
                    result.status, {&out, request.format});
   if (!model) {
     result.stopped = true;
+    if (result.status == kExitFault &&
+        request.format == report::ReportFormat::kText)
+      report::PrintCountLine(out, {1, 0});
     return result;
   }
   result.refusal = MissingStartRule(*model, request.options.start_rules);

@@ -333,7 +333,8 @@ BatchPrinter::BatchPrinter(std::ostream& out, std::string_view file,
     : out_(out),
       lines_(grammar),
       options_(options),
-      writer_(WriterOf(format, file)) {}
+      writer_(WriterOf(format, file)),
+      format_(format) {}
 
 BatchPrinter::~BatchPrinter() = default;
 
@@ -344,6 +345,29 @@ void BatchPrinter::Print(const std::vector<Diagnostic>& batch) {
   counts_.warnings += printed.warnings;
 }
 
-void BatchPrinter::End() { writer_->End(out_); }
+void BatchPrinter::End() {
+  writer_->End(out_);
+  if (format_ == ReportFormat::kText) PrintCountLine(out_, counts_);
+}
+
+namespace {
+
+std::string Counted(int count, std::string_view one) {
+  std::string text = std::to_string(count) + " ";
+  text += one;
+  if (count != 1) text += 's';
+  return text;
+}
+
+}  // namespace
+
+void PrintCountLine(std::ostream& out, ReportCounts counts) {
+  if (counts.errors == 0 && counts.warnings == 0) return;
+  std::string line;
+  if (counts.errors > 0) line = Counted(counts.errors, "error");
+  if (counts.errors > 0 && counts.warnings > 0) line += " and ";
+  if (counts.warnings > 0) line += Counted(counts.warnings, "warning");
+  out << line << " generated.\n";
+}
 
 }  // namespace rdgen::report

@@ -94,7 +94,8 @@ class BatchPrinter {
                ReportFormat format = ReportFormat::kText);
   ~BatchPrinter();
   void Print(const std::vector<Diagnostic>& batch);
-  // Ends the report after its last batch (JSON and SARIF close it).
+  // Ends the report after its last batch: JSON and SARIF close it, the
+  // text ends with its count line.
   void End();
   ReportCounts Counts() const { return counts_; }
 
@@ -103,8 +104,13 @@ class BatchPrinter {
   LinesAsTheyCome lines_;
   const ReportOptions options_;
   std::unique_ptr<FormatWriter> writer_;
+  const ReportFormat format_;
   ReportCounts counts_;
 };
+
+// The line that ends a text report, as a compiler ends its own: "2 errors
+// and 5 warnings generated."; nothing where there is neither.
+void PrintCountLine(std::ostream& out, ReportCounts counts);
 
 // The lines that a report of `stop` reads.
 std::set<int64_t> LinesOf(const FatalStop& stop);
