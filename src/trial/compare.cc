@@ -24,11 +24,16 @@ Comparison Compare(const Model& model, const language::Grammar& grammar,
   const bool accepted = run.kind == TrialResult::Kind::kAccepted;
   Comparison comparison{accepted, answer.derives, std::nullopt};
   if (!comparison.Disagrees()) return comparison;
-  if (accepted) {
+  if (accepted && run.losses_kept) {
     comparison.step = AcceptingStep(model, run.losses, words, answer.stop);
     return comparison;
   }
   const RunLog log = calls_of_run();
+  if (accepted) {
+    comparison.step =
+        AcceptingStep(model, log.LostOnTheWay(), words, answer.stop);
+    return comparison;
+  }
   comparison.step =
       RejectingStep(model, grammar, recogniser, log, words, back_track);
   return comparison;

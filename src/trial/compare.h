@@ -36,7 +36,8 @@ Comparison Compare(const Model& model, const language::Grammar& grammar,
 
 // The same for a run that kept its losses (TrialOptions::keep_losses):
 // `calls_of_run` logs the run's calls again, asked only where the run
-// rejects what the grammar derives.
+// rejects what the grammar derives, or accepts what it does not and held
+// too many losses to keep them.
 Comparison Compare(const Model& model, const language::Grammar& grammar,
                    const language::Recogniser& recogniser,
                    const ReferenceInput& words, const language::Answer& answer,

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "test_support.h"
+#include "trial/compare.h"
 
 namespace rdgen::trial {
 namespace {
@@ -17,7 +20,19 @@ struct Case {
   bool accepted;          // by the recogniser
   bool derives;           // by the grammar
   std::string_view step;  // the decisive step, for a disagreement
+  // More losses than a run keeps itself.
+  bool past_bound = false;
 };
+
+// "a c" again and again: each "a" lost by the first alternative of x%.
+std::string_view ManyLosses() {
+  static const std::string sample = [] {
+    std::string text;
+    for (std::size_t i = 0; i <= kLossesKept; ++i) text += "a c ";
+    return text;
+  }();
+  return sample;
+}
 
 std::ostream& operator<<(std::ostream& out, const Case& c) {
   return out << c.name;
@@ -51,6 +66,28 @@ TEST_P(ReferenceTest, NamesTheStepWhereTheRunLeavesTheGrammar) {
           : RejectingStep(model, grammar, recogniser, log, input, c.back_track);
   ASSERT_TRUE(step.has_value());
   EXPECT_EQ(step->message, c.step);
+  // --try's comparison, from a run that kept its own losses: the same step,
+  // with the calls logged again only where the losses do not tell it.
+  options.observer = nullptr;
+  options.keep_losses = true;
+  const TrialResult kept = RunTrial(model, words, hosts, options);
+  EXPECT_EQ(kept.losses_kept, !c.past_bound);
+  bool logged = false;
+  const Comparison compared = Compare(
+      model, grammar, recogniser, input, answer, kept,
+      [&] {
+        logged = true;
+        RunLog again(model.functions.size());
+        TrialOptions logging;
+        logging.back_track = c.back_track;
+        logging.observer = &again;
+        RunTrial(model, words, hosts, logging);
+        return again;
+      },
+      c.back_track);
+  EXPECT_EQ(logged, !c.accepted || c.past_bound);
+  ASSERT_TRUE(compared.step.has_value());
+  EXPECT_EQ(compared.step->message, c.step);
 }
 
 using testing::ExpressionGrammar;
@@ -97,6 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
              "alternative 1 of s% consumed \"a\" at 1:1 and failed; "
              "alternative 2 began after it; the grammar's parse takes "
              "alternative 2, \"a\" \"c\""},
+        Case{"LossesPastTheBound", R"g(s = x* ; x = "a" "b" | "c" ;)g",
+             ManyLosses(), false, true, false,
+             "alternative 1 of x% consumed \"a\" at 1:1 and failed; "
+             "alternative 2 went on after it",
+             true},
         Case{"LongerFirstIsClean", R"g(r = "a" "b"? "b"? ";" ;)g", "a b ;",
              false, true, true, ""},
         Case{"LoopTakesOneMore", R"g(s = "x"* "x" ;)g", "x x", false, false,

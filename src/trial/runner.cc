@@ -235,7 +235,8 @@ class Runner {
     result.chain.assign(chain_.rbegin(), chain_.rend());
     result.test_pos = test_pos_;
     if (result.kind == TrialResult::Kind::kAccepted) result.tree = tree_;
-    result.losses = std::move(losses_);
+    result.losses_kept = options_.keep_losses && !losses_past_bound_;
+    if (result.losses_kept) result.losses = std::move(losses_);
     return result;
   }
 
@@ -632,19 +633,29 @@ class Runner {
   // that consumed words itself is a loss where the next one goes on.
   void LoseAlternative(int f, int alternative, std::size_t begin,
                        std::size_t& lost_before_alternative) {
+    if (losses_past_bound_) return;
     losses_.resize(lost_before_alternative);
-    if (word_.index != begin)
-      losses_.push_back({f, alternative, begin, word_.index, f});
+    if (word_.index != begin) Lose({f, alternative, begin, word_.index, f});
     lost_before_alternative = losses_.size();
   }
 
   // What was lost inside a call that failed is not on the way; the call is
   // a loss where it kept words.
   void LoseCall(int f, std::size_t entry, std::size_t lost_before) {
+    if (losses_past_bound_) return;
     losses_.resize(lost_before);
     if (word_.index > entry)
-      losses_.push_back({f, -1, entry, word_.index,
-                         calls_.size() > 1 ? calls_[calls_.size() - 2] : -1});
+      Lose({f, -1, entry, word_.index,
+            calls_.size() > 1 ? calls_[calls_.size() - 2] : -1});
+  }
+
+  void Lose(const Loss& loss) {
+    if (losses_.size() == kLossesKept) {
+      losses_past_bound_ = true;
+      std::vector<Loss>().swap(losses_);
+      return;
+    }
+    losses_.push_back(loss);
   }
 
   void BackTrack(const Word& saved) {
@@ -683,6 +694,7 @@ class Runner {
   std::vector<int> chain_;  // calls_ at the furthest failure
   SourcePos test_pos_;
   std::vector<Loss> losses_;  // with options_.keep_losses
+  bool losses_past_bound_ = false;
 
   std::unordered_map<const Element*, HostCall*>& hosts_by_call_;
   std::unordered_map<std::string, HostCall>& hosts_by_name_;

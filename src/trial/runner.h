@@ -64,6 +64,10 @@ struct Loss {
   int caller = -1;
 };
 
+// The most losses a run keeps at once; past them it keeps none, so that
+// a run that backtracks on every word holds no more memory for them.
+inline constexpr std::size_t kLossesKept = 4096;
+
 struct TrialOptions {
   bool back_track = false;
   int start = 0;  // the FUNCTION to call
@@ -79,7 +83,8 @@ struct TrialOptions {
   RunObserver* observer = nullptr;
   // Keep the losses on the way (TrialResult::losses): what the decisive
   // step of a run that accepts too much needs, kept without slowing the
-  // run, which only adds to it when words are lost.
+  // run, which only adds to it when words are lost, and up to kLossesKept
+  // of them at a time.
   bool keep_losses = false;
 };
 
@@ -115,9 +120,11 @@ struct TrialResult {
   std::string stop_message;
   SourcePos stop_pos;
   std::shared_ptr<const Tree> tree;  // for an accepted run when asked
-  // With TrialOptions::keep_losses: the losses inside calls that all
-  // succeeded, in the order the run made them. In an accepted run, the
-  // steps no derivation takes.
+  // With TrialOptions::keep_losses, unless more than kLossesKept were
+  // held at once (`losses_kept` false then): the losses inside calls that
+  // all succeeded, in the order the run made them. In an accepted run,
+  // the steps no derivation takes.
+  bool losses_kept = false;
   std::vector<Loss> losses;
 };
 

@@ -800,14 +800,19 @@ TEST(AgreementTest, KeptLossesAgreeWithTheLogOfEveryCall) {
       TrialOptions options;
       options.back_track = back_track;
       options.keep_losses = true;
-      const TrialResult kept = RunTrial(built.model, words, hosts, options);
       RunLog log(built.model.functions.size());
-      options.keep_losses = false;
-      options.observer = &log;
-      const TrialResult logged = RunTrial(built.model, words, hosts, options);
+      TrialResult kept, logged;
+      OnRunnerStack([&] {
+        TrialRunner runner(built.model, hosts);
+        kept = runner.Run(words, options);
+        options.keep_losses = false;
+        options.observer = &log;
+        logged = runner.Run(words, options);
+      });
       if (kept.kind == TrialResult::Kind::kStopped) continue;
       const std::string what = grammar + "sample: " + sample;
       ASSERT_EQ(kept.kind, logged.kind) << what;
+      ASSERT_TRUE(kept.losses_kept) << what;
       const std::vector<Loss>& lost = log.LostOnTheWay();
       ASSERT_EQ(kept.losses.size(), lost.size()) << what;
       for (std::size_t i = 0; i < lost.size(); ++i) {
