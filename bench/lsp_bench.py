@@ -118,6 +118,75 @@ def published_grammars():
                   for name in os.listdir(folder) if name.endswith(".txt"))
 
 
+def typing_cuts(text, chunk=48):
+    """The lengths typed before each change of the typing replay, as
+    tests/lsp/typing.test.js cuts them: every `chunk` bytes, right after
+    each opening quote and right before each ";" outside comments,
+    terminals and actions, and the whole text."""
+    cuts = set(range(chunk, len(text), chunk)) | {len(text)}
+    i = 0
+    while i < len(text):
+        c = text[i]
+        if c == "'":
+            end = text.find("\n", i)
+            i = len(text) if end < 0 else end
+        elif c in '"{':
+            if c == '"':
+                cuts.add(i + 1)
+            end = text.find('"' if c == '"' else "}", i + 1)
+            if end < 0:
+                break
+            i = end
+        elif c == ";":
+            cuts.add(i)
+        i += 1
+    return sorted(k for k in cuts if k > 0)
+
+
+def end_position(text):
+    line = text.count("\n")
+    last = text[text.rfind("\n") + 1:]
+    return dict(line=line, character=len(last.encode("utf-16-le")) // 2)
+
+
+def typing_replay(rdgen, quick):
+    """The published grammars typed into one server a piece at a time, each
+    change answered before the next: milliseconds from each didChange to
+    its publication, which waits for the search up to the default 50 ms,
+    and the server's peak resident memory over the replay."""
+    server = Server(rdgen)
+    server.request("initialize", dict(capabilities={}))
+    latencies = []
+    grammars = published_grammars()
+    for path in grammars[:3] if quick else grammars:
+        with open(path, encoding="latin-1") as f:
+            text = f.read()
+        uri = "file:///bench/typing/" + os.path.basename(path)
+        open_document(server, uri, "")
+        typed = ""
+        version = 1
+        for length in typing_cuts(text):
+            end = end_position(typed)
+            piece = text[len(typed):length]
+            typed = text[:length]
+            version += 1
+            start = time.perf_counter()
+            server.send(dict(method="textDocument/didChange", params=dict(
+                textDocument=dict(uri=uri, version=version),
+                contentChanges=[dict(range=dict(start=end, end=end), text=piece)])))
+            server.diagnostics(uri, version)
+            latencies.append((time.perf_counter() - start) * 1000)
+        server.send(dict(method="textDocument/didClose", params=dict(
+            textDocument=dict(uri=uri))))
+    peak = server.resident_kib("VmHWM")
+    server.close()
+    print("typing replay: %d grammars typed in %d changes (every 48 bytes, at each" % (
+        len(grammars[:3] if quick else grammars), len(latencies)))
+    print("opening quote, before each \";\"), didChange to publication: median")
+    print("%.2f ms, slowest %.2f ms; server peak %.1f MiB resident." % (
+        statistics.median(latencies), max(latencies), peak / 1024))
+
+
 def lsp_figures(rdgen, make_mixed, work, quick):
     """`make_mixed(megabytes, path)` writes the synthetic mixed grammar."""
     changes = 10 if quick else 40
@@ -162,3 +231,5 @@ def lsp_figures(rdgen, make_mixed, work, quick):
     print("all %d documents open: peak %.1f MiB; all closed again: %.1f MiB resident" % (
         len(documents), peak / 1024, server.resident_kib() / 1024))
     server.close()
+    print()
+    typing_replay(rdgen, quick)
