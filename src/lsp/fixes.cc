@@ -36,6 +36,18 @@ bool FoundBySearch(std::optional<CheckId> check) {
          check == CheckId::kRecogniserAccepts;
 }
 
+// The errors that a fix may not add to: while the reading stops, the stop
+// and those of the rules read whole before it, checked by themselves, as
+// the text after a fix that mends the stop is checked whole.
+int ErrorsBefore(Document& document) {
+  const Analysis& before = document.analysis();
+  if (!before.stop()) return Errors(before);
+  const Analysis read(
+      std::string_view(document.text().text()).substr(0, document.UnreadFrom()),
+      document.settings());
+  return 1 + Errors(read);
+}
+
 bool Mends(Document& document, const Fix& fix, std::optional<CheckId> check) {
   const Analysis& before = document.analysis();
   const std::string text = Apply(document.text().text(), fix.edits);
@@ -43,7 +55,7 @@ bool Mends(Document& document, const Fix& fix, std::optional<CheckId> check) {
   // A disagreement is mended only when the search finds it no more.
   if (FoundBySearch(check)) after.AddSearchFindings(text, "");
   return Count(after, check) < Count(before, check) &&
-         Errors(after) <= Errors(before);
+         Errors(after) <= ErrorsBefore(document);
 }
 
 // A fix that puts the rewritten rule in place of the rule; its title ends

@@ -156,6 +156,10 @@ test('quick fixes, each checked by the checks on its result', async () => {
       'a = "x" b\nb = "y" ;\n', {}, 'Insert ";"', 'a = "x" b ;\nb = "y" ;\n'],
     ['the ";" of the last rule',
       'a = "x" b ;\nb = "y"', {}, 'Insert ";"', 'a = "x" b ;\nb = "y" ;'],
+    // The rules before it hold errors of their own, which the fix keeps.
+    ['the ";" of the last rule after two left recursions',
+      'e = e "+" t | t ;\nf = f "-" t | t ;\nt = "x"\n', {}, 'Insert ";"',
+      'e = e "+" t | t ;\nf = f "-" t | t ;\nt = "x" ;\n'],
     ['the ";" of the last rule, before its comment',
       'a = "x" b ;\nb = "y" \' end\n', {}, 'Insert ";"', 'a = "x" b ;\nb = "y" ; \' end\n'],
     ['direct left recursion as a loop',
