@@ -156,7 +156,9 @@ def typing_replay(rdgen, quick):
     and the server's peak resident memory over the replay."""
     server = Server(rdgen)
     server.request("initialize", dict(capabilities={}))
-    latencies = []
+    # By whether the reading stops (a finding without a check's name),
+    # which leaves nothing to check or search, or reads the text whole.
+    latencies = dict(stops=[], whole=[])
     grammars = published_grammars()
     for path in grammars[:3] if quick else grammars:
         with open(path, encoding="latin-1") as f:
@@ -174,17 +176,29 @@ def typing_replay(rdgen, quick):
             server.send(dict(method="textDocument/didChange", params=dict(
                 textDocument=dict(uri=uri, version=version),
                 contentChanges=[dict(range=dict(start=end, end=end), text=piece)])))
-            server.diagnostics(uri, version)
-            latencies.append((time.perf_counter() - start) * 1000)
+            diagnostics = server.diagnostics(uri, version)
+            took = (time.perf_counter() - start) * 1000
+            stops = any("code" not in d for d in diagnostics)
+            latencies["stops" if stops else "whole"].append(took)
         server.send(dict(method="textDocument/didClose", params=dict(
             textDocument=dict(uri=uri))))
     peak = server.resident_kib("VmHWM")
     server.close()
+    every = latencies["stops"] + latencies["whole"]
     print("typing replay: %d grammars typed in %d changes (every 48 bytes, at each" % (
-        len(grammars[:3] if quick else grammars), len(latencies)))
-    print("opening quote, before each \";\"), didChange to publication: median")
-    print("%.2f ms, slowest %.2f ms; server peak %.1f MiB resident." % (
-        statistics.median(latencies), max(latencies), peak / 1024))
+        len(grammars[:3] if quick else grammars), len(every)))
+    print("opening quote, before each \";\"), ms from didChange to publication,")
+    print("and the server's peak resident memory over the replay:")
+    print()
+    print("| changes                | count | median ms | slowest ms |")
+    print("|------------------------|-------|-----------|------------|")
+    for label, times in [("all", every), ("reading stops", latencies["stops"]),
+                         ("read whole (searched)", latencies["whole"])]:
+        if times:
+            print("| %-22s | %5d | %9.2f | %10.2f |" % (
+                label, len(times), statistics.median(times), max(times)))
+    print()
+    print("server peak over the replay: %.1f MiB resident" % (peak / 1024))
 
 
 def lsp_figures(rdgen, make_mixed, work, quick):
