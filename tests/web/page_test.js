@@ -181,6 +181,19 @@ async function main() {
   const marked = await page.$$eval('#backdrop mark', (m) => m.map((e) => e.textContent));
   expect(marked.join() === 'b', 'a squiggle past non-ASCII characters marks its name', marked.join());
 
+  // A sample on which the run and the grammar part: the button goes to the
+  // run's decisive step in the grammar, where --try's note points.
+  const parting = 's = t "c" ;\nt = "a" | "a" "b" ;\n';
+  await open(page, fragmentOf(parting, 'a b c\n', false), ['try']);
+  const step = native(['--try', 'g.txt', 's.txt'], parting, 'a b c\n').err.match(/^g\.txt:(\d+):(\d+): note/m);
+  expect(step && !(await page.$eval('#decisive-step', (b) => b.hidden)), 'a parting sample offers its decisive step');
+  await page.click('#decisive-step');
+  const chosen = await page.$eval('#grammar', (g) => {
+    const before = g.value.slice(0, g.selectionStart).split('\n');
+    return `${before.length}:${before[before.length - 1].length + 1} ${g.value.slice(g.selectionStart, g.selectionEnd)}`;
+  });
+  expect(step && chosen === `${step[1]}:${step[2]} "a"`, 'the decisive step selects the place of --try\'s note', chosen);
+
   // A start rule that the grammar lacks (a link may name one): the modes
   // refuse it, and the diagnostics and the verdict say why.
   await open(page, fragmentOf(expr, exprSample, false) + '&start=nosuch', ['check', 'try']);

@@ -760,6 +760,15 @@ function showVerdict(message) {
     lines.filter((l) => l).join('\n') + (errors ? '\n' + errors : '');
   ui.verdict.dataset.report = report;
   ui.tree.textContent = tree.join('\n');
+  // Where the run and the grammar part, when they disagree: the run's
+  // choice in the grammar that the grammar's parse does not make.
+  const step = message.decisiveStep;
+  const button = $('decisive-step');
+  button.hidden = !step;
+  if (step) {
+    button.textContent = `go to the decisive step (line ${step.line}, column ${step.column})`;
+    button.onclick = () => goTo(step.line, step.column);
+  }
 }
 
 // --- inputs -------------------------------------------------------------------
