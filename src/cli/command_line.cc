@@ -3,6 +3,7 @@
 #include "base/function_name.h"
 #include "base/text.h"
 #include "cli/files.h"
+#include "cli/option_help.h"
 #include "cli/options.h"
 
 namespace rdgen {

@@ -9,6 +9,7 @@
 #include "cli/files.h"
 #include "cli/grammar_input.h"
 #include "cli/modes.h"
+#include "cli/option_help.h"
 #include "cli/options.h"
 #include "cli/thread_budget.h"
 #include "lsp/server.h"

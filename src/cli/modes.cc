@@ -3,6 +3,7 @@
 #include "base/display_text.h"
 #include "check/checks.h"
 #include "cli/command_line.h"
+#include "cli/option_help.h"
 #include "cli/options.h"
 
 namespace rdgen {

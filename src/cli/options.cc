@@ -1,7 +1,6 @@
 #include "cli/options.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "base/function_name.h"
 #include "check/spelling.h"
@@ -9,8 +8,6 @@
 
 namespace rdgen {
 namespace {
-
-constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
 
 std::vector<ValueWord> ReportFormatWords() {
   std::vector<ValueWord> words;
@@ -109,16 +106,6 @@ const std::vector<OptionInfo>& Table() {
   return options;
 }
 
-// How each mode's command line starts and ends around its options.
-struct ModeLine {
-  ModeId mode;
-  std::string_view flag;
-  std::string_view before;       // " InFile"
-  std::string_view after;        // " [SAMPLE|-]"
-  std::string_view roff_before;  // the same in the manual page
-  std::string_view roff_after;
-};
-
 constexpr ModeLine kModeLines[] = {
     {ModeId::kTranslate, "", " InFile", "", "\n.I InFile", ""},
     {ModeId::kCheck, "--check", " InFile", "", "\n.I InFile", ""},
@@ -129,31 +116,6 @@ constexpr ModeLine kModeLines[] = {
     {ModeId::kLsp, "--lsp", "", "", "", ""},
 };
 
-const ModeLine& LineOf(ModeId mode) {
-  for (const ModeLine& line : kModeLines)
-    if (line.mode == mode) return line;
-  return kModeLines[0];
-}
-
-// An option as one mode takes it, in the order of the mode's synopsis and
-// help. A row without an option is a paragraph of the help; a second row
-// of an option is a further line of its help.
-enum UseFlags : unsigned {
-  kPlain = 0,
-  // The options that stand anywhere on the line are taken out before the
-  // others are read.
-  kStanding = 1,
-  kRepeatable = 2,
-};
-
-struct Use {
-  ModeId mode;
-  std::optional<OptionId> option;
-  std::string_view help;  // lines, each without its indentation
-  unsigned flags = kPlain;
-  std::string_view label = {};  // by default the spelling and placeholder
-};
-
 using enum OptionId;
 constexpr ModeId kT = ModeId::kTranslate;
 constexpr ModeId kC = ModeId::kCheck;
@@ -161,7 +123,7 @@ constexpr ModeId kD = ModeId::kDiagram;
 constexpr ModeId kY = ModeId::kTry;
 constexpr ModeId kE = ModeId::kDeclares;
 
-const Use kUses[] = {
+const OptionUse kUses[] = {
     {kT, kBackTrack,
      "every FUNCTION saves the reading state on entry and\n"
      "restores it before each further alternative; it\n"
@@ -264,120 +226,10 @@ const Use kUses[] = {
     {ModeId::kLsp, kStdio, ""},
 };
 
-// The options that any mode takes, wherever they stand: each does its own
-// work instead of the mode's.
-struct EveryModeUse {
-  OptionId option;
-  std::string_view help;
-};
-
 constexpr EveryModeUse kEveryMode[] = {
     {kHelp, "this text"},
     {kVersion, "the version"},
 };
-
-// The options of `mode`, each once, in the order of its rows.
-std::vector<const Use*> FirstUses(ModeId mode) {
-  std::vector<const Use*> uses;
-  for (const Use& use : kUses) {
-    if (use.mode != mode || !use.option) continue;
-    const bool seen = std::any_of(uses.begin(), uses.end(), [&](const Use* u) {
-      return u->option == use.option;
-    });
-    if (!seen) uses.push_back(&use);
-  }
-  return uses;
-}
-
-std::string Joined(const std::vector<std::string>& parts,
-                   std::string_view comma, std::string_view last) {
-  std::string text;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) text += i + 1 == parts.size() ? last : comma;
-    text += parts[i];
-  }
-  return text;
-}
-
-// The spelling and its value as the help names the option: "-o FILE".
-std::string Named(const OptionInfo& option) {
-  std::string named(option.spellings.front());
-  if (option.placeholder.empty()) return named;
-  if (option.form != ValueForm::kJoined) named += ' ';
-  return named + std::string(option.placeholder);
-}
-
-std::string WordsShown(const OptionInfo& option, std::string_view bar) {
-  std::vector<std::string> names;
-  for (const ValueWord& word : option.words) names.emplace_back(word.name);
-  return Joined(names, bar, bar);
-}
-
-// The value as the synopsis shows it: the words it may be, or its name.
-std::string ValueShown(const OptionInfo& option) {
-  return option.words.empty() ? std::string(option.placeholder)
-                              : WordsShown(option, "|");
-}
-
-std::string SynopsisOf(const OptionInfo& option) {
-  const std::string spelling(option.spellings.front());
-  switch (option.form) {
-    case ValueForm::kNone:
-      return spelling;
-    case ValueForm::kSeparate:
-    case ValueForm::kDigits:
-      return spelling + (option.shown_with_equals ? "=" : " ") +
-             ValueShown(option);
-    case ValueForm::kJoined:
-      return spelling + std::string(option.placeholder);
-    case ValueForm::kOptional:
-      return spelling + "[=" + WordsShown(option, "|") + "]";
-  }
-  return spelling;
-}
-
-std::string Roff(std::string_view text) {
-  std::string roff;
-  for (char c : text) {
-    if (c == '-') roff += '\\';
-    roff += c;
-  }
-  return roff;
-}
-
-// The option as one or two lines of the manual page's SYNOPSIS, its
-// literal parts in bold and its placeholders in italics.
-std::string RoffSynopsisOf(const OptionInfo& option, std::string_view more) {
-  const std::string spelling = Roff(option.spellings.front());
-  std::string placeholder = Roff(option.placeholder);
-  if (const std::size_t equals = placeholder.find('=');
-      equals != std::string::npos)
-    placeholder.replace(equals, 1, " = ");
-  const std::string close = " ]" + std::string(more);
-  switch (option.form) {
-    case ValueForm::kNone:
-      return ".RB [ " + spelling + close;
-    case ValueForm::kSeparate:
-    case ValueForm::kDigits:
-      if (option.words.empty())
-        return ".RB [ " + spelling + "\n.IR " + placeholder + close;
-      if (option.shown_with_equals)
-        return ".RB [ " + spelling + "=" + Roff(WordsShown(option, " | ")) +
-               close;
-      return ".RB [ " + spelling + "\n.BR " + Roff(WordsShown(option, " | ")) +
-             close;
-    case ValueForm::kJoined:
-      return ".RB [ " + spelling + "\\c\n.IR " + placeholder + close;
-    case ValueForm::kOptional:
-      return ".RB [ " + spelling + " [ =" + Roff(WordsShown(option, " | ")) +
-             " ]]" + std::string(more);
-  }
-  return {};
-}
-
-std::string_view Repeat(const Use& use) {
-  return (use.flags & kRepeatable) ? "..." : "";
-}
 
 bool SameSpelling(const OptionInfo& option, std::string_view spelling,
                   std::string_view word) {
@@ -385,18 +237,21 @@ bool SameSpelling(const OptionInfo& option, std::string_view spelling,
                          : word == spelling;
 }
 
-// The words of a value that must be one of them, as a fault shows them.
+// The words of a value that must be one of them, as a fault shows them:
+// with their meanings, or in a list after the value.
 std::string BadWord(const OptionInfo& option, const std::string& spelling,
                     const std::string& value) {
-  std::vector<std::string> words;
-  for (const ValueWord& word : option.words)
-    words.push_back(std::string(word.name) + " (" + std::string(word.meaning) +
-                    ")");
-  if (!option.words.front().meaning.empty())
-    return spelling + " needs " + Joined(words, ", ", " or ") + ", not '" +
-           value + "'";
+  const bool meant = !option.words.front().meaning.empty();
+  std::string words;
+  for (std::size_t i = 0; i < option.words.size(); ++i) {
+    const ValueWord& word = option.words[i];
+    if (i > 0) words += meant && i + 1 == option.words.size() ? " or " : ", ";
+    words += word.name;
+    if (meant) words += " (" + std::string(word.meaning) + ")";
+  }
+  if (meant) return spelling + " needs " + words + ", not '" + value + "'";
   return spelling + " " + value + ": not " + std::string(option.what) + " (" +
-         WordsShown(option, ", ") + ")";
+         words + ")";
 }
 
 // The fault of `word.value`, if any; sets `word.count` for a count.
@@ -502,6 +357,30 @@ const OptionInfo& Option(OptionId id) {
   return Table().front();
 }
 
+std::span<const ModeLine> ModeLines() { return kModeLines; }
+
+const ModeLine& LineOf(ModeId mode) {
+  for (const ModeLine& line : kModeLines)
+    if (line.mode == mode) return line;
+  return kModeLines[0];
+}
+
+std::span<const OptionUse> OptionUses() { return kUses; }
+
+std::span<const EveryModeUse> EveryModeUses() { return kEveryMode; }
+
+std::vector<const OptionUse*> FirstUses(ModeId mode) {
+  std::vector<const OptionUse*> uses;
+  for (const OptionUse& use : kUses) {
+    if (use.mode != mode || !use.option) continue;
+    const bool seen = std::any_of(
+        uses.begin(), uses.end(),
+        [&](const OptionUse* u) { return u->option == use.option; });
+    if (!seen) uses.push_back(&use);
+  }
+  return uses;
+}
+
 std::string_view ModeFlag(ModeId mode) { return LineOf(mode).flag; }
 
 bool IsOption(OptionId id, std::string_view word) {
@@ -525,7 +404,7 @@ bool IsBackTrackWithDashes(std::string_view word) {
 std::optional<OptionWord> ReadOption(ModeId mode,
                                      const std::vector<std::string>& arguments,
                                      std::size_t& i, std::string& error) {
-  for (const Use* use : FirstUses(mode))
+  for (const OptionUse* use : FirstUses(mode))
     if (auto read = ReadAs(Option(*use->option), arguments, i, error))
       return read;
   return std::nullopt;
@@ -535,7 +414,7 @@ std::vector<OptionWord> TakeStandingOptions(ModeId mode,
                                             std::vector<std::string>& arguments,
                                             std::string& error) {
   std::vector<OptionWord> taken;
-  for (const Use* use : FirstUses(mode)) {
+  for (const OptionUse* use : FirstUses(mode)) {
     if (!(use->flags & kStanding)) continue;
     const OptionInfo& option = Option(*use->option);
     for (std::size_t i = 0; i < arguments.size() && error.empty();) {
@@ -566,7 +445,7 @@ std::optional<std::string_view> MeantOption(ModeId mode,
   std::optional<std::string_view> meant;
   std::size_t best = edits + 1;
   std::vector<OptionId> taken;
-  for (const Use* use : FirstUses(mode)) taken.push_back(*use->option);
+  for (const OptionUse* use : FirstUses(mode)) taken.push_back(*use->option);
   for (const EveryModeUse& use : kEveryMode) taken.push_back(use.option);
   for (OptionId id : taken) {
     const OptionInfo& option = Option(id);
@@ -590,92 +469,6 @@ std::string UnknownOption(ModeId mode, std::string_view word,
   if (const auto meant = MeantOption(mode, word))
     message += "; did you mean " + std::string(*meant) + "?";
   return message;
-}
-
-std::string OptionList(ModeId mode) {
-  std::vector<std::string> names;
-  for (const Use* use : FirstUses(mode))
-    names.push_back(Named(Option(*use->option)));
-  return Joined(names, ", ", " and ");
-}
-
-std::string ModesTaking(OptionId id) {
-  std::vector<std::string> modes;
-  for (const ModeLine& line : kModeLines)
-    for (const Use* use : FirstUses(line.mode))
-      if (use->option == id)
-        modes.push_back(line.flag.empty() ? "rdgen"
-                                          : "rdgen " + std::string(line.flag));
-  return Joined(modes, ", ", " and ");
-}
-
-std::string Synopsis(ModeId mode) {
-  const ModeLine& line = LineOf(mode);
-  std::string synopsis = "rdgen";
-  if (!line.flag.empty()) synopsis += " " + std::string(line.flag);
-  synopsis += line.before;
-  for (const Use* use : FirstUses(mode))
-    synopsis += " [" + SynopsisOf(Option(*use->option)) + "]" +
-                std::string(Repeat(*use));
-  return synopsis + std::string(line.after);
-}
-
-std::string ManPageSynopsis() {
-  std::string page;
-  for (const ModeLine& line : kModeLines) {
-    if (!page.empty()) page += "\n.br\n";
-    page += ".B rdgen";
-    if (!line.flag.empty()) page.append(" ").append(Roff(line.flag));
-    page += line.roff_before;
-    for (const Use* use : FirstUses(line.mode))
-      page.append("\n").append(
-          RoffSynopsisOf(Option(*use->option), Repeat(*use)));
-    page += line.roff_after;
-  }
-  page += "\n.br\n.B rdgen";
-  for (const EveryModeUse& use : kEveryMode) {
-    if (&use != kEveryMode) page += "\n|\n.B";
-    page.append(" ").append(Roff(Option(use.option).spellings.front()));
-  }
-  return page + "\n";
-}
-
-void PrintOptionHelp(ModeId mode, std::ostream& out) {
-  constexpr std::string_view kIndent = "      ";
-  constexpr std::string_view kHelpColumn = "                   ";
-  constexpr std::size_t kLongestInline = 12;
-  for (const Use& use : kUses) {
-    if (use.mode != mode || (use.help.empty() && use.label.empty())) continue;
-    std::string_view help = use.help;
-    const auto next_line = [&help] {
-      const std::size_t end = help.find('\n');
-      const std::string_view line = help.substr(0, end);
-      help.remove_prefix(end == std::string_view::npos ? help.size() : end + 1);
-      return line;
-    };
-    if (!use.option) {
-      while (!help.empty()) out << kIndent << next_line() << '\n';
-      continue;
-    }
-    std::string label(use.label.empty() ? Named(Option(*use.option))
-                                        : std::string(use.label));
-    if (label.size() <= kLongestInline) {
-      label.resize(kLongestInline + 1, ' ');
-      out << kIndent << label << next_line() << '\n';
-    } else {
-      out << kIndent << label << '\n';
-    }
-    while (!help.empty()) out << kHelpColumn << next_line() << '\n';
-  }
-}
-
-void PrintEveryModeHelp(std::ostream& out) {
-  constexpr std::size_t kHelpColumn = 17;
-  for (const EveryModeUse& use : kEveryMode) {
-    std::string named = "rdgen " + std::string(Option(use.option).spellings[0]);
-    named.resize(std::max(kHelpColumn, named.size() + 1), ' ');
-    out << "  " << named << use.help << '\n';
-  }
 }
 
 }  // namespace rdgen

@@ -1,13 +1,12 @@
 // The options of every mode, one table: each option's spellings, the value
 // it takes, the modes that take it and what the help says of it there.
-// The modes' parsing, the question after an unknown option, the synopses
-// of --help and of the manual page and the help's option lines all come
-// from it.
+// The modes' parsing and the question after an unknown option come from
+// it here; the synopses of --help and of the manual page and the help's
+// option lines in option_help.h.
 #pragma once
 
 #include <cstddef>
 #include <optional>
-#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,12 +18,6 @@ enum class ModeId { kTranslate, kCheck, kDiagram, kTry, kDeclares, kLsp };
 
 // The flag that picks `mode` ("--check"; empty for the translation).
 std::string_view ModeFlag(ModeId mode);
-
-// The usage of `mode`: "rdgen --check InFile [/BackTrack] ...".
-std::string Synopsis(ModeId mode);
-// Every mode's usage as the lines of the manual page's SYNOPSIS, the
-// options that every mode takes last.
-std::string ManPageSynopsis();
 
 enum class OptionId {
   kBackTrack,
@@ -81,10 +74,59 @@ struct OptionInfo {
   bool shown_with_equals = false;
 };
 
+// The `high` of a count that any number of 18 digits may be.
+inline constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1);
+
+// How each mode's command line starts and ends around its options.
+struct ModeLine {
+  ModeId mode;
+  std::string_view flag;
+  std::string_view before;       // " InFile"
+  std::string_view after;        // " [SAMPLE|-]"
+  std::string_view roff_before;  // the same in the manual page
+  std::string_view roff_after;
+};
+
+std::span<const ModeLine> ModeLines();
+const ModeLine& LineOf(ModeId mode);
+
+// An option as one mode takes it, in the order of the mode's synopsis and
+// help. A row without an option is a paragraph of the help; a second row
+// of an option is a further line of its help.
+enum UseFlags : unsigned {
+  kPlain = 0,
+  // The options that stand anywhere on the line are taken out before the
+  // others are read.
+  kStanding = 1,
+  kRepeatable = 2,
+};
+
+struct OptionUse {
+  ModeId mode;
+  std::optional<OptionId> option;
+  std::string_view help;  // lines, each without its indentation
+  unsigned flags = kPlain;
+  std::string_view label = {};  // by default the spelling and placeholder
+};
+
+std::span<const OptionUse> OptionUses();
+// The options of `mode`, each at its first row.
+std::vector<const OptionUse*> FirstUses(ModeId mode);
+
+// The options that any mode takes, wherever they stand: each does its own
+// work instead of the mode's.
+struct EveryModeUse {
+  OptionId option;
+  std::string_view help;
+};
+
+std::span<const EveryModeUse> EveryModeUses();
+
 std::span<const OptionInfo> Options();
+const OptionInfo& Option(OptionId id);
+
 // A count written in decimal digits (at most 18 of them).
 bool ParseCount(std::string_view text, std::size_t& count);
-const OptionInfo& Option(OptionId id);
 
 // One option as the command line gave it.
 struct OptionWord {
@@ -127,16 +169,5 @@ std::optional<std::string_view> MeantOption(ModeId mode, std::string_view word);
 // option likely meant.
 std::string UnknownOption(ModeId mode, std::string_view word,
                           std::string_view what = "option");
-
-// The options of `mode` as the help names them, "/BackTrack, -o FILE, -j
-// N and --dialect NAME"; and the modes that take `id`, "rdgen --check and
-// rdgen --try".
-std::string OptionList(ModeId mode);
-std::string ModesTaking(OptionId id);
-
-// The help's lines of the options of `mode`, indented; and of the options
-// that every mode takes, each with the program's name.
-void PrintOptionHelp(ModeId mode, std::ostream& out);
-void PrintEveryModeHelp(std::ostream& out);
 
 }  // namespace rdgen

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "cli/option_help.h"
+
 namespace rdgen {
 namespace {
 
