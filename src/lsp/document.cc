@@ -66,6 +66,7 @@ std::size_t Document::UnreadFrom() {
 
 void Document::AddUnreadNames(const Analysis& analysis,
                               std::vector<Occurrence>& found) {
+  if (!analysis.stop()) return;
   const std::size_t from = UnreadFrom();
   const std::string& text = text_.text();
   const std::vector<Span>& all = spans();

@@ -456,8 +456,9 @@ Json SemanticTokens(Document& document, Encoding encoding) {
     }
     const Occurrence* o = document.OccurrenceAt(span.begin);
     const bool known = o && o->begin == span.begin;
-    const bool is_rule =
-        known ? o->target != kHost : analysis.FindRule(name) != kHost;
+    // A name before its "=" is a rule's, read or still being typed.
+    const bool is_rule = known ? o->target != kHost || o->definition
+                               : analysis.FindRule(name) != kHost;
     add(span.begin, span.end, is_rule ? kRuleToken : kHostToken,
         known && o->definition ? kDeclarationModifier : 0);
   }

@@ -333,7 +333,7 @@ test('while the reading stops, the rules read before it still answer', async () 
     { item })).map((c) => c.to.name), ['b%', 'd%']);
   const tokens = (await request(lsp.SemanticTokensRequest.type, {})).data;
   // The last line: "c" defines a rule not read yet, "b" calls one read.
-  assert.deepStrictEqual(tokens.slice(-15), [1, 0, 1, 1, 1, 0, 2, 1, 5, 0, 0, 2, 1, 0, 0]);
+  assert.deepStrictEqual(tokens.slice(-15), [1, 0, 1, 0, 1, 0, 2, 1, 5, 0, 0, 2, 1, 0, 0]);
 
   // Rename renames the names after the stop by the text's tokens, and
   // waits where that is not safe.
