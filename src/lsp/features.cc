@@ -221,6 +221,14 @@ void FunctionHover(Document& document, int target, HoverText& out) {
       .Words(f.is_group() ? " — group of rule " : " — rule ")
       .Code(Shown(f.symbol()))
       .Words("\n\n");
+  // The rules after a stop are not read: they may call it, and a name of
+  // one counts as a host FUNCTION among the words it starts with.
+  const Finding* stop = document.analysis().stop();
+  if (stop) {
+    std::string line = ReadingStopsAt(*stop);
+    line[0] = 'T';
+    out.Plain(line).Words(": what follows knows only the rules before it.\n\n");
+  }
   const FunctionFacts facts = document.analysis().Facts(target);
   out.Words(facts.nullable ? "Can succeed on no input.\n\n"
                            : "Needs at least one word.\n\n");
@@ -230,17 +238,11 @@ void FunctionHover(Document& document, int target, HoverText& out) {
     out.Words("Starts with ").Plain(JoinNames(words)).Words(".\n\n");
   }
   const std::vector<std::string> callers = Callers(model, target);
-  // The rules after a stop are not read, and may call it too.
-  const Finding* stop = document.analysis().stop();
   if (callers.empty())
-    out.Words(stop ? "Called by no FUNCTION read before "
-                   : "Called by no FUNCTION");
+    out.Words("Called by no FUNCTION");
   else
-    out.Words("Called by ")
-        .Plain(JoinNames(callers))
-        .Words(stop ? " before " : "");
-  if (stop) out.Plain(ReadingStopsAt(*stop));
-  out.Words(".\n\n");
+    out.Words("Called by ").Plain(JoinNames(callers));
+  out.Words(stop ? " before the stop.\n\n" : ".\n\n");
   // A rule's FUNCTIONs come from its own tokens alone: its text translated
   // by itself gives them.
   const std::size_t rule_begin = document.text().OffsetOf(

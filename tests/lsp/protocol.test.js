@@ -319,7 +319,8 @@ test('while the reading stops, the rules read before it still answer', async () 
 
   const hover = async (position) => (await request(lsp.HoverRequest.type, { position })).contents.value;
   // "c" is called after the stop, and its own rule is not read yet.
-  assert.match(await hover(at(0, 4)), /Called by a% before the reading stops at 4:1 \(Missing ";"\)\./);
+  assert.match(await hover(at(0, 4)), /The reading stops at 4:1 \(Missing ";"\): what follows knows only the rules before it\.\n\n[^]*Called by a% before the stop\./);
+  assert.match(await hover(at(0, 0)), /Called by no FUNCTION before the stop\./);
   const unread = await hover(at(3, 0));
   assert.match(unread, /no rule of that name is read: the reading stops at 4:1 \(Missing ";"\) before any/);
   assert.doesNotMatch(unread, /host FUNCTION/);
