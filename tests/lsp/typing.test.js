@@ -18,8 +18,10 @@ const { start, initialize, open, stop } = require('./client.js');
 
 const rdgen = process.env.RDGEN;
 const source = process.env.RDGEN_SOURCE_DIR;
-// Long enough for the search of every state of these grammars.
-const searchWait = 5000;
+// Long enough for the search of every state of these grammars, which
+// takes about a second at most under the sanitizers on a loaded machine:
+// the wait costs nothing where the search answers sooner.
+const searchWait = 20000;
 const chunk = 48;
 
 // The lengths of the text typed before each change: every `chunk` bytes,
