@@ -122,12 +122,18 @@ def typing_cuts(text, chunk=48):
     """The lengths typed before each change of the typing replay, as
     tests/lsp/typing.test.js cuts them: every `chunk` bytes, right after
     each opening quote and right before each ";" outside comments,
-    terminals and actions, and the whole text."""
+    terminals and actions, after each "%token" line, and the whole text."""
     cuts = set(range(chunk, len(text), chunk)) | {len(text)}
     i = 0
     while i < len(text):
         c = text[i]
-        if c == "'":
+        if text.startswith("%token", i) and (i == 0 or text[i - 1] == "\n"):
+            end = text.find("\n", i)
+            if end < 0:
+                break
+            cuts.add(end + 1)
+            i = end
+        elif c == "'":
             end = text.find("\n", i)
             i = len(text) if end < 0 else end
         elif c in '"{':

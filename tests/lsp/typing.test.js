@@ -26,13 +26,18 @@ const chunk = 48;
 
 // The lengths of the text typed before each change: every `chunk` bytes,
 // right after each opening quote and right before each ";" (outside
-// comments, terminals and actions), and the whole text.
+// comments, terminals and actions), after each "%token" line (a header
+// with no rule after it is a run-time error), and the whole text.
 function cuts(text) {
   const at = new Set([text.length]);
   for (let k = chunk; k < text.length; k += chunk) at.add(k);
   for (let i = 0; i < text.length; ++i) {
     const c = text[i];
-    if (c === "'") {
+    if (c === '%' && text.startsWith('%token', i) && (i === 0 || text[i - 1] === '\n')) {
+      i = text.indexOf('\n', i);
+      if (i < 0) break;
+      at.add(i + 1);
+    } else if (c === "'") {
       while (i < text.length && text[i] !== '\n') ++i;
     } else if (c === '"') {
       at.add(i + 1);
