@@ -85,7 +85,8 @@ class Sink {
   virtual ~Sink() = default;
   virtual void Write(std::string_view bytes) = 0;
   // The same for bytes the sink may keep; a sink that writes from a buffer
-  // of its own takes them without a copy.
+  // of its own takes them without a copy, and may leave in `bytes` a spent
+  // buffer of its own, empty, for the caller to fill again.
   virtual void WriteOwned(std::string&& bytes) { Write(bytes); }
   // True when a failure to write shows only at a later call (the sink
   // writes behind), so that callers gain nothing by writing in small steps.

@@ -123,7 +123,9 @@ void FileSink::WriteOwned(std::string&& bytes) {
   std::unique_lock lock(mutex_);
   WaitUntilIdle(lock);
   if (failure_) throw *failure_;
-  writing_ = std::move(bytes);
+  // The writer's spent buffer goes back, for the caller to fill again.
+  writing_.swap(bytes);
+  bytes.clear();
   busy_ = true;
   changed_.notify_all();
 }

@@ -134,9 +134,10 @@ const OptionUse kUses[] = {
      "--output=FILE); - for standard output",
      kStanding},
     {kT, kJobs,
-     "translate on N threads, at most 8; the output is\n"
-     "the same (default: one per core, at most 8, and 1\n"
-     "on two cores or fewer)",
+     "translate on N threads, at most 8 and one for\n"
+     "every 256 KiB of the grammar; the output is the\n"
+     "same (default: one per core, at most 8, and 1 on\n"
+     "two cores or fewer)",
      kStanding},
     {kT, kDialect,
      "write each FUNCTION's result as QuickBASIC, QBasic\n"

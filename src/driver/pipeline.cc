@@ -73,6 +73,7 @@ class PieceTranslator {
   // Translates one piece as the serial run translates those rules.
   Translated Run(const Piece& piece) {
     Translated result;
+    sink_.text.reserve(last_output_ + last_output_ / 4);
     StartPiece(source_, reader_, piece);
     result.outcome = WalkCarryingFaults(
         reader_, emitter_, [] {}, both_, faults_.findings,
@@ -84,6 +85,9 @@ class PieceTranslator {
     result.rule_ends.push_back({sink_.text.size(), faults_.findings.size()});
     result.output = std::move(sink_.text);
     sink_.text.clear();
+    // The next piece's output is about as long: room for it at once, where
+    // growing by doubling would copy it and touch fresh pages each time.
+    last_output_ = result.output.size();
     // The recorder keeps filling these very members.
     result.faults.findings = std::move(faults_.findings);
     faults_.findings.clear();
@@ -91,7 +95,16 @@ class PieceTranslator {
     return result;
   }
 
+  // A written piece's output buffer, its pages already in memory, holds
+  // the next piece's output where it is the larger.
+  void Recycle(Translated& spent) {
+    if (spent.output.capacity() <= sink_.text.capacity()) return;
+    sink_.text.swap(spent.output);
+    sink_.text.clear();
+  }
+
  private:
+  std::size_t last_output_ = 0;
   StringSource source_;
   GrammarReader reader_;
   StringSink sink_;
@@ -130,6 +143,8 @@ class PieceModelBuilder {
     return result;
   }
 
+  void Recycle(BuiltPiece&) {}
+
  private:
   static constexpr std::size_t kPieceTextChunk = 4096;
   static constexpr std::size_t kPieceRoom = 256;
@@ -152,13 +167,17 @@ class Work {
     changed_.notify_all();
   }
 
-  // A piece to work on, or none when the run is over; `discarded` gets the
-  // results that the writer is done with, for the worker to destroy.
+  // A piece to work on, or none when the run is over; `discarded` gets a
+  // result that the writer is done with, if any, for the worker to reuse
+  // or destroy: one a piece, so that each worker gets its share.
   std::optional<Piece> Take(std::vector<Result>& discarded) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
     if (stopping_) return std::nullopt;
-    discarded.swap(discarded_);
+    if (!discarded_.empty()) {
+      discarded.push_back(std::move(discarded_.back()));
+      discarded_.pop_back();
+    }
     Piece piece = std::move(pending_.front());
     pending_.pop_front();
     ++running_;
@@ -235,6 +254,9 @@ void WorkerLoop(Work<typename PieceWorker::Result>& work, EmitForm form) {
   std::optional<PieceWorker> worker;
   std::vector<typename PieceWorker::Result> discarded;
   while (std::optional<Piece> piece = work.Take(discarded)) {
+    if (worker)
+      for (typename PieceWorker::Result& spent : discarded)
+        worker->Recycle(spent);
     discarded.clear();
     typename PieceWorker::Result result;
     try {

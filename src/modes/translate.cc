@@ -77,10 +77,20 @@ void WarnOfFaults(GrammarInput& grammar, const CarriedFaults& faults,
       LinesReadAgain(grammar, report::LinesOf(diagnostics)), {});
 }
 
-// A grammar of a piece or two: one thread translates it sooner than the
-// pipeline would start its threads, and its output is the same.
-bool FitsFewPieces(const GrammarInput& grammar) {
-  return grammar.CanReadAgain() && grammar.Size() < kSmallestGrammarInPieces;
+// Each worker of the pipeline takes a few pieces of the grammar: one more
+// would mostly wait for the writer, while its buffers and the fresh pages
+// of its output cost every run. A grammar of fewer pieces than two
+// workers take is translated sooner by one thread than the pipeline would
+// start its threads, and its output is the same. A grammar that cannot be
+// read again (a pipe) has no size to go by.
+constexpr int64_t kPiecesForEachWorker = 4;
+
+int WorkersFor(const GrammarInput& grammar, int jobs) {
+  if (!grammar.CanReadAgain()) return jobs;
+  const int64_t pieces =
+      grammar.Size() / static_cast<int64_t>(PipelineOptions{}.piece_bytes);
+  return static_cast<int>(
+      std::min<int64_t>(jobs, pieces / kPiecesForEachWorker));
 }
 
 }  // namespace
@@ -92,9 +102,10 @@ struct Translation::Parallel {
 Translation::Translation(const TranslateRequest& request,
                          const GrammarInput& grammar, const Threads& threads)
     : request_(request) {
-  if (threads.jobs <= 1 || FitsFewPieces(grammar)) return;
+  const int workers = WorkersFor(grammar, threads.jobs);
+  if (workers <= 1) return;
   const auto start = [&] {
-    PipelineOptions options{threads.jobs};
+    PipelineOptions options{workers};
     options.dialect = request.dialect;
     parallel_.reset(new Parallel{{request.back_track, options}});
   };
