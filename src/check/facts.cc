@@ -38,11 +38,16 @@ void AtOnce(bool may_start, std::function<void()> aside, Here here) {
 
 // Iteratively: grammars can be deep.
 std::vector<int> Components(const FunctionLists& graph) {
+  // Tarjan's, in two arrays rather than four, as a grammar of many
+  // FUNCTIONs holds these at its peak: a FUNCTION not yet reached has the
+  // index -1, one on the stack its index, one whose component is known
+  // kDone, and then its `low` holds the component's number.
+  constexpr int kDone = -2;
   const int n = static_cast<int>(graph.size());
-  std::vector<int> index(n, -1), low(n, 0), component(n, -1), stack;
-  std::vector<char> on_stack(n, 0);
+  std::vector<int> index(n, -1), low(n, 0), stack;
   int next_index = 0, next_component = 0;
-  std::vector<std::pair<int, std::size_t>> work;
+  // Each FUNCTION on the path with the next of its calls to follow.
+  std::vector<std::pair<int, uint32_t>> work;
   for (int root = 0; root < n; ++root) {
     if (index[root] != -1) continue;
     work.push_back({root, 0});
@@ -51,13 +56,12 @@ std::vector<int> Components(const FunctionLists& graph) {
       if (edge == 0 && index[v] == -1) {
         index[v] = low[v] = next_index++;
         stack.push_back(v);
-        on_stack[v] = 1;
       }
       if (edge < graph[v].size()) {
         const int w = graph[v][edge++];
         if (index[w] == -1) {
           work.push_back({w, 0});
-        } else if (on_stack[w]) {
+        } else if (index[w] != kDone) {
           low[v] = std::min(low[v], index[w]);
         }
         continue;
@@ -71,14 +75,14 @@ std::vector<int> Components(const FunctionLists& graph) {
         do {
           w = stack.back();
           stack.pop_back();
-          on_stack[w] = 0;
-          component[w] = next_component;
+          index[w] = kDone;
+          low[w] = next_component;
         } while (w != done);
         ++next_component;
       }
     }
   }
-  return component;
+  return low;
 }
 
 FunctionLists::FunctionLists(const std::vector<int>& list_of) {
@@ -157,6 +161,10 @@ GrammarFacts::CallFacts GrammarFacts::ComputeCallFacts() {
                                                            : AllProductive(a);
                                 });
            });
+  // The facts of calls alone need the groups no further: they go before
+  // the left calls are worked out, which a grammar of many FUNCTIONs
+  // holds at its peak.
+  if (scope_ == FactScope::kCalls) calls.groups = FunctionLists();
   calls.knots = FindKnots(FindLeftCalls());
   return calls;
 }

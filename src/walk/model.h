@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -100,11 +101,11 @@ class RunStore {
       // Pieces grow with the store, so that a small grammar's stay small.
       next_room_ = std::min(next_room_ * 2, largest_room_);
       const std::size_t room = std::max(next_room_, run.size());
-      pieces_.push_back({std::make_unique<T[]>(room), 0, room});
+      pieces_.push_back({Room(room), 0, room});
     }
     Piece& piece = pieces_.back();
     T* const stored = piece.items.get() + piece.used;
-    std::copy(run.begin(), run.end(), stored);
+    std::uninitialized_copy(run.begin(), run.end(), stored);
     piece.used += run.size();
     return {stored, run.size()};
   }
@@ -130,8 +131,19 @@ class RunStore {
   }
 
  private:
+  // A piece's room is left as it comes, untouched until items fill it:
+  // the spare room of the last piece costs no pages.
+  static_assert(std::is_trivially_copyable_v<T> &&
+                std::is_trivially_destructible_v<T>);
+  struct Free {
+    void operator()(T* items) const { ::operator delete(items); }
+  };
+  static std::unique_ptr<T[], Free> Room(std::size_t room) {
+    return std::unique_ptr<T[], Free>(
+        static_cast<T*>(::operator new(room * sizeof(T))));
+  }
   struct Piece {
-    std::unique_ptr<T[]> items;
+    std::unique_ptr<T[], Free> items;
     std::size_t used = 0;
     std::size_t room = 0;
   };
