@@ -1,16 +1,30 @@
 // The test's client: `rdgen --lsp` driven through the protocol library
 // that VS Code's own client is built on.
 'use strict';
+const { after } = require('node:test');
 const { spawn } = require('node:child_process');
 const rpc = require('vscode-jsonrpc/node');
 const lsp = require('vscode-languageserver-protocol');
 
 const rdgen = process.env.RDGEN;
 
+// The servers still running: a test that fails before it stops its server
+// would otherwise leave it holding node's loop open, and the suite would
+// hang until ctest's timeout instead of reporting the failure.
+const running = new Set();
+function track(child) {
+  running.add(child);
+  child.on('exit', () => running.delete(child));
+  return child;
+}
+after(() => {
+  for (const child of running) child.kill('SIGKILL');
+});
+
 // A server and the library's connection to it; `received` gathers the
 // server's notifications by method. `options` go to spawn (cwd, env).
 function start(options = {}) {
-  const child = spawn(rdgen, ['--lsp'], { stdio: ['pipe', 'pipe', 'inherit'], ...options });
+  const child = track(spawn(rdgen, ['--lsp'], { stdio: ['pipe', 'pipe', 'inherit'], ...options }));
   const connection = lsp.createProtocolConnection(
     new rpc.StreamMessageReader(child.stdout),
     new rpc.StreamMessageWriter(child.stdin));
@@ -67,4 +81,4 @@ async function stop(server) {
   return code;
 }
 
-module.exports = { start, initialize, open, stop };
+module.exports = { start, initialize, open, stop, track };

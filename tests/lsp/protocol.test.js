@@ -11,7 +11,7 @@ const path = require('node:path');
 const url = require('node:url');
 const rpc = require('vscode-jsonrpc/node');
 const lsp = require('vscode-languageserver-protocol');
-const { start, initialize, open, stop } = require('./client.js');
+const { start, initialize, open, stop, track } = require('./client.js');
 
 const rdgen = process.env.RDGEN;
 const examples = path.join(process.env.RDGEN_SOURCE_DIR, 'examples');
@@ -606,7 +606,7 @@ test('the commands read and write only the files their arguments name', async (t
 // A raw server: bytes that no client library would send are written to it
 // as they stand, and its answers are read with the library's own reader.
 function startRaw() {
-  const child = spawn(rdgen, ['--lsp'], { stdio: ['pipe', 'pipe', 'inherit'] });
+  const child = track(spawn(rdgen, ['--lsp'], { stdio: ['pipe', 'pipe', 'inherit'] }));
   const reader = new rpc.StreamMessageReader(child.stdout);
   const messages = [];
   let wake = () => {};
