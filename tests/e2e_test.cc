@@ -1351,6 +1351,44 @@ TEST_F(EndToEndTest, ReadmeReportOfTheBrokenExampleIsTheRealOne) {
   EXPECT_EQ(result.err, readme.substr(open, close - open));
 }
 
+// The README quotes parts of reports without their commands beside them:
+// a finding of the search, a rewrite's note, the note of a grammar's
+// answer cut short. Each block, after the words that lead to it, is a
+// part of the real report of the grammar it speaks of.
+TEST_F(EndToEndTest, ReadmeExcerptsOfReportsAreTheRealOnes) {
+  const std::string readme = ReadFile(fs::path(RDGEN_SOURCE_DIR) / "README.md");
+  fs::copy_file(fs::path(RDGEN_SOURCE_DIR) / "examples" / "expr.txt",
+                dir_ / "expr.txt");
+  WriteFile(dir_ / "hidden.txt", "t = \"c\" | r ; r = \"c\" \"-\" | \"+\" ;\n");
+  WriteFile(dir_ / "ambiguous.txt", "s = \"a\" s s | ;\n");
+  std::string many;
+  for (int i = 0; i < 100; ++i) many += "a ";
+  WriteFile(dir_ / "many.txt", many + "\n");
+  struct Case {
+    const char* lead;  // the README's words just before the block
+    const char* arguments;
+  };
+  const Case cases[] = {
+      {"`examples/expr.txt` without `/BackTrack`:\n", "--check expr.txt"},
+      {"`/BackTrack` needs):\n", "--check hidden.txt /BackTrack"},
+      {"recogniser's answer stands as always:\n",
+       "--try ambiguous.txt many.txt"},
+  };
+  for (const Case& c : cases) {
+    const std::string lead = std::string(c.lead) + "\n```\n";
+    const std::size_t at = readme.find(lead);
+    ASSERT_NE(at, std::string::npos) << c.lead;
+    const std::size_t from = at + lead.size();
+    const std::string shown =
+        readme.substr(from, readme.find("```\n", from) - from);
+    const Result result = Run(c.arguments);
+    EXPECT_NE(result.err.find(shown), std::string::npos)
+        << c.arguments << "\nREADME:\n"
+        << shown << "real:\n"
+        << result.err;
+  }
+}
+
 }  // namespace
 
 namespace {
