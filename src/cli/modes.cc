@@ -61,8 +61,9 @@ constexpr std::string_view kHelpIntro =
 
 constexpr std::string_view kExitText =
     "\n"
-    "Exit status: 0 success, 1 grammar error (for --check: an error was\n"
-    "reported), 2 run-time failure or bad command line.\n";
+    "Exit status: 0 success (for --try: the sample was accepted), 1 grammar\n"
+    "error (for --check: an error was reported; for --try: the sample was\n"
+    "rejected or the run stopped), 2 run-time failure or bad command line.\n";
 
 }  // namespace
 

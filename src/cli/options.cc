@@ -161,10 +161,10 @@ const OptionUse kUses[] = {
      "100000 steps (calls of FUNCTIONs and tests of\n"
      "words) and all runs within 6000000"},
     {kC, kFormat,
-     "text: the report above (the default); json: one\n"
-     "record per diagnostic; sarif: SARIF 2.1.0, for\n"
-     "code-scanning services; json and sarif go to\n"
-     "standard output",
+     "text: the report on standard error (the default);\n"
+     "json: one record per diagnostic; sarif: SARIF\n"
+     "2.1.0, for code-scanning services; json and sarif\n"
+     "go to standard output",
      kPlain, "--format=FORMAT (also --format FORMAT)"},
 
     {kD, kBackTrack, ""},
