@@ -1483,9 +1483,9 @@ TEST_F(EndToEndTest, DeclaresWritesTheFileThatOutputNames) {
   EXPECT_EQ(ReadFile(dir_ / "g.bi"), shown);
 }
 
-// The manual page lists the checks of --help, in its order and with the
-// same severities.
-TEST_F(EndToEndTest, ManualPageListsTheChecksOfHelp) {
+// The manual page and the README's table list the checks of --help, in
+// its order and with the same severities.
+TEST_F(EndToEndTest, ManualPageAndReadmeListTheChecksOfHelp) {
   std::istringstream help(Run("--help").out);
   std::string listed;
   bool in_checks = false;
@@ -1510,6 +1510,21 @@ TEST_F(EndToEndTest, ManualPageListsTheChecksOfHelp) {
   }
   EXPECT_FALSE(listed.empty());
   EXPECT_EQ(documented, listed);
+  std::istringstream readme(ReadFile(fs::path(RDGEN_SOURCE_DIR) / "README.md"));
+  std::string tabled;
+  for (std::string line; std::getline(readme, line);) {
+    // A row of the table: | `name` | severity | what it reports |
+    if (!line.starts_with("| `")) continue;
+    const std::size_t name_end = line.find("` | ");
+    const std::size_t severity_end = line.find(" |", name_end + 4);
+    if (name_end == std::string::npos || severity_end == std::string::npos)
+      continue;
+    const std::string severity =
+        line.substr(name_end + 4, severity_end - name_end - 4);
+    if (severity == "error" || severity == "warning")
+      tabled += line.substr(3, name_end - 3) + " (" + severity + ")\n";
+  }
+  EXPECT_EQ(tabled, listed);
 }
 
 // The README's --declares example is the real output of its grammar.
