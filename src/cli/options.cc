@@ -448,18 +448,24 @@ std::optional<std::string_view> MeantOption(ModeId mode,
   std::vector<OptionId> taken;
   for (const OptionUse* use : FirstUses(mode)) taken.push_back(*use->option);
   for (const EveryModeUse& use : kEveryMode) taken.push_back(use.option);
+  const auto weigh = [&](std::string_view spelling) {
+    const std::size_t distance =
+        check::EditDistance(name, NameOf(spelling, false), best - 1);
+    if (distance < best) {
+      best = distance;
+      meant = spelling;
+    }
+  };
   for (OptionId id : taken) {
     const OptionInfo& option = Option(id);
     if (option.form == ValueForm::kJoined) continue;
-    for (std::string_view spelling : option.spellings) {
-      const std::size_t distance =
-          check::EditDistance(name, NameOf(spelling, false), best - 1);
-      if (distance < best) {
-        best = distance;
-        meant = spelling;
-      }
-    }
+    for (std::string_view spelling : option.spellings) weigh(spelling);
   }
+  // A misspelt mode flag leaves the run to the translation, which then
+  // meets it: the mode is the likelier meaning.
+  if (mode == kT)
+    for (const ModeLine& line : kModeLines)
+      if (!line.flag.empty()) weigh(line.flag);
   return meant;
 }
 

@@ -145,11 +145,17 @@ TEST(OptionsTest, AsksAboutTheOptionLikelyMeant) {
       {kY, "--tre", "--tree"},
       {kC, "-Werro", "-Werror"},
       {ModeId::kLsp, "--stdi", "--stdio"},
+      // A misspelt mode flag leaves the run to the translation.
+      {kT, "--chek", "--check"},
+      {kT, "--Declares", "--declares"},
+      {kT, "--diagrm", "--diagram"},
+      {kT, "--dialet=qb", "--dialect"},
       // Too short to guess at, or near nothing the mode takes.
       {kT, "--x", ""},
       {kC, "-j", ""},
       {kC, "--frobnicate", ""},
       {kC, "--tree", ""},
+      {kC, "--diagrm", ""},
   };
   for (const auto& c : cases) {
     const auto meant = MeantOption(c.mode, c.word);
