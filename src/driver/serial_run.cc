@@ -55,9 +55,11 @@ Outcome Translate(ByteSource& grammar, Sink& output, bool BackTrackMode) {
 }
 
 Outcome Translate(ByteSource& grammar, Sink& output, bool BackTrackMode,
-                  CarriedFaults& faults, host::Dialect dialect) {
+                  CarriedFaults& faults, host::Dialect dialect,
+                  std::vector<FunctionSpan>* functions) {
   GrammarReader reader(grammar);
   Emitter emitter(reader.TokenList, output, BackTrackMode, dialect);
+  if (functions) emitter.RecordFunctions(*functions);
   FindingRecorder recorder(reader.TokenList, faults.texts, faults.findings);
   BothListeners both(emitter, recorder);
   return WalkCarryingFaults(

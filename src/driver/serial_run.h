@@ -9,6 +9,7 @@
 #include "base/byte_io.h"
 #include "base/diagnostics.h"
 #include "base/host_names.h"
+#include "generator/emitter.h"
 #include "walk/model.h"
 
 namespace rdgen {
@@ -23,10 +24,12 @@ struct CarriedFaults {
   std::vector<SyntaxFinding> findings;
 };
 
-// The same, recording those faults too, in the dialect's form.
+// The same, recording those faults too, in the dialect's form, and where
+// each FUNCTION lies in the output when `functions` is given.
 Outcome Translate(ByteSource& grammar, Sink& output, bool BackTrackMode,
                   CarriedFaults& faults,
-                  host::Dialect dialect = host::Dialect::kFreeBasic);
+                  host::Dialect dialect = host::Dialect::kFreeBasic,
+                  std::vector<FunctionSpan>* functions = nullptr);
 
 struct ModelOutcome {
   Outcome outcome;  // kDone, or the fatal stop or run-time error met

@@ -390,6 +390,50 @@ TEST(TranslationTest, CarriesNoFaultsOfTheRuleThatStopsTheRun) {
   }
 }
 
+// The record of where each FUNCTION lies names the output's own blocks, a
+// rule's before its groups', each followed by the blank line that ends
+// it, with a fatal stop's message line after the last.
+TEST(FunctionRecordTest, NamesTheBytesOfEachFunctionInTheOutput) {
+  struct Case {
+    std::string_view grammar;
+    std::vector<std::string_view> heads;
+    std::string_view after;  // after the last block
+  };
+  const Case cases[] = {
+      {"a = x ;\r\n", {"FUNCTION a%()"}, ""},
+      {"%token X\r\na = ( x | y )* b ;\r\nb = ( \"q\" ( \"r\" )? )+ ;\r\n",
+       {"FUNCTION a%()", "FUNCTION a2%()", "FUNCTION b%()", "FUNCTION b2%()",
+        "FUNCTION b3%()"},
+       ""},
+      // A stop inside a group: neither its rule nor the group is written.
+      {"a = x ;\r\nb = ( y\r\n", {"FUNCTION a%()"}, "Missing \";\"\r\n"},
+  };
+  for (const Case& c : cases) {
+    for (const bool back_track : {false, true}) {
+      StringSource source(c.grammar);
+      StringSink sink;
+      CarriedFaults faults;
+      std::vector<FunctionSpan> spans;
+      Translate(source, sink, back_track, faults, host::Dialect::kQuickBasic,
+                &spans);
+      const std::string_view output = sink.text;
+      ASSERT_EQ(spans.size(), c.heads.size()) << c.grammar;
+      std::size_t at = 0;
+      for (std::size_t i = 0; i < spans.size(); ++i) {
+        EXPECT_EQ(spans[i].begin, at) << c.grammar << " " << i;
+        const std::string_view block =
+            output.substr(spans[i].begin, spans[i].end - spans[i].begin);
+        EXPECT_TRUE(block.starts_with(std::string(c.heads[i]) + "\r\n"))
+            << block;
+        EXPECT_TRUE(block.ends_with("\r\nEND FUNCTION\r\n")) << block;
+        EXPECT_EQ(output.substr(spans[i].end, 2), "\r\n");
+        at = spans[i].end + 2;
+      }
+      EXPECT_EQ(output.substr(at), c.after) << c.grammar;
+    }
+  }
+}
+
 // The index stands in for the pass over the FUNCTIONs wherever many names
 // are looked up: on names that differ in letter case, repeat a rule or
 // have none, both must find the same first rule.

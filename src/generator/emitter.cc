@@ -28,6 +28,7 @@ bool NeedsWordAdvance(std::string_view Condition, bool IsTerminal) {
 void Emitter::WriteFatalStop(const FatalStop& stop) {
   output_.Write(stop.message);
   output_.Write("\r\n");
+  written_ += stop.message.size() + 2;
   output_.EndOfRule();
 }
 
@@ -184,8 +185,11 @@ void Emitter::TranslateOneOrMore(int BufferIndex, bool IsTerminal) {
 
 void Emitter::WriteBuffers(int used) {
   for (int i = 1; i <= used; ++i) {
-    output_.Write(OutputBuffers.Text(i));
+    const std::string_view text = OutputBuffers.Text(i);
+    if (spans_) spans_->push_back({written_, written_ + text.size()});
+    output_.Write(text);
     output_.Write("\r\n");
+    written_ += text.size() + 2;
   }
   output_.EndOfRule();
 }

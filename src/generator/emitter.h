@@ -16,6 +16,13 @@
 
 namespace rdgen {
 
+// Where one FUNCTION lies in the output: from its FUNCTION line to the line
+// end after its END FUNCTION, as byte offsets from the output's start.
+struct FunctionSpan {
+  std::size_t begin;
+  std::size_t end;
+};
+
 // A test of the current word that does not consume it: a quoted terminal or
 // the host's Identifier%. The emitted code moves on with GetWord after it.
 bool NeedsWordAdvance(std::string_view Condition, bool IsTerminal);
@@ -34,6 +41,9 @@ class Emitter {
   void BeginRule(std::string_view name) { RuleName = name; }
   // Writes the message line of a fatal stop after the rules before it.
   void WriteFatalStop(const FatalStop& stop);
+  // Notes in `spans` where each FUNCTION written from now on lies, in the
+  // order written: a rule's own, then its groups' by their numbers.
+  void RecordFunctions(std::vector<FunctionSpan>& spans) { spans_ = &spans; }
 
   void BeginFunction(int function, int open_paren);
   void BeginAlternative(int function, int alternative);
@@ -75,6 +85,8 @@ class Emitter {
   // The rule FUNCTION's name with "%", which the QuickBASIC form assigns.
   std::string rule_test_;
   std::string ActionLine;
+  std::size_t written_ = 0;  // the bytes written to the output so far
+  std::vector<FunctionSpan>* spans_ = nullptr;
 };
 
 }  // namespace rdgen
