@@ -172,33 +172,19 @@ std::optional<RuleRewrite> MovedBefore(const Analysis& analysis,
 
 std::string Quote(std::string_view text) { return check::Quote(text); }
 
-std::string Translation(std::string_view text, bool back_track,
-                        host::Dialect dialect) {
-  StringSource source(text);
+std::string RuleFunctionText(std::string_view rule_text, int function,
+                             bool back_track, host::Dialect dialect) {
+  StringSource source(rule_text);
   StringSink sink;
   CarriedFaults faults;
-  Translate(source, sink, back_track, faults, dialect);
-  return std::move(sink.text);
-}
-
-std::string FunctionText(std::string_view translation, std::string_view name) {
-  std::string head(host::kFunctionHead);
-  head.append(name).append(host::kIntegerSuffix).append(host::kFunctionHeadEnd);
-  std::size_t at = 0;
-  for (;; ++at) {
-    at = translation.find(head, at);
-    if (at == std::string_view::npos) return {};
-    if ((at == 0 || translation[at - 1] == '\n') &&
-        translation.substr(at + head.size()).starts_with("\r\n"))
-      break;
-  }
-  const std::string end = "\r\n" + std::string(host::kFunctionEnd) + "\r\n";
-  const std::size_t stop = translation.find(end, at);
-  const std::string_view block = translation.substr(
-      at, stop == std::string_view::npos ? std::string_view::npos
-                                         : stop + end.size() - at);
+  std::vector<FunctionSpan> spans;
+  Translate(source, sink, back_track, faults, dialect, &spans);
+  if (function < 1 || static_cast<std::size_t>(function) > spans.size())
+    return {};
+  const FunctionSpan& span = spans[static_cast<std::size_t>(function) - 1];
   std::string lines;
-  for (char c : block)
+  for (const char c :
+       std::string_view(sink.text).substr(span.begin, span.end - span.begin))
     if (c != '\r') lines.push_back(c);
   return lines;
 }

@@ -127,12 +127,11 @@ std::optional<RuleRewrite> MovedBefore(const Analysis& analysis,
 // most a few dozen characters of it.
 std::string Quote(std::string_view text);
 
-// The translation of the grammar as the output file would hold it (its CR
-// LF line ends included).
-std::string Translation(std::string_view text, bool back_track,
-                        host::Dialect dialect);
-// The lines of FUNCTION `name`% in a translation, from its FUNCTION line to
-// its END FUNCTION line, with LF line ends; empty when it has none.
-std::string FunctionText(std::string_view translation, std::string_view name);
+// The lines of the FUNCTION numbered `function` in its rule (1: the rule's
+// own, 2 upwards its groups') in the translation of the rule's text
+// `rule_text` alone, from its FUNCTION line to its END FUNCTION line, with
+// LF line ends; empty when the translation stops before it.
+std::string RuleFunctionText(std::string_view rule_text, int function,
+                             bool back_track, host::Dialect dialect);
 
 }  // namespace rdgen::lsp

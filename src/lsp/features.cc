@@ -250,10 +250,9 @@ void FunctionHover(Document& document, int target, HoverText& out) {
   const std::string_view rule_text =
       std::string_view(document.text().text())
           .substr(rule_begin, RuleEnd(document, rule_begin) - rule_begin);
-  const std::string basic =
-      FunctionText(Translation(rule_text, document.settings().back_track,
-                               document.settings().dialect),
-                   f.name());
+  const std::string basic = RuleFunctionText(rule_text, f.number_in_rule(),
+                                             document.settings().back_track,
+                                             document.settings().dialect);
   if (!basic.empty())
     out.Block("basic", IsValidUtf8(basic) ? basic : Shown(basic));
 }

@@ -201,6 +201,9 @@ class Function {
   std::string name() const;
   std::string_view symbol() const { return symbol_.view(); }
   bool is_group() const { return group_ != 0; }
+  // Its number in its rule's walk: 1 for the rule's own FUNCTION, the
+  // group's number for a group.
+  int number_in_rule() const { return is_group() ? group_ : 1; }
   std::span<const Alternative> alternatives() const {
     return {alternatives_, alternative_count_};
   }

@@ -484,6 +484,41 @@ test('the commands run --try, --diagram and the translation', async () => {
   assert.strictEqual(await stop(server), 0);
 });
 
+// Hover translates a rule's text alone; each FUNCTION it shows, a rule's
+// or a group's, is that FUNCTION of the whole grammar's translation.
+test('hover shows each FUNCTION as the translation writes it', async () => {
+  const grammars = [path.join(examples, 'expr.txt'),
+    path.join(process.env.RDGEN_SOURCE_DIR, 'tests/grammars/json.txt')];
+  for (const settings of [{}, { backTrack: true }]) {
+    const server = start();
+    await initialize(server, {}, { ...settings, searchBudget: 0 });
+    for (const file of grammars) {
+      const uri = url.pathToFileURL(file).href;
+      await open(server, uri, fs.readFileSync(file, 'latin1'));
+      const { output } = await server.connection.sendRequest(lsp.ExecuteCommandRequest.type,
+        { command: 'rdgen.translate', arguments: [{ uri }] });
+      const blocks = new Map(output.replace(/\r/g, '').split('\n\n')
+        .map((b) => [b.split('\n')[0], `${b}\n`]));
+      const symbols = await server.connection.sendRequest(lsp.DocumentSymbolRequest.type,
+        { textDocument: { uri } });
+      // The FUNCTION a hover is about is the one it names first (a group
+      // made by "%" has no "(" of its own: there hover names the call).
+      const shown = new Set();
+      for (const f of symbols.flatMap((s) => [s, ...s.children])) {
+        const hover = await server.connection.sendRequest(lsp.HoverRequest.type,
+          { textDocument: { uri }, position: f.selectionRange.start });
+        const name = hover.contents.value.match(/^\*\*(\S+%)\*\*/)[1];
+        const basic = hover.contents.value.match(/```basic\n([^]*?)```/)[1];
+        assert.strictEqual(basic, blocks.get(`FUNCTION ${name}()`),
+          `${path.basename(file)} ${name} ${JSON.stringify(settings)}`);
+        shown.add(name);
+      }
+      assert.ok([...shown].some((name) => /\d%$/.test(name)), `${file}: groups shown`);
+    }
+    assert.strictEqual(await stop(server), 0);
+  }
+});
+
 // The page marks what the document's diagnostics hold: it is drawn in the
 // document's settings, byte for byte the page of --diagram with the same
 // options.
