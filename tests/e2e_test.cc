@@ -782,6 +782,28 @@ TEST_F(EndToEndTest, ModeFlagsAnywhereAndUnknownLongOptions) {
   EXPECT_EQ(unknown.exit_code, 2);
   EXPECT_NE(unknown.err.find("usage: rdgen InFile"), std::string::npos);
   EXPECT_FALSE(fs::exists(dir_ / "g.bas"));
+  // A second mode flag is no unknown option: it names the two, and the
+  // first mode's synopsis follows.
+  const struct {
+    const char* arguments;
+    const char* said;
+  } second_modes[] = {
+      {"g.txt --check --try",
+       "--check and --try are two modes; a run takes one\nusage: rdgen "
+       "--check InFile"},
+      {"--diagram g.txt --declares",
+       "--diagram and --declares are two modes; a run takes one\nusage: "
+       "rdgen --diagram"},
+      {"--check g.txt --check", "--check given twice\n"},
+  };
+  for (const auto& c : second_modes) {
+    const Result result = Run(c.arguments);
+    EXPECT_EQ(result.exit_code, 2) << c.arguments;
+    EXPECT_TRUE(result.err.starts_with(std::string("rdgen: error: ") + c.said))
+        << c.arguments << "\n"
+        << result.err;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "g.html"));
 }
 
 TEST_F(EndToEndTest, IgnoredOptionWordsAreWarnedOf) {

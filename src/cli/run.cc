@@ -29,6 +29,20 @@ const Mode& PickMode(std::vector<std::string>& arguments) {
   return FindMode(ModeId::kTranslate);
 }
 
+// A second mode flag among the words a mode reads, as the mode's fault
+// should name it; empty when there is none.
+std::string SecondMode(const Mode& mode,
+                       const std::vector<std::string>& arguments) {
+  const std::string_view first = ModeFlag(mode.id);
+  for (const std::string& word : arguments)
+    for (const Mode& other : Modes())
+      if (!ModeFlag(other.id).empty() && word == ModeFlag(other.id))
+        return word == first ? std::string(first) + " given twice"
+                             : std::string(first) + " and " + word +
+                                   " are two modes; a run takes one";
+  return {};
+}
+
 bool Has(const std::vector<std::string>& arguments, OptionId option) {
   for (const std::string& argument : arguments)
     if (IsOption(option, argument)) return true;
@@ -48,6 +62,8 @@ ExitCode RunMode(const std::vector<std::string>& arguments, std::ostream& out,
   std::vector<std::string> rest = arguments;
   const Mode& mode = PickMode(rest);
   const Console console{out, err, clear_console};
+  if (const std::string fault = SecondMode(mode, rest); !fault.empty())
+    return ReportBadCommand(console, mode, fault);
   RemoveOutputOnSignals();
   try {
     return mode.run(rest, console);
