@@ -96,9 +96,16 @@ class DiagramPreview {
 
   // Scrolls to the rule under the editor's cursor; a cursor outside every
   // rule leaves the panel where it is.
+  // The symbols are asked for once per version of the document, not at
+  // every move of the cursor.
   async follow(editor) {
-    const symbols = await vscode.commands.executeCommand(
-      'vscode.executeDocumentSymbolProvider', editor.document.uri) || [];
+    const { version } = editor.document;
+    if (!this.symbols || this.symbols.version !== version) {
+      const list = await vscode.commands.executeCommand(
+        'vscode.executeDocumentSymbolProvider', editor.document.uri) || [];
+      this.symbols = { version, list };
+    }
+    const symbols = this.symbols.list;
     const target = preview.anchorOf(this.sections,
       preview.ruleAt(symbols, editor.selection.active));
     if (!target || target === this.target) return;

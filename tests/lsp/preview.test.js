@@ -150,7 +150,9 @@ test('the extension\'s panel follows the cursor and the changes', { timeout: 600
   const listeners = { change: [], selection: [] };
   const commands = {};
   const panels = [];
-  const document = { uri: { toString: () => uri, path: `${folder}/g.txt` }, languageId: 'rdgen' };
+  const document = { uri: { toString: () => uri, path: `${folder}/g.txt` }, languageId: 'rdgen',
+    version: 1 };
+  let symbolRequests = 0;
   const editorAt = (line, character) => ({ document, selection: { active: at(line, character) } });
   const vscode = {
     ViewColumn: { Beside: -2 },
@@ -181,6 +183,7 @@ test('the extension\'s panel follows the cursor and the changes', { timeout: 600
       registerCommand: (name, f) => { commands[name] = f; },
       executeCommand: (name, documentUri) => {
         assert.strictEqual(name, 'vscode.executeDocumentSymbolProvider');
+        symbolRequests += 1;
         return server.connection.sendRequest(lsp.DocumentSymbolRequest.type,
           { textDocument: { uri: documentUri.toString() } });
       },
@@ -227,6 +230,8 @@ test('the extension\'s panel follows the cursor and the changes', { timeout: 600
     await server.connection.sendRequest(lsp.DocumentSymbolRequest.type, { textDocument: { uri } });
     assert.deepStrictEqual(panel.posted, target ? [{ target }] : [], JSON.stringify(position));
   }
+  // One version of the text: its symbols were asked for once.
+  assert.strictEqual(symbolRequests, 1);
 
   // A rule put first: the page is drawn again, and the cursor, still on
   // `term`, is found in its new section.
@@ -234,6 +239,7 @@ test('the extension\'s panel follows the cursor and the changes', { timeout: 600
     textDocument: { uri, version: 2 },
     contentChanges: [{ range: { start: at(0, 0), end: at(0, 0) }, text: 'new = "q" ;\n' }],
   });
+  document.version = 2;
   vscode.window.activeTextEditor = editorAt(3, 3);
   panel.posted = [];
   for (const f of listeners.change) f({ document });
