@@ -1549,6 +1549,50 @@ TEST_F(EndToEndTest, ManualPageAndReadmeListTheChecksOfHelp) {
   EXPECT_EQ(tabled, listed);
 }
 
+// The messages that the README quotes in its prose (one line of the real
+// output, written across its own lines) are what rdgen says.
+TEST_F(EndToEndTest, ReadmeQuotedMessagesAreTheRealOnes) {
+  std::string readme;
+  bool blank = false;  // the README's line ends and indents are one blank
+  for (char c : ReadFile(fs::path(RDGEN_SOURCE_DIR) / "README.md")) {
+    const bool space = c == ' ' || c == '\n';
+    if (!(space && blank)) readme += space ? ' ' : c;
+    blank = space;
+  }
+  WriteFile(dir_ / "g.txt", "r = \"a\" ;\n");
+  WriteFile(dir_ / "s.txt", "s= \"a\" ;\n");
+  WriteFile(dir_ / "large.txt", ManyRules(20000));
+  const struct {
+    const char* arguments;
+    const char* quoted;
+  } cases[] = {
+      {"g.txt /Backtrak -o -",
+       "rdgen: warning: option '/Backtrak' ignored: the translation's "
+       "options are /BackTrack, -o FILE, -j N and --dialect NAME"},
+      {"g.txt -backtrack -o -", "did you mean /BackTrack?"},
+      {"g.txt -Werror -o -",
+       "only rdgen --check and rdgen --try take -W options"},
+      {"--check g.txt --strat r",
+       "unknown option '--strat'; did you mean --start?"},
+      {"--chek g.txt", "unknown option '--chek'; did you mean --check?"},
+      {"--check g.txt -Wno-unreachable",
+       "unknown check 'unreachable'; did you mean 'unreachable-rule'?"},
+      {"--check s.txt", "'s=' is read as one name; put a blank before '='"},
+      {"large.txt -o -",
+       "rdgen: note: the grammar was not searched for left recursion or "
+       "loops that never end, as it is larger than 256 KiB; rdgen --check "
+       "searches it"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NE(readme.find(std::string("`") + c.quoted + "`"), std::string::npos)
+        << "the README does not quote: " << c.quoted;
+    const Result result = Run(c.arguments);
+    EXPECT_NE(result.err.find(c.quoted), std::string::npos)
+        << c.arguments << "\n"
+        << result.err;
+  }
+}
+
 // The README's --declares example is the real output of its grammar.
 TEST_F(EndToEndTest, ReadmeDeclaresExampleIsTheRealOne) {
   const std::string readme = ReadFile(fs::path(RDGEN_SOURCE_DIR) / "README.md");
