@@ -877,6 +877,9 @@ TEST_F(EndToEndTest, BadDialectsAndBackTrackSpeltAsOtherToolsDo) {
                 "--stdio?\n"},
            Case{"--try g.txt --start", 2,
                 "rdgen: error: --start needs a rule name\n"},
+           Case{"--try g.txt --start a --start=b", 2,
+                "rdgen: error: --try calls one start rule, not both 'a' and "
+                "'b'\n"},
            Case{"--try g.txt --grammar-steps", 2,
                 "rdgen: error: --grammar-steps needs a number of steps\n"},
        }) {

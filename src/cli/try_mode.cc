@@ -53,6 +53,10 @@ void Take(const OptionWord& option, TryCommand& command) {
       request.back_track = true;
       break;
     case OptionId::kStart:
+      // One run calls one start FUNCTION; a second would silently win.
+      if (!request.start.empty() && request.start != option.value)
+        command.error = "--try calls one start rule, not both '" +
+                        request.start + "' and '" + option.value + "'";
       request.start = option.value;
       break;
     case OptionId::kHost:
