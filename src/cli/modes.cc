@@ -24,7 +24,8 @@ const Mode kModes[] = {
      RunTranslation},
     {ModeId::kCheck,
      "      Reports the faults of the grammar on standard error; writes no\n"
-     "      file.\n",
+     "      file. The text report ends with how many errors and warnings\n"
+     "      there were: \"3 errors and 1 warning generated.\"\n",
      RunCheck},
     {ModeId::kDiagram,
      "      Writes railroad diagrams of every rule to InFile's name up to the\n"
