@@ -112,9 +112,11 @@ Json Server::DiagramCommand(Document& document, const Json& arguments) {
                  << files_.usage("--diagram");
       return kExitRunTimeFailure;
     }
+    // The replay of a finding names the grammar by its path, as the
+    // diagnostics' replays do, so that it runs from any folder.
     const modes::DiagramRequest request{
         files_.file_name(grammar.label()), settings.back_track,
-        settings.start_rules, settings.search_budget};
+        settings.start_rules, settings.search_budget, path};
     StringSink drawn;
     modes::WriteDiagram(*model, request, files_.threads, grammar.label(),
                         page.empty() ? path : page, drawn);

@@ -27,8 +27,9 @@ const grammar = [
   '', //                                     5
 ].join('\n');
 
-test('the cursor\'s rule is drawn by the section it is mapped to', async () => {
+test('the cursor\'s rule is drawn by the section it is mapped to', async (t) => {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'rdgen-preview-'));
+  t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
   const server = start();
   await initialize(server);
   const uri = `file://${folder}/g.txt`;
@@ -70,7 +71,6 @@ test('the cursor\'s rule is drawn by the section it is mapped to', async () => {
   // VS Code's own symbols name their range as its location does.
   assert.deepStrictEqual(preview.ruleAt([{ name: 'r', location: { range: symbols[0].range } }],
     at(0, 3)), { name: 'r', ordinal: 0 });
-  fs.rmSync(folder, { recursive: true });
 });
 
 // The panel's script, run on a document of three sections.

@@ -521,9 +521,11 @@ test('hover shows each FUNCTION as the translation writes it', async () => {
 
 // The page marks what the document's diagnostics hold: it is drawn in the
 // document's settings, byte for byte the page of --diagram with the same
-// options.
-test('rdgen.diagram draws in the document\'s settings', async () => {
+// options and the grammar named by its path (which a finding's replay
+// names, so that it runs from any folder).
+test('rdgen.diagram draws in the document\'s settings', async (t) => {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'rdgen-diagram-'));
+  t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
   fs.writeFileSync(path.join(folder, 'g.txt'),
     'st = "if" c | "if" c "else" st ;\nc = "c" ;\n');
   const cases = [
@@ -545,8 +547,9 @@ test('rdgen.diagram draws in the document\'s settings', async () => {
     const page = fs.readFileSync(path.join(folder, 'server.html'), 'utf8');
     const checks = [...new Set([...page.matchAll(/\[-W([a-z-]+)\]/g)].map((m) => m[1]))];
     assert.deepStrictEqual(checks.sort(), marked, name);
-    const cli = spawnSync(rdgen, ['--diagram', 'g.txt', ...options, '-o', 'cli.html'],
-      { cwd: folder, encoding: 'utf8' });
+    const cli = spawnSync(rdgen,
+      ['--diagram', path.join(folder, 'g.txt'), ...options, '-o', path.join(folder, 'cli.html')],
+      { encoding: 'utf8' });
     assert.strictEqual(cli.status, 0, cli.stderr);
     assert.strictEqual(page, fs.readFileSync(path.join(folder, 'cli.html'), 'utf8'), name);
   }
@@ -562,7 +565,6 @@ test('rdgen.diagram draws in the document\'s settings', async () => {
   assert.match(refused.errors, /^rdgen: error: --start nothing: no rule of that name\nusage: rdgen --diagram/);
   assert.ok(!fs.existsSync(path.join(folder, 'refused.html')));
   assert.strictEqual(await stop(server), 0);
-  fs.rmSync(folder, { recursive: true });
 });
 
 test('the commands read and write only the files their arguments name', async (t) => {
