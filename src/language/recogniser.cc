@@ -255,6 +255,19 @@ void Recogniser::AdvanceAll(std::span<const Item> items) {
     Add(items_[i].dotted + 1, items_[i].origin);
 }
 
+void Recogniser::ScanPast(std::span<const Item> items) {
+  // The items moved past a word's test are new (each waited for that one
+  // test), and no other item of the set can be one of them: the closure
+  // moves items past non-terminals and past `""`, and predicted items have
+  // nothing before the dot. So none is looked up.
+  const std::size_t first =
+      static_cast<std::size_t>(items.data() - items_.data());
+  steps_ += items.size();
+  if (OverLimit()) return;
+  for (std::size_t i = first; i < first + items.size(); ++i)
+    items_.push_back({items_[i].dotted + 1, items_[i].origin});
+}
+
 void Recogniser::Predict(int nt, uint32_t set) {
   if (predicted_at_[nt] == stamp_) return;
   predicted_at_[nt] = stamp_;
@@ -335,13 +348,14 @@ const Recogniser::Item* Recogniser::LeoWaiting(std::size_t set,
 
 Recogniser::Item Recogniser::LeoTop(const Item* waiting, std::size_t set) {
   climb_.clear();
+  const std::size_t foot_set = set;
   Item top{};
   // Where the climb entered the set it is in: within one set it climbs
   // predicted items, which a cyclic grammar may lead round.
   std::size_t in_set = 0;
   for (;;) {
     const auto index = static_cast<std::size_t>(waiting - items_.data());
-    if (const Item* known = KnownTop(index)) {
+    if (const Item* known = KnownTop(index, set)) {
       top = *known;
       break;
     }
@@ -353,8 +367,7 @@ Recogniser::Item Recogniser::LeoTop(const Item* waiting, std::size_t set) {
     top = {waiting->dotted + 1, waiting->origin};
     if (waiting->origin != set) in_set = climb_.size();
     set = waiting->origin;
-    waiting = LeoWaiting(
-        set, grammar_.Productions()[production_of_[waiting->dotted]].lhs);
+    waiting = LeoWaiting(set, lhs_of_[waiting->dotted]);
     if (!waiting) break;
   }
   // Only a chain of two items or more hides one.
@@ -362,11 +375,14 @@ Recogniser::Item Recogniser::LeoTop(const Item* waiting, std::size_t set) {
   // A short chain is climbed again at little cost, and most are short.
   // The foot of a long climb is where the next climbs from later sets
   // pass: kept there, it bounds each climb at a few links.
-  if (climb_.size() >= kLongClimb) KeepTop(climb_.front(), top);
+  if (climb_.size() >= kLongClimb) KeepTop(climb_.front(), foot_set, top);
   return top;
 }
 
-const Recogniser::Item* Recogniser::KnownTop(std::size_t index) const {
+const Recogniser::Item* Recogniser::KnownTop(std::size_t index,
+                                             std::size_t set) const {
+  if (!set_tops_.empty() && set_tops_[set].foot == index + 1)
+    return &set_tops_[set].top;
   if (tops_used_ == 0) return nullptr;
   const std::size_t mask = tops_.size() - 1;
   for (std::size_t at = (index * 0x9E3779B97F4A7C15ull) >> 40 & mask;;
@@ -376,13 +392,46 @@ const Recogniser::Item* Recogniser::KnownTop(std::size_t index) const {
   }
 }
 
-void Recogniser::KeepTop(std::size_t index, Item top) {
+void Recogniser::KeepTop(std::size_t index, std::size_t set, Item top) {
+  if (!set_tops_.empty() && set_tops_[set].foot == 0) {
+    set_tops_[set] = {index + 1, top};
+    return;
+  }
+  KeepInTable(index, top);
+  // Where a quarter of the sets or more hold the foot of a long climb (a
+  // long right-recursive list), a slot for each set costs no more room
+  // than the table and is found at once.
+  constexpr std::size_t kFewestBySet = 1024;
+  if (set_tops_.empty() && tops_used_ >= kFewestBySet &&
+      4 * tops_used_ >= begins_.size())
+    KeepTopsBySet();
+}
+
+void Recogniser::KeepTopsBySet() {
+  set_tops_.assign(input_->size() + 1, TopSlot{});
+  std::vector<TopSlot> kept;
+  kept.swap(tops_);
+  tops_used_ = 0;
+  for (const TopSlot& slot : kept) {
+    if (slot.foot == 0) continue;
+    const std::size_t index = slot.foot - 1;
+    const std::size_t set = static_cast<std::size_t>(
+        std::upper_bound(begins_.begin(), begins_.end(), index) -
+        begins_.begin() - 1);
+    if (set_tops_[set].foot == 0)
+      set_tops_[set] = slot;
+    else
+      KeepInTable(index, slot.top);
+  }
+}
+
+void Recogniser::KeepInTable(std::size_t index, Item top) {
   if (2 * (tops_used_ + 1) > tops_.size()) {
     std::vector<TopSlot> old = std::move(tops_);
     tops_.assign(std::max<std::size_t>(64, old.size() * 2), TopSlot{});
     tops_used_ = 0;
     for (const TopSlot& slot : old)
-      if (slot.foot != 0) KeepTop(slot.foot - 1, slot.top);
+      if (slot.foot != 0) KeepInTable(slot.foot - 1, slot.top);
   }
   const std::size_t mask = tops_.size() - 1;
   std::size_t at = (index * 0x9E3779B97F4A7C15ull) >> 40 & mask;
@@ -549,8 +598,15 @@ bool Recogniser::ScanInto(uint32_t set) {
 }
 
 void Recogniser::ScanWord(std::size_t word) {
-  for (int test : input_->TestsOf(word))
-    AdvanceAll(Waiting(word, TestSymbol(test)));
+  for (int test : input_->TestsOf(word)) {
+    const auto waiting = Waiting(word, TestSymbol(test));
+    // A word that passed `""` (an input made by hand) could meet the items
+    // the end of the input moves past it.
+    if (test == grammar_.EndTest())
+      AdvanceAll(waiting);
+    else
+      ScanPast(waiting);
+  }
 }
 
 void Recogniser::Expected(uint32_t set, Answer& answer) const {
@@ -578,6 +634,7 @@ Answer Recogniser::Recognise(const Input& input, std::size_t step_limit) {
   items_.clear();
   if (tops_used_ > 0) std::fill(tops_.begin(), tops_.end(), TopSlot{});
   tops_used_ = 0;
+  set_tops_.clear();
   chains_hide_ = false;
   hidden_.clear();
   begins_.assign(1, 0);

@@ -127,6 +127,7 @@ class Recogniser {
   uint32_t DottedStart(int production) const { return dotted_of_[production]; }
   void Add(uint32_t dotted, uint32_t origin);
   void AdvanceAll(std::span<const Item> items);
+  void ScanPast(std::span<const Item> items);
   void Predict(int nt, uint32_t set);
   void PredictItems(int nt, uint32_t set);
   void Complete(const Item& item, uint32_t set);
@@ -179,11 +180,16 @@ class Recogniser {
     std::size_t foot = 0;
     Item top{};
   };
+  // Where climbs are many, the tops by the set of their foot, the others
+  // of a set in `tops_`.
+  std::vector<TopSlot> set_tops_;
+  void KeepTopsBySet();
   std::vector<TopSlot> tops_;
   std::size_t tops_used_ = 0;
   static constexpr std::size_t kLongClimb = 3;
-  const Item* KnownTop(std::size_t index) const;
-  void KeepTop(std::size_t index, Item top);
+  const Item* KnownTop(std::size_t index, std::size_t set) const;
+  void KeepTop(std::size_t index, std::size_t set, Item top);
+  void KeepInTable(std::size_t index, Item top);
   bool chains_hide_ = false;  // whether a chain of two or more was climbed
   std::vector<std::size_t> climb_;
   // The completed items Leo's items hide in a set, (dotted << 32 | origin)
