@@ -139,6 +139,12 @@ function previewCommands() {
     vscode.workspace.onDidChangeTextDocument((event) => {
       if (diagramPreview && diagramPreview.shows(event.document)) diagramPreview.redrawSoon();
     }),
+    // The page is drawn in the grammar's settings: a change of them
+    // draws it again, once the server has them.
+    vscode.workspace.onDidChangeConfiguration((event) => {
+      if (diagramPreview && event.affectsConfiguration('rdgen', diagramPreview.uri))
+        diagramPreview.redrawSoon();
+    }),
     vscode.window.onDidChangeTextEditorSelection((event) => {
       if (diagramPreview && diagramPreview.shows(event.textEditor.document))
         diagramPreview.follow(event.textEditor).catch(() => {});

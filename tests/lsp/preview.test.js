@@ -147,7 +147,7 @@ test('the extension\'s panel follows the cursor and the changes', { timeout: 600
     return { success: true };
   });
   const asked = [];
-  const listeners = { change: [], selection: [] };
+  const listeners = { change: [], selection: [], settings: [] };
   const commands = {};
   const panels = [];
   const document = { uri: { toString: () => uri, path: `${folder}/g.txt` }, languageId: 'rdgen',
@@ -178,6 +178,7 @@ test('the extension\'s panel follows the cursor and the changes', { timeout: 600
     workspace: {
       getConfiguration: () => ({ get: (key, otherwise) => otherwise }),
       onDidChangeTextDocument: (f) => listeners.change.push(f),
+      onDidChangeConfiguration: (f) => listeners.settings.push(f),
     },
     commands: {
       registerCommand: (name, f) => { commands[name] = f; },
@@ -233,11 +234,12 @@ test('the extension\'s panel follows the cursor and the changes', { timeout: 600
   // One version of the text: its symbols were asked for once.
   assert.strictEqual(symbolRequests, 1);
 
-  // A rule put first: the page is drawn again, and the cursor, still on
+  // A rule put first (one that /BackTrack finds swallowing its second
+  // alternative): the page is drawn again, and the cursor, still on
   // `term`, is found in its new section.
   server.connection.sendNotification(lsp.DidChangeTextDocumentNotification.type, {
     textDocument: { uri, version: 2 },
-    contentChanges: [{ range: { start: at(0, 0), end: at(0, 0) }, text: 'new = "q" ;\n' }],
+    contentChanges: [{ range: { start: at(0, 0), end: at(0, 0) }, text: 'new = "q" | "q" "r" ;\n' }],
   });
   document.version = 2;
   vscode.window.activeTextEditor = editorAt(3, 3);
@@ -246,6 +248,16 @@ test('the extension\'s panel follows the cursor and the changes', { timeout: 600
   while (!panel.webview.html.includes('<h2>new ') || panel.posted.length === 0)
     await new Promise((resolve) => setTimeout(resolve, 50));
   assert.deepStrictEqual(panel.posted, [{ target: 'rule-4' }]);
+
+  // Settings of the grammar changed: the page is drawn in them.
+  server.connection.sendNotification(lsp.DidChangeConfigurationNotification.type,
+    { settings: { rdgen: { backTrack: true } } });
+  const before = panel.webview.html;
+  assert.doesNotMatch(before, /\[-Wswallowed-alternative\]/);
+  for (const f of listeners.settings)
+    f({ affectsConfiguration: (section, scope) => section === 'rdgen' && scope === document.uri });
+  while (panel.webview.html === before) await new Promise((resolve) => setTimeout(resolve, 50));
+  assert.match(panel.webview.html, /\[-Wswallowed-alternative\]/);
 
   panel.dispose();
   assert.ok(!fs.existsSync(path.dirname(page)), page);
