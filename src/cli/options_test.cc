@@ -6,7 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "cli/modes.h"
 #include "cli/option_help.h"
+#include "modes/modes.h"
+#include "search/search.h"
 
 namespace rdgen {
 namespace {
@@ -203,6 +206,27 @@ TEST(OptionsTest, ReadmeUsageLinesAreTheTables) {
       EXPECT_EQ(readme.compare(at + 5, synopsis.size() + 1, synopsis + "\n"), 0)
           << readme.substr(at + 5, readme.find('\n', at + 5) - at - 5);
   }
+}
+
+// The defaults and limits that the help gives are the code's, which its
+// text cannot take from them.
+TEST(OptionsTest, HelpGivesTheCodesDefaults) {
+  std::ostringstream printed;
+  PrintHelp(printed);
+  std::string help;  // the help with its line ends and indents as blanks
+  for (char c : printed.str()) {
+    const bool space = c == ' ' || c == '\n';
+    if (!(space && !help.empty() && help.back() == ' '))
+      help += space ? ' ' : c;
+  }
+  const modes::TryRequest tried;
+  for (const std::string& phrase :
+       {"default " + std::to_string(search::kDefaultBudget) + ";",
+        "each run within " + std::to_string(search::kStepsPerInput) + " steps",
+        "all runs within " + std::to_string(search::kSearchSteps),
+        "(default " + std::to_string(tried.grammar_limit) + ";",
+        "(default " + std::to_string(tried.grammar_steps) + ")"})
+    EXPECT_NE(help.find(phrase), std::string::npos) << phrase;
 }
 
 // Each option is taken by a mode and described in the manual page.
