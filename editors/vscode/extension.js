@@ -95,9 +95,8 @@ class DiagramPreview {
   }
 
   // Scrolls to the rule under the editor's cursor; a cursor outside every
-  // rule leaves the panel where it is.
-  // The symbols are asked for once per version of the document, not at
-  // every move of the cursor.
+  // rule leaves the panel where it is. The symbols are asked for once per
+  // version of the document, not at every move of the cursor.
   async follow(editor) {
     const { version } = editor.document;
     if (!this.symbols || this.symbols.version !== version) {

@@ -47,20 +47,27 @@ const escape = (text) => text.replace(/[&<>"']/g, (c) => `&${{
 
 // What the panel adds to the page: the section of the cursor's rule is
 // marked and scrolled to, at first `target` and then each id the
-// extension posts; the page's own links still lead within it.
+// extension posts; the page's own links still lead within it. The id
+// marked is kept in the webview's state, which outlives the reload of a
+// panel hidden and shown again, so that it comes back to the same rule.
 function script(target) {
   return `
+const webview = typeof acquireVsCodeApi === 'function' ? acquireVsCodeApi() : null;
 let current = null;
 function mark(id) {
   const section = id && document.getElementById(id);
-  if (!section || section === current) return;
+  if (!section) return false;
+  if (section === current) return true;
   if (current) current.classList.remove('rdgen-cursor');
   section.classList.add('rdgen-cursor');
   current = section;
   section.scrollIntoView({ block: 'start' });
+  if (webview) webview.setState({ target: id });
+  return true;
 }
 window.addEventListener('message', (event) => mark(event.data && event.data.target));
-mark(${JSON.stringify(target)});
+const kept = webview && webview.getState();
+if (!(kept && mark(kept.target))) mark(${JSON.stringify(target)});
 `;
 }
 

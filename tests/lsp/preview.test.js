@@ -73,8 +73,9 @@ test('the cursor\'s rule is drawn by the section it is mapped to', async (t) => 
     at(0, 3)), { name: 'r', ordinal: 0 });
 });
 
-// The panel's script, run on a document of three sections.
-function runPanel(html, nonce) {
+// The panel's script, run on a document of three sections; `state` is the
+// webview's, which outlives a reload.
+function runPanel(html, nonce, state) {
   const scripts = [...html.matchAll(/<script([^>]*)>([\s\S]*?)<\/script>/g)];
   assert.deepStrictEqual(scripts.map((s) => s[1]), [` nonce="${nonce}"`]);
   const elements = {};
@@ -91,6 +92,7 @@ function runPanel(html, nonce) {
   const context = {
     document: { getElementById: (id) => elements[id] || null },
     window: { addEventListener: (type, f) => { if (type === 'message') listener = f; } },
+    acquireVsCodeApi: () => ({ getState: () => state.kept, setState: (s) => { state.kept = s; } }),
   };
   vm.runInNewContext(scripts[0][2], context);
   const marked = () => Object.keys(elements).filter((id) => elements[id].classes.has('rdgen-cursor'));
@@ -109,7 +111,8 @@ test('the panel marks the cursor\'s rule and scrolls to it', () => {
   assert.strictEqual(html.replace(added[0], '').replace(/<style>[^<]*<\/style>\n<script[\s\S]*?<\/script>\n(?=<\/body>)/, ''),
     page);
 
-  const panel = runPanel(html, nonce);
+  const state = {};
+  const panel = runPanel(html, nonce, state);
   assert.deepStrictEqual(panel.marked(), ['rule-3']);
   assert.strictEqual(panel.elements['rule-3'].scrolled, 1);
   const steps = [
@@ -124,6 +127,12 @@ test('the panel marks the cursor\'s rule and scrolls to it', () => {
     assert.deepStrictEqual(panel.marked(), marked, name);
   }
   assert.strictEqual(panel.elements['rule-4'].scrolled, 1);
+  // A panel hidden and shown again is loaded again from the same HTML: it
+  // comes back to the rule marked last, not the one it was first given.
+  assert.deepStrictEqual(runPanel(html, nonce, state).marked(), ['rule-0']);
+  // A rule marked last that the page no longer has gives way to `target`.
+  state.kept = { target: 'rule-9' };
+  assert.deepStrictEqual(runPanel(html, nonce, state).marked(), ['rule-3']);
 
   // Where no page was drawn the panel says why, as text.
   const failed = preview.failureHtml('g.txt:1:5: error: "<" is no name\n',
