@@ -15,6 +15,12 @@ using Kind = Element::Kind;
 // The FUNCTIONs each FUNCTION calls.
 FunctionLists AllCalls(const Model& model) {
   FunctionLists calls;
+  std::size_t count = 0;
+  for (const Function& f : model.functions)
+    for (const Alternative& a : f.alternatives())
+      count += static_cast<std::size_t>(
+          std::count_if(a.elements().begin(), a.elements().end(), Refers));
+  calls.Reserve(model.functions.size(), count);
   for (const Function& f : model.functions) {
     for (const Alternative& a : f.alternatives())
       for (const Element& e : a.elements())
@@ -109,7 +115,7 @@ void FunctionLists::CloseAsSet() {
 
 GrammarFacts::GrammarFacts(const Model& model, FactScope scope, int threads)
     : model_(model), scope_(scope) {
-  if (scope_ == FactScope::kCalls) {
+  if (scope_ == FactScope::kHangs || scope_ == FactScope::kCalls) {
     ComputeCallFacts();
     return;
   }
@@ -161,10 +167,13 @@ GrammarFacts::CallFacts GrammarFacts::ComputeCallFacts() {
                                                            : AllProductive(a);
                                 });
            });
-  // The facts of calls alone need the groups no further: they go before
-  // the left calls are worked out, which a grammar of many FUNCTIONs
-  // holds at its peak.
-  if (scope_ == FactScope::kCalls) calls.groups = FunctionLists();
+  // The facts of calls alone need the groups no further, and those for
+  // the hang checks not the knots of all calls: they go before the left
+  // calls are worked out, which a grammar of many FUNCTIONs holds at its
+  // peak.
+  if (scope_ == FactScope::kHangs || scope_ == FactScope::kCalls)
+    calls.groups = FunctionLists();
+  if (scope_ == FactScope::kHangs) call_knots_ = std::vector<int>();
   calls.knots = FindKnots(FindLeftCalls());
   return calls;
 }
@@ -294,6 +303,7 @@ void GrammarFacts::ForEachLeftCall(int f, Visit visit) const {
 
 FunctionLists GrammarFacts::FindLeftCalls() const {
   FunctionLists left_calls;
+  left_calls.Reserve(static_cast<std::size_t>(Size()), 0);
   for (int f = 0; f < Size(); ++f) {
     ForEachLeftCall(f, [&](const Element& e) { left_calls.Add(e.function); });
     left_calls.Close();

@@ -35,7 +35,8 @@ namespace rdgen::check {
 // How far the facts are worked out: a caller that wants only the calls
 // (left recursion, loops that never end) does not pay for the words.
 enum class FactScope {
-  kCalls,              // nullable, productive, the left calls and knots
+  kHangs,              // nullable, productive, the left calls and knots
+  kCalls,              // also the knots of all calls
   kWords,              // also first, follow and fail-late
   kWordsForBackTrack,  // also one-word
 };
@@ -58,6 +59,12 @@ class PackedLists {
   std::span<const T> operator[](std::size_t k) const {
     const std::uint32_t begin = k == 0 ? 0 : ends_[k - 1];
     return std::span<const T>(members_).subspan(begin, ends_[k] - begin);
+  }
+  // Room for `lists` lists of `members` in all, where they are known, so
+  // that the lists do not grow by doubling.
+  void Reserve(std::size_t lists, std::size_t members) {
+    ends_.reserve(lists);
+    members_.reserve(members);
   }
   // Each member added, then the list closed.
   void Add(T member) { members_.push_back(member); }
@@ -127,7 +134,7 @@ class GrammarFacts {
   int KnotSize(int f) const;
   bool LeftRecursive(int f) const { return Has(f, kLeftRecursive); }
   // The knot of all calls that `f` is in: FUNCTIONs that call one another,
-  // through any of their alternatives, share it.
+  // through any of their alternatives, share it (FactScope::kCalls on).
   int CallKnot(int f) const { return call_knots_[f]; }
   bool Nullable(const Element& e) const;
   // In this recogniser such an alternative always succeeds.

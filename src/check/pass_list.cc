@@ -126,7 +126,7 @@ bool SearchRuns(const std::set<CheckId>& disabled, std::size_t budget) {
 }
 
 std::vector<Diagnostic> HangDiagnostics(const Model& model) {
-  const GrammarFacts facts(model, FactScope::kCalls);
+  const GrammarFacts facts(model, FactScope::kHangs);
   const CheckOptions options;
   PassState state(model, options);
   state.facts = &facts;
