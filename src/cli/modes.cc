@@ -20,7 +20,7 @@ const Mode kModes[] = {
      "      carries and of left recursion and loops that never end (in a\n"
      "      grammar file of up to 256 KiB); the output and the exit status\n"
      "      stay the same. Clears the screen first when standard output is\n"
-     "      a terminal.\n",
+     "      a terminal and the output goes to a file.\n",
      RunTranslation},
     {ModeId::kCheck,
      "      Reports the faults of the grammar on standard error; writes no\n"
