@@ -473,6 +473,8 @@ TEST_F(EndToEndTest, CheckNamesOfTheWarningOptions) {
       {"-Wno-greedy", "unknown check 'greedy'; did you mean 'greedy-item'?"},
       {"-Wno-alternative", "unknown check 'alternative'\n"},
       {"-Wno-zzz", "unknown check 'zzz'\n"},
+      {"-Wno-", "-Werror= and -Wno- need the name of a check after them"},
+      {"-Werror=", "-Werror= and -Wno- need the name of a check after them"},
   };
   for (const auto& m : mistyped) {
     const Result result = Run(std::string("--check g.txt ") + m.option);

@@ -86,6 +86,9 @@ ExitCode ReportBadCommand(const Console& console, const Mode& mode,
 
 std::string UnknownCheck(const std::string& name) {
   if (check::FindCheck(name)) return {};
+  if (name.empty())
+    return "-Werror= and -Wno- need the name of a check after them (rdgen "
+           "--help lists the checks)";
   std::string error = "unknown check '" + name + "'";
   if (const check::CheckInfo* meant = check::ClosestCheck(name))
     error += "; did you mean '" + std::string(meant->name) + "'?";
