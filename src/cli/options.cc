@@ -436,36 +436,54 @@ std::vector<OptionWord> TakeStandingOptions(ModeId mode,
   return taken;
 }
 
-std::optional<std::string_view> MeantOption(ModeId mode,
-                                            std::string_view word) {
+std::optional<std::string> MeantOption(ModeId mode, std::string_view word) {
   const std::string name = NameOf(word, /*without_value=*/true);
   if (name.empty() || name.size() > check::kLongestSuggested)
     return std::nullopt;
   // A short name is too near to many: one edit away from "j" is any letter.
   const std::size_t edits = name.size() <= 2 ? 0 : name.size() <= 5 ? 1 : 2;
-  std::optional<std::string_view> meant;
+  std::optional<std::string> meant;
+  const OptionInfo* meant_option = nullptr;
   std::size_t best = edits + 1;
   std::vector<OptionId> taken;
   for (const OptionUse* use : FirstUses(mode)) taken.push_back(*use->option);
   for (const EveryModeUse& use : kEveryMode) taken.push_back(use.option);
-  const auto weigh = [&](std::string_view spelling) {
+  const auto weigh = [&](std::string_view spelling, const OptionInfo* option) {
     const std::size_t distance =
         check::EditDistance(name, NameOf(spelling, false), best - 1);
     if (distance < best) {
       best = distance;
-      meant = spelling;
+      meant = std::string(spelling);
+      meant_option = option;
     }
   };
   for (OptionId id : taken) {
     const OptionInfo& option = Option(id);
     if (option.form == ValueForm::kJoined) continue;
-    for (std::string_view spelling : option.spellings) weigh(spelling);
+    for (std::string_view spelling : option.spellings) weigh(spelling, &option);
   }
   // A misspelt mode flag leaves the run to the translation, which then
   // meets it: the mode is the likelier meaning.
   if (mode == kT)
     for (const ModeLine& line : kModeLines)
-      if (!line.flag.empty()) weigh(line.flag);
+      if (!line.flag.empty()) weigh(line.flag, nullptr);
+  // An optional value that is not one of its words (--tree=word) was
+  // written for the nearest of them.
+  const std::size_t equals = word.find('=');
+  if (meant && meant_option && meant_option->form == ValueForm::kOptional &&
+      equals != std::string_view::npos) {
+    const std::string value = UpperCase(word.substr(equals + 1));
+    std::size_t nearest = 3;
+    for (const ValueWord& known : meant_option->words) {
+      const std::size_t distance =
+          check::EditDistance(value, UpperCase(known.name), nearest - 1);
+      if (distance < nearest) {
+        nearest = distance;
+        *meant = std::string(meant_option->spellings.front()) + "=" +
+                 std::string(known.name);
+      }
+    }
+  }
   return meant;
 }
 

@@ -162,8 +162,9 @@ std::vector<OptionWord> TakeStandingOptions(ModeId mode,
 
 // The spelling of an option of `mode` that `word` likely means: the same
 // name written with other dashes, a slash or other letter case, or one
-// within an edit or two of it.
-std::optional<std::string_view> MeantOption(ModeId mode, std::string_view word);
+// within an edit or two of it; with the nearest of an optional value's
+// words where the word gave another (--tree=word: --tree=words).
+std::optional<std::string> MeantOption(ModeId mode, std::string_view word);
 
 // "unknown option 'WORD'" (`what` names the kind of word), with the
 // option likely meant.

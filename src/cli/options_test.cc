@@ -146,6 +146,9 @@ TEST(OptionsTest, AsksAboutTheOptionLikelyMeant) {
       {kC, "--fromat=json", "--format"},
       {kT, "--outptu", "--output"},
       {kY, "--tre", "--tree"},
+      {kY, "--tree=word", "--tree=words"},
+      {kY, "--tre=Words", "--tree=words"},
+      {kY, "--tree=xyzzy", "--tree"},
       {kC, "-Werro", "-Werror"},
       {ModeId::kLsp, "--stdi", "--stdio"},
       // A misspelt mode flag leaves the run to the translation.
