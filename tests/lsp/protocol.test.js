@@ -916,14 +916,16 @@ test('a rename is refused only for what the new name brings', async () => {
 });
 
 test('call hierarchy, code lenses, and commands the client is shown', async () => {
-  const server = start();
+  // The translation Show BASIC opens goes to the temporary folder: this
+  // test's own, so that suites run side by side do not share the file.
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'rdgen-lens-'));
+  const server = start({ env: { ...process.env, TMPDIR: folder } });
   const shown = [];
   server.connection.onRequest('window/showDocument', (params) => {
     shown.push(params);
     return { success: true };
   });
   await initialize(server, { window: { showDocument: { support: true } } });
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'rdgen-lens-'));
   const uri = `file://${folder}/expr.txt`;
   const expr = fs.readFileSync(path.join(examples, 'expr.txt'), 'utf8');
   fs.copyFileSync(path.join(examples, 'expr.sample'), `${folder}/expr.sample`);
@@ -964,6 +966,7 @@ test('call hierarchy, code lenses, and commands the client is shown', async () =
     assert.strictEqual(await stop(server), 0);
     return;
   }
+  assert.strictEqual(path.dirname(url.fileURLToPath(basic.uri)), folder);
   const bas = fs.readFileSync(url.fileURLToPath(basic.uri), 'latin1');
   assert.match(bas.split('\n')[basic.selection.start.line], /^FUNCTION Expression%\(\)/);
   // The diagram's page is opened where it was written.
@@ -979,7 +982,6 @@ test('call hierarchy, code lenses, and commands the client is shown', async () =
   // The server asks before it answers: no request came.
   assert.strictEqual(shown.length, opened);
   fs.rmSync(folder, { recursive: true });
-  fs.rmSync(url.fileURLToPath(basic.uri));
   assert.strictEqual(await stop(server), 0);
 });
 
