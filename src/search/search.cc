@@ -349,12 +349,11 @@ class Searcher {
     for (int t : input) words.push_back(texts_[t]);
     const std::string sample = WordsPerLine(words);
     const trial::WordScanner scanner(sample, table_, trial::Cut::kLines);
-    trial::RunLog log(model_.functions.size());
     trial::TrialOptions options;
     options.back_track = back_track;
     options.start = start_;
-    options.observer = &log;
     options.step_limit = step_limit;
+    options.keep_losses = true;
     const trial::TrialResult result = runner_.Run(scanner, options);
     Verdict v;
     v.work = result.functions_reached;
@@ -367,9 +366,19 @@ class Searcher {
                                    trial::ReferenceInput::Places::kWordNumbers);
     const language::Answer answer = recogniser_.Recognise(in.Input());
     v.work += recogniser_.ItemCount() + input.size() * classes_.All().size();
+    // The calls are logged again only for an input the run rejects
+    // although the grammar derives it: most inputs agree.
     trial::Comparison compared = trial::Compare(
-        model_, grammar_, recogniser_, in, answer, log,
-        result.kind == trial::TrialResult::Kind::kAccepted, back_track);
+        model_, grammar_, recogniser_, in, answer, result,
+        [&] {
+          trial::RunLog log(model_.functions.size());
+          trial::TrialOptions logging = options;
+          logging.keep_losses = false;
+          logging.observer = &log;
+          runner_.Run(scanner, logging);
+          return log;
+        },
+        back_track);
     v.accepted = compared.accepted;
     v.disagrees = compared.Disagrees();
     if (!v.disagrees) return v;
