@@ -238,7 +238,9 @@ const cpuTicks = (pid) => {
 // document then costs no CPU.
 test('a searched document is not searched again while it stays the same', async () => {
   const server = start();
-  await initialize(server);
+  // The checks are published without waiting for the search, so that its
+  // note follows them however fast the search is.
+  await initialize(server, {}, { searchWait: 0 });
   const uri = 'file:///grammars/chain.txt';
   let text = '';
   for (let k = 0; k < 20; ++k) text += `r${k} = r${k + 1} "b0" | r${k + 1} "b1" ;\n`;
