@@ -41,7 +41,7 @@ function(rdgen_web_page_files)
   file(GLOB page_sources CONFIGURE_DEPENDS ${sources}/*)
   file(GLOB examples CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.txt
        ${PROJECT_SOURCE_DIR}/examples/*.sample)
-  set(outputs index.html rdgen.css page.js worker-source.js examples.js)
+  set(outputs index.html rdgen.css marks.js page.js worker-source.js examples.js)
   list(TRANSFORM outputs PREPEND ${page}/)
   add_custom_command(OUTPUT ${outputs}
     COMMAND ${RDGEN_NODE} ${sources}/bundle.js ${sources}

@@ -15,7 +15,8 @@ const read = (file) => fs.readFileSync(file, 'utf8');
 
 write('index.html', read(path.join(sources, 'index.html')).replaceAll('@RDGEN_VERSION@', version));
 write('rdgen.css', read(path.join(sources, 'rdgen.css')));
-write('page.js', read(path.join(sources, 'page.js')));
+for (const script of ['marks.js', 'page.js'])
+  write(script, read(path.join(sources, script)));
 write('worker-source.js',
       `window.RDGEN_MODULE_SOURCE = ${JSON.stringify(read(moduleFile))};\n` +
       `window.RDGEN_RUNS_SOURCE = ${JSON.stringify(read(path.join(sources, 'worker.js')))};\n`);
