@@ -12,24 +12,6 @@ namespace {
 
 using Kind = Element::Kind;
 
-// The FUNCTIONs each FUNCTION calls.
-FunctionLists AllCalls(const Model& model) {
-  FunctionLists calls;
-  std::size_t count = 0;
-  for (const Function& f : model.functions)
-    for (const Alternative& a : f.alternatives())
-      count += static_cast<std::size_t>(
-          std::count_if(a.elements().begin(), a.elements().end(), Refers));
-  calls.Reserve(model.functions.size(), count);
-  for (const Function& f : model.functions) {
-    for (const Alternative& a : f.alternatives())
-      for (const Element& e : a.elements())
-        if (Refers(e)) calls.Add(e.function);
-    calls.Close();
-  }
-  return calls;
-}
-
 // Runs `aside` on a thread of its own while `here` runs on this one, or
 // both here in turn where no thread may be had or started; what either
 // throws is thrown once both are done.
@@ -40,33 +22,64 @@ void AtOnce(bool may_start, std::function<void()> aside, Here here) {
   beside.Join();
 }
 
-}  // namespace
+// The calls of a FUNCTION one at a time, for Tarjan's: each graph has a
+// cursor, from its start, that Next moves on, giving -1 past the last.
+struct ListedCalls {
+  const FunctionLists& lists;
+  using Cursor = uint32_t;
+  std::size_t size() const { return lists.size(); }
+  int Next(int f, Cursor& at) const {
+    const auto calls = lists[static_cast<std::size_t>(f)];
+    return at < calls.size() ? calls[at++] : -1;
+  }
+};
+
+// The model's own calls, read where they stand rather than listed first:
+// a grammar of many FUNCTIONs holds them at its peak.
+struct ModelCalls {
+  const Model& model;
+  struct Cursor {
+    uint32_t alternative = 0, element = 0;
+  };
+  std::size_t size() const { return model.functions.size(); }
+  int Next(int f, Cursor& at) const {
+    const auto alternatives = model.functions[f].alternatives();
+    for (; at.alternative < alternatives.size(); ++at.alternative) {
+      const auto elements = alternatives[at.alternative].elements();
+      while (at.element < elements.size()) {
+        const Element& e = elements[at.element++];
+        if (Refers(e)) return e.function;
+      }
+      at.element = 0;
+    }
+    return -1;
+  }
+};
 
 // Iteratively: grammars can be deep.
-std::vector<int> Components(const FunctionLists& graph) {
-  // Tarjan's, in two arrays rather than four, as a grammar of many
-  // FUNCTIONs holds these at its peak: a FUNCTION not yet reached has the
-  // index -1, one on the stack its index, one whose component is known
-  // kDone, and then its `low` holds the component's number.
+template <typename Graph>
+std::vector<int> ComponentsOf(const Graph& graph) {
+  // Tarjan's, in two arrays rather than four: a FUNCTION not yet reached
+  // has the index -1, one on the stack its index, one whose component is
+  // known kDone, and then its `low` holds the component's number.
   constexpr int kDone = -2;
   const int n = static_cast<int>(graph.size());
   std::vector<int> index(n, -1), low(n, 0), stack;
   int next_index = 0, next_component = 0;
   // Each FUNCTION on the path with the next of its calls to follow.
-  std::vector<std::pair<int, uint32_t>> work;
+  std::vector<std::pair<int, typename Graph::Cursor>> work;
   for (int root = 0; root < n; ++root) {
     if (index[root] != -1) continue;
-    work.push_back({root, 0});
+    work.push_back({root, {}});
     while (!work.empty()) {
-      auto& [v, edge] = work.back();
-      if (edge == 0 && index[v] == -1) {
+      auto& [v, at] = work.back();
+      if (index[v] == -1) {
         index[v] = low[v] = next_index++;
         stack.push_back(v);
       }
-      if (edge < graph[v].size()) {
-        const int w = graph[v][edge++];
+      if (const int w = graph.Next(v, at); w >= 0) {
         if (index[w] == -1) {
-          work.push_back({w, 0});
+          work.push_back({w, {}});
         } else if (index[w] != kDone) {
           low[v] = std::min(low[v], index[w]);
         }
@@ -89,6 +102,12 @@ std::vector<int> Components(const FunctionLists& graph) {
     }
   }
   return low;
+}
+
+}  // namespace
+
+std::vector<int> Components(const FunctionLists& graph) {
+  return ComponentsOf(ListedCalls{graph});
 }
 
 FunctionLists::FunctionLists(const std::vector<int>& list_of) {
@@ -154,7 +173,7 @@ GrammarFacts::GrammarFacts(const Model& model, FactScope scope, int threads)
 // go over the FUNCTIONs of each component of all calls, a component after
 // every one it calls, so that each component settles once.
 GrammarFacts::CallFacts GrammarFacts::ComputeCallFacts() {
-  call_knots_ = Components(AllCalls(model_));
+  call_knots_ = ComponentsOf(ModelCalls{model_});
   CallFacts calls{FunctionLists(call_knots_), {}};
   flags_.assign(Size(), 0);
   // Both at once, each FUNCTION's elements read twice while at hand.
