@@ -8,7 +8,7 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { spawnSync } = require('child_process');
+const native = require('./native.js');
 
 const [moduleFile, nativeArg] = process.argv.slice(2);
 const nativeBinary = path.resolve(nativeArg);
@@ -27,18 +27,8 @@ function grammars() {
   return found;
 }
 
-// The native run in a folder of its own, holding the grammar as g.txt and
-// the sample as s.txt.
 function runNative(work, args, grammar, sample) {
-  for (const name of fs.readdirSync(work)) fs.rmSync(path.join(work, name));
-  fs.writeFileSync(path.join(work, 'g.txt'), grammar);
-  fs.writeFileSync(path.join(work, 's.txt'), sample);
-  const run = spawnSync(nativeBinary, args, { cwd: work, maxBuffer: 1 << 30 });
-  const file = (name) => {
-    const at = path.join(work, name);
-    return fs.existsSync(at) ? fs.readFileSync(at) : Buffer.alloc(0);
-  };
-  return { status: run.status, out: run.stdout, err: run.stderr, file };
+  return native.runNative(nativeBinary, work, args, grammar, sample);
 }
 
 // The page's call, with the texts where the command line puts them: `out`

@@ -12,7 +12,7 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { spawnSync } = require('child_process');
+const { runNative } = require('./native.js');
 const puppeteer = require('puppeteer-core');
 
 const [pageFolder, nativeArg, chromium, screenshot] = process.argv.slice(2);
@@ -45,17 +45,11 @@ function fragmentOf(grammar, sample, backTrack) {
   return `#g=${base64url(grammar)}&s=${base64url(sample)}` + (backTrack ? '&bt=1' : '');
 }
 
-// The native run on g.txt (and s.txt) in a folder of its own.
+// The native run on g.txt (and s.txt) in a folder of its own, as text.
 function native(args, grammar, sample) {
-  for (const name of fs.readdirSync(work)) fs.rmSync(path.join(work, name));
-  fs.writeFileSync(path.join(work, 'g.txt'), grammar);
-  fs.writeFileSync(path.join(work, 's.txt'), sample);
-  const run = spawnSync(nativeBinary, args, { cwd: work, maxBuffer: 1 << 30 });
-  const file = (name) => {
-    const p = path.join(work, name);
-    return fs.existsSync(p) ? fs.readFileSync(p, 'utf8') : '';
-  };
-  return { status: run.status, out: run.stdout.toString(), err: run.stderr.toString(), file };
+  const run = runNative(nativeBinary, work, args, grammar, sample);
+  return { status: run.status, out: run.out.toString(), err: run.err.toString(),
+    file: (name) => run.file(name).toString('utf8') };
 }
 
 function grammarsIn(folder) {
