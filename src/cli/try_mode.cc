@@ -38,10 +38,10 @@ std::optional<check::CheckId> ReportedCheck(const std::string& name,
     if (check && check->id == id) return id;
   error = UnknownCheck(name);
   if (error.empty())
-    error =
-        "--try reports only the checks recogniser-accepts and "
-        "recogniser-rejects, not '" +
-        name + "'";
+    error = "--try reports only the checks " +
+            std::string(report::NameOf(kReportedChecks[0])) + " and " +
+            std::string(report::NameOf(kReportedChecks[1])) + ", not '" + name +
+            "'";
   return std::nullopt;
 }
 
