@@ -436,8 +436,9 @@ void Server::DidOpen(const Json& params) {
   const Json& item = Member(params, "textDocument");
   const std::string uri = StringMember(item, "uri");
   const Json& version = Member(item, "version");
-  Document document(uri, StringMember(item, "text"),
-                    version.is_number_integer() ? version.get<int64_t>() : 0);
+  const int64_t number =
+      version.is_number_integer() ? version.get<int64_t>() : 0;
+  Document document = Reopened(uri, StringMember(item, "text"), number);
   document.SetSettings(defaults_);
   documents_.insert_or_assign(uri, std::move(document));
   changed_.insert(uri);
@@ -463,9 +464,35 @@ void Server::DidChange(const Json& params) {
   changed_.insert(document.uri());
 }
 
+// A document opened again takes its closed self's searched analysis with
+// it: the text given replaces the old one as an edit would, and the
+// analysis comes back if the text and the settings are the same.
+Document Server::Reopened(const std::string& uri, std::string text,
+                          int64_t version) {
+  const auto closed =
+      std::find_if(closed_.begin(), closed_.end(),
+                   [&](const Document& d) { return d.uri() == uri; });
+  if (closed == closed_.end()) return Document(uri, std::move(text), version);
+  Document document = std::move(*closed);
+  closed_.erase(closed);
+  document.Edit(version, {{std::nullopt, std::move(text)}}, encoding_);
+  return document;
+}
+
+void Server::KeepClosed(Document document) {
+  constexpr std::size_t kMostKept = 4;
+  if (document.text().text().size() > kLongestSearched || !Searched(document))
+    return;
+  if (closed_.size() == kMostKept) closed_.pop_front();
+  closed_.push_back(std::move(document));
+}
+
 void Server::DidClose(const Json& params) {
   const std::string uri = StringMember(Member(params, "textDocument"), "uri");
-  if (documents_.erase(uri) == 0) return;
+  const auto open = documents_.find(uri);
+  if (open == documents_.end()) return;
+  KeepClosed(std::move(open->second));
+  documents_.erase(open);
   changed_.erase(uri);
   search_due_.erase(uri);
   held_.erase(uri);

@@ -104,6 +104,8 @@ class Server {
   void DidOpen(const Json& params);
   void DidChange(const Json& params);
   void DidClose(const Json& params);
+  Document Reopened(const std::string& uri, std::string text, int64_t version);
+  void KeepClosed(Document document);
   void DidChangeConfiguration(const Json& params);
   void AskForSettings(const std::string& uri);
   Json ExecuteCommand(const Json& params);
@@ -139,6 +141,10 @@ class Server {
   Settings initial_;   // from initializationOptions
   Settings defaults_;  // and the last didChangeConfiguration
   std::map<std::string, Document> documents_;
+  // The last few documents closed that were searched, newest last: an
+  // editor that closes a grammar and opens it again unchanged (a reload,
+  // a switch of buffers) gets its findings without a new search.
+  std::deque<Document> closed_;
   std::set<std::string> changed_;     // documents whose diagnostics are due
   std::set<std::string> search_due_;  // documents not yet searched
   // Documents checked whose publication waits briefly for their search,

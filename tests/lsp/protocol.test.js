@@ -269,6 +269,14 @@ test('a searched document is not searched again while it stays the same', async 
   const before = cpuTicks(server.child.pid);
   await new Promise((resolve) => setTimeout(resolve, 1000));
   assert.ok(cpuTicks(server.child.pid) - before < 10, 'the idle server took CPU');
+  // Closed and opened again as it was: its first publication holds the
+  // search's note, with no search between.
+  const cleared = server.next('textDocument/publishDiagnostics',
+    (p) => p.uri === uri && p.diagnostics.length === 0);
+  server.connection.sendNotification(lsp.DidCloseTextDocumentNotification.type,
+    { textDocument: { uri } });
+  await cleared;
+  assert.ok(cutShort(await open(server, uri, text)));
   assert.strictEqual(await stop(server), 0);
 });
 
