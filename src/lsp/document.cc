@@ -48,6 +48,12 @@ const Analysis& Document::analysis() {
   return *analysis_;
 }
 
+bool Document::HoldsSearched() const {
+  if (analysis_) return analysis_->Searched();
+  return searched_ && searched_settings_ == settings_ &&
+         searched_text_ == text_.text();
+}
+
 void Document::Adopt(std::unique_ptr<Analysis> analysis) {
   analysis_ = std::move(analysis);
   // The names point into the analysis's model.

@@ -44,6 +44,9 @@ class Document {
   // brought back the text and settings it searched, so that an unchanged
   // document is never searched again.
   const Analysis& analysis();
+  // Whether the searched analysis of the text as it stands is at hand,
+  // told from what the document holds, without analysing it.
+  bool HoldsSearched() const;
   // Takes an analysis made elsewhere of this very text and settings (the
   // search's).
   void Adopt(std::unique_ptr<Analysis> analysis);

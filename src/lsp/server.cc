@@ -481,7 +481,10 @@ Document Server::Reopened(const std::string& uri, std::string text,
 
 void Server::KeepClosed(Document document) {
   constexpr std::size_t kMostKept = 4;
-  if (document.text().text().size() > kLongestSearched || !Searched(document))
+  // Only what was searched is worth keeping; a document closed before its
+  // analysis is not analysed for that.
+  if (document.text().text().size() > kLongestSearched ||
+      !document.HoldsSearched())
     return;
   if (closed_.size() == kMostKept) closed_.pop_front();
   closed_.push_back(std::move(document));
