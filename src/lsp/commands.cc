@@ -29,15 +29,11 @@ Json ResultOf(const ModeOutput& result) {
 // memory.
 template <typename Step>
 void RunMode(ModeOutput& result, const std::string& what, Step&& step) {
-  try {
-    result.status = step();
-  } catch (const RunTimeError& error) {
-    result.err << FormatRunTimeError(error);
-    result.status = kExitRunTimeFailure;
-  } catch (const std::bad_alloc&) {
-    result.err << FormatRunTimeError({kOutOfMemory, "out of memory", what});
-    result.status = kExitRunTimeFailure;
-  }
+  const std::string failure =
+      modes::RunTimeFailureOf(what, [&] { result.status = step(); });
+  if (failure.empty()) return;
+  result.err << failure;
+  result.status = kExitRunTimeFailure;
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 //
 // Every call may throw RunTimeError (a failing read or write of the
 // caller's source or sink) and std::bad_alloc; the caller reports them as
-// FormatRunTimeError does.
+// FormatRunTimeError does (RunTimeFailureOf below, for a caller that is no
+// command line).
 #pragma once
 
 #include <functional>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -31,6 +33,21 @@
 #include "walk/model.h"
 
 namespace rdgen::modes {
+
+// Runs `step`: what it fails with, a RunTimeError or running out of memory
+// while `what` (a mode's name), comes back as the text the command line
+// prints for it; empty when the step ran through.
+template <typename Step>
+std::string RunTimeFailureOf(const std::string& what, Step&& step) {
+  try {
+    step();
+    return {};
+  } catch (const RunTimeError& error) {
+    return FormatRunTimeError(error);
+  } catch (const std::bad_alloc&) {
+    return FormatRunTimeError({kOutOfMemory, "out of memory", what});
+  }
+}
 
 // The threads a mode may start, as the caller's process allows them.
 struct Threads {

@@ -97,16 +97,15 @@ void Call(const char* request_text, const std::string& what,
   last = Result{};
   for (const char* name : texts) last.texts[name];
   ExitCode status = kExitRunTimeFailure;
-  try {
-    const Json request = Json::parse(request_text);
-    status = mode(request, last);
-  } catch (const RunTimeError& error) {
-    last.failure += FormatRunTimeError(error);
-  } catch (const std::bad_alloc&) {
-    last.failure += FormatRunTimeError({kOutOfMemory, "out of memory", what});
-  } catch (const Json::exception& error) {
-    FaultyRequest(last, error.what());
-  }
+  const std::string failure = modes::RunTimeFailureOf(what, [&] {
+    try {
+      const Json request = Json::parse(request_text);
+      status = mode(request, last);
+    } catch (const Json::exception& error) {
+      FaultyRequest(last, error.what());
+    }
+  });
+  last.failure += failure;
   last.facts["status"] = status;
   last.texts["runTimeFailure"] = std::move(last.failure);
 }
